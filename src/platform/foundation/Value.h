@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+// The dictionary/array/number/text value that replies, parameters and stored settings are made of.
+// It keeps a missing key apart from a JSON null, because the shopper-visible text of the two differs.
+// Every text/number rule the screens rely on lives here, so there is exactly one place to get it right.
+class Value {
+public:
+    using Array = std::vector<Value>;
+    using Object = std::map<QString, Value>;
+    enum class Type { Missing, Null, Bool, Integer, Double, String, Array, Object };
+
+    Value();  // missing
+    Value(std::nullptr_t);  // JSON null
+    Value(bool b);
+    Value(int i);
+    Value(qint64 i);
+    Value(double d);
+    Value(const char *utf8);
+    Value(const QString &s);
+    Value(Array a);
+    Value(Object o);
+
+    static Value missing() { return Value(); }
+    static Value null() { return Value(nullptr); }
+
+    Type type() const;
+    bool isMissing() const { return type() == Type::Missing; }
+    bool isNull() const { return type() == Type::Null; }
+    bool isNumber() const { return type() == Type::Integer || type() == Type::Double || type() == Type::Bool; }
+    bool isString() const { return type() == Type::String; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isObject() const { return type() == Type::Object; }
+
+    // "%@": numbers in shortest decimal form, texts unchanged, missing "(null)", null "<null>",
+    // arrays and objects as compact JSON.
+    QString text() const;
+    // Prefix parse of text(): leading blanks, an optional sign, digits ("-06" -> -6, "ok" -> 0).
+    qint64 intValue() const;
+    double doubleValue() const;
+    bool boolValue() const;  // numbers: non-zero; texts: first of "YyTt1-9" as the phone does
+    // "%.2f" of doubleValue().
+    QString priceText() const;
+
+    // Object access. Reading a key that is absent (or reading a non-object) gives a missing value.
+    const Value &operator[](const QString &key) const;
+    bool contains(const QString &key) const;
+    void insert(const QString &key, Value v);  // turns a missing value into an object first
+    void remove(const QString &key);
+
+    // Array access; out of range reads give a missing value.
+    const Value &at(qsizetype i) const;
+    void append(Value v);  // turns a missing value into an array first
+    qsizetype size() const;  // elements of an array or keys of an object, else 0
+
+    const Array &array() const;  // empty for non-arrays
+    const Object &object() const;  // empty for non-objects
+
+    // A deep copy in which every JSON null (also inside arrays and objects) becomes `replacement`.
+    Value replacingNulls(const Value &replacement = QString()) const;
+
+    QByteArray toJson(bool pretty = false) const;
+    // Parses any JSON text (top level may be any value). On failure returns nullopt and sets *error.
+    static std::optional<Value> fromJson(const QByteArray &json, QString *error = nullptr);
+
+    bool operator==(const Value &other) const;
+
+private:
+    std::variant<std::monostate, std::nullptr_t, bool, qint64, double, QString, std::shared_ptr<Array>,
+                 std::shared_ptr<Object>>
+        m_data;
+};
+
+}  // namespace platform
