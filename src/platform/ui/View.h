@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+class Window;
+class GestureRecognizer;
+
+// One finger on the screen, in window coordinates (points).
+struct Touch {
+    QPointF windowLocation;
+    double timestamp = 0;  // Clock::now()
+};
+
+// A rectangle of the retained view tree: frame in the superview's coordinates, bounds whose origin is
+// the scroll offset of its content, look (background, alpha, corner radius, border, clipping) and
+// subviews in back-to-front order. Views are shared objects (std::shared_ptr, made with View::make or
+// makeView<T>); a superview owns its subviews, a subview knows its superview weakly.
+//
+// Hit-testing follows the phone: a hidden view, a view with user interaction off, or one whose alpha
+// is below 0.01 lets touches through to what is behind it; otherwise the front-most subview that
+// contains the point wins, else the view itself.
+class View : public std::enable_shared_from_this<View> {
+public:
+    explicit View(const QRectF &frame = QRectF());
+    virtual ~View();
+
+    static std::shared_ptr<View> make(const QRectF &frame = QRectF()) { return std::make_shared<View>(frame); }
+
+    // Geometry (points, fractional).
+    QRectF frame() const;
+    virtual void setFrame(const QRectF &frame);
+    QRectF bounds() const;
+    virtual void setBounds(const QRectF &bounds);
+    QPointF center() const;
+    void setCenter(const QPointF &center);
+    QPointF convertToWindow(const QPointF &local) const;
+    QPointF convertFromWindow(const QPointF &windowPoint) const;
+    QPointF convertPoint(const QPointF &local, const View *to) const;  // to == nullptr: the window
+    QRectF convertRect(const QRectF &local, const View *to) const;
+
+    // Tree.
+    void addSubview(const std::shared_ptr<View> &view);
+    void insertSubview(const std::shared_ptr<View> &view, std::size_t index);
+    void removeFromSuperview();
+    void removeAllSubviews();
+    void bringSubviewToFront(const View *view);
+    void sendSubviewToBack(const View *view);
+    View *superview() const;
+    const std::vector<std::shared_ptr<View>> &subviews() const;
+    bool isDescendantOf(const View *ancestor) const;
+    // Depth-first search of this view and its descendants; nullptr when none carries the tag.
+    View *viewWithTag(int tag);
+    // The window this view is shown in (via its root), or nullptr.
+    virtual Window *window() const;
+
+    // Look.
+    QColor backgroundColor() const;
+    void setBackgroundColor(const QColor &color);
+    double alpha() const;
+    void setAlpha(double alpha);
+    bool isHidden() const;
+    void setHidden(bool hidden);
+    bool clipsToBounds() const;
+    void setClipsToBounds(bool clips);
+    double cornerRadius() const;
+    void setCornerRadius(double radius);  // also clips content to the rounded shape when clipsToBounds
+    double borderWidth() const;
+    void setBorderWidth(double width);
+    QColor borderColor() const;
+    void setBorderColor(const QColor &color);
+
+    // Identity and input.
+    int tag() const;
+    void setTag(int tag);
+    bool isUserInteractionEnabled() const;
+    void setUserInteractionEnabled(bool enabled);
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer> &recognizer);
+    const std::vector<std::shared_ptr<GestureRecognizer>> &gestureRecognizers() const;
+
+    // Layout: setNeedsLayout marks the view; layoutIfNeeded runs layoutSubviews on marked views of the
+    // subtree (the window does it before every paint). A frame size change marks the view.
+    void setNeedsLayout();
+    void layoutIfNeeded();
+    virtual void layoutSubviews() {}
+    virtual QSizeF sizeThatFits(const QSizeF &size) const;
+    void sizeToFit();
+
+    // Drawing: render() paints this view (background, draw(), border) and then its subviews, honouring
+    // alpha, hidden, clipping and corner radius. Subclasses draw their own content in draw(), in their
+    // bounds' coordinates.
+    void render(QPainter &painter) const;
+    virtual void draw(QPainter &painter) const;
+    // Asks the window that shows the view to repaint soon (no-op when not shown).
+    void setNeedsDisplay() const;
+
+    // Touch handling. The window delivers a touch sequence to the view hitTest() found; the default
+    // handlers pass it to the superview, as the phone's responder chain does. Gesture recognisers on the
+    // hit view and its ancestors see the touches too (see GestureRecognizer).
+    virtual View *hitTest(const QPointF &point);  // point in this view's bounds coordinates
+    virtual bool pointInside(const QPointF &point) const;
+    virtual void touchBegan(const Touch &touch);
+    virtual void touchMoved(const Touch &touch);
+    virtual void touchEnded(const Touch &touch);
+    virtual void touchCancelled(const Touch &touch);
+
+protected:
+    // Called after the view was added to or removed from a superview / window.
+    virtual void didMoveToSuperview() {}
+    virtual void didMoveToWindow() {}
+    // Root views of a window learn their window from it.
+    void setWindowForRoot(Window *window);
+
+private:
+    void notifyMovedToWindow();
+
+    QRectF m_frame;
+    QPointF m_boundsOrigin;
+    QColor m_backgroundColor = Qt::transparent;
+    double m_alpha = 1.0;
+    bool m_hidden = false;
+    bool m_clips = false;
+    double m_cornerRadius = 0;
+    double m_borderWidth = 0;
+    QColor m_borderColor = Qt::black;
+    int m_tag = 0;
+    bool m_userInteraction = true;
+    bool m_needsLayout = true;
+    std::weak_ptr<View> m_superview;
+    View *m_superviewRaw = nullptr;
+    Window *m_rootWindow = nullptr;
+    std::vector<std::shared_ptr<View>> m_subviews;
+    std::vector<std::shared_ptr<GestureRecognizer>> m_recognizers;
+
+    friend class Window;
+};
+
+template <class T, class... Args>
+std::shared_ptr<T> makeView(Args &&...args)
+{
+    return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+// The main screen in points: width W and height H from the device profile. The app sets it at start
+// from the settings; tests set 320×480, 320×568, 414×736 where layout branches on it.
+namespace screen {
+double width();
+double height();
+void setSize(double width, double height);
+}  // namespace screen
+
+}  // namespace platform
