@@ -1,0 +1,317 @@
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "LocalStore.h"
+#include "support/Pump.h"
+
+namespace {
+
+struct HttpAnswer {
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+};
+
+// What a key of a reply item must hold, as the client reads it.
+enum class Kind { Integer, Text, Price, Address, IntegerOrNull };
+
+bool holds(const QJsonValue &value, Kind kind, const QString &origin) {
+    static const QRegularExpression price(QStringLiteral("^\\d+\\.\\d\\d$"));
+    switch (kind) {
+        case Kind::Integer:
+            return value.isDouble() && value.toDouble() == double(value.toInteger());
+        case Kind::IntegerOrNull:
+            return value.isNull() || holds(value, Kind::Integer, origin);
+        case Kind::Text:
+            return value.isString();
+        case Kind::Price:
+            return price.match(value.toString()).hasMatch();
+        case Kind::Address:
+            return value.toString().startsWith(origin + QLatin1Char('/'));
+    }
+    return false;
+}
+
+void expectKeys(const QJsonObject &item, const std::vector<std::pair<QString, Kind>> &keys,
+                const QString &origin) {
+    for (const auto &[key, kind] : keys) {
+        EXPECT_TRUE(item.contains(key) && holds(item.value(key), kind, origin))
+            << key.toStdString() << " in "
+            << QJsonDocument(item).toJson(QJsonDocument::Compact).toStdString();
+    }
+}
+
+const std::vector<std::pair<QString, Kind>> productItemKeys = {
+    {QStringLiteral("productId"), Kind::Integer},   {QStringLiteral("imageUrl"), Kind::Address},
+    {QStringLiteral("title"), Kind::Text},          {QStringLiteral("isPraise"), Kind::Integer},
+    {QStringLiteral("praiseCount"), Kind::Integer}, {QStringLiteral("marketPrice"), Kind::Price},
+    {QStringLiteral("basePrice"), Kind::Price},     {QStringLiteral("recommend"), Kind::Text}};
+
+class LocalStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString error;
+        store = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        ASSERT_NE(store->listen(0), 0);
+    }
+
+    HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {}) {
+        QNetworkRequest request(QUrl(store->origin() + pathAndQuery));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
+        EXPECT_TRUE(pumpUntil([&reply] { return reply->isFinished(); }, 10'000))
+            << "no answer to " << pathAndQuery.toStdString();
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
+    }
+
+    QJsonObject post(const QString &path, const QJsonObject &parameters = {}) {
+        const HttpAnswer answer = call("POST", path, QJsonDocument(parameters).toJson());
+        EXPECT_EQ(answer.status, 200) << path.toStdString();
+        return answer.json();
+    }
+
+    std::unique_ptr<LocalStore> store;
+    QNetworkAccessManager network;
+};
+
+TEST_F(LocalStoreTest, HomeFeedSendsEveryListWithTheKeyTypesTheClientReads) {
+    const QString origin = store->origin();
+    const QJsonObject feed =
+        post(QStringLiteral("/home/v4"), {{"userId", "0"}, {"token", ""}, {"tokenContent", "t"}});
+    expectKeys(feed,
+               {{"status", Kind::Integer},
+                {"currentTime", Kind::Integer},
+                {"ISACTITY", Kind::Integer},
+                {"actityImageUrl", Kind::Address},
+                {"actityUrl", Kind::Address},
+                {"freshProductImageUrl", Kind::Address},
+                {"freshProductTitle", Kind::Text},
+                {"freshProductRecommend", Kind::Text}},
+               origin);
+    EXPECT_EQ(feed.value("status").toInt(), 0);
+    EXPECT_EQ(feed.value("ISACTITY").toInt(), 1);
+
+    // Every routing case of a banner: report article, product report, report with nothing to open,
+    // product, web page.
+    QSet<QString> routings;
+    const QJsonArray banners = feed.value("bannerList").toArray();
+    for (const QJsonValue &value : banners) {
+        const QJsonObject banner = value.toObject();
+        expectKeys(banner,
+                   {{"imageUrl", Kind::Address},
+                    {"type", Kind::Integer},
+                    {"relaId", Kind::Integer},
+                    {"description", Kind::Text},
+                    {"isDeleted", Kind::Integer},
+                    {"newType", Kind::IntegerOrNull}},
+                   origin);
+        const int type = banner.value("type").toInt();
+        if (type == 2) {
+            EXPECT_TRUE(holds(banner.value("description"), Kind::Address, origin));
+        }
+        if (banner.value("isDeleted").toInt() == 0)
+            routings.insert(type == 0
+                                ? QStringLiteral("0/%1").arg(banner.value("newType").toVariant().toString())
+                                : QString::number(type));
+    }
+    EXPECT_EQ(routings, (QSet<QString>{"0/", "0/0", "0/1", "1", "2"}));
+    EXPECT_GE(banners.size(), 6);
+
+    int shownCatalogs = 0;
+    for (const QJsonValue &value : feed.value("catalogList").toArray()) {
+        expectKeys(value.toObject(),
+                   {{"catalogId", Kind::Text},
+                    {"catalogName", Kind::Text},
+                    {"imageUrl", Kind::Address},
+                    {"isDeleted", Kind::Integer}},
+                   origin);
+        shownCatalogs += value.toObject().value("isDeleted").toInt() == 0;
+    }
+    EXPECT_EQ(shownCatalogs, 8);
+
+    const qint64 now = feed.value("currentTime").toInteger();
+    const QJsonArray flash = feed.value("freshProduct").toArray();
+    ASSERT_FALSE(flash.isEmpty());
+    for (const QJsonValue &value : flash) {
+        expectKeys(value.toObject(),
+                   {{"productId", Kind::Integer},
+                    {"imageUrl", Kind::Address},
+                    {"title", Kind::Text},
+                    {"marketPrice", Kind::Price},
+                    {"basePrice", Kind::Price},
+                    {"flashPrice", Kind::Price},
+                    {"buyMax", Kind::Text},
+                    {"flashBuyMax", Kind::Integer},
+                    {"flashEndTime", Kind::Integer},
+                    {"unit", Kind::Text}},
+                   origin);
+    }
+    const qint64 left = flash.first().toObject().value("flashEndTime").toInteger() - now;
+    EXPECT_GT(left, 60'000);  // milliseconds: a sale of a few minutes, not seconds or hours
+    EXPECT_LE(left, 10 * 60'000);
+
+    const QJsonArray themes = feed.value("recomThList").toArray();
+    const QJsonArray zones = feed.value("thPriceList").toArray();
+    ASSERT_EQ(themes.size(), 3);
+    ASSERT_EQ(zones.size(), 3);
+    for (const QJsonArray &list : {themes, zones}) {
+        for (const QJsonValue &value : list) {
+            const QJsonObject theme = value.toObject();
+            expectKeys(theme,
+                       {{"themeId", Kind::Integer},
+                        {"imageUrl", Kind::Address},
+                        {"title", Kind::Text},
+                        {"recommend", Kind::Text}},
+                       origin);
+            EXPECT_EQ(theme.value("productList").toArray().size(), 10);
+            for (const QJsonValue &product : theme.value("productList").toArray())
+                expectKeys(product.toObject(), productItemKeys, origin);
+        }
+    }
+    for (const QJsonValue &zone : zones)
+        expectKeys(zone.toObject(), {{"plusPrice", Kind::Price}, {"plusAddPrice", Kind::Price}}, origin);
+
+    const QJsonArray firstPage = feed.value("productList").toArray();
+    EXPECT_EQ(firstPage.size(), 20);
+    for (const QJsonValue &product : firstPage) expectKeys(product.toObject(), productItemKeys, origin);
+    EXPECT_EQ(firstPage,
+              post("/recom/product", {{"currentPage", 1}, {"number", 20}}).value("result").toArray());
+}
+
+TEST_F(LocalStoreTest, RecommendationsPageThroughTwoHundredDistinctProducts) {
+    QSet<qint64> seen;
+    for (int page = 1; page <= 11; ++page) {
+        const QJsonObject reply =
+            post("/recom/product", {{"currentPage", page}, {"number", 20}, {"userId", "0"}});
+        EXPECT_EQ(reply.value("status").toInt(), 0);
+        const QJsonArray result = reply.value("result").toArray();
+        EXPECT_EQ(result.size(), page <= 10 ? 20 : 0) << "page " << page;
+        for (const QJsonValue &product : result)
+            seen.insert(product.toObject().value("productId").toInteger());
+    }
+    EXPECT_EQ(seen.size(), 200);
+
+    // Paging numbers may come as texts; a page that cannot be one is refused with a message.
+    EXPECT_EQ(
+        post("/recom/product", {{"currentPage", "3"}, {"number", "50"}}).value("result").toArray().size(),
+        50);
+    for (const QJsonObject &bad :
+         {QJsonObject{{"number", 20}}, QJsonObject{{"currentPage", 0}}, QJsonObject{{"currentPage", "二"}},
+          QJsonObject{{"currentPage", 1}, {"number", 0}}}) {
+        const QJsonObject reply = post("/recom/product", bad);
+        EXPECT_EQ(reply.value("status").toInt(), 1);
+        EXPECT_FALSE(reply.value("errorInfo").toString().isEmpty());
+    }
+}
+
+TEST_F(LocalStoreTest, PictureAndPageAddressesOfTheFeedAreServedByTheStore) {
+    const QJsonObject feed = post("/home/v4");
+    const QJsonObject banner = feed.value("bannerList").toArray().first().toObject();
+    const HttpAnswer png = call("GET", QUrl(banner.value("imageUrl").toString()).path());
+    EXPECT_EQ(png.status, 200);
+    EXPECT_EQ(png.contentType, "image/png");
+    EXPECT_EQ(QImage::fromData(png.body, "PNG").size(), QSize(750, 281));
+
+    const QString productPicture =
+        feed.value("productList").toArray().first().toObject().value("imageUrl").toString();
+    const HttpAnswer jpeg = call("GET", QUrl(productPicture).path());
+    EXPECT_EQ(jpeg.contentType, "image/jpeg");
+    EXPECT_FALSE(QImage::fromData(jpeg.body, "JPG").isNull());
+
+    const HttpAnswer page = call("GET", QUrl(feed.value("actityUrl").toString()).path());
+    EXPECT_EQ(page.status, 200);
+    EXPECT_TRUE(page.contentType.startsWith("text/html"));
+}
+
+TEST_F(LocalStoreTest, CallsTheStoreCannotTakeAreAnsweredWithJsonRefusals) {
+    struct Case {
+        QByteArray method;
+        QString path;
+        QByteArray body;
+        int httpStatus;
+    };
+    for (const Case &c : {Case{"GET", "/no/such/path", {}, 404}, Case{"GET", "/images/none.png", {}, 404},
+                          Case{"GET", "/images/../home.json", {}, 404}, Case{"GET", "/home/v4", {}, 405},
+                          Case{"POST", "/recom/product", "{\"currentPage\":", 400}}) {
+        const HttpAnswer answer = call(c.method, c.path, c.body);
+        EXPECT_EQ(answer.status, c.httpStatus) << c.path.toStdString();
+        EXPECT_EQ(answer.contentType, "application/json");
+        EXPECT_EQ(answer.json().value("status").toInt(), c.httpStatus);
+        EXPECT_FALSE(answer.json().value("errorInfo").toString().isEmpty());
+    }
+}
+
+TEST_F(LocalStoreTest, FlashSaleEndsAndRestarts) {
+    store->restartFlashSale(0);
+    const QJsonObject over = call("GET", "/fresh/product").json();
+    EXPECT_EQ(over.value("status").toInt(), 0);
+    EXPECT_TRUE(over.value("freshProduct").toArray().isEmpty());
+
+    const QJsonObject restarted = post("/_store/flash/restart", {{"seconds", 120}});
+    EXPECT_EQ(restarted.value("status").toInt(), 0);
+    const QJsonObject running = call("GET", "/fresh/product").json();
+    const QJsonArray products = running.value("freshProduct").toArray();
+    ASSERT_FALSE(products.isEmpty());
+    const qint64 left = products.first().toObject().value("flashEndTime").toInteger() -
+                        running.value("currentTime").toInteger();
+    EXPECT_GT(left, 110'000);
+    EXPECT_LE(left, 120'000);
+
+    EXPECT_EQ(post("/_store/flash/restart", {{"seconds", -1}}).value("status").toInt(), 1);
+}
+
+TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault) {
+    const QDir shipped(QStringLiteral(RUVA_LOCAL_STORE_DATA));
+    QFile homeFile(shipped.filePath("home.json"));
+    ASSERT_TRUE(homeFile.open(QIODevice::ReadOnly));
+    const QJsonObject home = QJsonDocument::fromJson(homeFile.readAll()).object();
+
+    QJsonObject unknownProduct = home;
+    QJsonObject flashSale = home.value("flashSale").toObject();
+    QJsonArray flashProducts = flashSale.value("products").toArray();
+    flashProducts.append(QJsonObject{{"productId", 99999}, {"flashPrice", "1.00"}});
+    flashSale.insert("products", flashProducts);
+    unknownProduct.insert("flashSale", flashSale);
+    QJsonObject missingPage = home;
+    missingPage.insert("activity", QJsonObject{{"ISACTITY", 1}, {"picture", "activity"}, {"page", "gone"}});
+
+    struct Case {
+        QByteArray homeJson;
+        const char *expected;
+    };
+    for (const Case &c :
+         {Case{"{\"banners\": [", "home.json"}, Case{QJsonDocument(unknownProduct).toJson(), "99999"},
+          Case{QJsonDocument(missingPage).toJson(), "gone"}}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(QFile::copy(shipped.filePath("catalog.json"), dir.filePath("catalog.json")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("pages"));
+        for (const QString &page : QDir(shipped.filePath("pages")).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(shipped.filePath("pages/" + page), dir.filePath("pages/" + page)));
+        QFile file(dir.filePath("home.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.homeJson);
+        file.close();
+        QString error;
+        EXPECT_EQ(LocalStore::create(dir.path(), &error), nullptr);
+        EXPECT_TRUE(error.contains(QLatin1String(c.expected))) << error.toStdString();
+    }
+}
+
+}  // namespace

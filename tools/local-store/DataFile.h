@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+
+#include <QJsonObject>
+#include <QString>
+
+// Reads one of the store's JSON data files, whose top level is an object. On failure returns nullopt
+// and sets *error to a message that names the file.
+std::optional<QJsonObject> readDataFile(const QString &path, QString *error);

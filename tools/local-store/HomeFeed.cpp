@@ -1,0 +1,205 @@
+#include "HomeFeed.h"
+
+#include <QSize>
+
+#include "DataFile.h"
+#include "MediaRoutes.h"
+#include "PictureShop.h"
+
+namespace {
+
+const QSize bannerSize(750, 281);  // the carousel is 0.375 of the screen's width high
+const QSize activitySize(640, 218);
+const QSize themeSize(750, 375);  // flash-sale and theme pictures are half as high as wide
+const QSize zoneSize(690, 345);
+
+// Reads home.json's parts, remembering the first thing wrong so the store can refuse to start with
+// a message that says what to fix.
+class Reader {
+public:
+    Reader(const QString &path, const Catalog &catalog, QString *error)
+        : m_path(path), m_catalog(catalog), m_error(error) {}
+
+    bool failed() const { return m_failed; }
+
+    void fail(const QString &what) {
+        if (!m_failed) *m_error = QStringLiteral("%1: %2").arg(m_path, what);
+        m_failed = true;
+    }
+
+    QJsonArray list(const QJsonObject &data, const QString &key) {
+        if (!data.value(key).isArray()) fail(QStringLiteral("\"%1\" must be a list").arg(key));
+        return data.value(key).toArray();
+    }
+
+    Catalog::Product product(const QJsonValue &id) {
+        const Catalog::Product *product = m_catalog.product(id.toInteger());
+        if (!product) fail(QStringLiteral("no product %1 in the catalogue").arg(id.toInteger()));
+        return product ? *product : Catalog::Product();
+    }
+
+    HomeFeed::Theme theme(const QJsonObject &item) {
+        HomeFeed::Theme theme{item.value(QLatin1String("themeId")).toInteger(),
+                              item.value(QLatin1String("picture")).toString(),
+                              item.value(QLatin1String("title")).toString(),
+                              item.value(QLatin1String("recommend")).toString(),
+                              item.value(QLatin1String("plusPrice")).toString(),
+                              item.value(QLatin1String("plusAddPrice")).toString(),
+                              {}};
+        for (const QJsonValue &id : item.value(QLatin1String("productIds")).toArray())
+            theme.products.push_back(product(id));
+        if (theme.picture.isEmpty() || theme.products.empty())
+            fail(QStringLiteral("theme %1 needs a picture and products").arg(theme.themeId));
+        return theme;
+    }
+
+    HomeFeed::FlashProduct flashProduct(const QJsonObject &item) {
+        return {product(item.value(QLatin1String("productId"))),
+                item.value(QLatin1String("flashPrice")).toString(),
+                item.value(QLatin1String("flashBuyMax")).toInt(),
+                item.value(QLatin1String("buyMax")).toString(), item.value(QLatin1String("unit")).toString()};
+    }
+
+private:
+    QString m_path;
+    const Catalog &m_catalog;
+    QString *m_error;
+    bool m_failed = false;
+};
+
+QString pageAddressOrEmpty(const QString &origin, const QJsonValue &page) {
+    return page.toString().isEmpty() ? QString() : MediaRoutes::pageAddress(origin, page.toString());
+}
+
+QJsonObject flashItem(const HomeFeed::FlashProduct &flash, const QString &origin, qint64 flashEndTime) {
+    const Catalog::Product &product = flash.product;
+    return {{QStringLiteral("productId"), product.productId},
+            {QStringLiteral("imageUrl"), MediaRoutes::pictureAddress(origin, Catalog::pictureFile(product))},
+            {QStringLiteral("title"), product.title},
+            {QStringLiteral("marketPrice"), product.marketPrice},
+            {QStringLiteral("basePrice"), product.basePrice},
+            {QStringLiteral("flashPrice"), flash.flashPrice},
+            {QStringLiteral("buyMax"), flash.buyMax},
+            {QStringLiteral("flashBuyMax"), flash.flashBuyMax},
+            {QStringLiteral("flashEndTime"), flashEndTime},
+            {QStringLiteral("unit"), flash.unit}};
+}
+
+}  // namespace
+
+std::optional<HomeFeed> HomeFeed::load(const QString &path, const Catalog &catalog, QString *error) {
+    const std::optional<QJsonObject> data = readDataFile(path, error);
+    if (!data) return std::nullopt;
+    Reader reader(path, catalog, error);
+    HomeFeed feed;
+    feed.m_banners = reader.list(*data, QStringLiteral("banners"));
+    for (const QJsonValue &banner : feed.m_banners) {
+        if (banner.toObject().value(QLatin1String("picture")).toString().isEmpty())
+            reader.fail(QStringLiteral("every banner needs a picture"));
+    }
+    feed.m_activity = data->value(QLatin1String("activity")).toObject();
+    feed.m_flashSale = data->value(QLatin1String("flashSale")).toObject();
+    feed.m_flashDurationSeconds = feed.m_flashSale.value(QLatin1String("durationSeconds")).toInteger();
+    if (feed.m_flashDurationSeconds <= 0)
+        reader.fail(QStringLiteral("flashSale.durationSeconds must be above 0"));
+    for (const QJsonValue &item : reader.list(feed.m_flashSale, QStringLiteral("products")))
+        feed.m_flashProducts.push_back(reader.flashProduct(item.toObject()));
+    for (const QJsonValue &item : reader.list(*data, QStringLiteral("themes")))
+        feed.m_themes.push_back(reader.theme(item.toObject()));
+    for (const QJsonValue &item : reader.list(*data, QStringLiteral("priceZones")))
+        feed.m_priceZones.push_back(reader.theme(item.toObject()));
+    if (reader.failed()) return std::nullopt;
+    return feed;
+}
+
+QJsonArray HomeFeed::bannerList(const QString &origin) const {
+    QJsonArray list;
+    for (const QJsonValue &value : m_banners) {
+        const QJsonObject banner = value.toObject();
+        list.append(QJsonObject{
+            {QStringLiteral("imageUrl"),
+             MediaRoutes::pictureAddress(origin,
+                                         pictureFile(banner.value(QLatin1String("picture")).toString()))},
+            {QStringLiteral("type"), banner.value(QLatin1String("type"))},
+            {QStringLiteral("relaId"), banner.value(QLatin1String("relaId"))},
+            {QStringLiteral("description"), pageAddressOrEmpty(origin, banner.value(QLatin1String("page")))},
+            {QStringLiteral("isDeleted"), banner.value(QLatin1String("isDeleted"))},
+            {QStringLiteral("newType"), banner.value(QLatin1String("newType"))}});
+    }
+    return list;
+}
+
+void HomeFeed::insertActivity(QJsonObject &reply, const QString &origin) const {
+    reply.insert(QStringLiteral("ISACTITY"), m_activity.value(QLatin1String("ISACTITY")).toInt());
+    reply.insert(QStringLiteral("actityImageUrl"),
+                 MediaRoutes::pictureAddress(
+                     origin, pictureFile(m_activity.value(QLatin1String("picture")).toString())));
+    reply.insert(QStringLiteral("actityUrl"),
+                 pageAddressOrEmpty(origin, m_activity.value(QLatin1String("page"))));
+}
+
+void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime,
+                               bool over) const {
+    reply.insert(QStringLiteral("freshProductImageUrl"),
+                 MediaRoutes::pictureAddress(
+                     origin, pictureFile(m_flashSale.value(QLatin1String("picture")).toString())));
+    reply.insert(QStringLiteral("freshProductTitle"), m_flashSale.value(QLatin1String("title")).toString());
+    reply.insert(QStringLiteral("freshProductRecommend"),
+                 m_flashSale.value(QLatin1String("recommend")).toString());
+    QJsonArray products;
+    if (!over) {
+        for (const FlashProduct &flash : m_flashProducts)
+            products.append(flashItem(flash, origin, flashEndTime));
+    }
+    reply.insert(QStringLiteral("freshProduct"), products);
+}
+
+QJsonObject HomeFeed::themeItem(const Theme &theme, const QString &origin, bool priceZone) const {
+    QJsonArray products;
+    for (const Catalog::Product &product : theme.products)
+        products.append(Catalog::listItem(product, origin));
+    QJsonObject item{
+        {QStringLiteral("themeId"), theme.themeId},
+        {QStringLiteral("imageUrl"), MediaRoutes::pictureAddress(origin, pictureFile(theme.picture))},
+        {QStringLiteral("title"), theme.title},
+        {QStringLiteral("recommend"), theme.recommend},
+        {QStringLiteral("productList"), products}};
+    if (priceZone) {
+        item.insert(QStringLiteral("plusPrice"), theme.plusPrice);
+        item.insert(QStringLiteral("plusAddPrice"), theme.plusAddPrice);
+    }
+    return item;
+}
+
+QJsonArray HomeFeed::recomThList(const QString &origin) const {
+    QJsonArray list;
+    for (const Theme &theme : m_themes) list.append(themeItem(theme, origin, false));
+    return list;
+}
+
+QJsonArray HomeFeed::thPriceList(const QString &origin) const {
+    QJsonArray list;
+    for (const Theme &zone : m_priceZones) list.append(themeItem(zone, origin, true));
+    return list;
+}
+
+QStringList HomeFeed::pageNames() const {
+    QStringList names;
+    for (const QJsonValue &banner : m_banners)
+        names.append(banner.toObject().value(QLatin1String("page")).toString());
+    names.append(m_activity.value(QLatin1String("page")).toString());
+    names.removeAll(QString());
+    return names;
+}
+
+void HomeFeed::addPictures(PictureShop &shop) const {
+    const auto add = [&shop](const QJsonObject &item, QSize size) {
+        shop.add(pictureFile(item.value(QLatin1String("picture")).toString()), size,
+                 item.value(QLatin1String("caption")).toString());
+    };
+    for (const QJsonValue &banner : m_banners) add(banner.toObject(), bannerSize);
+    add(m_activity, activitySize);
+    add(m_flashSale, themeSize);
+    for (const Theme &theme : m_themes) shop.add(pictureFile(theme.picture), themeSize, theme.title);
+    for (const Theme &zone : m_priceZones) shop.add(pictureFile(zone.picture), zoneSize, zone.title);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include "Catalog.h"
+
+class PictureShop;
+
+// What the home feed shows, read from home.json: banners, the activity, the flash sale, the themes
+// and the price zones, with copies of their products from the catalogue. Turns them into the reply
+// items of the feed's calls; every address in them points at `origin`, this store.
+class HomeFeed {
+public:
+    struct FlashProduct {
+        Catalog::Product product;
+        QString flashPrice;
+        int flashBuyMax = 0;  // stock left; 0 shows as sold out
+        QString buyMax;
+        QString unit;
+    };
+    struct Theme {
+        qint64 themeId = 0;
+        QString picture;
+        QString title;
+        QString recommend;
+        QString plusPrice;     // price zones only
+        QString plusAddPrice;  // price zones only
+        std::vector<Catalog::Product> products;
+    };
+
+    static std::optional<HomeFeed> load(const QString &path, const Catalog &catalog, QString *error);
+
+    QJsonArray bannerList(const QString &origin) const;
+    // ISACTITY with the activity's picture and page.
+    void insertActivity(QJsonObject &reply, const QString &origin) const;
+    // The sale's picture, title and slogan, and `freshProduct` ending at flashEndTime (ms); the list is
+    // empty when `over`, so a client whose countdown ran out reloads once instead of every second.
+    void insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime, bool over) const;
+    QJsonArray recomThList(const QString &origin) const;
+    QJsonArray thPriceList(const QString &origin) const;
+
+    qint64 flashDurationSeconds() const { return m_flashDurationSeconds; }
+    // The web pages (by name, without .html) that banners and the activity open.
+    QStringList pageNames() const;
+    void addPictures(PictureShop &shop) const;
+
+private:
+    static QString pictureFile(const QString &picture) { return picture + QLatin1String(".png"); }
+    QJsonObject themeItem(const Theme &theme, const QString &origin, bool priceZone) const;
+
+    QJsonArray m_banners;
+    QJsonObject m_activity;
+    QJsonObject m_flashSale;
+    qint64 m_flashDurationSeconds = 0;
+    std::vector<FlashProduct> m_flashProducts;
+    std::vector<Theme> m_themes;
+    std::vector<Theme> m_priceZones;
+};

@@ -1,0 +1,89 @@
+#include "HomeFeedRoutes.h"
+
+#include <algorithm>
+
+#include <QDateTime>
+
+#include "Catalog.h"
+#include "HomeFeed.h"
+#include "RouteTable.h"
+
+namespace {
+
+constexpr qint64 firstPageSize = 20;
+
+// Server time in milliseconds since 1970, as every reply's `currentTime` carries it.
+qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+}  // namespace
+
+HomeFeedRoutes::HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed)
+    : m_catalog(catalog), m_feed(feed) {
+    restartFlashSale(feed.flashDurationSeconds());
+}
+
+void HomeFeedRoutes::addTo(RouteTable &routes) {
+    routes.add(QStringLiteral("POST"), QStringLiteral("/home/v4"),
+               [this](const StoreRequest &request) { return wholeFeed(request); });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/fresh/product"),
+               [this](const StoreRequest &request) { return flashClock(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/recom/product"),
+               [this](const StoreRequest &request) { return recommendations(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/flash/restart"),
+               [this](const StoreRequest &request) { return restartFlash(request); });
+}
+
+void HomeFeedRoutes::restartFlashSale(qint64 seconds) { m_flashEndTime = nowMs() + seconds * 1000; }
+
+QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin) const {
+    const qint64 now = nowMs();
+    QJsonObject fields{{QStringLiteral("currentTime"), now}};
+    m_feed.insertFlashSale(fields, origin, m_flashEndTime, now >= m_flashEndTime);
+    return fields;
+}
+
+StoreReply HomeFeedRoutes::wholeFeed(const StoreRequest &request) const {
+    QJsonObject reply = flashSaleFields(request.origin);
+    m_feed.insertActivity(reply, request.origin);
+    reply.insert(QStringLiteral("bannerList"), m_feed.bannerList(request.origin));
+    reply.insert(QStringLiteral("catalogList"), m_catalog.categoryTiles(request.origin));
+    reply.insert(QStringLiteral("recomThList"), m_feed.recomThList(request.origin));
+    reply.insert(QStringLiteral("thPriceList"), m_feed.thPriceList(request.origin));
+    reply.insert(QStringLiteral("productList"), recommendationPage(request.origin, 1, firstPageSize));
+    return StoreReply::success(reply);
+}
+
+StoreReply HomeFeedRoutes::flashClock(const StoreRequest &request) const {
+    return StoreReply::success(flashSaleFields(request.origin));
+}
+
+StoreReply HomeFeedRoutes::recommendations(const StoreRequest &request) const {
+    const std::optional<qint64> page = request.integerParameter(QStringLiteral("currentPage"));
+    if (!page || *page < 1) return StoreReply::refusal(1, QStringLiteral("页码无效"));
+    const std::optional<qint64> size = request.integerParameter(QStringLiteral("number"), firstPageSize);
+    if (!size || *size < 1 || *size > maxPageSize)
+        return StoreReply::refusal(1, QStringLiteral("每页数量应在 1 到 %1 之间").arg(maxPageSize));
+    return StoreReply::success(
+        {{QStringLiteral("result"), recommendationPage(request.origin, *page, *size)}});
+}
+
+StoreReply HomeFeedRoutes::restartFlash(const StoreRequest &request) {
+    const std::optional<qint64> seconds =
+        request.integerParameter(QStringLiteral("seconds"), m_feed.flashDurationSeconds());
+    if (!seconds || *seconds < 0 || *seconds > maxFlashSeconds)
+        return StoreReply::refusal(1, QStringLiteral("seconds 应在 0 到 %1 之间").arg(maxFlashSeconds));
+    restartFlashSale(*seconds);
+    return StoreReply::success(
+        {{QStringLiteral("currentTime"), nowMs()}, {QStringLiteral("flashEndTime"), m_flashEndTime}});
+}
+
+QJsonArray HomeFeedRoutes::recommendationPage(const QString &origin, qint64 page, qint64 size) const {
+    const auto &products = m_catalog.products();
+    const qint64 total = qint64(products.size());
+    QJsonArray list;
+    if (page > total)  // also keeps (page - 1) * size far from overflowing
+        return list;
+    for (qint64 i = (page - 1) * size; i < std::min(total, page * size); ++i)
+        list.append(Catalog::listItem(products[size_t(i)], origin));
+    return list;
+}

@@ -1,0 +1,80 @@
+#include "LocalStore.h"
+
+#include <QDir>
+
+#include "Catalog.h"
+#include "HomeFeed.h"
+#include "HomeFeedRoutes.h"
+#include "MediaRoutes.h"
+#include "PictureShop.h"
+#include "RouteTable.h"
+#include "StoreServer.h"
+
+// Declared in the order they depend on each other, so they are destroyed the other way round.
+struct LocalStore::Parts {
+    Parts(Catalog catalogData, HomeFeed feedData, QHash<QString, QByteArray> pages)
+        : catalog(std::move(catalogData)),
+          feed(std::move(feedData)),
+          media(pictures, std::move(pages)),
+          homeFeed(catalog, feed),
+          server(routes) {}
+
+    Catalog catalog;
+    HomeFeed feed;
+    PictureShop pictures;
+    MediaRoutes media;
+    HomeFeedRoutes homeFeed;
+    RouteTable routes;
+    StoreServer server;
+};
+
+LocalStore::LocalStore() = default;
+LocalStore::~LocalStore() = default;
+
+std::unique_ptr<LocalStore> LocalStore::create(const QString &dataDir, QString *error) {
+    const QDir dir(dataDir);
+    std::optional<Catalog> catalog = Catalog::load(dir.filePath(QStringLiteral("catalog.json")), error);
+    if (!catalog) return nullptr;
+    std::optional<HomeFeed> feed = HomeFeed::load(dir.filePath(QStringLiteral("home.json")), *catalog, error);
+    if (!feed) return nullptr;
+
+    std::unique_ptr<LocalStore> store(new LocalStore);
+    store->d = std::make_unique<Parts>(std::move(*catalog), std::move(*feed),
+                                       MediaRoutes::readPages(dir.filePath(QStringLiteral("pages"))));
+    Parts &parts = *store->d;
+    for (const QString &page : parts.feed.pageNames()) {
+        if (!parts.media.hasPage(page)) {
+            *error = QStringLiteral("%1: home.json opens the page \"%2\", which is not there")
+                         .arg(dir.filePath(QStringLiteral("pages")), page);
+            return nullptr;
+        }
+    }
+    parts.catalog.addPictures(parts.pictures);
+    parts.feed.addPictures(parts.pictures);
+    parts.media.addTo(parts.routes);
+    parts.homeFeed.addTo(parts.routes);
+    return store;
+}
+
+quint16 LocalStore::listen(quint16 port) { return d->server.listenOnLoopback(port); }
+
+quint16 LocalStore::port() const { return d->server.port(); }
+
+QString LocalStore::origin() const { return d->server.origin(); }
+
+void LocalStore::restartFlashSale(qint64 seconds) { d->homeFeed.restartFlashSale(seconds); }
+
+QString LocalStore::storePathsHelp() {
+    return QStringLiteral(
+               "Store-only paths (not part of the services the client calls):\n"
+               "  POST /_store/flash/restart   Starts the flash sale again. Body (optional): {\"seconds\": "
+               "N},\n"
+               "                               the sale ending N seconds from now (0 to %1; 0 ends it at\n"
+               "                               once); without it the length from home.json. Once a sale is\n"
+               "                               over the home feed lists no flash products until a restart.\n"
+               "Files:\n"
+               "  GET  /images/<name>.png|.jpg Pictures drawn on demand; every picture address points here.\n"
+               "  GET  /pages/<name>.html      The web pages of data/pages that banners and activities "
+               "open.\n")
+        .arg(HomeFeedRoutes::maxFlashSeconds);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+class PictureShop;
+class RouteTable;
+
+// Pictures (/images/<name>.png or .jpg, drawn by the PictureShop) and the web pages that banners and
+// activities open (/pages/<name>.html, read from the data folder at start). Addresses always point
+// at this store, so the client never reaches outside the loopback.
+class MediaRoutes {
+public:
+    MediaRoutes(PictureShop &pictures, QHash<QString, QByteArray> pages);
+
+    // Every *.html of `folder` by file name; a missing folder gives none.
+    static QHash<QString, QByteArray> readPages(const QString &folder);
+
+    static QString pictureAddress(const QString &origin, const QString &fileName);
+    static QString pageAddress(const QString &origin, const QString &name);
+    bool hasPage(const QString &name) const;
+
+    void addTo(RouteTable &routes);
+
+private:
+    PictureShop &m_pictures;
+    QHash<QString, QByteArray> m_pages;
+};

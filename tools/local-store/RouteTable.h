@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "StoreReply.h"
+#include "StoreRequest.h"
+
+// The one table from (method, path) to the code that answers it. Each area of the store adds its
+// paths here, so a new screen's calls are one `add` each.
+class RouteTable {
+public:
+    using Handler = std::function<StoreReply(const StoreRequest &)>;
+
+    void add(const QString &method, const QString &path, Handler handler);
+    // Every path under `folder` (which ends in "/"), for files named in the path such as pictures.
+    void addFolder(const QString &method, const QString &folder, Handler handler);
+
+    // The matching route's answer; a JSON refusal with HTTP 404 for an unknown path and 405 for a
+    // known path asked with another method.
+    StoreReply dispatch(const StoreRequest &request) const;
+
+private:
+    struct Route {
+        QString method;
+        QString path;
+        bool folder = false;
+        Handler handler;
+    };
+    std::vector<Route> m_routes;
+};

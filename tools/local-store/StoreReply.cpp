@@ -1,0 +1,25 @@
+#include "StoreReply.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+StoreReply jsonReply(const QJsonObject &object, int httpStatus) {
+    return {httpStatus, "application/json", QJsonDocument(object).toJson(QJsonDocument::Compact)};
+}
+
+}  // namespace
+
+StoreReply StoreReply::success(QJsonObject fields) {
+    fields.insert(QStringLiteral("status"), 0);
+    return jsonReply(fields, 200);
+}
+
+StoreReply StoreReply::refusal(int status, const QString &errorInfo, int httpStatus) {
+    return jsonReply({{QStringLiteral("status"), status}, {QStringLiteral("errorInfo"), errorInfo}},
+                     httpStatus);
+}
+
+StoreReply StoreReply::content(QByteArray contentType, QByteArray body) {
+    return {200, std::move(contentType), std::move(body)};
+}

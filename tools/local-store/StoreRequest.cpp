@@ -1,0 +1,27 @@
+#include "StoreRequest.h"
+
+#include <cmath>
+
+#include <QJsonObject>
+
+QJsonValue StoreRequest::parameter(const QString &name) const {
+    if (method == QLatin1String("GET")) {
+        if (!query.hasQueryItem(name)) return QJsonValue(QJsonValue::Undefined);
+        return query.queryItemValue(name, QUrl::FullyDecoded);
+    }
+    return body.toObject().value(name);
+}
+
+std::optional<qint64> StoreRequest::integerParameter(const QString &name,
+                                                     std::optional<qint64> whenAbsent) const {
+    const QJsonValue value = parameter(name);
+    if (value.isUndefined()) return whenAbsent;
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (std::trunc(number) != number || std::abs(number) > 1e15) return std::nullopt;
+        return static_cast<qint64>(number);
+    }
+    bool ok = false;
+    const qint64 number = value.toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include <QJsonValue>
+#include <QString>
+#include <QUrlQuery>
+
+// One call to the store as a route sees it. A GET carries its parameters in the query string, a POST
+// in its JSON body (an object, or an array for the list calls of carts and orders).
+struct StoreRequest {
+    QString method;  // "GET", "POST", ...
+    QString path;
+    QUrlQuery query;
+    QJsonValue body;  // undefined when the request has none
+    QString origin;   // "http://127.0.0.1:<port>": where this store's pictures and pages are found
+
+    // A parameter of the query (GET) or of the body object (POST); undefined when absent.
+    QJsonValue parameter(const QString &name) const;
+    // A whole number sent as a JSON number or as digits in a text; `whenAbsent` when the parameter is
+    // not there, nullopt when it is there but not a whole number.
+    std::optional<qint64> integerParameter(const QString &name,
+                                           std::optional<qint64> whenAbsent = std::nullopt) const;
+};

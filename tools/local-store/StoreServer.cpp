@@ -1,0 +1,70 @@
+#include "StoreServer.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include "RouteTable.h"
+
+namespace {
+
+QString methodName(QHttpServerRequest::Method method) {
+    switch (method) {
+        case QHttpServerRequest::Method::Get:
+            return QStringLiteral("GET");
+        case QHttpServerRequest::Method::Post:
+            return QStringLiteral("POST");
+        case QHttpServerRequest::Method::Put:
+            return QStringLiteral("PUT");
+        case QHttpServerRequest::Method::Delete:
+            return QStringLiteral("DELETE");
+        case QHttpServerRequest::Method::Head:
+            return QStringLiteral("HEAD");
+        default:
+            return QStringLiteral("OTHER");
+    }
+}
+
+}  // namespace
+
+StoreServer::StoreServer(const RouteTable &routes, QObject *parent)
+    : QAbstractHttpServer(parent), m_routes(routes) {}
+
+quint16 StoreServer::listenOnLoopback(quint16 port) {
+    m_port = listen(QHostAddress::LocalHost, port);
+    return m_port;
+}
+
+QString StoreServer::origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+void StoreServer::send(const QHttpServerRequest &request, QTcpSocket *socket, const StoreReply &reply) {
+    makeResponder(request, socket)
+        .write(reply.body, reply.contentType,
+               static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+}
+
+bool StoreServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
+    StoreRequest call{methodName(request.method()), request.url().path(), request.query(), {}, origin()};
+    const QByteArray body = request.body();
+    if (!body.trimmed().isEmpty()) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+        if (error.error != QJsonParseError::NoError) {
+            send(request, socket,
+                 StoreReply::refusal(
+                     400, QStringLiteral("请求内容不是有效的 JSON：%1").arg(error.errorString()), 400));
+            return true;
+        }
+        call.body = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    }
+    send(request, socket, m_routes.dispatch(call));
+    return true;
+}
+
+void StoreServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {
+    // handleRequest answers every request; this only satisfies the base class.
+    send(request, socket,
+         StoreReply::refusal(404, QStringLiteral("找不到接口：%1").arg(request.url().path()), 404));
+}

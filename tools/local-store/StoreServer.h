@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+
+class RouteTable;
+struct StoreReply;
+
+// The HTTP side of the store: turns each request into a StoreRequest, asks the route table and
+// writes the reply. Listens on the loopback address only; the store is test equipment.
+class StoreServer : public QAbstractHttpServer {
+    Q_OBJECT
+
+public:
+    explicit StoreServer(const RouteTable &routes, QObject *parent = nullptr);
+
+    // Port 0 takes a free one. Returns the port, 0 when it cannot be had.
+    quint16 listenOnLoopback(quint16 port);
+    quint16 port() const { return m_port; }
+    QString origin() const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    static void send(const QHttpServerRequest &request, QTcpSocket *socket, const StoreReply &reply);
+
+    const RouteTable &m_routes;
+    quint16 m_port = 0;
+};

@@ -1,0 +1,48 @@
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include "LocalStore.h"
+
+int main(int argc, char **argv) {
+    // The store draws its pictures but never shows a window, so it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ruva-local-store"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The local store: answers the client's calls on 127.0.0.1 with the goods of its data "
+                       "folder.\n\n") +
+        LocalStore::storePathsHelp());
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"),
+                                        QStringLiteral("Port on 127.0.0.1 (0: any free one; default 8765)."),
+                                        QStringLiteral("N"), QStringLiteral("8765"));
+    const QCommandLineOption dataOption(
+        QStringLiteral("data"), QStringLiteral("Data folder (default %1).").arg(RUVA_LOCAL_STORE_DATA),
+        QStringLiteral("DIR"), QStringLiteral(RUVA_LOCAL_STORE_DATA));
+    parser.addOption(portOption);
+    parser.addOption(dataOption);
+    parser.process(app);
+
+    QTextStream err(stderr);
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        err << "ruva-local-store: --port takes a number from 0 to 65535\n";
+        return 2;
+    }
+    QString error;
+    const std::unique_ptr<LocalStore> store = LocalStore::create(parser.value(dataOption), &error);
+    if (!store) {
+        err << "ruva-local-store: " << error << "\n";
+        return 1;
+    }
+    if (store->listen(quint16(port)) == 0) {
+        err << "ruva-local-store: cannot listen on 127.0.0.1:" << port << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "ruva-local-store: serving " << store->origin() << Qt::endl;
+    return app.exec();
+}
