@@ -16,6 +16,9 @@ void toBackground(std::function<void()> work);
 void after(double seconds, std::function<void()> work);
 // Tests: runs posted main-thread work and waits for background work until both are idle.
 void drain();
+// Runs the main-thread work posted so far, and whatever that work posts, now. Main thread only; the
+// manual Clock calls it while advancing so that work posted by timers is done when advance() returns.
+void runPostedWork();
 
 bool isMainThread();
 

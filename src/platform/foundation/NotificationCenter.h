@@ -16,17 +16,21 @@ struct Notification {
 };
 
 // Named broadcasts between screens that do not know each other. An observer is tied to an owner
-// and is removed with it: once the owner is gone its handler is never called again.
+// and is removed with it: once the owner is gone its handler is never called again, and while its
+// handler runs the owner is kept alive. Main thread only.
 class NotificationCenter {
 public:
     using Handler = std::function<void(const Notification &)>;
 
     static NotificationCenter &defaultCenter();
 
+    // An owner that is already gone adds nothing.
     void addObserver(std::weak_ptr<const void> owner, const QString &name, Handler handler);
     void removeObserver(const void *owner);  // every observation of that owner
     void removeObserver(const void *owner, const QString &name);
-    // Calls the live observers of `name` synchronously, in the order they were added.
+    // Calls the live observers of `name` synchronously, in the order they were added. A handler may
+    // add or remove observers: one removed meanwhile is not called, one added meanwhile waits for the
+    // next post.
     void post(const QString &name, const Value &object = Value());
 
 private:
@@ -35,8 +39,11 @@ private:
         const void *ownerKey;
         QString name;
         Handler handler;
+        bool removed = false;
     };
-    std::vector<Entry> m_entries;
+    void removeWhere(const std::function<bool(const Entry &)> &matches);
+
+    std::vector<std::shared_ptr<Entry>> m_entries;
 };
 
 }  // namespace platform

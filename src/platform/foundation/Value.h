@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,11 +21,15 @@ public:
     using Object = std::map<QString, Value>;
     enum class Type { Missing, Null, Bool, Integer, Double, String, Array, Object };
 
-    Value();  // missing
+    Value();                // missing
     Value(std::nullptr_t);  // JSON null
     Value(bool b);
     Value(int i);
     Value(qint64 i);
+    // Any other integer type (long, unsigned, qsizetype...) is an Integer too, never a bool or double.
+    template <std::integral T>
+    requires(!std::same_as<T, bool> && !std::same_as<T, int> && !std::same_as<T, qint64>) Value(T i)
+        : Value(static_cast<qint64>(i)) {}
     Value(double d);
     Value(const char *utf8);
     Value(const QString &s);
@@ -37,7 +42,9 @@ public:
     Type type() const;
     bool isMissing() const { return type() == Type::Missing; }
     bool isNull() const { return type() == Type::Null; }
-    bool isNumber() const { return type() == Type::Integer || type() == Type::Double || type() == Type::Bool; }
+    bool isNumber() const {
+        return type() == Type::Integer || type() == Type::Double || type() == Type::Bool;
+    }
     bool isString() const { return type() == Type::String; }
     bool isArray() const { return type() == Type::Array; }
     bool isObject() const { return type() == Type::Object; }
@@ -55,27 +62,38 @@ public:
     // Object access. Reading a key that is absent (or reading a non-object) gives a missing value.
     const Value &operator[](const QString &key) const;
     bool contains(const QString &key) const;
-    void insert(const QString &key, Value v);  // turns a missing value into an object first
+    // Turns a missing value into an object first; inserting a missing value removes the key, so an
+    // object never holds one. Does nothing on other types.
+    void insert(const QString &key, Value v);
     void remove(const QString &key);
 
     // Array access; out of range reads give a missing value.
     const Value &at(qsizetype i) const;
-    void append(Value v);  // turns a missing value into an array first
+    // Turns a missing value into an array first; does nothing on other types. A missing element is
+    // written to JSON as null.
+    void append(Value v);
     qsizetype size() const;  // elements of an array or keys of an object, else 0
 
-    const Array &array() const;  // empty for non-arrays
+    const Array &array() const;    // empty for non-arrays
     const Object &object() const;  // empty for non-objects
 
     // A deep copy in which every JSON null (also inside arrays and objects) becomes `replacement`.
     Value replacingNulls(const Value &replacement = QString()) const;
 
+    // UTF-8, non-ASCII text unescaped; pretty output indents by two blanks. A missing value and a
+    // double that is not finite are written as null.
     QByteArray toJson(bool pretty = false) const;
     // Parses any JSON text (top level may be any value). On failure returns nullopt and sets *error.
     static std::optional<Value> fromJson(const QByteArray &json, QString *error = nullptr);
 
+    // Deep. Numbers (integers, doubles, bools) compare by numeric value, so 1 == 1.0 == true; missing
+    // and null differ from each other and from everything else.
     bool operator==(const Value &other) const;
 
 private:
+    Array *mutableArray();
+    Object *mutableObject();
+
     std::variant<std::monostate, std::nullptr_t, bool, qint64, double, QString, std::shared_ptr<Array>,
                  std::shared_ptr<Object>>
         m_data;

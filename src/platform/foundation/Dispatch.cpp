@@ -1,0 +1,95 @@
+#include "platform/foundation/Dispatch.h"
+
+#include "platform/foundation/Clock.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+
+#include <deque>
+#include <mutex>
+
+namespace platform::dispatch {
+namespace {
+
+// Work for the main thread waits in our own queue rather than as loose posted events, so that
+// drain() and the manual Clock can run exactly this work, in order, without spinning the event loop.
+struct MainQueue {
+    std::mutex mutex;
+    std::deque<std::function<void()>> work;
+    bool turnPosted = false;
+};
+
+MainQueue &mainQueue() {
+    static MainQueue queue;
+    return queue;
+}
+
+QThreadPool &backgroundPool() {
+    static QThreadPool pool;
+    return pool;
+}
+
+bool runOne() {
+    std::function<void()> work;
+    {
+        std::lock_guard lock(mainQueue().mutex);
+        if (mainQueue().work.empty()) return false;
+        work = std::move(mainQueue().work.front());
+        mainQueue().work.pop_front();
+    }
+    work();
+    return true;
+}
+
+// One turn of the event loop runs what was queued before it; work queued meanwhile waits for the
+// next turn, so work that re-posts itself cannot starve the loop.
+void runTurn() {
+    std::size_t count = 0;
+    {
+        std::lock_guard lock(mainQueue().mutex);
+        count = mainQueue().work.size();
+        mainQueue().turnPosted = false;
+    }
+    while (count-- > 0 && runOne()) {
+    }
+}
+
+bool mainQueueEmpty() {
+    std::lock_guard lock(mainQueue().mutex);
+    return mainQueue().work.empty();
+}
+
+}  // namespace
+
+void toMain(std::function<void()> work) {
+    std::lock_guard lock(mainQueue().mutex);
+    mainQueue().work.push_back(std::move(work));
+    if (mainQueue().turnPosted || !QCoreApplication::instance()) return;
+    mainQueue().turnPosted = true;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &runTurn, Qt::QueuedConnection);
+}
+
+void toBackground(std::function<void()> work) { backgroundPool().start(std::move(work)); }
+
+void after(double seconds, std::function<void()> work) { Clock::shared().schedule(seconds, std::move(work)); }
+
+void runPostedWork() {
+    Q_ASSERT(isMainThread());
+    while (runOne()) {
+    }
+}
+
+void drain() {
+    do {
+        runPostedWork();
+        backgroundPool().waitForDone();
+    } while (!mainQueueEmpty());
+}
+
+bool isMainThread() {
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+}  // namespace platform::dispatch

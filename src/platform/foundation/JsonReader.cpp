@@ -1,0 +1,263 @@
+#include "platform/foundation/JsonReader.h"
+
+#include "platform/foundation/NumberText.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+void appendUtf8(QByteArray &out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+}  // namespace
+
+JsonReader::JsonReader(const QByteArray &json)
+    : m_begin(json.constData()), m_pos(m_begin), m_end(m_begin + json.size()) {
+    if (json.startsWith("\xEF\xBB\xBF")) m_pos += 3;
+}
+
+std::optional<Value> JsonReader::read(QString *error) {
+    Value result;
+    skipSpace();
+    bool ok = parseValue(result, 0);
+    if (ok) {
+        skipSpace();
+        ok = atEnd() || fail("unexpected text after the value");
+    }
+    if (ok) return result;
+    if (error) *error = m_error;
+    return std::nullopt;
+}
+
+bool JsonReader::fail(const char *reason) {
+    m_error = QStringLiteral("%1 at byte %2").arg(QLatin1String(reason)).arg(m_pos - m_begin);
+    return false;
+}
+
+void JsonReader::skipSpace() {
+    while (!atEnd() && (*m_pos == ' ' || *m_pos == '\t' || *m_pos == '\n' || *m_pos == '\r')) ++m_pos;
+}
+
+bool JsonReader::parseValue(Value &out, int depth) {
+    if (depth > maxDepth) return fail("nesting too deep");
+    if (atEnd()) return fail("unexpected end");
+    switch (*m_pos) {
+        case '{':
+            return parseObject(out, depth + 1);
+        case '[':
+            return parseArray(out, depth + 1);
+        case '"': {
+            QString text;
+            if (!parseString(text)) return false;
+            out = Value(text);
+            return true;
+        }
+        case 't':
+            return parseLiteral("true", Value(true), out);
+        case 'f':
+            return parseLiteral("false", Value(false), out);
+        case 'n':
+            return parseLiteral("null", Value::null(), out);
+        default:
+            return parseNumber(out);
+    }
+}
+
+bool JsonReader::parseLiteral(const char *word, Value value, Value &out) {
+    const auto length = std::strlen(word);
+    if (m_end - m_pos < qsizetype(length) || std::memcmp(m_pos, word, length) != 0)
+        return fail("unknown literal");
+    m_pos += length;
+    out = std::move(value);
+    return true;
+}
+
+bool JsonReader::parseObject(Value &out, int depth) {
+    ++m_pos;  // '{'
+    Value::Object object;
+    skipSpace();
+    if (!atEnd() && *m_pos == '}') {
+        ++m_pos;
+        out = Value(std::move(object));
+        return true;
+    }
+    while (true) {
+        skipSpace();
+        if (atEnd() || *m_pos != '"') return fail("expected a key");
+        QString key;
+        if (!parseString(key)) return false;
+        skipSpace();
+        if (atEnd() || *m_pos != ':') return fail("expected ':'");
+        ++m_pos;
+        skipSpace();
+        Value member;
+        if (!parseValue(member, depth)) return false;
+        object.insert_or_assign(std::move(key), std::move(member));
+        skipSpace();
+        if (atEnd()) return fail("unterminated object");
+        if (*m_pos == '}') break;
+        if (*m_pos != ',') return fail("expected ',' or '}'");
+        ++m_pos;
+    }
+    ++m_pos;
+    out = Value(std::move(object));
+    return true;
+}
+
+bool JsonReader::parseArray(Value &out, int depth) {
+    ++m_pos;  // '['
+    Value::Array array;
+    skipSpace();
+    if (!atEnd() && *m_pos == ']') {
+        ++m_pos;
+        out = Value(std::move(array));
+        return true;
+    }
+    while (true) {
+        skipSpace();
+        Value element;
+        if (!parseValue(element, depth)) return false;
+        array.push_back(std::move(element));
+        skipSpace();
+        if (atEnd()) return fail("unterminated array");
+        if (*m_pos == ']') break;
+        if (*m_pos != ',') return fail("expected ',' or ']'");
+        ++m_pos;
+    }
+    ++m_pos;
+    out = Value(std::move(array));
+    return true;
+}
+
+bool JsonReader::parseString(QString &out) {
+    ++m_pos;  // opening quote
+    QByteArray utf8;
+    while (true) {
+        const char *runStart = m_pos;
+        while (!atEnd() && *m_pos != '"' && *m_pos != '\\' && static_cast<unsigned char>(*m_pos) >= 0x20)
+            ++m_pos;
+        utf8.append(runStart, m_pos - runStart);
+        if (atEnd()) return fail("unterminated text");
+        if (*m_pos == '"') break;
+        if (*m_pos != '\\') return fail("control character in text");
+        if (!parseEscape(utf8)) return false;
+    }
+    ++m_pos;
+    out = QString::fromUtf8(utf8);
+    return true;
+}
+
+bool JsonReader::parseEscape(QByteArray &utf8) {
+    ++m_pos;  // backslash
+    if (atEnd()) return fail("unterminated escape");
+    const char c = *m_pos++;
+    switch (c) {
+        case '"':
+        case '\\':
+        case '/':
+            utf8 += c;
+            return true;
+        case 'b':
+            utf8 += '\b';
+            return true;
+        case 'f':
+            utf8 += '\f';
+            return true;
+        case 'n':
+            utf8 += '\n';
+            return true;
+        case 'r':
+            utf8 += '\r';
+            return true;
+        case 't':
+            utf8 += '\t';
+            return true;
+        case 'u':
+            break;
+        default:
+            --m_pos;
+            return fail("unknown escape");
+    }
+    char32_t unit = 0;
+    if (!parseHex4(unit)) return false;
+    if (unit >= 0xD800 && unit <= 0xDBFF && m_end - m_pos >= 6 && m_pos[0] == '\\' && m_pos[1] == 'u') {
+        const char *afterHigh = m_pos;
+        m_pos += 2;
+        char32_t low = 0;
+        if (!parseHex4(low)) return false;
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+            appendUtf8(utf8, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+            return true;
+        }
+        m_pos = afterHigh;  // the next escape is not a low half: read it on its own
+    }
+    appendUtf8(utf8, unit >= 0xD800 && unit <= 0xDFFF ? replacementCharacter : unit);
+    return true;
+}
+
+bool JsonReader::parseHex4(char32_t &out) {
+    if (m_end - m_pos < 4) return fail("short \\u escape");
+    unsigned value = 0;
+    const auto result = std::from_chars(m_pos, m_pos + 4, value, 16);
+    if (result.ptr != m_pos + 4) return fail("bad \\u escape");
+    m_pos += 4;
+    out = value;
+    return true;
+}
+
+bool JsonReader::parseNumber(Value &out) {
+    const char *start = m_pos;
+    if (!atEnd() && *m_pos == '-') ++m_pos;
+    if (atEnd() || !isDigit(*m_pos)) return fail("unexpected character");
+    if (*m_pos == '0') {
+        ++m_pos;
+    } else {
+        while (!atEnd() && isDigit(*m_pos)) ++m_pos;
+    }
+    bool integral = true;
+    if (!atEnd() && *m_pos == '.') {
+        ++m_pos;
+        if (atEnd() || !isDigit(*m_pos)) return fail("digit expected after '.'");
+        while (!atEnd() && isDigit(*m_pos)) ++m_pos;
+        integral = false;
+    }
+    if (!atEnd() && (*m_pos == 'e' || *m_pos == 'E')) {
+        ++m_pos;
+        if (!atEnd() && (*m_pos == '+' || *m_pos == '-')) ++m_pos;
+        if (atEnd() || !isDigit(*m_pos)) return fail("digit expected in exponent");
+        while (!atEnd() && isDigit(*m_pos)) ++m_pos;
+        integral = false;
+    }
+    if (integral) {
+        qint64 i = 0;
+        if (std::from_chars(start, m_pos, i).ec == std::errc()) {
+            out = Value(i);
+            return true;
+        }
+    }
+    out = Value(numbertext::toDouble(std::string_view(start, m_pos - start)));
+    return true;
+}
+
+}  // namespace platform

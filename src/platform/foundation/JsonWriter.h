@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/foundation/Value.h"
+
+#include <QByteArray>
+
+namespace platform {
+
+// A Value as UTF-8 JSON text, compact or indented by two blanks with "key" : value members.
+class JsonWriter {
+public:
+    static QByteArray write(const Value &value, bool pretty);
+
+private:
+    explicit JsonWriter(bool pretty) : m_pretty(pretty) {}
+    void writeValue(const Value &value, int depth);
+    void writeString(const QString &text);
+    void newLine(int depth);
+
+    QByteArray m_out;
+    bool m_pretty;
+};
+
+}  // namespace platform

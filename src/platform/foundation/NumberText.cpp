@@ -1,0 +1,100 @@
+#include "platform/foundation/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace platform::numbertext {
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+qsizetype skipBlanks(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace()) ++i;
+    return i;
+}
+
+qsizetype skipDigits(QStringView text, qsizetype i) {
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i;
+}
+
+QString toChars(double d, std::chars_format format, int precision = -1) {
+    char buffer[512];
+    const auto result = precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, d, format)
+                                      : std::to_chars(buffer, buffer + sizeof buffer, d, format, precision);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+}  // namespace
+
+QString shortest(double d) {
+    const double magnitude = std::fabs(d);
+    // Fixed notation reads naturally for every amount a shopper sees; beyond these bounds it would
+    // spell out hundreds of zeros.
+    const bool fixed = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e17) || !std::isfinite(d);
+    return toChars(d, fixed ? std::chars_format::fixed : std::chars_format::scientific);
+}
+
+QString fixed2(double d) { return toChars(d, std::chars_format::fixed, 2); }
+
+qint64 integerPrefix(QStringView text) {
+    qsizetype i = skipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    qint64 value = 0;  // accumulated negatively, since |min| > max
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        const int digit = text[i].unicode() - u'0';
+        if (value < (min + digit) / 10) return negative ? min : max;
+        value = value * 10 - digit;
+    }
+    if (negative) return value;
+    return value == min ? max : -value;
+}
+
+double doublePrefix(QStringView text) {
+    qsizetype i = skipBlanks(text);
+    std::string number;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        if (text[i] == u'-') number += '-';
+        ++i;
+    }
+    const qsizetype mantissaStart = i;
+    i = skipDigits(text, i);
+    bool hasDigits = i > mantissaStart;
+    if (i < text.size() && text[i] == u'.') {
+        const qsizetype fractionEnd = skipDigits(text, i + 1);
+        hasDigits = hasDigits || fractionEnd > i + 1;
+        i = fractionEnd;
+    }
+    if (!hasDigits) return 0.0;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < text.size() && (text[j] == u'-' || text[j] == u'+')) ++j;
+        const qsizetype exponentEnd = skipDigits(text, j);
+        if (exponentEnd > j) i = exponentEnd;  // an "e" without digits is not part of the number
+    }
+    number += text.sliced(mantissaStart, i - mantissaStart).toLatin1().toStdString();
+    return toDouble(number);
+}
+
+double toDouble(std::string_view number) {
+    const char *begin = number.data();
+    const char *end = begin + number.size();
+    double d = 0;
+    if (std::from_chars(begin, end, d).ec != std::errc::result_out_of_range) return d;
+    long double wide = 0;
+    if (std::from_chars(begin, end, wide).ec != std::errc::result_out_of_range)
+        return static_cast<double>(wide);
+    const bool negative = number.starts_with('-');
+    const bool tiny =
+        number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+    const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    return negative ? -magnitude : magnitude;
+}
+
+}  // namespace platform::numbertext

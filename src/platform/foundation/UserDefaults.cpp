@@ -1,0 +1,126 @@
+#include "platform/foundation/UserDefaults.h"
+
+#include "platform/foundation/Dispatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtDebug>
+
+namespace platform {
+
+UserDefaults &UserDefaults::standard() {
+    static UserDefaults store{QString()};
+    return store;
+}
+
+void UserDefaults::open(const QString &filePath) { standard().reopen(filePath); }
+
+UserDefaults::UserDefaults(const QString &filePath) : m_path(filePath) { load(); }
+
+UserDefaults::~UserDefaults() { synchronize(); }
+
+void UserDefaults::reopen(const QString &filePath) {
+    synchronize();
+    m_path = filePath;
+    m_writeCount = 0;
+    load();
+}
+
+Value UserDefaults::value(const QString &key) const { return m_values[key]; }
+
+QString UserDefaults::string(const QString &key) const {
+    return contains(key) ? value(key).text() : QString();
+}
+
+qint64 UserDefaults::integer(const QString &key) const { return value(key).intValue(); }
+
+bool UserDefaults::contains(const QString &key) const { return m_values.contains(key); }
+
+void UserDefaults::set(const QString &key, const Value &value) {
+    if (value.isMissing()) {
+        remove(key);
+        return;
+    }
+    m_values.insert(key, value);
+    scheduleWrite();
+}
+
+void UserDefaults::remove(const QString &key) {
+    if (!contains(key)) return;
+    m_values.remove(key);
+    scheduleWrite();
+}
+
+QString UserDefaults::filePath() const { return m_path; }
+
+int UserDefaults::writeCount() const { return m_writeCount; }
+
+void UserDefaults::scheduleWrite() {
+    m_dirty = true;
+    if (m_writeScheduled) return;
+    m_writeScheduled = true;
+    dispatch::toMain([this, lifetime = std::weak_ptr<int>(m_lifetime)] {
+        if (lifetime.expired()) return;
+        m_writeScheduled = false;
+        synchronize();
+    });
+}
+
+bool UserDefaults::synchronize() {
+    if (!m_dirty) return true;
+    if (m_path.isEmpty() || !m_writable) return false;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    // The values are never logged: the store holds the session token.
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "user defaults: cannot write" << m_path << file.errorString();
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(m_values.toJson(true));
+    if (!file.commit()) {
+        qWarning() << "user defaults: cannot write" << m_path << file.errorString();
+        return false;
+    }
+    m_dirty = false;
+    ++m_writeCount;
+    return true;
+}
+
+void UserDefaults::load() {
+    m_values = Value(Value::Object{});
+    m_dirty = false;
+    m_writable = true;
+    QFile file(m_path);
+    if (m_path.isEmpty() || !file.exists()) return;
+    QString reason;
+    std::optional<Value> stored;
+    if (file.open(QIODevice::ReadOnly))
+        stored = Value::fromJson(file.readAll(), &reason);
+    else
+        reason = file.errorString();
+    if (stored && stored->isObject()) {
+        m_values = *stored;
+        return;
+    }
+    moveAside(stored ? QStringLiteral("not an object") : reason);
+}
+
+void UserDefaults::moveAside(const QString &reason) {
+    const auto asideName = [this](int n) { return m_path + QStringLiteral(".corrupt-%1").arg(n); };
+    int n = 1;
+    while (QFile::exists(asideName(n))) ++n;
+    const QString aside = asideName(n);
+    if (QFile::rename(m_path, aside)) {
+        qWarning() << "user defaults: unreadable file" << m_path << "(" << reason << ") moved to" << aside;
+        return;
+    }
+    // Starting empty would overwrite it with the next write; keep the changes in memory instead.
+    m_writable = false;
+    qWarning() << "user defaults: unreadable file" << m_path << "(" << reason
+               << ") could not be moved aside; changes are kept in memory only";
+}
+
+}  // namespace platform

@@ -1,0 +1,233 @@
+#include "platform/foundation/Value.h"
+
+#include "platform/foundation/JsonReader.h"
+#include "platform/foundation/JsonWriter.h"
+#include "platform/foundation/NumberText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+const Value &missingValue() {
+    static const Value missing;
+    return missing;
+}
+
+template <typename T>
+const T &emptyOf() {
+    static const T empty;
+    return empty;
+}
+
+// The phone truncates a double toward zero and clamps it into range when an integer is asked for.
+qint64 truncated(double d) {
+    if (std::isnan(d)) return 0;
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (d >= limit) return std::numeric_limits<qint64>::max();
+    if (d < -limit) return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(d);
+}
+
+bool textIsTrue(const QString &text) {
+    for (const QChar c : text) {
+        if (c.isSpace() || c == u'+' || c == u'-' || c == u'0') continue;
+        return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
+    }
+    return false;
+}
+
+}  // namespace
+
+Value::Value() = default;
+Value::Value(std::nullptr_t) : m_data(nullptr) {}
+Value::Value(bool b) : m_data(b) {}
+Value::Value(int i) : m_data(qint64(i)) {}
+Value::Value(qint64 i) : m_data(i) {}
+Value::Value(double d) : m_data(d) {}
+Value::Value(const char *utf8) : m_data(QString::fromUtf8(utf8)) {}
+Value::Value(const QString &s) : m_data(s) {}
+Value::Value(Array a) : m_data(std::make_shared<Array>(std::move(a))) {}
+Value::Value(Object o) : m_data(std::make_shared<Object>(std::move(o))) {}
+
+Value::Type Value::type() const { return static_cast<Type>(m_data.index()); }
+
+QString Value::text() const {
+    switch (type()) {
+        case Type::Missing:
+            return QStringLiteral("(null)");
+        case Type::Null:
+            return QStringLiteral("<null>");
+        case Type::Bool:
+            return std::get<bool>(m_data) ? QStringLiteral("1") : QStringLiteral("0");
+        case Type::Integer:
+            return QString::number(std::get<qint64>(m_data));
+        case Type::Double:
+            return numbertext::shortest(std::get<double>(m_data));
+        case Type::String:
+            return std::get<QString>(m_data);
+        case Type::Array:
+        case Type::Object:
+            return QString::fromUtf8(toJson());
+    }
+    return {};
+}
+
+qint64 Value::intValue() const {
+    switch (type()) {
+        case Type::Bool:
+            return std::get<bool>(m_data) ? 1 : 0;
+        case Type::Integer:
+            return std::get<qint64>(m_data);
+        case Type::Double:
+            return truncated(std::get<double>(m_data));
+        default:
+            return numbertext::integerPrefix(text());
+    }
+}
+
+double Value::doubleValue() const {
+    switch (type()) {
+        case Type::Bool:
+        case Type::Integer:
+            return static_cast<double>(intValue());
+        case Type::Double:
+            return std::get<double>(m_data);
+        default:
+            return numbertext::doublePrefix(text());
+    }
+}
+
+bool Value::boolValue() const {
+    switch (type()) {
+        case Type::Bool:
+            return std::get<bool>(m_data);
+        case Type::Integer:
+            return std::get<qint64>(m_data) != 0;
+        case Type::Double:
+            return std::get<double>(m_data) != 0;
+        case Type::String:
+            return textIsTrue(std::get<QString>(m_data));
+        default:
+            return false;
+    }
+}
+
+QString Value::priceText() const { return numbertext::fixed2(doubleValue()); }
+
+const Value &Value::operator[](const QString &key) const {
+    const Object &members = object();
+    const auto found = members.find(key);
+    return found == members.end() ? missingValue() : found->second;
+}
+
+bool Value::contains(const QString &key) const { return object().contains(key); }
+
+Value::Object *Value::mutableObject() {
+    if (isMissing()) m_data = std::make_shared<Object>();
+    auto *shared = std::get_if<std::shared_ptr<Object>>(&m_data);
+    if (!shared) return nullptr;
+    if (shared->use_count() > 1) *shared = std::make_shared<Object>(**shared);
+    return shared->get();
+}
+
+Value::Array *Value::mutableArray() {
+    if (isMissing()) m_data = std::make_shared<Array>();
+    auto *shared = std::get_if<std::shared_ptr<Array>>(&m_data);
+    if (!shared) return nullptr;
+    if (shared->use_count() > 1) *shared = std::make_shared<Array>(**shared);
+    return shared->get();
+}
+
+void Value::insert(const QString &key, Value v) {
+    if (v.isMissing()) {
+        remove(key);
+        return;
+    }
+    if (Object *members = mutableObject()) members->insert_or_assign(key, std::move(v));
+}
+
+void Value::remove(const QString &key) {
+    if (!contains(key)) return;  // spares a copy of a shared object
+    mutableObject()->erase(key);
+}
+
+const Value &Value::at(qsizetype i) const {
+    const Array &elements = array();
+    return i >= 0 && i < qsizetype(elements.size()) ? elements[i] : missingValue();
+}
+
+void Value::append(Value v) {
+    if (Array *elements = mutableArray()) elements->push_back(std::move(v));
+}
+
+qsizetype Value::size() const {
+    if (isArray()) return array().size();
+    if (isObject()) return object().size();
+    return 0;
+}
+
+const Value::Array &Value::array() const {
+    const auto *shared = std::get_if<std::shared_ptr<Array>>(&m_data);
+    return shared ? **shared : emptyOf<Array>();
+}
+
+const Value::Object &Value::object() const {
+    const auto *shared = std::get_if<std::shared_ptr<Object>>(&m_data);
+    return shared ? **shared : emptyOf<Object>();
+}
+
+Value Value::replacingNulls(const Value &replacement) const {
+    switch (type()) {
+        case Type::Null:
+            return replacement;
+        case Type::Array: {
+            Array elements;
+            elements.reserve(array().size());
+            for (const Value &element : array()) elements.push_back(element.replacingNulls(replacement));
+            return Value(std::move(elements));
+        }
+        case Type::Object: {
+            Object members;
+            for (const auto &[key, member] : object())
+                members.emplace(key, member.replacingNulls(replacement));
+            return Value(std::move(members));
+        }
+        default:
+            return *this;
+    }
+}
+
+QByteArray Value::toJson(bool pretty) const { return JsonWriter::write(*this, pretty); }
+
+std::optional<Value> Value::fromJson(const QByteArray &json, QString *error) {
+    return JsonReader(json).read(error);
+}
+
+bool Value::operator==(const Value &other) const {
+    if (isNumber() && other.isNumber()) {
+        if (type() == Type::Double || other.type() == Type::Double) {
+            // long double holds every 64-bit integer exactly, so large integers are not rounded together
+            const auto wide = [](const Value &v) {
+                return v.type() == Type::Double ? static_cast<long double>(v.doubleValue())
+                                                : static_cast<long double>(v.intValue());
+            };
+            return wide(*this) == wide(other);
+        }
+        return intValue() == other.intValue();
+    }
+    if (type() != other.type()) return false;
+    switch (type()) {
+        case Type::String:
+            return std::get<QString>(m_data) == std::get<QString>(other.m_data);
+        case Type::Array:
+            return array() == other.array();
+        case Type::Object:
+            return object() == other.object();
+        default:
+            return true;  // missing or null
+    }
+}
+
+}  // namespace platform

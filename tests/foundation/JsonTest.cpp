@@ -1,0 +1,100 @@
+#include "platform/foundation/Value.h"
+
+#include <gtest/gtest.h>
+
+using platform::Value;
+
+namespace {
+
+Value parse(const char *json) {
+    QString error;
+    const auto value = Value::fromJson(QByteArray(json), &error);
+    EXPECT_TRUE(value.has_value()) << json << ": " << error.toStdString();
+    return value.value_or(Value());
+}
+
+TEST(Json, RoundTripKeepsChineseTextNestingAndTypes) {
+    const Value original(Value::Object{
+        {"productName", "华为 Mate 手机 \"限量\"\n第二行"},
+        {"price", 99.99},
+        {"count", 3},
+        {"big", qint64(9007199254740993)},
+        {"flag", true},
+        {"none", nullptr},
+        {"lines", Value::Array{Value::Array{1, 2}, Value::Object{{"skuProps", "12:3;13:0"}}, Value::Array{}}},
+        {"empty", Value::Object{}},
+    });
+    for (const bool pretty : {false, true}) {
+        const QByteArray json = original.toJson(pretty);
+        EXPECT_TRUE(json.contains("华为")) << "non-ASCII text is written as UTF-8, not escaped";
+        const Value back = parse(json.constData());
+        EXPECT_EQ(back, original);
+        EXPECT_EQ(back["count"].type(), Value::Type::Integer);
+        EXPECT_EQ(back["big"].intValue(), 9007199254740993);
+        EXPECT_EQ(back["price"].type(), Value::Type::Double);
+        EXPECT_TRUE(back["none"].isNull());
+    }
+}
+
+TEST(Json, CompactAndPrettyLayout) {
+    const Value value(Value::Object{{"a", Value::Array{1, "x"}}, {"b", Value::Object{}}, {"c", nullptr}});
+    EXPECT_EQ(value.toJson(), R"({"a":[1,"x"],"b":{},"c":null})");
+    EXPECT_EQ(value.toJson(true),
+              "{\n  \"a\" : [\n    1,\n    \"x\"\n  ],\n  \"b\" : {},\n  \"c\" : null\n}");
+}
+
+TEST(Json, NumbersKeepIntegerOrDouble) {
+    EXPECT_EQ(parse("5").type(), Value::Type::Integer);
+    EXPECT_EQ(parse("-0").type(), Value::Type::Integer);
+    EXPECT_EQ(parse("5.0").type(), Value::Type::Double);
+    EXPECT_EQ(parse("5e2").type(), Value::Type::Double);
+    EXPECT_EQ(parse("-9223372036854775808").intValue(), std::numeric_limits<qint64>::min());
+    const Value tooBig = parse("9223372036854775808");
+    EXPECT_EQ(tooBig.type(), Value::Type::Double);
+    EXPECT_DOUBLE_EQ(tooBig.doubleValue(), 9223372036854775808.0);
+    EXPECT_EQ(parse("1e-400").doubleValue(), 0.0);
+    EXPECT_EQ(parse("1.5E+2").text(), "150");
+}
+
+TEST(Json, AnyTopLevelValue) {
+    EXPECT_EQ(parse("\"text\"").text(), "text");
+    EXPECT_TRUE(parse(" null ").isNull());
+    EXPECT_EQ(parse("[1,[2,[3]]]").at(1).at(1).at(0), Value(3));
+    EXPECT_EQ(parse("\xEF\xBB\xBF{\"a\":1}")["a"], Value(1));
+    EXPECT_EQ(parse(R"({"a":1,"a":2})")["a"], Value(2));
+}
+
+TEST(Json, EscapesAndSurrogates) {
+    EXPECT_EQ(parse(R"("\u4e2d\u6587 \ud83d\ude00 \/ \t")").text(), QString::fromUtf8("中文 😀 / \t"));
+    EXPECT_EQ(parse(R"("\ud83d x")").text(), QString::fromUtf8("\uFFFD x"));
+    EXPECT_EQ(parse(R"("\ud83d\u0041")").text(), QString::fromUtf8("\uFFFDA"));
+    EXPECT_EQ(Value(QString::fromUtf8("a\x01\"\\")).toJson(), R"("a\u0001\"\\")");
+}
+
+TEST(Json, MalformedInputIsRefusedWithAReason) {
+    for (const char *bad :
+         {"",        "   ",       "{",     "[1,]",   "{\"a\":}",   "{a:1}", "01",      "1.",
+          ".5",      "-",         "1e",    "+1",     "tru",        "nul",   "\"open",  "\"tab\there\"",
+          "\"\\x\"", "\"\\u12\"", "[1] 2", "<html>", "{\"a\":1,}", "NaN",   "Infinity"}) {
+        QString error;
+        EXPECT_FALSE(Value::fromJson(QByteArray(bad), &error).has_value()) << bad;
+        EXPECT_FALSE(error.isEmpty()) << bad;
+    }
+}
+
+TEST(Json, DeepNestingIsRefusedNotACrash) {
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    EXPECT_FALSE(Value::fromJson(deep).has_value());
+    const QByteArray fine = QByteArray(200, '[') + QByteArray(200, ']');
+    EXPECT_TRUE(Value::fromJson(fine).has_value());
+}
+
+TEST(Json, NonFiniteAndMissingAreWrittenAsNull) {
+    Value list;
+    list.append(std::numeric_limits<double>::infinity());
+    list.append(Value());
+    EXPECT_EQ(list.toJson(), "[null,null]");
+    EXPECT_EQ(Value().toJson(), "null");
+}
+
+}  // namespace

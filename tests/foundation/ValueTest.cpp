@@ -1,0 +1,168 @@
+#include "platform/foundation/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using platform::Value;
+
+namespace {
+
+struct TextCase {
+    Value value;
+    const char *text;
+    qint64 intValue;
+    double doubleValue;
+    const char *priceText;
+};
+
+// One row per shape a reply value can take; the three readings screens use must agree on each.
+const TextCase textCases[] = {
+    {Value(5), "5", 5, 5.0, "5.00"},
+    {Value(-6), "-6", -6, -6.0, "-6.00"},
+    {Value(qint64(9007199254740993)), "9007199254740993", 9007199254740993, 9007199254740992.0,
+     "9007199254740992.00"},
+    {Value(99.99), "99.99", 99, 99.99, "99.99"},
+    {Value(59.9), "59.9", 59, 59.9, "59.90"},
+    {Value(100.0), "100", 100, 100.0, "100.00"},
+    {Value(0.1), "0.1", 0, 0.1, "0.10"},
+    {Value(-3.9), "-3.9", -3, -3.9, "-3.90"},
+    {Value(1e6), "1000000", 1000000, 1e6, "1000000.00"},
+    {Value(1e20), "1e+20", std::numeric_limits<qint64>::max(), 1e20, "100000000000000000000.00"},
+    {Value(2.675), "2.675", 2, 2.675, "2.67"},  // "%.2f" rounds the binary value, as printf does
+    {Value(true), "1", 1, 1.0, "1.00"},
+    {Value(false), "0", 0, 0.0, "0.00"},
+    {Value("-06"), "-06", -6, -6.0, "-6.00"},
+    {Value("  +42"), "  +42", 42, 42.0, "42.00"},
+    {Value("12abc"), "12abc", 12, 12.0, "12.00"},
+    {Value("3.9"), "3.9", 3, 3.9, "3.90"},
+    {Value("2.5x"), "2.5x", 2, 2.5, "2.50"},
+    {Value(".5"), ".5", 0, 0.5, "0.50"},
+    {Value("1e3"), "1e3", 1, 1000.0, "1000.00"},
+    {Value("7e"), "7e", 7, 7.0, "7.00"},
+    {Value("- 3"), "- 3", 0, 0.0, "0.00"},
+    {Value("ok"), "ok", 0, 0.0, "0.00"},
+    {Value(""), "", 0, 0.0, "0.00"},
+    {Value("99999999999999999999"), "99999999999999999999", std::numeric_limits<qint64>::max(), 1e20,
+     "100000000000000000000.00"},
+    {Value("-99999999999999999999"), "-99999999999999999999", std::numeric_limits<qint64>::min(), -1e20,
+     "-100000000000000000000.00"},
+    {Value("1e400"), "1e400", 1, std::numeric_limits<double>::infinity(), "inf"},
+    {Value("中文12"), "中文12", 0, 0.0, "0.00"},
+    {Value(), "(null)", 0, 0.0, "0.00"},
+    {Value::null(), "<null>", 0, 0.0, "0.00"},
+    {Value(Value::Array{1, "a"}), "[1,\"a\"]", 0, 0.0, "0.00"},
+};
+
+class ValueText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ValueText, TextIntDoubleAndPriceAgree) {
+    const TextCase &c = GetParam();
+    EXPECT_EQ(c.value.text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(c.value.intValue(), c.intValue);
+    EXPECT_DOUBLE_EQ(c.value.doubleValue(), c.doubleValue);
+    EXPECT_EQ(c.value.priceText(), QString::fromUtf8(c.priceText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueText, ::testing::ValuesIn(textCases));
+
+TEST(Value, TextReadsBackToTheSameDouble) {
+    for (const double d : {0.1 + 0.2, 1.0 / 3.0, 123456.789, 5e-324, 1.7976931348623157e308, -0.000123}) {
+        EXPECT_EQ(Value(d).text().toDouble(), d) << d;
+    }
+}
+
+TEST(Value, BoolValueFollowsThePhoneTextRule) {
+    for (const char *yes : {"YES", "y", "true", "T", "1", "7", "  -0009", "+2"})
+        EXPECT_TRUE(Value(yes).boolValue()) << yes;
+    for (const char *no : {"NO", "false", "0", "", "ok", "-", "0.9"})
+        EXPECT_FALSE(Value(no).boolValue()) << no;
+    EXPECT_TRUE(Value(2).boolValue());
+    EXPECT_TRUE(Value(0.5).boolValue());
+    EXPECT_FALSE(Value().boolValue());
+    EXPECT_FALSE(Value::null().boolValue());
+}
+
+TEST(Value, ReadingAbsentKeysAndIndexesGivesMissing) {
+    const Value object(Value::Object{{"a", 1}, {"n", nullptr}});
+    EXPECT_TRUE(object["b"].isMissing());
+    EXPECT_TRUE(object["n"].isNull());
+    EXPECT_TRUE(object["a"]["deeper"].isMissing());
+    EXPECT_TRUE(Value("text")["a"].isMissing());
+    const Value array(Value::Array{1, 2});
+    EXPECT_TRUE(array.at(2).isMissing());
+    EXPECT_TRUE(array.at(-1).isMissing());
+    EXPECT_EQ(array.size(), 2);
+    EXPECT_EQ(object.size(), 2);
+    EXPECT_EQ(Value("abc").size(), 0);
+}
+
+TEST(Value, MutatingACopyLeavesTheOriginalAlone) {
+    Value original(Value::Object{{"list", Value::Array{1, 2}}, {"name", "手机"}});
+    Value copy = original;
+    copy.insert("name", "平板");
+    copy.remove("list");
+    Value nested = original["list"];
+    nested.append(3);
+
+    EXPECT_EQ(original["name"].text(), "手机");
+    EXPECT_EQ(original["list"].size(), 2);
+    EXPECT_EQ(copy["name"].text(), "平板");
+    EXPECT_FALSE(copy.contains("list"));
+    EXPECT_EQ(nested.size(), 3);
+}
+
+TEST(Value, InsertAndAppendShapeTheValue) {
+    Value built;
+    built.insert("a", 1);
+    EXPECT_TRUE(built.isObject());
+    built.insert("a", Value());  // a missing value never sits in an object
+    EXPECT_FALSE(built.contains("a"));
+
+    Value list;
+    list.append("x");
+    EXPECT_TRUE(list.isArray());
+
+    Value text("abc");
+    text.insert("a", 1);
+    text.append(1);
+    EXPECT_EQ(text, Value("abc"));
+}
+
+TEST(Value, ReplacingNullsIsDeepAndLeavesTheSourceUnchanged) {
+    const Value source(Value::Object{
+        {"a", nullptr}, {"list", Value::Array{nullptr, 1, Value::Object{{"b", nullptr}}}}, {"c", "x"}});
+    const Value replaced = source.replacingNulls("返回是NULL");
+
+    EXPECT_EQ(replaced["a"].text(), "返回是NULL");
+    EXPECT_EQ(replaced["list"].at(0).text(), "返回是NULL");
+    EXPECT_EQ(replaced["list"].at(1), Value(1));
+    EXPECT_EQ(replaced["list"].at(2)["b"].text(), "返回是NULL");
+    EXPECT_EQ(replaced["c"].text(), "x");
+    EXPECT_TRUE(source["a"].isNull());
+    EXPECT_TRUE(source["list"].at(2)["b"].isNull());
+    EXPECT_EQ(Value::null().replacingNulls().text(), "");
+}
+
+TEST(Value, EqualityIsDeepAndNumeric) {
+    EXPECT_EQ(Value(1), Value(1.0));
+    EXPECT_EQ(Value(1), Value(true));
+    EXPECT_NE(Value(qint64(9007199254740993)), Value(9007199254740992.0));
+    EXPECT_NE(Value(1), Value("1"));
+    EXPECT_NE(Value(), Value::null());
+    EXPECT_NE(Value::null(), Value(""));
+    EXPECT_EQ(Value(Value::Object{{"a", Value::Array{1, "b"}}}),
+              Value(Value::Object{{"a", Value::Array{1.0, "b"}}}));
+    EXPECT_NE(Value(Value::Object{{"a", Value::Array{1, "b"}}}),
+              Value(Value::Object{{"a", Value::Array{1}}}));
+}
+
+TEST(Value, OtherIntegerTypesAreIntegers) {
+    EXPECT_EQ(Value(long(7)).type(), Value::Type::Integer);
+    EXPECT_EQ(Value(qsizetype(7)).type(), Value::Type::Integer);
+    EXPECT_EQ(Value(7u).type(), Value::Type::Integer);
+    EXPECT_EQ(Value(true).type(), Value::Type::Bool);
+}
+
+}  // namespace
