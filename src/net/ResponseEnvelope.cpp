@@ -1,0 +1,80 @@
+#include "net/ResponseEnvelope.h"
+
+#include <QRegularExpression>
+
+using platform::HttpResult;
+using platform::Value;
+
+namespace {
+
+const QString kStatus = QStringLiteral("status");
+const QString kResult = QStringLiteral("result");
+
+Value refusal(const QString &status, const Value &result) {
+    Value dictionary;
+    dictionary.insert(kStatus, status);
+    dictionary.insert(kResult, result);
+    return dictionary;
+}
+
+Value transportFailure(const HttpResult &result) {
+    return refusal(QStringLiteral("-2000"), result.error == HttpResult::Error::Offline
+                                                ? QStringLiteral("请检查网络哦亲")
+                                                : QStringLiteral("如梵菌身体有点不适，需要休息一会儿~"));
+}
+
+Value serverError(const QString &status) { return refusal(status, QStringLiteral("服务器异常")); }
+
+// A status the client can judge: a number, or a text that is a whole number ("0", "-6", "-06").
+// Anything else (no status, null, "ok", a list) is no verdict at all, so it must not pass as success.
+bool isWellFormedStatus(const Value &status) {
+    static const QRegularExpression wholeNumber(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    return status.isNumber() || (status.isString() && wholeNumber.match(status.text()).hasMatch());
+}
+
+bool expiresSession(const Value &status, ResponseEnvelope::SessionCheck check) {
+    switch (check) {
+        case ResponseEnvelope::SessionCheck::IntegerValue:
+            return status.intValue() == -6;
+        case ResponseEnvelope::SessionCheck::ExactText:
+            return status.text() == QStringLiteral("-6");
+        case ResponseEnvelope::SessionCheck::None:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+ResponseEnvelope::ResponseEnvelope(Value dictionary) : m_dictionary(std::move(dictionary)) {}
+
+ResponseEnvelope::Outcome ResponseEnvelope::fromResult(const HttpResult &result, SessionCheck check) {
+    if (!result.ok()) {
+        return {ResponseEnvelope(transportFailure(result)), false};
+    }
+    const Value &reply = result.json;
+    const Value &status = reply[kStatus];
+    const QString statusText = status.text();
+    if (!reply.isObject() || !isWellFormedStatus(status)) {
+        return {ResponseEnvelope(serverError(statusText)), false};
+    }
+    if (status.intValue() == 0) {
+        Value whole = reply;
+        whole.insert(kStatus, statusText);
+        return {ResponseEnvelope(std::move(whole)), false};
+    }
+    const Value &errorInfo = reply[QStringLiteral("errorInfo")];
+    const Value envelope = errorInfo.isMissing() || errorInfo.isNull() ? serverError(statusText)
+                                                                       : refusal(statusText, errorInfo);
+    return {ResponseEnvelope(envelope), expiresSession(status, check)};
+}
+
+QString ResponseEnvelope::status() const { return m_dictionary[kStatus].text(); }
+
+const Value &ResponseEnvelope::result() const { return m_dictionary[kResult]; }
+
+const Value &ResponseEnvelope::operator[](const QString &key) const { return m_dictionary[key]; }
+
+bool ResponseEnvelope::isSuccess() const { return status() == QStringLiteral("0"); }
+
+const Value &ResponseEnvelope::dictionary() const { return m_dictionary; }

@@ -1,0 +1,249 @@
+#include "platform/http/HttpClient.h"
+
+#include <QCoreApplication>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <optional>
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
+
+namespace platform {
+namespace {
+
+// Every transfer shares one manager: a request's settings travel in its own HttpRequest, and a
+// manager per request would start a network thread per request.
+QNetworkAccessManager &manager() {
+    static QPointer<QNetworkAccessManager> shared;
+    if (!shared) {
+        shared = new QNetworkAccessManager(QCoreApplication::instance());
+    }
+    return *shared;
+}
+
+HttpResult failure(HttpResult::Error error, const QString &message, int httpStatus = 0) {
+    HttpResult result;
+    result.error = error;
+    result.httpStatus = httpStatus;
+    result.message = message;
+    return result;
+}
+
+void deliver(HttpClient::Completion completion, HttpResult result) {
+    dispatch::toMain(
+        [completion = std::move(completion), result = std::move(result)] { completion(result); });
+}
+
+QUrl withQuery(QUrl url, const Value &parameters) {
+    QStringList pairs;
+    for (const auto &[key, value] : parameters.object()) {
+        pairs.append(
+            QString::fromLatin1(QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value.text())));
+    }
+    if (pairs.isEmpty()) {
+        return url;
+    }
+    if (url.hasQuery() && !url.query(QUrl::FullyEncoded).isEmpty()) {
+        pairs.prepend(url.query(QUrl::FullyEncoded));
+    }
+    url.setQuery(pairs.join(u'&'), QUrl::StrictMode);
+    return url;
+}
+
+// Form names and file names go inside a quoted header parameter; a quote or a line break in them
+// would end the parameter or the header, so they are escaped as browsers escape them.
+QString quotedParameter(QString text) {
+    text.replace(u'"', QStringLiteral("%22"))
+        .replace(u'\r', QStringLiteral("%0D"))
+        .replace(u'\n', QStringLiteral("%0A"));
+    return u'"' + text + u'"';
+}
+
+QHttpPart formPart(const QString &disposition, const QByteArray &data) {
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", disposition.toUtf8());
+    part.setBody(data);
+    return part;
+}
+
+QHttpMultiPart *multipartBody(const HttpRequest &request) {
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &[key, value] : request.parameters.object()) {
+        multipart->append(formPart("form-data; name=" + quotedParameter(key), value.text().toUtf8()));
+    }
+    for (const HttpFilePart &file : request.files) {
+        QHttpPart part = formPart("form-data; name=" + quotedParameter(file.formName) +
+                                      "; filename=" + quotedParameter(file.fileName),
+                                  file.data);
+        part.setRawHeader("Content-Type", file.contentType.toUtf8());
+        multipart->append(part);
+    }
+    return multipart;
+}
+
+QNetworkReply *start(const HttpRequest &request) {
+    if (request.method == HttpRequest::Method::Get) {
+        return manager().get(QNetworkRequest(withQuery(request.url, request.parameters)));
+    }
+    QNetworkRequest networkRequest(request.url);
+    if (request.body == HttpRequest::Body::Multipart) {
+        QHttpMultiPart *multipart = multipartBody(request);
+        QNetworkReply *reply = manager().post(networkRequest, multipart);
+        multipart->setParent(reply);
+        return reply;
+    }
+    if (request.parameters.isMissing()) {
+        return manager().post(networkRequest, QByteArray());
+    }
+    networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    return manager().post(networkRequest, request.parameters.toJson());
+}
+
+// One request in flight. It owns the completion until it is delivered and then deletes itself; every
+// way of ending (reply, time-out, cancel, size limit) goes through finish(), which acts only once.
+class Transfer : public QObject {
+public:
+    Transfer(const HttpRequest &request, HttpClient::Completion completion)
+        : QObject(&manager()), m_completion(std::move(completion)), m_accepted(request.acceptedContentTypes) {
+        m_reply = start(request);
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { checkDeclaredLength(); });
+        connect(m_reply, &QNetworkReply::readyRead, this, [this] { readAvailable(); });
+        connect(m_reply, &QNetworkReply::finished, this, [this] {
+            readAvailable();
+            if (!m_done) {
+                finish(complete());
+            }
+        });
+        if (request.timeoutSeconds > 0) {
+            m_timeout = Clock::shared().schedule(request.timeoutSeconds, [self = QPointer<Transfer>(this)] {
+                if (self) {
+                    self->finish(failure(HttpResult::Error::TimedOut, QStringLiteral("timed out")));
+                }
+            });
+        }
+    }
+
+    void finish(HttpResult result) {
+        if (m_done) {
+            return;
+        }
+        m_done = true;
+        if (m_timeout) {
+            Clock::shared().cancel(*m_timeout);
+        }
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+            m_reply->deleteLater();
+        }
+        deliver(std::move(m_completion), std::move(result));
+        deleteLater();
+    }
+
+private:
+    void checkDeclaredLength() {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > HttpClient::maxReplyBytes()) {
+            finish(tooLarge());
+        }
+    }
+
+    void readAvailable() {
+        m_body += m_reply->readAll();
+        if (m_body.size() > HttpClient::maxReplyBytes()) {
+            finish(tooLarge());
+        }
+    }
+
+    static HttpResult tooLarge() {
+        return failure(HttpResult::Error::TooLarge,
+                       QStringLiteral("reply larger than %1 bytes").arg(HttpClient::maxReplyBytes()));
+    }
+
+    HttpResult complete() {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // An HTTP error status also sets the reply's error; the status is the better account of it.
+        if (status < 400 && m_reply->error() != QNetworkReply::NoError) {
+            return failure(reachability::isOnline() ? HttpResult::Error::Network : HttpResult::Error::Offline,
+                           m_reply->errorString(), status);
+        }
+        return HttpClient::readReply(status, m_reply->rawHeader("Content-Type"), m_body, m_accepted);
+    }
+
+    QPointer<QNetworkReply> m_reply;
+    HttpClient::Completion m_completion;
+    QStringList m_accepted;
+    QByteArray m_body;
+    std::optional<Clock::TaskId> m_timeout;
+    bool m_done = false;
+};
+
+class TransferHandle : public HttpClient::Handle {
+public:
+    explicit TransferHandle(Transfer *transfer) : m_transfer(transfer) {}
+
+    void cancel() override {
+        if (m_transfer) {
+            m_transfer->finish(failure(HttpResult::Error::Network, QStringLiteral("cancelled")));
+        }
+    }
+
+private:
+    QPointer<Transfer> m_transfer;
+};
+
+}  // namespace
+
+HttpResult HttpClient::readReply(int httpStatus, const QByteArray &contentType, const QByteArray &body,
+                                 const QStringList &acceptedContentTypes) {
+    if (httpStatus >= 400) {
+        return failure(HttpResult::Error::HttpStatus, QStringLiteral("HTTP status %1").arg(httpStatus),
+                       httpStatus);
+    }
+    // The media type alone: parameters such as charset do not decide acceptance.
+    const QString type = QString::fromLatin1(contentType).section(u';', 0, 0).trimmed();
+    if (!(type.isEmpty() && body.isEmpty()) && !acceptedContentTypes.contains(type, Qt::CaseInsensitive)) {
+        return failure(HttpResult::Error::UnacceptableContentType, QStringLiteral("content type ") + type,
+                       httpStatus);
+    }
+    QString parseError;
+    std::optional<Value> json = Value::fromJson(body, &parseError);
+    if (!json) {
+        return failure(HttpResult::Error::NotJson, parseError, httpStatus);
+    }
+    HttpResult result;
+    result.httpStatus = httpStatus;
+    result.json = std::move(*json);
+    return result;
+}
+
+std::shared_ptr<HttpClient::Handle> HttpClient::send(const HttpRequest &request, Completion completion) {
+    if (!reachability::isOnline()) {
+        deliver(std::move(completion), failure(HttpResult::Error::Offline, QStringLiteral("offline")));
+        return std::make_shared<TransferHandle>(nullptr);
+    }
+    return std::make_shared<TransferHandle>(new Transfer(request, std::move(completion)));
+}
+
+namespace reachability {
+namespace {
+bool forcedOffline = false;
+}
+
+bool isOnline() {
+    if (forcedOffline) {
+        return false;
+    }
+    static const bool backendLoaded = QNetworkInformation::loadDefaultBackend();
+    return !backendLoaded ||
+           QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
+void setForcedOffline(bool offline) { forcedOffline = offline; }
+
+}  // namespace reachability
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <ostream>
+
+#include "platform/foundation/Value.h"
+#include "platform/http/HttpClient.h"
+
+// Readable failure messages: GoogleTest finds these by the argument's namespace.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &bytes, std::ostream *out) {
+    *out << '"' << (bytes.size() > 200 ? bytes.left(200) + "..." : bytes).toStdString() << '"';
+}
+
+namespace platform {
+inline void PrintTo(const Value &value, std::ostream *out) { *out << value.toJson().toStdString(); }
+inline void PrintTo(HttpResult::Error error, std::ostream *out) {
+    static const char *const names[] = {
+        "None",    "Offline",  "TimedOut", "HttpStatus", "UnacceptableContentType",
+        "NotJson", "TooLarge", "Network"};
+    *out << names[static_cast<int>(error)];
+}
+}  // namespace platform
