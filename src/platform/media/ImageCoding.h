@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/Image.h"
+
+#include <QByteArray>
+#include <QSizeF>
+
+namespace platform {
+
+// The picture conversions screens ask for before uploading or sharing a picture.
+namespace imagecoding {
+
+// JPEG bytes at a quality from 0.0 (smallest) to 1.0 (best), as the phone counts it; empty for a null
+// picture.
+QByteArray jpegData(const Image &image, double quality);
+// PNG bytes; empty for a null picture.
+QByteArray pngData(const Image &image);
+// The picture redrawn to exactly `size` points at scale 1, aspect not kept; null for an empty size.
+Image scaled(const Image &image, const QSizeF &size);
+
+}  // namespace imagecoding
+}  // namespace platform

@@ -1,0 +1,234 @@
+#include "platform/ui/ImageLoader.h"
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/ImageFetch.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+QString keyOf(const QUrl &url) { return url.toString(QUrl::FullyEncoded); }
+
+// Background work reports back through this, so a loader destroyed meanwhile is never touched.
+void toMainWhileAlive(const std::weak_ptr<int> &alive, std::function<void()> work)
+{
+    dispatch::toMain([alive, work = std::move(work)] {
+        if (!alive.expired()) {
+            work();
+        }
+    });
+}
+
+}  // namespace
+
+ImageLoader &ImageLoader::shared()
+{
+    // Never destroyed: replies it owns must not outlive the application object at exit.
+    static ImageLoader *const loader = new ImageLoader;
+    return *loader;
+}
+
+ImageLoader::ImageLoader() : m_network(std::make_unique<QNetworkAccessManager>()) {}
+
+ImageLoader::~ImageLoader()
+{
+    // Fetches abort their replies, which belong to the network manager: they go first.
+    m_jobs.clear();
+    m_byteFetches.clear();
+}
+
+void ImageLoader::setDataFolder(const QString &dataFolder)
+{
+    m_disk = ImageDiskCache(
+        dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(QStringLiteral("Caches/images")));
+}
+
+QString ImageLoader::diskCacheFolder() const { return m_disk.folder(); }
+
+void ImageLoader::setMemoryCapacity(qint64 bytes) { m_memory.setCapacity(bytes); }
+
+ImageLoader::Ticket ImageLoader::load(const QUrl &url, Completion completion, Options options)
+{
+    const Ticket ticket = ++m_lastId;
+    if (!ImageFetch::isFetchable(url)) {
+        completeLater(ticket, std::move(completion), url);
+        return ticket;
+    }
+    const QString key = keyOf(url);
+    const Image cached = m_memory.find(key);
+    if (!cached.isNull()) {
+        if (completion) {
+            completion(cached, ImageSource::MemoryCache, url);
+        }
+        return ticket;
+    }
+    if (m_failed.contains(key) && !options.retryFailed) {
+        completeLater(ticket, std::move(completion), url);
+        return ticket;
+    }
+    const auto [entry, isNew] = m_jobs.try_emplace(key);
+    entry->second.waiters.push_back({ticket, std::move(completion)});
+    if (isNew) {
+        entry->second.id = ++m_lastId;
+        entry->second.url = url;
+        start(key);
+    }
+    return ticket;
+}
+
+void ImageLoader::cancel(Ticket ticket)
+{
+    if (m_settling.erase(ticket) > 0 || m_delivering.remove(ticket)) {
+        return;
+    }
+    for (auto entry = m_jobs.begin(); entry != m_jobs.end(); ++entry) {
+        std::vector<Waiter> &waiters = entry->second.waiters;
+        const auto waiter = std::find_if(waiters.begin(), waiters.end(),
+                                         [ticket](const Waiter &w) { return w.ticket == ticket; });
+        if (waiter != waiters.end()) {
+            waiters.erase(waiter);
+            if (waiters.empty()) {
+                m_jobs.erase(entry);
+            }
+            return;
+        }
+    }
+}
+
+void ImageLoader::cancelAll()
+{
+    m_jobs.clear();
+    m_settling.clear();
+    m_delivering.clear();
+}
+
+void ImageLoader::fetchBytes(const QUrl &url, BytesCompletion completion)
+{
+    if (!ImageFetch::isFetchable(url)) {
+        toMainWhileAlive(m_alive, [completion = std::move(completion)] { completion({}, false); });
+        return;
+    }
+    const quint64 id = ++m_lastId;
+    m_byteFetches[id] = std::make_unique<ImageFetch>(
+        *m_network, url,
+        [this, id, completion = std::move(completion)](ImageFetch::Outcome outcome, const QByteArray &bytes) {
+            m_byteFetches.erase(id);
+            completion(bytes, outcome == ImageFetch::Outcome::Ok);
+        });
+}
+
+void ImageLoader::clearMemory() { m_memory.clear(); }
+
+void ImageLoader::clearDisk() { m_disk.clear(); }
+
+void ImageLoader::completeLater(Ticket ticket, Completion completion, const QUrl &url)
+{
+    m_settling.emplace(ticket, Waiter{ticket, std::move(completion)});
+    toMainWhileAlive(m_alive, [this, ticket, url] {
+        auto settled = m_settling.extract(ticket);
+        if (!settled.empty() && settled.mapped().completion) {
+            settled.mapped().completion(Image(), ImageSource::None, url);
+        }
+    });
+}
+
+void ImageLoader::start(const QString &key)
+{
+    if (m_disk.isEnabled()) {
+        lookOnDisk(key, m_jobs.at(key).id);
+    } else {
+        download(key);
+    }
+}
+
+void ImageLoader::lookOnDisk(const QString &key, quint64 jobId)
+{
+    dispatch::toBackground([this, alive = std::weak_ptr<int>(m_alive), disk = m_disk, key, jobId] {
+        const QByteArray bytes = disk.read(key);
+        const Image image = Image::fromData(bytes);
+        if (!bytes.isEmpty() && image.isNull()) {
+            disk.remove(key);  // a damaged entry: fetched again below
+        }
+        toMainWhileAlive(alive, [this, key, jobId, image] {
+            if (job(key, jobId) == nullptr) {
+                return;
+            }
+            if (image.isNull()) {
+                download(key);
+                return;
+            }
+            m_memory.insert(key, image);
+            deliver(key, image, ImageSource::DiskCache);
+        });
+    });
+}
+
+void ImageLoader::download(const QString &key)
+{
+    Job &pending = m_jobs.at(key);
+    pending.fetch = std::make_unique<ImageFetch>(
+        *m_network, pending.url,
+        [this, key, jobId = pending.id](ImageFetch::Outcome outcome, const QByteArray &bytes) {
+            if (outcome == ImageFetch::Outcome::Ok) {
+                decode(key, jobId, bytes);
+                return;
+            }
+            // A time-out may be the moment's network, not the address: it may be tried again.
+            if (outcome == ImageFetch::Outcome::Failed) {
+                m_failed.insert(key);
+            }
+            deliver(key, Image(), ImageSource::None);
+        });
+}
+
+void ImageLoader::decode(const QString &key, quint64 jobId, const QByteArray &bytes)
+{
+    dispatch::toBackground([this, alive = std::weak_ptr<int>(m_alive), disk = m_disk, key, jobId, bytes] {
+        const Image image = Image::fromData(bytes);
+        if (!image.isNull()) {
+            disk.write(key, bytes);
+        }
+        toMainWhileAlive(alive, [this, key, jobId, image] {
+            if (job(key, jobId) == nullptr) {
+                return;
+            }
+            if (image.isNull()) {
+                m_failed.insert(key);
+            } else {
+                m_failed.remove(key);
+                m_memory.insert(key, image);
+            }
+            deliver(key, image, image.isNull() ? ImageSource::None : ImageSource::Network);
+        });
+    });
+}
+
+void ImageLoader::deliver(const QString &key, const Image &image, ImageSource source)
+{
+    auto finished = m_jobs.extract(key);
+    if (finished.empty()) {
+        return;
+    }
+    const Job &done = finished.mapped();
+    // A completion may cancel a request that is waiting for this same picture; it then is skipped.
+    for (const Waiter &waiter : done.waiters) {
+        m_delivering.insert(waiter.ticket);
+    }
+    for (const Waiter &waiter : done.waiters) {
+        if (m_delivering.remove(waiter.ticket) && waiter.completion) {
+            waiter.completion(image, source, done.url);
+        }
+    }
+}
+
+ImageLoader::Job *ImageLoader::job(const QString &key, quint64 jobId)
+{
+    const auto found = m_jobs.find(key);
+    return found != m_jobs.end() && found->second.id == jobId ? &found->second : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageLoader.h"
+#include "platform/ui/View.h"
+
+#include <QUrl>
+
+namespace platform {
+
+// Shows one picture in its bounds. As on the phone it takes no touches unless user interaction is
+// turned on, so a picture inside a row or button lets the tap through to it.
+class ImageView : public View {
+public:
+    enum class ContentMode {
+        ScaleToFill,  // stretched to the bounds
+        AspectFit,    // whole picture, centred, letterboxed
+        AspectFill,   // bounds covered, centred; overflows unless the view clips
+        Center,       // natural size, centred
+    };
+
+    explicit ImageView(const QRectF &frame = QRectF(), Image image = Image());
+    ~ImageView() override;
+
+    const Image &image() const { return m_image; }
+    void setImage(const Image &image);
+    ContentMode contentMode() const { return m_contentMode; }
+    void setContentMode(ContentMode mode);
+
+    // Shows `placeholder` now and the picture at `url` when the loader delivers it; a failure leaves
+    // the placeholder. Setting another address (or destroying the view) abandons this one: its picture
+    // is not shown and `completion` is not called. `completion` runs after the picture is shown.
+    void setImageWithURL(const QUrl &url, const Image &placeholder = Image(),
+                         ImageLoader::Completion completion = {}, ImageLoader::Options options = {});
+    void cancelImageLoad();
+
+    // Where the picture is drawn, in bounds coordinates; empty without a picture.
+    QRectF imageRect() const;
+
+    QSizeF sizeThatFits(const QSizeF &size) const override;
+    void draw(QPainter &painter) const override;
+
+private:
+    Image m_image;
+    ContentMode m_contentMode = ContentMode::ScaleToFill;
+    ImageLoader::Ticket m_ticket = 0;  // the load in flight, 0 for none
+};
+
+}  // namespace platform

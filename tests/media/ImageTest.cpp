@@ -1,0 +1,143 @@
+#include "platform/ui/Image.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "support/Printers.h"
+
+using platform::Image;
+
+namespace {
+
+// Points the named lookup at a folder of its own for one test, and back afterwards.
+class ImageFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_shipped = Image::folder();
+        Image::setFolder(m_dir.path());
+    }
+    void TearDown() override { Image::setFolder(m_shipped); }
+
+    void put(const QString &file, QSize pixels, QColor colour = Qt::red)
+    {
+        QImage image(pixels, QImage::Format_ARGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(m_dir.filePath(file)));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_shipped;
+};
+
+TEST_F(ImageFolderTest, NameFindsTheDoubleResolutionFileFirstWithOrWithoutTypeAndMark)
+{
+    put(QStringLiteral("cart@2x.png"), {50, 30}, Qt::red);
+    put(QStringLiteral("cart.png"), {25, 15}, Qt::blue);
+    put(QStringLiteral("plain.png"), {8, 6});
+    put(QStringLiteral("photo@2x.jpg"), {40, 40});
+
+    struct Case {
+        QString name;
+        double scale;
+        QSizeF points;
+    };
+    const Case cases[] = {
+        {QStringLiteral("cart"), 2, {25, 15}},
+        {QStringLiteral("cart.png"), 2, {25, 15}},
+        {QStringLiteral("cart@2x.png"), 2, {25, 15}},
+        {QStringLiteral("cart@2x"), 2, {25, 15}},
+        {QStringLiteral("plain"), 1, {8, 6}},
+        {QStringLiteral("plain@2x.png"), 1, {8, 6}},  // only the plain file exists
+        {QStringLiteral("photo.jpg"), 2, {20, 20}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const Image image = Image::named(c.name);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.scale(), c.scale);
+        EXPECT_EQ(image.size(), c.points);
+    }
+    EXPECT_EQ(Image::named(QStringLiteral("cart")).pixels().pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST_F(ImageFolderTest, MissingOrWrongTypeGivesANullImage)
+{
+    put(QStringLiteral("photo@2x.jpg"), {4, 4});
+    QFile broken(m_dir.filePath(QStringLiteral("broken.png")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+
+    for (const QString &name :
+         {QStringLiteral("absent"), QStringLiteral(""), QStringLiteral("photo"), QStringLiteral("broken")}) {
+        SCOPED_TRACE(name.toStdString());
+        const Image image = Image::named(name);
+        EXPECT_TRUE(image.isNull());
+        EXPECT_TRUE(image.size().isEmpty());
+    }
+}
+
+TEST_F(ImageFolderTest, ChangingTheFolderForgetsWhatWasFound)
+{
+    put(QStringLiteral("logo.png"), {4, 4});
+    ASSERT_FALSE(Image::named(QStringLiteral("logo")).isNull());
+    QTemporaryDir other;
+    Image::setFolder(other.path());
+    EXPECT_TRUE(Image::named(QStringLiteral("logo")).isNull());
+}
+
+TEST(ImageTest, ShippedArtworkAnswersTheNamesTheScreensUse)
+{
+    struct Case {
+        QString name;
+        QSizeF points;
+    };
+    const QString hyphen(QChar(0xFF0D));
+    const Case cases[] = {
+        {QStringLiteral("购物车new@2x.png"), {25, 25}},
+        {QStringLiteral("baseDog@2x.png"), {200, 200}},
+        {QStringLiteral("960Statrt"), {375, 667}},
+        {QStringLiteral("480Start"), {320, 480}},
+        {QStringLiteral("bigloading.jpg"), {375, 200}},
+        {QStringLiteral("cell-loading.jpg"), {80, 80}},
+        {QStringLiteral("1.1.4_3评论.png"), {20, 20}},
+        {QStringLiteral("yuan") + hyphen + QStringLiteral("nomal"), {18, 18}},
+        {QStringLiteral("zhifubao.png"), {30, 30}},
+        {QStringLiteral("更多小箭头"), {4.5, 8}},
+        {QStringLiteral("tab首页选中"), {25, 25}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const Image image = Image::named(c.name);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.scale(), 2.0);
+        EXPECT_EQ(image.size(), c.points);
+    }
+}
+
+TEST(ImageTest, DataThatIsNotAPictureDecodesToNull)
+{
+    EXPECT_TRUE(Image::fromData(QByteArray()).isNull());
+    EXPECT_TRUE(Image::fromData("<html>404</html>").isNull());
+}
+
+TEST(ImageTest, DrawStretchesThePictureOverTheTarget)
+{
+    QImage pixels(2, 2, QImage::Format_ARGB32);
+    pixels.fill(Qt::green);
+    QImage canvas(10, 10, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    Image(pixels, 2).draw(painter, QRectF(2, 2, 6, 6));
+    painter.end();
+    EXPECT_EQ(canvas.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(canvas.pixelColor(3, 3), QColor(Qt::green));
+    EXPECT_EQ(canvas.pixelColor(7, 7), QColor(Qt::green));
+    EXPECT_EQ(canvas.pixelColor(8, 8), QColor(Qt::white));
+}
+
+}  // namespace

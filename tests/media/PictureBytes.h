@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+
+// The PNG bytes of a small picture of one colour, as a picture server would send them.
+inline QByteArray pictureBytes(const QColor &colour, QSize pixels = {8, 8})
+{
+    QImage image(pixels, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+
+#include <vector>
+
+// What a picture shows: one simple shape or a caption, drawn in `ink` over the background.
+enum class Glyph {
+    None,
+    Caption,  // `text`, as large as fits
+    Splash,   // the start picture: `text` large, `subtitle` below
+    ChevronLeft,
+    ChevronRight,
+    ChevronDown,
+    TriangleUp,
+    TriangleLeft,
+    TriangleRight,
+    Dot,
+    Ring,
+    TickDisc,   // a filled disc with a white tick
+    CrossDisc,  // a filled disc with a white cross
+    Heart,
+    HeartOutline,
+    Star,
+    Plus,
+    PlusBox,
+    MinusBox,
+    Cart,
+    Magnifier,
+    Dots,
+    Gradient,  // clear at the top, dark at the bottom
+    DashedBox,
+    Share,
+    Bubble,
+    Person,
+    Lock,
+    Eye,
+    EyeClosed,
+    Clock,
+    Pin,
+    Envelope,
+    EnvelopeDot,  // with a red dot: there is news
+    Trash,
+    Frame,         // a border along the edges
+    LeftBar,       // a bar along the left edge
+    BottomStripe,  // a stripe along the bottom edge
+};
+
+// One picture the client names, drawn at double resolution.
+struct Artwork {
+    QString name;                          // the file name without "@2x" and type
+    QString type = QStringLiteral("png");  // "png" or "jpg"
+    QSizeF points;
+    QColor background = Qt::transparent;
+    double radius = 0;  // corner radius of the background; < 0 makes it a circle
+    Glyph glyph = Glyph::None;
+    QColor ink;
+    QString text;      // Caption, Splash
+    QString subtitle;  // Splash
+};
+
+// Every picture of resources/images.
+const std::vector<Artwork> &artworkCatalog();

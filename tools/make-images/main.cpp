@@ -1,0 +1,37 @@
+// Draws the client's own pictures into a folder (resources/images): every picture the screens name,
+// at double resolution, as "<name>@2x.png" or "<name>@2x.jpg".
+#include "Artwork.h"
+#include "ArtworkPainter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);  // fonts need it
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        QTextStream(stderr) << "usage: make-images OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir out(args[1]);
+    if (!QDir().mkpath(out.path())) {
+        QTextStream(stderr) << "cannot create " << out.path() << "\n";
+        return 1;
+    }
+    for (const Artwork &art : artworkCatalog()) {
+        const QString file = out.filePath(art.name + QStringLiteral("@2x.") + art.type);
+        const bool jpeg = art.type == QLatin1String("jpg");
+        QImage image = renderArtwork(art);
+        if (jpeg) {
+            image = image.convertToFormat(QImage::Format_RGB32);
+        }
+        if (!image.save(file, jpeg ? "JPEG" : "PNG", jpeg ? 85 : -1)) {
+            QTextStream(stderr) << "cannot write " << file << "\n";
+            return 1;
+        }
+    }
+    QTextStream(stdout) << artworkCatalog().size() << " pictures in " << out.path() << "\n";
+    return 0;
+}
