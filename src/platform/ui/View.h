@@ -15,6 +15,7 @@ namespace platform {
 
 class Window;
 class GestureRecognizer;
+struct AnimationTrack;
 
 // One finger on the screen, in window coordinates (points).
 struct Touch {
@@ -35,7 +36,10 @@ public:
     explicit View(const QRectF &frame = QRectF());
     virtual ~View();
 
-    static std::shared_ptr<View> make(const QRectF &frame = QRectF()) { return std::make_shared<View>(frame); }
+    static std::shared_ptr<View> make(const QRectF &frame = QRectF())
+    {
+        return std::make_shared<View>(frame);
+    }
 
     // Geometry (points, fractional).
     QRectF frame() const;
@@ -85,8 +89,13 @@ public:
     void setTag(int tag);
     bool isUserInteractionEnabled() const;
     void setUserInteractionEnabled(bool enabled);
+    // A recogniser belongs to one view at a time: adding it here takes it off its previous view.
     void addGestureRecognizer(const std::shared_ptr<GestureRecognizer> &recognizer);
+    void removeGestureRecognizer(const GestureRecognizer *recognizer);
     const std::vector<std::shared_ptr<GestureRecognizer>> &gestureRecognizers() const;
+    // A control's own tap wins over a tap recogniser of a view around it, as on the phone: a view that
+    // answers true here keeps `recognizer` (attached to one of its ancestors) out of touches it is hit by.
+    virtual bool blocksAncestorGesture(const GestureRecognizer &recognizer) const;
 
     // Layout: setNeedsLayout marks the view; layoutIfNeeded runs layoutSubviews on marked views of the
     // subtree (the window does it before every paint). A frame size change marks the view.
@@ -101,6 +110,10 @@ public:
     // bounds' coordinates.
     void render(QPainter &painter) const;
     virtual void draw(QPainter &painter) const;
+    // What is on screen while an animation (see Animator) runs: frame() and alpha() already hold the
+    // end values, as on the phone, and hit-testing and layout use them; drawing uses these.
+    QRectF presentationFrame() const;
+    double presentationAlpha() const;
     // Asks the window that shows the view to repaint soon (no-op when not shown).
     void setNeedsDisplay() const;
 
@@ -113,6 +126,10 @@ public:
     virtual void touchMoved(const Touch &touch);
     virtual void touchEnded(const Touch &touch);
     virtual void touchCancelled(const Touch &touch);
+    // The mouse wheel (or a touch pad's scroll) over this view: `delta` is how far, in points, the user
+    // asks the content to move on, positive y towards the content's end (the bottom). The window offers
+    // it to the hit view and then its ancestors until one answers true; the default answers false.
+    virtual bool scrollWheel(const QPointF &delta);
 
 protected:
     // Called after the view was added to or removed from a superview / window.
@@ -123,6 +140,9 @@ protected:
 
 private:
     void notifyMovedToWindow();
+    // Takes the view off its superview (or window overlay list) without telling anyone.
+    void detachFromSuperview();
+    void frameDidChange(const QRectF &from, const QSizeF &oldSize);
 
     QRectF m_frame;
     QPointF m_boundsOrigin;
@@ -141,8 +161,12 @@ private:
     Window *m_rootWindow = nullptr;
     std::vector<std::shared_ptr<View>> m_subviews;
     std::vector<std::shared_ptr<GestureRecognizer>> m_recognizers;
+    // Running animations of the frame and alpha (Animator), or null.
+    std::shared_ptr<AnimationTrack> m_frameTrack;
+    std::shared_ptr<AnimationTrack> m_alphaTrack;
 
     friend class Window;
+    friend class Animator;
 };
 
 template <class T, class... Args>

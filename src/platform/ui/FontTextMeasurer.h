@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <map>
+#include <utility>
+
+#include "platform/ui/TextMeasurer.h"
+
+namespace platform {
+
+// The measurer of the running client: Qt's font metrics and line breaking (which follows the Unicode
+// rules, so Chinese breaks between characters but not before a closing mark such as "，").
+class FontTextMeasurer : public TextMeasurer {
+public:
+    double width(const QString &line, const Font &font) const override;
+    double lineHeight(const Font &font) const override;
+    double ascent(const Font &font) const override;
+    std::vector<QString> wrap(const QString &text, const Font &font, double maxWidth) const override;
+
+private:
+    struct Face {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    // Every label measures on every paint: the handful of sizes a client uses are made once. Main thread.
+    const Face &face(const Font &font) const;
+
+    mutable std::map<std::pair<double, bool>, Face> m_faces;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "platform/ui/Alignment.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextMeasurer.h"
+#include "platform/ui/View.h"
+
+namespace platform {
+
+// Text in a box, as the phone's label shows it: the 17-point system font in black, one line, clear
+// background, no touches. The lines that fit (numberOfLines of them, 0 meaning any number, and never
+// more than the bounds' height holds) are centred vertically; text left over ends the last line with
+// the ellipsis.
+class Label : public View {
+public:
+    explicit Label(const QRectF &frame = QRectF());
+
+    QString text() const;
+    void setText(const QString &text);
+    Font font() const;
+    void setFont(const Font &font);
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+    HorizontalAlignment textAlignment() const;
+    void setTextAlignment(HorizontalAlignment alignment);
+    int numberOfLines() const;
+    void setNumberOfLines(int lines);
+
+    // The lines as drawn in the current bounds.
+    LaidOutText laidOutText() const;
+
+    // One line: the text's width; more lines: wrapped in size.width() (no limit when 0). Whole points.
+    QSizeF sizeThatFits(const QSizeF &size) const override;
+    void draw(QPainter &painter) const override;
+
+private:
+    QString m_text;
+    Font m_font;
+    QColor m_textColor = Qt::black;
+    HorizontalAlignment m_alignment = HorizontalAlignment::Left;
+    int m_numberOfLines = 1;
+};
+
+}  // namespace platform

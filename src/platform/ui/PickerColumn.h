@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/ui/ScrollView.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// One column of a PickerView: a vertical ScrollView of rows whose offset always comes to rest with a
+// row in the middle of the column (the selected row). Views exist for the rows in sight only; a view
+// that goes out of sight is offered back to the row provider for another row.
+class PickerColumn : public ScrollView {
+public:
+    using RowProvider = std::function<std::shared_ptr<View>(int row, const std::shared_ptr<View> &reusing)>;
+
+    explicit PickerColumn(const QRectF &frame = QRectF());
+    ~PickerColumn() override;
+
+    // Rows asked of `provider` as they come into sight; `settled` hears of each row a drag comes to
+    // rest on. The picker that owns the column clears both when it goes.
+    void setRowProvider(RowProvider provider);
+    void setSettleHandler(std::function<void(int row)> settled);
+
+    // New rows: counts, height, and every row view asked again; the selection stays where it can.
+    void configure(int rowCount, double rowHeight);
+    int rowCount() const;
+    double rowHeight() const;
+    int selectedRow() const;  // -1 without rows
+    void selectRow(int row, bool animated);
+    std::shared_ptr<View> viewForRow(int row) const;
+
+    void layoutSubviews() override;
+
+protected:
+    void contentOffsetDidChange() override;
+
+private:
+    struct Snapper;
+
+    void applyGeometry(int selectedRow);
+    double offsetForRow(int row) const;
+    int rowAt(double offset) const;
+    void placeRows();
+    void settle();
+
+    int m_rowCount = 0;
+    double m_rowHeight = 32;
+    QSizeF m_laidOutSize;
+    RowProvider m_provider;
+    std::function<void(int)> m_settled;
+    std::map<int, std::shared_ptr<View>> m_rowViews;
+    std::vector<std::shared_ptr<View>> m_spare;
+    std::shared_ptr<Snapper> m_snapper;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/ui/PickerViewDataSource.h"
+#include "platform/ui/PickerViewDelegate.h"
+#include "platform/ui/View.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class PickerColumn;
+
+// A wheel picker of one or more columns, laid side by side and centred, each scrolling its rows
+// through a band in the middle; the row in the band is the column's selected row. Rows show the
+// delegate's view or title. A drag that comes to rest on a new row tells the delegate; selection from
+// code does not. Data source and delegate are held weakly.
+class PickerView : public View {
+public:
+    static constexpr double kDefaultRowHeight = 32;
+    static constexpr double kDefaultHeight = 216;
+    static constexpr double kTitleSize = 20;
+    static constexpr double kColumnSpacing = 5;
+
+    explicit PickerView(const QRectF &frame = QRectF());
+    ~PickerView() override;
+
+    void setDataSource(std::weak_ptr<PickerViewDataSource> dataSource);
+    void setDelegate(std::weak_ptr<PickerViewDelegate> delegate);
+
+    int numberOfComponents();
+    int numberOfRows(int component);
+    void reloadAllComponents();
+    void reloadComponent(int component);
+
+    void selectRow(int row, int component, bool animated);
+    // -1 for a column without rows (or no such column).
+    int selectedRow(int component);
+    // The view shown for a row that is in sight, or nullptr.
+    std::shared_ptr<View> viewForRow(int row, int component);
+
+    // The two lines around the middle band.
+    bool showsSelectionIndicator() const;
+    void setShowsSelectionIndicator(bool shows);
+
+    // The picker's width shared equally by its columns, less the spacing: the default column width.
+    double evenColumnWidth() const;
+
+    // Test hook: drags the column to the row and lets it settle, as the shopper would.
+    void pickRow(int row, int component);
+
+    void layoutSubviews() override;
+
+private:
+    void loadIfNeeded();
+    void placeColumns();
+    std::shared_ptr<View> rowView(int row, int component, const std::shared_ptr<View> &reusing);
+    double rowHeight(int component);
+
+    std::weak_ptr<PickerViewDataSource> m_dataSource;
+    std::weak_ptr<PickerViewDelegate> m_delegate;
+    std::vector<std::shared_ptr<PickerColumn>> m_columns;
+    std::shared_ptr<View> m_topLine;
+    std::shared_ptr<View> m_bottomLine;
+    bool m_needsReload = true;
+};
+
+}  // namespace platform
