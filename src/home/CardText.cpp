@@ -1,0 +1,30 @@
+#include "home/CardText.h"
+
+#include <QSizeF>
+
+#include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMeasurer.h"
+#include "platform/ui/View.h"
+#include "ui/base/UIColorHex.h"
+
+namespace cardtext {
+
+namespace {
+constexpr double kMeasureHeight = 10000;
+}  // namespace
+
+double width(const QString &text, double fontSize)
+{
+    const QSizeF box(platform::screen::width(), kMeasureHeight);
+    return platform::TextMeasurer::shared().boundingSize(text, platform::Font::system(fontSize), box).width();
+}
+
+void strike(platform::View &line, const platform::Label &label)
+{
+    const QRectF bounds = label.bounds();
+    line.setFrame(QRectF(0, bounds.height() / 2, bounds.width(), 1));
+    line.setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+}
+
+}  // namespace cardtext

@@ -1,0 +1,10 @@
+#include "home/RPHomeActiveEntity.h"
+
+#include "home/RecordFields.h"
+
+void RPHomeActiveEntity::initWithDictionary(const platform::Value &dic)
+{
+    ISACTITY = dic["ISACTITY"].text();
+    actityImageUrl = recordfields::asSent(dic["actityImageUrl"]);
+    actityUrl = recordfields::asSent(dic["actityUrl"]);
+}

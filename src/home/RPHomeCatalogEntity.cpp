@@ -1,0 +1,11 @@
+#include "home/RPHomeCatalogEntity.h"
+
+#include "home/RecordFields.h"
+
+void RPHomeCatalogEntity::initWithDictionary(const platform::Value &dic)
+{
+    catalogId = recordfields::asSent(dic["catalogId"]);
+    catalogName = recordfields::asSent(dic["catalogName"]);
+    imageUrl = recordfields::asSent(dic["imageUrl"]);
+    isDeleted = dic["isDeleted"].intValue();
+}

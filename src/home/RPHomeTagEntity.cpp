@@ -1,0 +1,12 @@
+#include "home/RPHomeTagEntity.h"
+
+#include "home/RecordFields.h"
+
+void RPHomeTagEntity::initWithDictionary(const platform::Value &dic)
+{
+    tagImageUrl = recordfields::asSent(dic["imageUrl"]);
+    tagIsDeleted = dic["isDeleted"].text();
+    tagTitle = recordfields::asSent(dic["tag"]);
+    tagId = dic["tagId"].text();
+    tagColor = recordfields::asSent(dic["tagColor"]);
+}

@@ -1,0 +1,113 @@
+#include "home/RPTagDetailCollectionViewCell.h"
+
+#include <QColor>
+#include <QUrl>
+
+#include "home/CardText.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
+#include "ui/base/UIColorHex.h"
+
+namespace {
+
+constexpr double kCornerRadius = 2.0;
+constexpr double kPriceFontSize = 17;
+constexpr double kBasePriceFontSize = 14;
+constexpr double kTitleFontSize = 13;
+constexpr double kPriceLeft = 10;
+constexpr double kPriceBelowPicture = 55;  // the price's top, below the square picture
+constexpr double kPriceGap = 8;
+constexpr double kPriceHeight = 20;
+// The title sits between the picture and the price, two lines of text inside the text view's insets.
+constexpr double kTitleInset = 5;
+constexpr double kTitleTop = 3;
+constexpr double kTitleHeight = 50;
+
+QString yuan(const QString &price) { return QStringLiteral("¥") + price; }
+
+}  // namespace
+
+RPTagDetailCollectionViewCell::RPTagDetailCollectionViewCell(const QRectF &frame)
+    : platform::CollectionViewCell(frame)
+{
+    loadNib();
+    awakeFromNib();
+}
+
+void RPTagDetailCollectionViewCell::loadNib()
+{
+    m_picIV = platform::makeView<platform::ImageView>();
+    m_titleTV = platform::makeView<platform::TextView>();
+    m_titleTV->setFont(platform::Font::system(kTitleFontSize));
+    m_titleTV->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_titleTV->setBackgroundColor(Qt::transparent);
+    // A tap on the title is a tap on the card, which the grid answers.
+    m_titleTV->setUserInteractionEnabled(false);
+    contentView()->addSubview(m_picIV);
+    contentView()->addSubview(m_titleTV);
+}
+
+void RPTagDetailCollectionViewCell::awakeFromNib()
+{
+    setCornerRadius(kCornerRadius);
+    setClipsToBounds(true);
+    setBackgroundColor(Qt::white);
+
+    m_priceLbl = platform::makeView<platform::Label>();
+    m_priceLbl->setFont(platform::Font::system(kPriceFontSize));
+    m_priceLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    m_basePriceLbl = platform::makeView<platform::Label>();
+    m_basePriceLbl->setFont(platform::Font::system(kBasePriceFontSize));
+    m_basePriceLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    m_deletView = platform::View::make();
+    // Made once per card; each fill only lays them out again.
+    contentView()->addSubview(m_priceLbl);
+    contentView()->addSubview(m_basePriceLbl);
+    m_basePriceLbl->addSubview(m_deletView);
+}
+
+void RPTagDetailCollectionViewCell::layoutSubviews()
+{
+    platform::CollectionViewCell::layoutSubviews();
+    const double width = contentView()->bounds().width();
+    m_picIV->setFrame(QRectF(0, 0, width, width));
+    m_titleTV->setFrame(QRectF(kTitleInset, width + kTitleTop, width - 2 * kTitleInset, kTitleHeight));
+}
+
+void RPTagDetailCollectionViewCell::initWithEntity(const std::shared_ptr<ProductCardRecord> &entity)
+{
+    platform::ImageView *picture = m_picIV.get();
+    // The view abandons this load when it is given another address or goes away, so `picture` is
+    // alive whenever the completion runs.
+    m_picIV->setImageWithURL(
+        QUrl(entity->imageUrl), platform::Image(),
+        [picture, entity](const platform::Image &image, platform::ImageSource, const QUrl &) {
+            if (image.isNull() || entity->haveAnimation) return;
+            picture->setAlpha(0);
+            entity->haveAnimation = true;
+            platform::Animator::animate(kFadeDuration, [picture] { picture->setAlpha(1.0); });
+        });
+    m_titleTV->setText(entity->title);
+
+    const QString price = yuan(entity->marketPrice);
+    m_priceLbl->setText(price);
+    m_priceLbl->setFrame(QRectF(kPriceLeft, frame().width() + kPriceBelowPicture,
+                                cardtext::width(price, kPriceFontSize), kPriceHeight));
+
+    // The former price goes without the currency sign on this card.
+    m_basePriceLbl->setText(entity->basePrice);
+    const QRectF priceFrame = m_priceLbl->frame();
+    m_basePriceLbl->setFrame(QRectF(priceFrame.right() + kPriceGap, priceFrame.top(),
+                                    cardtext::width(entity->basePrice, kBasePriceFontSize), kPriceHeight));
+    cardtext::strike(*m_deletView, *m_basePriceLbl);
+}
+
+void RPTagDetailCollectionViewCell::initTagDetailCellWithModel(const ProductCardRecord &model)
+{
+    m_picIV->setImageWithURL(QUrl(model.imageUrl));
+    m_titleTV->setText(model.title);
+    m_priceLbl->setText(yuan(model.marketPrice));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/foundation/Value.h"
+
+// How the records read one reply value into a field, beyond the "%@" text (Value::text()) and the
+// "%.2f" price (Value::priceText()) that Value already gives.
+namespace recordfields {
+
+// A field the replies send as text, kept as it came. A number (a server that sends an id or a price
+// without quotes) keeps its decimal text; a missing key, a JSON null, a list or an object leave the
+// field empty, since none of them is something a screen can show or send back.
+QString asSent(const platform::Value &value);
+
+// A server time in milliseconds since 1970, read as a whole number (fractions of a millisecond are
+// dropped) and turned into seconds. A missing key or a null counts as 0.
+double secondsFromMilliseconds(const platform::Value &value);
+
+}  // namespace recordfields
