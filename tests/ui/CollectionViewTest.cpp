@@ -68,7 +68,10 @@ public:
     {
         displayed.push_back(indexPath);
     }
-    void didSelectItem(CollectionView &, const IndexPath &indexPath) override { selected.push_back(indexPath); }
+    void didSelectItem(CollectionView &, const IndexPath &indexPath) override
+    {
+        selected.push_back(indexPath);
+    }
 };
 
 class CollectionViewTest : public ::testing::Test {
@@ -110,7 +113,8 @@ TEST_F(CollectionViewTest, SectionsStackWithTheirHeaders)
     cards->headerSize = QSizeF(0, 44);
     const double firstSection = 44 + 10 + 200 + 20;
     EXPECT_EQ(grid->frameForHeader(1), QRectF(0, firstSection, 320, 44));
-    EXPECT_EQ(grid->frameForItem(IndexPath::forItem(2, 1)), QRectF(5, firstSection + 44 + 10 + 210, 150, 200));
+    EXPECT_EQ(grid->frameForItem(IndexPath::forItem(2, 1)),
+              QRectF(5, firstSection + 44 + 10 + 210, 150, 200));
 }
 
 TEST_F(CollectionViewTest, OnlyVisibleItemsGetCellsWhichAreReused)

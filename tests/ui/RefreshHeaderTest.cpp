@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,39 @@ TEST_F(RefreshHeaderTest, AttachingAgainReplacesTheHeader)
     EXPECT_EQ(header->scrollView(), nullptr);
     EXPECT_EQ(scroll->refreshHeader(), again);
     EXPECT_EQ(scroll->adjustedContentInset().top, 0) << "the old header's room is given back";
+}
+
+TEST_F(RefreshHeaderTest, AHeaderKeptAfterItsViewIsGoneDoesNothing)
+{
+    header->beginRefreshing();
+    scroll.reset();
+    EXPECT_EQ(header->scrollView(), nullptr);
+    header->endRefreshing();
+    header->simulatePull();
+    EXPECT_EQ(header->state(), RefreshControl::State::Idle);
+}
+
+TEST_F(RefreshHeaderTest, AttachedToATableItPullsTheSameWay)
+{
+    class OneRow : public TableViewDataSource {
+        int numberOfRows(TableView &, int) override { return 1; }
+        std::shared_ptr<TableViewCell> cellForRow(TableView &, const IndexPath &) override
+        {
+            return std::make_shared<TableViewCell>();
+        }
+    };
+    auto rows = std::make_shared<OneRow>();
+    auto table = makeView<TableView>(QRectF(0, 0, 320, 480));
+    table->setDataSource(rows);
+    table->setRefreshHeader(header);
+    table->layoutIfNeeded();
+    EXPECT_FALSE(scroll->refreshHeader()) << "a header belongs to one view at a time";
+
+    header->simulatePull();
+    EXPECT_EQ(actions, 1);
+    Clock::shared().advance(1);
+    EXPECT_EQ(table->contentOffset(), QPointF(0, -RefreshHeader::kHeight));
+    EXPECT_EQ(table->visibleCells().size(), 1u);
 }
 
 }  // namespace

@@ -20,14 +20,20 @@ public:
 
     void scrollViewDidScroll(ScrollView &) override { ++scrolls; }
     void scrollViewWillBeginDragging(ScrollView &) override { events.push_back("willBeginDragging"); }
-    void scrollViewWillEndDragging(ScrollView &, QPointF, QPointF &) override { events.push_back("willEndDragging"); }
+    void scrollViewWillEndDragging(ScrollView &, QPointF, QPointF &) override
+    {
+        events.push_back("willEndDragging");
+    }
     void scrollViewDidEndDragging(ScrollView &, bool decelerate) override
     {
         events.push_back(decelerate ? "didEndDragging(decelerate)" : "didEndDragging");
     }
     void scrollViewWillBeginDecelerating(ScrollView &) override { events.push_back("willBeginDecelerating"); }
     void scrollViewDidEndDecelerating(ScrollView &) override { events.push_back("didEndDecelerating"); }
-    void scrollViewDidEndScrollingAnimation(ScrollView &) override { events.push_back("didEndScrollingAnimation"); }
+    void scrollViewDidEndScrollingAnimation(ScrollView &) override
+    {
+        events.push_back("didEndScrollingAnimation");
+    }
 };
 
 class ScrollViewTest : public ::testing::Test {
@@ -70,9 +76,9 @@ TEST_F(ScrollViewTest, FlingDeceleratesOnTheClockAndEndsOnce)
     EXPECT_FALSE(scroll->isDecelerating());
     // A fling of v points per second travels about v / 2 points in all.
     EXPECT_NEAR(scroll->contentOffset().y(), released + 1000 / 2.002, 1.0);
-    EXPECT_EQ(delegate->events, (std::vector<std::string>{"willBeginDragging", "willEndDragging",
-                                                          "didEndDragging(decelerate)", "willBeginDecelerating",
-                                                          "didEndDecelerating"}));
+    EXPECT_EQ(delegate->events,
+              (std::vector<std::string>{"willBeginDragging", "willEndDragging", "didEndDragging(decelerate)",
+                                        "willBeginDecelerating", "didEndDecelerating"}));
 }
 
 TEST_F(ScrollViewTest, FlingStopsAtTheEndOfTheContent)
@@ -116,11 +122,11 @@ TEST_F(ScrollViewTest, PagingSnapsToPageMultiples)
         double expectedPage;
     };
     const Case cases[] = {
-        {-90, 0, 0},      // less than half a page: back
-        {-200, 0, 1},     // more than half: on
-        {-40, -800, 1},   // a short flick still turns the page
-        {-40, 800, 0},    // a flick backwards keeps the page
-        {-1500, 0, 2},    // never past the last page
+        {-90, 0, 0},     // less than half a page: back
+        {-200, 0, 1},    // more than half: on
+        {-40, -800, 1},  // a short flick still turns the page
+        {-40, 800, 0},   // a flick backwards keeps the page
+        {-1500, 0, 2},   // never past the last page
     };
     for (const Case &c : cases) {
         auto pager = makeView<ScrollView>(QRectF(0, 0, 320, 200));

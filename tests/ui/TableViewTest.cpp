@@ -114,7 +114,8 @@ protected:
     std::vector<int> shownRecords()
     {
         std::vector<int> records;
-        for (const auto &cell : table->visibleCells()) records.push_back(std::static_pointer_cast<RecordCell>(cell)->record);
+        for (const auto &cell : table->visibleCells())
+            records.push_back(std::static_pointer_cast<RecordCell>(cell)->record);
         return records;
     }
 
@@ -272,6 +273,21 @@ TEST_F(TableViewTest, TapSelectsTheRowButATapOnAButtonInsideOnlyPressesTheButton
 
     table->deselectRow(IndexPath::forRow(0, 0), true);
     EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
+}
+
+TEST_F(TableViewTest, SelectionStyleNoneKeepsTheRowsLook)
+{
+    table->layoutIfNeeded();
+    auto plain = table->cellForRow(IndexPath::forRow(0, 0));
+    auto quiet = table->cellForRow(IndexPath::forRow(1, 0));
+    quiet->setSelectionStyle(TableViewCell::SelectionStyle::None);
+
+    table->selectRow(IndexPath::forRow(0, 0), false, TableView::ScrollPosition::None);
+    EXPECT_FALSE(plain->selectedBackgroundView()->isHidden());
+    table->selectRow(IndexPath::forRow(1, 0), false, TableView::ScrollPosition::None);
+    EXPECT_TRUE(plain->selectedBackgroundView()->isHidden());
+    EXPECT_TRUE(quiet->isSelected());
+    EXPECT_TRUE(quiet->selectedBackgroundView()->isHidden());
 }
 
 TEST_F(TableViewTest, SelectingFromCodeScrollsWithoutTellingTheDelegate)

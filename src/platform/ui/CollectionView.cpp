@@ -14,7 +14,10 @@ CollectionView::CollectionView(const QRectF &frame, std::shared_ptr<CollectionVi
 
 CollectionView::~CollectionView() = default;
 
-const std::shared_ptr<CollectionViewFlowLayout> &CollectionView::collectionViewLayout() const { return m_layout; }
+const std::shared_ptr<CollectionViewFlowLayout> &CollectionView::collectionViewLayout() const
+{
+    return m_layout;
+}
 
 void CollectionView::setDataSource(std::weak_ptr<CollectionViewDataSource> dataSource)
 {
@@ -36,13 +39,15 @@ std::shared_ptr<CollectionViewDelegate> CollectionView::gridDelegate() const { r
 void CollectionView::registerBuilder(const QString &identifier,
                                      std::function<std::shared_ptr<CollectionViewCell>()> builder)
 {
-    reuseQueue().registerBuilder(identifier, [builder = std::move(builder)](const QRectF &) { return builder(); });
+    reuseQueue().registerBuilder(identifier,
+                                 [builder = std::move(builder)](const QRectF &) { return builder(); });
 }
 
 void CollectionView::registerHeaderBuilder(const QString &identifier,
                                            std::function<std::shared_ptr<ReusableView>()> builder)
 {
-    m_headerQueue.registerBuilder(identifier, [builder = std::move(builder)](const QRectF &) { return builder(); });
+    m_headerQueue.registerBuilder(identifier,
+                                  [builder = std::move(builder)](const QRectF &) { return builder(); });
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const QString &identifier,
@@ -86,7 +91,8 @@ void CollectionView::updateLayoutIfNeeded()
     std::vector<int> counts;
     if (const auto source = dataSource()) {
         counts.resize(static_cast<std::size_t>(std::max(0, source->numberOfSections(*this))));
-        for (std::size_t s = 0; s < counts.size(); ++s) counts[s] = source->numberOfItems(*this, static_cast<int>(s));
+        for (std::size_t s = 0; s < counts.size(); ++s)
+            counts[s] = source->numberOfItems(*this, static_cast<int>(s));
     }
     m_preparedWidth = bounds().width();
     const auto delegate = gridDelegate();
@@ -141,7 +147,8 @@ void CollectionView::layoutVisibleContent()
     auto alive = retainSelf();
     updateLayoutIfNeeded();
     const QRectF rect = prefetchRect();
-    placeCells(m_layout->itemsIn(rect), [this](const IndexPath &indexPath) { return m_layout->frameForItem(indexPath); });
+    placeCells(m_layout->itemsIn(rect),
+               [this](const IndexPath &indexPath) { return m_layout->frameForItem(indexPath); });
     placeHeaders(rect);
     m_laying = false;
 }
@@ -179,7 +186,8 @@ void CollectionView::placeHeaders(const QRectF &rect)
         auto found = m_headers.find(section);
         if (found == m_headers.end()) {
             // A section whose data source gives no header is remembered as such while it stays in view.
-            std::shared_ptr<ReusableView> header = source ? source->headerForSection(*this, section) : nullptr;
+            std::shared_ptr<ReusableView> header =
+                source ? source->headerForSection(*this, section) : nullptr;
             if (header) addSubview(header);
             found = m_headers.emplace(section, header).first;
         }
@@ -241,21 +249,28 @@ void CollectionView::scrollToItem(const IndexPath &indexPath, ScrollPosition pos
     const double visibleTop = contentOffset().y() + inset.top;
     double y = contentOffset().y();
     switch (position) {
-    case ScrollPosition::Top: y = item.top() - inset.top; break;
-    case ScrollPosition::CenteredVertically: y = item.center().y() - inset.top - visibleHeight / 2; break;
-    case ScrollPosition::Bottom: y = item.bottom() - bounds().height() + inset.bottom; break;
-    case ScrollPosition::None:
-        if (item.top() < visibleTop)
+        case ScrollPosition::Top:
             y = item.top() - inset.top;
-        else if (item.bottom() > visibleTop + visibleHeight)
+            break;
+        case ScrollPosition::CenteredVertically:
+            y = item.center().y() - inset.top - visibleHeight / 2;
+            break;
+        case ScrollPosition::Bottom:
             y = item.bottom() - bounds().height() + inset.bottom;
-        break;
+            break;
+        case ScrollPosition::None:
+            if (item.top() < visibleTop)
+                y = item.top() - inset.top;
+            else if (item.bottom() > visibleTop + visibleHeight)
+                y = item.bottom() - bounds().height() + inset.bottom;
+            break;
     }
     y = std::clamp(y, minimumContentOffset().y(), maximumContentOffset().y());
     setContentOffset(QPointF(contentOffset().x(), y), animated);
 }
 
-void CollectionView::selectItem(const std::optional<IndexPath> &indexPath, bool animated, ScrollPosition position)
+void CollectionView::selectItem(const std::optional<IndexPath> &indexPath, bool animated,
+                                ScrollPosition position)
 {
     updateLayoutIfNeeded();
     const bool valid = indexPath && m_layout->isValid(*indexPath);

@@ -39,20 +39,24 @@ public:
     template <class Cell>
     void registerClass(const QString &identifier)
     {
-        reuseQueue().registerBuilder(identifier, [](const QRectF &frame) { return std::make_shared<Cell>(frame); });
+        reuseQueue().registerBuilder(identifier,
+                                     [](const QRectF &frame) { return std::make_shared<Cell>(frame); });
     }
-    void registerBuilder(const QString &identifier, std::function<std::shared_ptr<CollectionViewCell>()> builder);
+    void registerBuilder(const QString &identifier,
+                         std::function<std::shared_ptr<CollectionViewCell>()> builder);
     template <class Header>
     void registerHeaderClass(const QString &identifier)
     {
         m_headerQueue.registerBuilder(identifier,
                                       [](const QRectF &frame) { return std::make_shared<Header>(frame); });
     }
-    void registerHeaderBuilder(const QString &identifier, std::function<std::shared_ptr<ReusableView>()> builder);
+    void registerHeaderBuilder(const QString &identifier,
+                               std::function<std::shared_ptr<ReusableView>()> builder);
 
     // A waiting view, else a new one of the registered kind; an identifier nobody registered gives a
     // plain view (logged).
-    std::shared_ptr<CollectionViewCell> dequeueReusableCell(const QString &identifier, const IndexPath &indexPath);
+    std::shared_ptr<CollectionViewCell> dequeueReusableCell(const QString &identifier,
+                                                            const IndexPath &indexPath);
     std::shared_ptr<ReusableView> dequeueReusableHeader(const QString &identifier, int section);
 
     // Asks the data source and the layout again (on the next layout, or the next question asked).

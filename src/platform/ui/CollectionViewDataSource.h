@@ -11,7 +11,8 @@ class CollectionViewCell;
 class ReusableView;
 
 // Which items a grid has and the view of each, and its section headers. Held weakly by the grid (the
-// screen that owns the grid is usually its data source); when it is gone the grid shows nothing.
+// screen that owns the grid is usually its data source, and passes itself as a table's does; see
+// TableViewDataSource); when it is gone the grid shows nothing.
 class CollectionViewDataSource {
 public:
     virtual ~CollectionViewDataSource() = default;
@@ -22,7 +23,10 @@ public:
     virtual std::shared_ptr<CollectionViewCell> cellForItem(CollectionView &, const IndexPath &indexPath) = 0;
     // The header of a section whose header size is not empty, asked (and filled) every time it comes
     // into view; usually CollectionView::dequeueReusableHeader(identifier, section).
-    virtual std::shared_ptr<ReusableView> headerForSection(CollectionView &, int /*section*/) { return nullptr; }
+    virtual std::shared_ptr<ReusableView> headerForSection(CollectionView &, int /*section*/)
+    {
+        return nullptr;
+    }
 };
 
 }  // namespace platform

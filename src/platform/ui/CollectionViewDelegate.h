@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ui/EdgeInsets.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ScrollViewDelegate.h"
 
-#include "platform/ui/EdgeInsets.h"
 #include <QSizeF>
 
 namespace platform {

@@ -17,31 +17,6 @@ double nonNegative(double value) { return std::isfinite(value) && value > 0 ? va
 
 }  // namespace
 
-QSizeF CollectionViewDelegate::sizeForItem(CollectionView &view, const IndexPath &)
-{
-    return view.collectionViewLayout()->itemSize();
-}
-
-EdgeInsets CollectionViewDelegate::insetForSection(CollectionView &view, int)
-{
-    return view.collectionViewLayout()->sectionInset();
-}
-
-double CollectionViewDelegate::minimumLineSpacing(CollectionView &view, int)
-{
-    return view.collectionViewLayout()->minimumLineSpacing();
-}
-
-double CollectionViewDelegate::minimumInteritemSpacing(CollectionView &view, int)
-{
-    return view.collectionViewLayout()->minimumInteritemSpacing();
-}
-
-QSizeF CollectionViewDelegate::referenceSizeForHeader(CollectionView &view, int)
-{
-    return view.collectionViewLayout()->headerReferenceSize();
-}
-
 QSizeF CollectionViewFlowLayout::itemSize() const { return m_itemSize; }
 void CollectionViewFlowLayout::setItemSize(const QSizeF &size) { m_itemSize = size; }
 double CollectionViewFlowLayout::minimumLineSpacing() const { return m_lineSpacing; }
@@ -69,7 +44,8 @@ void CollectionViewFlowLayout::prepare(CollectionView &view, const std::vector<i
         section.headerHeight = nonNegative(delegate ? delegate->referenceSizeForHeader(view, s).height()
                                                     : m_headerSize.height());
         for (int item = 0; item < section.itemCount; ++item) {
-            const QSizeF size = delegate ? delegate->sizeForItem(view, IndexPath::forItem(item, s)) : m_itemSize;
+            const QSizeF size =
+                delegate ? delegate->sizeForItem(view, IndexPath::forItem(item, s)) : m_itemSize;
             m_sizes.emplace_back(nonNegative(size.width()), nonNegative(size.height()));
         }
         layoutSection(s, delegate ? delegate->insetForSection(view, s) : m_sectionInset,
@@ -110,8 +86,8 @@ void CollectionViewFlowLayout::layoutSection(int index, const EdgeInsets &inset,
             ++item;
         }
         const bool lastLine = item == end;
-        line.spacing = (lastLine || line.count < 2) ? itemSpacing
-                                                    : itemSpacing + (available - used) / (line.count - 1);
+        line.spacing =
+            (lastLine || line.count < 2) ? itemSpacing : itemSpacing + (available - used) / (line.count - 1);
         m_lines.push_back(line);
         y += line.height + (lastLine ? 0.0 : lineSpacing);
     }
@@ -140,7 +116,8 @@ std::size_t CollectionViewFlowLayout::lineOf(std::size_t item, const Section &se
 {
     const auto first = m_lines.begin() + static_cast<std::ptrdiff_t>(section.firstLine);
     const auto last = first + static_cast<std::ptrdiff_t>(section.lineCount);
-    const auto after = std::upper_bound(first, last, item, [](std::size_t i, const Line &l) { return i < l.firstItem; });
+    const auto after =
+        std::upper_bound(first, last, item, [](std::size_t i, const Line &l) { return i < l.firstItem; });
     return static_cast<std::size_t>(after - m_lines.begin()) - 1;
 }
 
@@ -158,7 +135,8 @@ QRectF CollectionViewFlowLayout::frameForItem(const IndexPath &indexPath) const
 
 QRectF CollectionViewFlowLayout::frameForHeader(int section) const
 {
-    if (section < 0 || section >= numberOfSections() || m_sections[section].headerHeight <= 0) return QRectF();
+    if (section < 0 || section >= numberOfSections() || m_sections[section].headerHeight <= 0)
+        return QRectF();
     return QRectF(0, m_sections[section].top, m_width, m_sections[section].headerHeight);
 }
 

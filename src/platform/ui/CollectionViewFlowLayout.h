@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ui/EdgeInsets.h"
 #include "platform/ui/IndexPath.h"
 
-#include "platform/ui/EdgeInsets.h"
 #include <QRectF>
 #include <QSizeF>
 

@@ -25,9 +25,12 @@ struct DatePicker::Columns : PickerViewDataSource, PickerViewDelegate {
     int numberOfRows(PickerView &, int component) override
     {
         switch (component) {
-        case Year: return owner.lastYear() - owner.firstYear() + 1;
-        case Month: return 12;
-        default: return owner.m_date.daysInMonth();
+            case Year:
+                return owner.lastYear() - owner.firstYear() + 1;
+            case Month:
+                return 12;
+            default:
+                return owner.m_date.daysInMonth();
         }
     }
     QString titleForRow(PickerView &, int row, int component) override
@@ -98,12 +101,16 @@ void DatePicker::setLocale(const QLocale &locale)
     showDate(false);
 }
 
-void DatePicker::addValueChangedAction(const std::weak_ptr<const void> &owner, std::function<void(DatePicker &)> action)
+void DatePicker::addValueChangedAction(const std::weak_ptr<const void> &owner,
+                                       std::function<void(DatePicker &)> action)
 {
     m_actions.add(owner, std::move(action));
 }
 
-void DatePicker::addValueChangedAction(std::function<void(DatePicker &)> action) { m_actions.add(std::move(action)); }
+void DatePicker::addValueChangedAction(std::function<void(DatePicker &)> action)
+{
+    m_actions.add(std::move(action));
+}
 
 const std::shared_ptr<PickerView> &DatePicker::pickerView() const { return m_picker; }
 
@@ -117,9 +124,15 @@ QDate DatePicker::clamped(const QDate &date) const
     return result;
 }
 
-int DatePicker::firstYear() const { return m_minimum ? m_minimum->year() : std::min(kFirstYear, m_date.year()); }
+int DatePicker::firstYear() const
+{
+    return m_minimum ? m_minimum->year() : std::min(kFirstYear, m_date.year());
+}
 
-int DatePicker::lastYear() const { return m_maximum ? m_maximum->year() : std::max(kLastYear, m_date.year()); }
+int DatePicker::lastYear() const
+{
+    return m_maximum ? m_maximum->year() : std::max(kLastYear, m_date.year());
+}
 
 void DatePicker::showDate(bool animated)
 {

@@ -35,7 +35,8 @@ public:
     void setLocale(const QLocale &locale);
 
     // An action added with an owner runs only while the owner lives.
-    void addValueChangedAction(const std::weak_ptr<const void> &owner, std::function<void(DatePicker &)> action);
+    void addValueChangedAction(const std::weak_ptr<const void> &owner,
+                               std::function<void(DatePicker &)> action);
     void addValueChangedAction(std::function<void(DatePicker &)> action);
 
     // The wheel inside (tests turn its columns: 0 year, 1 month, 2 day).

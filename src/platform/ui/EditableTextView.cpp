@@ -10,7 +10,8 @@
 
 namespace platform {
 
-EditableTextView::EditableTextView(const QRectF &frame) : TextInput(frame), m_insets(TextView::kDefaultContainerInset)
+EditableTextView::EditableTextView(const QRectF &frame)
+    : TextInput(frame), m_insets(TextView::kDefaultContainerInset)
 {
     setFont(Font::system(TextView::kDefaultFontSize));
     setClipsToBounds(true);
@@ -100,7 +101,8 @@ QWidget *EditableTextView::makeEditor(QWidget *parent)
 {
     auto *edit = new QPlainTextEdit(parent);
     edit->setFrameShape(QFrame::NoFrame);
-    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; color: %1; }").arg(textColor().name()));
+    edit->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: transparent; color: %1; }").arg(textColor().name()));
     edit->document()->setDocumentMargin(0);
     QObject::connect(edit, &QPlainTextEdit::textChanged, editorContext(), [this] { editorEdited(); });
     return edit;

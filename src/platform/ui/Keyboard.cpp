@@ -25,7 +25,8 @@ QRectF Keyboard::frame() const
     if (!m_input) return QRectF();
     const auto input = m_input->inputView();
     const auto accessory = m_input->inputAccessoryView();
-    const double height = (input ? input->frame().height() : kHeight) + (accessory ? accessory->frame().height() : 0);
+    const double height =
+        (input ? input->frame().height() : kHeight) + (accessory ? accessory->frame().height() : 0);
     return QRectF(0, screen::height() - height, screen::width(), height);
 }
 
@@ -52,7 +53,8 @@ double Keyboard::animationDurationFrom(const Notification &notification)
 QString Keyboard::primaryLanguage() const
 {
     if (!m_language.isEmpty()) return m_language;
-    const QLocale locale = QGuiApplication::inputMethod() ? QGuiApplication::inputMethod()->locale() : QLocale();
+    const QLocale locale =
+        QGuiApplication::inputMethod() ? QGuiApplication::inputMethod()->locale() : QLocale();
     if (locale.language() == QLocale::Chinese &&
         (locale.script() == QLocale::SimplifiedHanScript || locale.territory() == QLocale::China))
         return QString::fromLatin1(kSimplifiedChinese);

@@ -39,7 +39,8 @@ protected:
     std::optional<IndexPath> indexPathOfShownCell(const ListCell *cell) const;
     // Gives cells to exactly `needed`: cells of other index paths go back to the queue, new ones come
     // from makeCell() and are announced with willDisplayCell(); every cell gets frameOf(its path).
-    void placeCells(const std::vector<IndexPath> &needed, const std::function<QRectF(const IndexPath &)> &frameOf);
+    void placeCells(const std::vector<IndexPath> &needed,
+                    const std::function<QRectF(const IndexPath &)> &frameOf);
     void recycleCells();
     // Hands the shown cells over to new index paths (after rows were removed); cells left out are the
     // caller's to dispose of.

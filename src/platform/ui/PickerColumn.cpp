@@ -23,7 +23,8 @@ struct PickerColumn::Snapper : ScrollViewDelegate {
     PickerColumn &column;
 };
 
-PickerColumn::PickerColumn(const QRectF &frame) : ScrollView(frame), m_snapper(std::make_shared<Snapper>(*this))
+PickerColumn::PickerColumn(const QRectF &frame)
+    : ScrollView(frame), m_snapper(std::make_shared<Snapper>(*this))
 {
     setDelegate(m_snapper);
     setShowsVerticalScrollIndicator(false);
@@ -41,11 +42,7 @@ void PickerColumn::configure(int rowCount, double rowHeight)
     const int selected = selectedRow();
     m_rowCount = std::max(0, rowCount);
     m_rowHeight = rowHeight > 0 ? rowHeight : 32;
-    for (auto &[row, view] : m_rowViews) {
-        view->removeFromSuperview();
-        m_spare.push_back(view);
-    }
-    m_rowViews.clear();
+    dropRowViews();
     applyGeometry(selected);
 }
 
@@ -85,6 +82,14 @@ std::shared_ptr<View> PickerColumn::viewForRow(int row) const
     return found == m_rowViews.end() ? nullptr : found->second;
 }
 
+void PickerColumn::dropRowViews()
+{
+    // Views made for other rows or another size are not offered again.
+    for (auto &[row, view] : m_rowViews) view->removeFromSuperview();
+    m_rowViews.clear();
+    m_spare.clear();
+}
+
 double PickerColumn::offsetForRow(int row) const { return row * m_rowHeight - contentInset().top; }
 
 void PickerColumn::layoutSubviews()
@@ -93,8 +98,7 @@ void PickerColumn::layoutSubviews()
     if (bounds().size() != m_laidOutSize) {
         // Row views take the new width; the same row stays in the middle.
         const int selected = selectedRow();
-        for (auto &[row, view] : m_rowViews) view->removeFromSuperview();
-        m_rowViews.clear();
+        dropRowViews();
         applyGeometry(selected);
         return;
     }
@@ -128,8 +132,8 @@ void PickerColumn::placeRows()
         auto view = m_provider(row, reusing);
         if (!view) continue;
         // A view narrower than the column keeps its width, centred.
-        const double width = view->frame().width() > 0 ? std::min(view->frame().width(), bounds().width())
-                                                       : bounds().width();
+        const double width =
+            view->frame().width() > 0 ? std::min(view->frame().width(), bounds().width()) : bounds().width();
         view->setFrame(QRectF((bounds().width() - width) / 2, row * m_rowHeight, width, m_rowHeight));
         addSubview(view);
         m_rowViews[row] = view;

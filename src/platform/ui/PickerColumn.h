@@ -24,7 +24,8 @@ public:
     void setRowProvider(RowProvider provider);
     void setSettleHandler(std::function<void(int row)> settled);
 
-    // New rows: counts, height, and every row view asked again; the selection stays where it can.
+    // New rows: counts, height, and every row view asked again (none offered for reuse); the selection
+    // stays where it can.
     void configure(int rowCount, double rowHeight);
     int rowCount() const;
     double rowHeight() const;
@@ -44,6 +45,7 @@ private:
     double offsetForRow(int row) const;
     int rowAt(double offset) const;
     void placeRows();
+    void dropRowViews();
     void settle();
 
     int m_rowCount = 0;

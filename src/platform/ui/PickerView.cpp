@@ -14,14 +14,7 @@ const QColor kIndicatorColor(209, 209, 214);
 
 }  // namespace
 
-double PickerViewDelegate::widthForComponent(PickerView &picker, int) { return picker.evenColumnWidth(); }
-
-double PickerViewDelegate::rowHeight(PickerView &, int) { return PickerView::kDefaultRowHeight; }
-
-PickerView::PickerView(const QRectF &frame)
-    : View(frame),
-      m_topLine(View::make()),
-      m_bottomLine(View::make())
+PickerView::PickerView(const QRectF &frame) : View(frame), m_topLine(View::make()), m_bottomLine(View::make())
 {
     setClipsToBounds(true);
     for (const auto &line : {m_topLine, m_bottomLine}) {
@@ -111,7 +104,8 @@ void PickerView::placeColumns()
     const auto delegate = m_delegate.lock();
     std::vector<double> widths;
     for (int component = 0; component < static_cast<int>(m_columns.size()); ++component)
-        widths.push_back(std::max(0.0, delegate ? delegate->widthForComponent(*this, component) : evenColumnWidth()));
+        widths.push_back(
+            std::max(0.0, delegate ? delegate->widthForComponent(*this, component) : evenColumnWidth()));
     const double total = std::accumulate(widths.begin(), widths.end(), 0.0) +
                          kColumnSpacing * std::max(0, static_cast<int>(widths.size()) - 1);
     double x = (bounds().width() - total) / 2;
@@ -155,14 +149,16 @@ std::shared_ptr<View> PickerView::rowView(int row, int component, const std::sha
 void PickerView::selectRow(int row, int component, bool animated)
 {
     loadIfNeeded();
-    if (component >= 0 && component < static_cast<int>(m_columns.size())) m_columns[component]->selectRow(row, animated);
+    if (component >= 0 && component < static_cast<int>(m_columns.size()))
+        m_columns[component]->selectRow(row, animated);
 }
 
 int PickerView::selectedRow(int component)
 {
     loadIfNeeded();
-    return component >= 0 && component < static_cast<int>(m_columns.size()) ? m_columns[component]->selectedRow()
-                                                                             : -1;
+    return component >= 0 && component < static_cast<int>(m_columns.size())
+               ? m_columns[component]->selectedRow()
+               : -1;
 }
 
 std::shared_ptr<View> PickerView::viewForRow(int row, int component)

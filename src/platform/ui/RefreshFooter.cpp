@@ -68,10 +68,12 @@ void RefreshFooter::scrollViewDidScroll()
 {
     ScrollView *view = scrollView();
     if (!view || (state() != State::Idle && state() != State::Pulling)) return;
-    const double visibleBottom = view->contentOffset().y() + view->bounds().height() - view->contentInset().bottom;
+    const double visibleBottom =
+        view->contentOffset().y() + view->bounds().height() - view->contentInset().bottom;
     if (m_automatic) {
         const bool byUser = view->isDragging() || view->isDecelerating();
-        if (byUser && view->contentSize().height() > 0 && visibleBottom >= frame().bottom()) beginRefreshing();
+        if (byUser && view->contentSize().height() > 0 && visibleBottom >= frame().bottom())
+            beginRefreshing();
         return;
     }
     if (!view->isDragging()) return;

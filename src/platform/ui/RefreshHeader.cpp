@@ -46,9 +46,11 @@ QString RefreshHeader::lastUpdatedText() const
 {
     if (!m_lastUpdatedTime) return QStringLiteral("最后更新：无记录");
     const QDateTime then = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*m_lastUpdatedTime * 1000));
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(Clock::shared().wallTime() * 1000));
-    const QString when = then.date() == now.date() ? QStringLiteral("今天 ") + then.toString(QStringLiteral("HH:mm"))
-                                                   : then.toString(QStringLiteral("MM-dd HH:mm"));
+    const QDateTime now =
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(Clock::shared().wallTime() * 1000));
+    const QString when = then.date() == now.date()
+                             ? QStringLiteral("今天 ") + then.toString(QStringLiteral("HH:mm"))
+                             : then.toString(QStringLiteral("MM-dd HH:mm"));
     return QStringLiteral("最后更新：") + when;
 }
 

@@ -9,8 +9,6 @@ void ReuseQueue::registerBuilder(const QString &identifier, Builder builder)
     m_waiting.erase(identifier);
 }
 
-bool ReuseQueue::isRegistered(const QString &identifier) const { return m_builders.contains(identifier); }
-
 std::shared_ptr<ReusableView> ReuseQueue::dequeue(const QString &identifier, const QRectF &frame)
 {
     auto waiting = m_waiting.find(identifier);
@@ -33,13 +31,6 @@ void ReuseQueue::enqueue(const std::shared_ptr<ReusableView> &view)
     view->removeFromSuperview();
     if (view->reuseIdentifier().isEmpty()) return;
     m_waiting[view->reuseIdentifier()].push_back(view);
-}
-
-std::size_t ReuseQueue::waitingCount() const
-{
-    std::size_t count = 0;
-    for (const auto &[identifier, views] : m_waiting) count += views.size();
-    return count;
 }
 
 }  // namespace platform

@@ -19,15 +19,12 @@ public:
     using Builder = std::function<std::shared_ptr<ReusableView>(const QRectF &frame)>;
 
     void registerBuilder(const QString &identifier, Builder builder);
-    bool isRegistered(const QString &identifier) const;
 
     // A waiting view of that identifier (after its prepareForReuse), else a new one from the builder,
     // else nullptr. The view carries the identifier.
     std::shared_ptr<ReusableView> dequeue(const QString &identifier, const QRectF &frame);
     // Takes the view off its superview and keeps it; a view without an identifier is dropped.
     void enqueue(const std::shared_ptr<ReusableView> &view);
-
-    std::size_t waitingCount() const;
 
 private:
     std::map<QString, Builder> m_builders;

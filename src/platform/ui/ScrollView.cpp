@@ -21,7 +21,10 @@ constexpr double kRubberBand = 0.5;
 
 double length(const QPointF &p) { return std::hypot(p.x(), p.y()); }
 
-double clampAxis(double value, double low, double high) { return std::clamp(value, low, std::max(low, high)); }
+double clampAxis(double value, double low, double high)
+{
+    return std::clamp(value, low, std::max(low, high));
+}
 
 double rubberBand(double raw, double low, double high)
 {
@@ -38,7 +41,14 @@ ScrollView::ScrollView(const QRectF &frame) : View(frame)
     installPanRecognizer();
 }
 
-ScrollView::~ScrollView() { stopMotion(); }
+ScrollView::~ScrollView()
+{
+    stopMotion();
+    // A screen may keep its header or footer after this view is gone.
+    for (RefreshControl *control :
+         {static_cast<RefreshControl *>(m_header.get()), static_cast<RefreshControl *>(m_footer.get())})
+        if (control) control->m_scrollView = nullptr;
+}
 
 QSizeF ScrollView::contentSize() const { return m_contentSize; }
 
@@ -73,7 +83,8 @@ void ScrollView::setContentInset(const EdgeInsets &inset)
 EdgeInsets ScrollView::adjustedContentInset() const
 {
     return EdgeInsets{m_contentInset.top + m_refreshInset.top, m_contentInset.left + m_refreshInset.left,
-                      m_contentInset.bottom + m_refreshInset.bottom, m_contentInset.right + m_refreshInset.right};
+                      m_contentInset.bottom + m_refreshInset.bottom,
+                      m_contentInset.right + m_refreshInset.right};
 }
 
 QPointF ScrollView::minimumContentOffset() const
@@ -127,6 +138,8 @@ std::shared_ptr<ScrollViewDelegate> ScrollView::delegate() const { return m_dele
 void ScrollView::setRefreshHeader(const std::shared_ptr<RefreshHeader> &header)
 {
     if (header == m_header) return;
+    // A header belongs to one scroll view at a time.
+    if (header && header->scrollView()) header->scrollView()->setRefreshHeader(nullptr);
     if (m_header) m_header->detach();
     m_header = header;
     if (m_header) m_header->attach(*this);
@@ -137,6 +150,7 @@ std::shared_ptr<RefreshHeader> ScrollView::refreshHeader() const { return m_head
 void ScrollView::setRefreshFooter(const std::shared_ptr<RefreshFooter> &footer)
 {
     if (footer == m_footer) return;
+    if (footer && footer->scrollView()) footer->scrollView()->setRefreshFooter(nullptr);
     if (m_footer) m_footer->detach();
     m_footer = footer;
     if (m_footer) m_footer->attach(*this);
@@ -277,7 +291,8 @@ QPointF ScrollView::restingTarget(const QPointF &contentVelocity, Curve &curve, 
     const double fullTravel = speed / kDecayRate;
     const double fraction = length(target - now) / fullTravel;
     curve = Curve::Decay;
-    duration = fraction > 0.999 ? std::log(speed / kRestingVelocity) / kDecayRate : -std::log(1.0 - fraction) / kDecayRate;
+    duration = fraction > 0.999 ? std::log(speed / kRestingVelocity) / kDecayRate
+                                : -std::log(1.0 - fraction) / kDecayRate;
     return target;
 }
 
@@ -325,11 +340,15 @@ void ScrollView::stepMotion()
     const double t = elapsed / m.duration;
     double progress = t;
     switch (m.curve) {
-    case Curve::EaseInOut: progress = t * t * (3.0 - 2.0 * t); break;
-    case Curve::EaseOut: progress = 1.0 - std::pow(1.0 - t, 3.0); break;
-    case Curve::Decay:
-        progress = (1.0 - std::exp(-kDecayRate * elapsed)) / (1.0 - std::exp(-kDecayRate * m.duration));
-        break;
+        case Curve::EaseInOut:
+            progress = t * t * (3.0 - 2.0 * t);
+            break;
+        case Curve::EaseOut:
+            progress = 1.0 - std::pow(1.0 - t, 3.0);
+            break;
+        case Curve::Decay:
+            progress = (1.0 - std::exp(-kDecayRate * elapsed)) / (1.0 - std::exp(-kDecayRate * m.duration));
+            break;
     }
     const QPointF offset = m.from + (m.to - m.from) * progress;
     m_motion->task = Clock::shared().schedule(kFrameInterval, [this] { stepMotion(); });
@@ -359,10 +378,11 @@ void ScrollView::stopMotion()
 
 void ScrollView::setRefreshInset(const EdgeInsets &inset) { m_refreshInset = inset; }
 
-bool ScrollView::shouldBeginDrag(const QPointF &, const QPointF &translation) const
+bool ScrollView::shouldBeginDrag(const QPointF &, const QPointF &translation)
 {
     if (!m_scrollEnabled) return false;
-    return std::abs(translation.x()) > std::abs(translation.y()) ? scrollsHorizontally() : scrollsVertically();
+    return std::abs(translation.x()) > std::abs(translation.y()) ? scrollsHorizontally()
+                                                                 : scrollsVertically();
 }
 
 void ScrollView::shiftContentOffset(const QPointF &delta)
@@ -386,14 +406,21 @@ void ScrollView::installPanRecognizer()
     m_pan->addAction([this](GestureRecognizer &recognizer) {
         auto &pan = static_cast<PanGestureRecognizer &>(recognizer);
         switch (pan.state()) {
-        case GestureRecognizer::State::Began:
-            dragBegan(pan.locationInView(this) - pan.translation());
-            dragMoved(pan.translation());
-            break;
-        case GestureRecognizer::State::Changed: dragMoved(pan.translation()); break;
-        case GestureRecognizer::State::Ended: dragEnded(pan.velocity()); break;
-        case GestureRecognizer::State::Cancelled: dragEnded(QPointF()); break;
-        default: break;
+            case GestureRecognizer::State::Began:
+                dragBegan(pan.locationInView(this) - pan.translation());
+                dragMoved(pan.translation());
+                break;
+            case GestureRecognizer::State::Changed:
+                dragMoved(pan.translation());
+                break;
+            case GestureRecognizer::State::Ended:
+                dragEnded(pan.velocity());
+                break;
+            case GestureRecognizer::State::Cancelled:
+                dragEnded(QPointF());
+                break;
+            default:
+                break;
         }
     });
     addGestureRecognizer(m_pan);

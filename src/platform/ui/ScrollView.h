@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/foundation/Clock.h"
+#include "platform/ui/EdgeInsets.h"
 #include "platform/ui/ScrollViewDelegate.h"
 #include "platform/ui/View.h"
-
-#include "platform/ui/EdgeInsets.h"
 
 #include <memory>
 #include <optional>
@@ -72,7 +71,8 @@ public:
     void setDelegate(std::weak_ptr<ScrollViewDelegate> delegate);
     std::shared_ptr<ScrollViewDelegate> delegate() const;
 
-    // Pull-to-refresh header and load-more footer; setting one replaces (and detaches) the previous.
+    // Pull-to-refresh header and load-more footer; setting one replaces (and detaches) the previous,
+    // and takes it from the scroll view it was on.
     void setRefreshHeader(const std::shared_ptr<RefreshHeader> &header);
     std::shared_ptr<RefreshHeader> refreshHeader() const;
     void setRefreshFooter(const std::shared_ptr<RefreshFooter> &footer);
@@ -97,7 +97,7 @@ public:
 protected:
     // Whether a drag that went down at `location` and has moved `translation` is this view's to take
     // (so nested views that scroll across each other each get the drags along their own axis).
-    virtual bool shouldBeginDrag(const QPointF &location, const QPointF &translation) const;
+    virtual bool shouldBeginDrag(const QPointF &location, const QPointF &translation);
     // Moves the content by `delta` without telling anyone, carrying a running drag or motion along:
     // used when a list learns the true height of a row above what is shown.
     void shiftContentOffset(const QPointF &delta);

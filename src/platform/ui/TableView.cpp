@@ -22,19 +22,6 @@ double sanitized(double height) { return std::isfinite(height) && height > 0 ? h
 
 }  // namespace
 
-// Delegate defaults -------------------------------------------------------------------------------
-
-double TableViewDelegate::heightForRow(TableView &table, const IndexPath &) { return table.rowHeight(); }
-
-double TableViewDelegate::heightForHeader(TableView &table, int) { return table.sectionHeaderHeight(); }
-
-double TableViewDelegate::heightForFooter(TableView &table, int) { return table.sectionFooterHeight(); }
-
-QString TableViewDelegate::titleForDeleteConfirmationButton(TableView &, const IndexPath &)
-{
-    return QStringLiteral("删除");
-}
-
 // Set-up ------------------------------------------------------------------------------------------
 
 TableView::TableView(const QRectF &frame, Style style)
@@ -67,9 +54,11 @@ std::shared_ptr<TableViewDataSource> TableView::dataSource() const { return m_da
 
 std::shared_ptr<TableViewDelegate> TableView::tableDelegate() const { return m_delegate.lock(); }
 
-void TableView::registerBuilder(const QString &identifier, std::function<std::shared_ptr<TableViewCell>()> builder)
+void TableView::registerBuilder(const QString &identifier,
+                                std::function<std::shared_ptr<TableViewCell>()> builder)
 {
-    reuseQueue().registerBuilder(identifier, [builder = std::move(builder)](const QRectF &) { return builder(); });
+    reuseQueue().registerBuilder(identifier,
+                                 [builder = std::move(builder)](const QRectF &) { return builder(); });
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const QString &identifier)
@@ -78,7 +67,8 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const QString &ide
     return std::dynamic_pointer_cast<TableViewCell>(reuseQueue().dequeue(identifier, frame));
 }
 
-std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const QString &identifier, const IndexPath &indexPath)
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const QString &identifier,
+                                                              const IndexPath &indexPath)
 {
     const double height = isValid(indexPath) ? m_rows.height(flatRow(indexPath)) : kFallbackEstimate;
     auto cell = std::dynamic_pointer_cast<TableViewCell>(
@@ -222,8 +212,10 @@ void TableView::loadStructure()
         Section &section = m_sections[s];
         section.firstRow = rows;
         section.rowCount = std::max(0, source->numberOfRows(*this, s));
-        section.headerHeight = sanitized(delegate ? delegate->heightForHeader(*this, s) : m_sectionHeaderHeight);
-        section.footerHeight = sanitized(delegate ? delegate->heightForFooter(*this, s) : m_sectionFooterHeight);
+        section.headerHeight =
+            sanitized(delegate ? delegate->heightForHeader(*this, s) : m_sectionHeaderHeight);
+        section.footerHeight =
+            sanitized(delegate ? delegate->heightForFooter(*this, s) : m_sectionFooterHeight);
         section.extrasBefore = extras;
         extras += section.headerHeight + section.footerHeight;
         rows += static_cast<std::size_t>(section.rowCount);
@@ -236,15 +228,18 @@ void TableView::loadStructure()
 
 double TableView::estimatedHeight() const
 {
-    return m_estimatedRowHeight > 0 ? m_estimatedRowHeight : (m_rowHeight > 0 ? m_rowHeight : kFallbackEstimate);
+    return m_estimatedRowHeight > 0 ? m_estimatedRowHeight
+                                    : (m_rowHeight > 0 ? m_rowHeight : kFallbackEstimate);
 }
 
 void TableView::updateContentSize()
 {
-    const double extras = m_sections.empty() ? 0.0
-                                             : m_sections.back().extrasBefore + m_sections.back().headerHeight +
-                                                   m_sections.back().footerHeight;
-    setContentSize(QSizeF(bounds().width(), tableHeaderHeight() + extras + m_rows.total() + tableFooterHeight()));
+    const double extras = m_sections.empty()
+                              ? 0.0
+                              : m_sections.back().extrasBefore + m_sections.back().headerHeight +
+                                    m_sections.back().footerHeight;
+    setContentSize(
+        QSizeF(bounds().width(), tableHeaderHeight() + extras + m_rows.total() + tableFooterHeight()));
 }
 
 double TableView::tableHeaderHeight() const { return m_tableHeader ? m_tableHeader->frame().height() : 0.0; }
@@ -305,8 +300,8 @@ IndexPath TableView::rowAt(double y) const
     if (s.rowCount == 0) return IndexPath{section, -1};
     const double intoRows = y - (sectionTop(section) + s.headerHeight);
     const std::size_t flat = m_rows.rowAt(intoRows + m_rows.offsetOf(s.firstRow));
-    const int row = static_cast<int>(std::clamp<std::size_t>(flat, s.firstRow, s.firstRow + s.rowCount - 1) -
-                                     s.firstRow);
+    const int row =
+        static_cast<int>(std::clamp<std::size_t>(flat, s.firstRow, s.firstRow + s.rowCount - 1) - s.firstRow);
     return IndexPath{section, row};
 }
 
@@ -338,7 +333,8 @@ std::optional<IndexPath> TableView::indexPathForRow(const QPointF &point)
     if (m_sections.empty()) return std::nullopt;
     const IndexPath candidate = rowAt(point.y());
     if (!isValid(candidate)) return std::nullopt;
-    if (!rectForRow(candidate).contains(QPointF(std::clamp(point.x(), 0.0, bounds().width() - 0.01), point.y())))
+    if (!rectForRow(candidate).contains(
+            QPointF(std::clamp(point.x(), 0.0, bounds().width() - 0.01), point.y())))
         return std::nullopt;
     return candidate;
 }
@@ -417,7 +413,8 @@ void TableView::measureRowsFrom(const IndexPath &indexPath, double extent, bool 
         if (isValid(at)) continue;
         // Carry on into the neighbouring non-empty section.
         int section = at.section + (downwards ? 1 : -1);
-        while (section >= 0 && section < static_cast<int>(m_sections.size()) && m_sections[section].rowCount == 0)
+        while (section >= 0 && section < static_cast<int>(m_sections.size()) &&
+               m_sections[section].rowCount == 0)
             section += downwards ? 1 : -1;
         if (section < 0 || section >= static_cast<int>(m_sections.size())) break;
         at = IndexPath{section, downwards ? 0 : m_sections[section].rowCount - 1};
@@ -451,7 +448,8 @@ void TableView::layoutVisibleContent()
     placeSupplements(rect);
     if (m_tableHeader) m_tableHeader->setFrame(QRectF(0, 0, width, tableHeaderHeight()));
     if (m_tableFooter)
-        m_tableFooter->setFrame(QRectF(0, contentSize().height() - tableFooterHeight(), width, tableFooterHeight()));
+        m_tableFooter->setFrame(
+            QRectF(0, contentSize().height() - tableFooterHeight(), width, tableFooterHeight()));
     m_laying = false;
 }
 
@@ -497,7 +495,8 @@ void TableView::configureCell(TableViewCell &cell, const IndexPath &indexPath)
 
 void TableView::configureShownCells()
 {
-    for (const auto &[indexPath, cell] : shownCells()) configureCell(static_cast<TableViewCell &>(*cell), indexPath);
+    for (const auto &[indexPath, cell] : shownCells())
+        configureCell(static_cast<TableViewCell &>(*cell), indexPath);
 }
 
 void TableView::willDisplayCell(ListCell &cell, const IndexPath &indexPath)
@@ -528,7 +527,8 @@ void TableView::placeSupplements(const QRectF &rect)
             const double footer = footerTop(s);
             const bool headerShows = sticky || top + section.headerHeight >= rect.top();
             if (section.headerHeight > 0 && headerShows) needed.insert({s, true});
-            if (section.footerHeight > 0 && footer + section.footerHeight >= rect.top()) needed.insert({s, false});
+            if (section.footerHeight > 0 && footer + section.footerHeight >= rect.top())
+                needed.insert({s, false});
         }
     }
     for (auto it = m_supplements.begin(); it != m_supplements.end();) {
@@ -591,7 +591,8 @@ std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells()
 {
     layoutIfNeeded();
     std::vector<std::shared_ptr<TableViewCell>> cells;
-    for (const auto &[indexPath, cell] : shownCells()) cells.push_back(std::static_pointer_cast<TableViewCell>(cell));
+    for (const auto &[indexPath, cell] : shownCells())
+        cells.push_back(std::static_pointer_cast<TableViewCell>(cell));
     return cells;
 }
 
@@ -609,7 +610,10 @@ std::shared_ptr<TableViewCell> TableView::cellForRow(const IndexPath &indexPath)
     return shownTableCell(indexPath);
 }
 
-std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell *cell) { return indexPathOfShownCell(cell); }
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell *cell)
+{
+    return indexPathOfShownCell(cell);
+}
 
 std::shared_ptr<View> TableView::headerView(int section)
 {
@@ -631,35 +635,48 @@ void TableView::scrollToRow(const IndexPath &indexPath, ScrollPosition position,
 {
     updateDataIfNeeded();
     if (!isValid(indexPath)) {
-        qWarning() << "TableView: no row" << indexPath.row << "in section" << indexPath.section << "to scroll to";
+        qWarning() << "TableView: no row" << indexPath.row << "in section" << indexPath.section
+                   << "to scroll to";
         return;
     }
     const EdgeInsets inset = adjustedContentInset();
     const double visibleHeight = bounds().height() - inset.top - inset.bottom;
     // Measure the rows that will share the screen with this one, so that the offset holds once shown.
     switch (position) {
-    case ScrollPosition::Top: measureRowsFrom(indexPath, visibleHeight, true); break;
-    case ScrollPosition::Bottom: measureRowsFrom(indexPath, visibleHeight, false); break;
-    case ScrollPosition::Middle:
-        measureRowsFrom(indexPath, visibleHeight / 2, true);
-        measureRowsFrom(indexPath, visibleHeight / 2, false);
-        break;
-    case ScrollPosition::None: measureRow(indexPath); break;
+        case ScrollPosition::Top:
+            measureRowsFrom(indexPath, visibleHeight, true);
+            break;
+        case ScrollPosition::Bottom:
+            measureRowsFrom(indexPath, visibleHeight, false);
+            break;
+        case ScrollPosition::Middle:
+            measureRowsFrom(indexPath, visibleHeight / 2, true);
+            measureRowsFrom(indexPath, visibleHeight / 2, false);
+            break;
+        case ScrollPosition::None:
+            measureRow(indexPath);
+            break;
     }
     updateContentSize();
     const QRectF row = rectForRow(indexPath);
     const double visibleTop = contentOffset().y() + inset.top;
     double y = contentOffset().y();
     switch (position) {
-    case ScrollPosition::Top: y = row.top() - inset.top; break;
-    case ScrollPosition::Bottom: y = row.bottom() - bounds().height() + inset.bottom; break;
-    case ScrollPosition::Middle: y = row.center().y() - inset.top - visibleHeight / 2; break;
-    case ScrollPosition::None:
-        if (row.top() < visibleTop)
+        case ScrollPosition::Top:
             y = row.top() - inset.top;
-        else if (row.bottom() > visibleTop + visibleHeight)
+            break;
+        case ScrollPosition::Bottom:
             y = row.bottom() - bounds().height() + inset.bottom;
-        break;
+            break;
+        case ScrollPosition::Middle:
+            y = row.center().y() - inset.top - visibleHeight / 2;
+            break;
+        case ScrollPosition::None:
+            if (row.top() < visibleTop)
+                y = row.top() - inset.top;
+            else if (row.bottom() > visibleTop + visibleHeight)
+                y = row.bottom() - bounds().height() + inset.bottom;
+            break;
     }
     y = std::clamp(y, minimumContentOffset().y(), maximumContentOffset().y());
     setContentOffset(QPointF(contentOffset().x(), y), animated);
@@ -707,13 +724,12 @@ bool TableView::canSwipe(const IndexPath &indexPath)
            delegate->editingStyleForRow(*this, indexPath) == TableViewDataSource::EditingStyle::Delete;
 }
 
-bool TableView::shouldBeginDrag(const QPointF &location, const QPointF &translation) const
+bool TableView::shouldBeginDrag(const QPointF &location, const QPointF &translation)
 {
     if (ScrollView::shouldBeginDrag(location, translation)) return true;
-    if (std::abs(translation.x()) <= std::abs(translation.y()) || m_sections.empty()) return false;
-    auto *self = const_cast<TableView *>(this);
-    const auto row = self->indexPathForRow(location);
-    return m_swipedRow.has_value() || (row && self->canSwipe(*row));
+    if (std::abs(translation.x()) <= std::abs(translation.y())) return false;
+    const auto row = indexPathForRow(location);
+    return m_swipedRow.has_value() || (row && canSwipe(*row));
 }
 
 void TableView::dragBegan(const QPointF &location)
@@ -779,7 +795,7 @@ void TableView::setSwipe(const std::optional<IndexPath> &indexPath, double offse
         m_deleteButton = makeView<Button>();
         m_deleteButton->setBackgroundColor(kDeleteRed);
         m_deleteButton->setTitleColor(Qt::white);
-        m_deleteButton->addAction([this](Button &) { commitDelete(); });
+        m_deleteButton->addAction(weak_from_this(), [this](Button &) { commitDelete(); });
     }
     const auto delegate = tableDelegate();
     m_deleteButton->setTitle(delegate ? delegate->titleForDeleteConfirmationButton(*this, *m_swipedRow)
@@ -795,7 +811,10 @@ void TableView::closeSwipe() { setSwipe(std::nullopt, 0); }
 
 std::optional<IndexPath> TableView::indexPathForSwipedRow() const { return m_swipedRow; }
 
-std::shared_ptr<Button> TableView::deleteConfirmationButton() const { return m_swipedRow ? m_deleteButton : nullptr; }
+std::shared_ptr<Button> TableView::deleteConfirmationButton() const
+{
+    return m_swipedRow ? m_deleteButton : nullptr;
+}
 
 void TableView::commitDelete()
 {
@@ -829,8 +848,8 @@ void TableView::deleteRows(const std::vector<IndexPath> &indexPaths, RowAnimatio
     }
     auto newPath = [&removed](const IndexPath &old) {
         const std::set<int> &gone = removed[old.section];
-        const auto before = std::distance(gone.begin(), gone.lower_bound(old.row));
-        return IndexPath{old.section, old.row - static_cast<int>(before)};
+        const auto earlier = std::distance(gone.begin(), gone.lower_bound(old.row));
+        return IndexPath{old.section, old.row - static_cast<int>(earlier)};
     };
 
     // Keep what is known of the surviving rows' heights.
@@ -912,7 +931,8 @@ void TableView::animateRemoval(const std::shared_ptr<TableViewCell> &cell, RowAn
         [table, cell](bool) {
             cell->setAlpha(1);
             cell->removeFromSuperview();
-            if (const auto owner = std::static_pointer_cast<TableView>(table.lock())) owner->reuseQueue().enqueue(cell);
+            if (const auto owner = std::static_pointer_cast<TableView>(table.lock()))
+                owner->reuseQueue().enqueue(cell);
         });
 }
 

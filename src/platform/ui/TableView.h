@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/EdgeInsets.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/RowHeights.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/TableViewDelegate.h"
 
 #include <QColor>
-#include "platform/ui/EdgeInsets.h"
 #include <QString>
 
 #include <functional>
@@ -59,7 +59,8 @@ public:
     template <class Cell>
     void registerClass(const QString &identifier)
     {
-        reuseQueue().registerBuilder(identifier, [](const QRectF &frame) { return std::make_shared<Cell>(frame); });
+        reuseQueue().registerBuilder(identifier,
+                                     [](const QRectF &frame) { return std::make_shared<Cell>(frame); });
     }
     void registerBuilder(const QString &identifier, std::function<std::shared_ptr<TableViewCell>()> builder);
     // A cell waiting for reuse, else a new one of the registered kind, else nullptr.
@@ -135,7 +136,7 @@ public:
 
 protected:
     void contentOffsetDidChange() override;
-    bool shouldBeginDrag(const QPointF &location, const QPointF &translation) const override;
+    bool shouldBeginDrag(const QPointF &location, const QPointF &translation) override;
     std::shared_ptr<ListCell> makeCell(const IndexPath &indexPath) override;
     void willDisplayCell(ListCell &cell, const IndexPath &indexPath) override;
     void cellWillLeave(const IndexPath &indexPath) override;

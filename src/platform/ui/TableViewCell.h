@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ui/EdgeInsets.h"
 #include "platform/ui/ListCell.h"
 
 #include <QColor>
-#include "platform/ui/EdgeInsets.h"
 
 namespace platform {
 

@@ -10,7 +10,9 @@ class TableView;
 class TableViewCell;
 
 // Which rows a table has and the view of each. A table holds its data source weakly (the screen that
-// owns the table is usually its data source); when it is gone the table shows no rows.
+// owns the table is usually its data source); when it is gone the table shows no rows. A screen passes
+// itself once it is shared, e.g. in viewDidLoad:
+//     table->setDataSource(std::dynamic_pointer_cast<TableViewDataSource>(shared_from_this()));
 class TableViewDataSource {
 public:
     enum class EditingStyle { None, Delete };

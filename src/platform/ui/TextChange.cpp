@@ -10,7 +10,8 @@ TextChange TextChange::between(const QString &before, const QString &after)
     qsizetype prefix = 0;
     while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
     qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
         ++suffix;
     return TextChange{static_cast<int>(prefix), static_cast<int>(before.size() - prefix - suffix),
                       after.mid(prefix, after.size() - prefix - suffix)};

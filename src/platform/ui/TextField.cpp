@@ -20,9 +20,12 @@ constexpr double kClearButtonDiameter = 14;
 Qt::Alignment qtAlignment(HorizontalAlignment alignment)
 {
     switch (alignment) {
-    case HorizontalAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case HorizontalAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+        case HorizontalAlignment::Center:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case HorizontalAlignment::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -62,10 +65,14 @@ bool TextField::isClearButtonShown() const
 {
     if (text().isEmpty()) return false;
     switch (m_clearButtonMode) {
-    case ClearButtonMode::Always: return true;
-    case ClearButtonMode::WhileEditing: return isFirstResponder();
-    case ClearButtonMode::UnlessEditing: return !isFirstResponder();
-    case ClearButtonMode::Never: return false;
+        case ClearButtonMode::Always:
+            return true;
+        case ClearButtonMode::WhileEditing:
+            return isFirstResponder();
+        case ClearButtonMode::UnlessEditing:
+            return !isFirstResponder();
+        case ClearButtonMode::Never:
+            return false;
     }
     return false;
 }
@@ -82,12 +89,18 @@ void TextField::setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }
 QString TextField::returnKeyTitle() const
 {
     switch (m_returnKeyType) {
-    case ReturnKeyType::Go: return QStringLiteral("前往");
-    case ReturnKeyType::Search: return QStringLiteral("搜索");
-    case ReturnKeyType::Send: return QStringLiteral("发送");
-    case ReturnKeyType::Done: return QStringLiteral("完成");
-    case ReturnKeyType::Next: return QStringLiteral("下一项");
-    case ReturnKeyType::Default: break;
+        case ReturnKeyType::Go:
+            return QStringLiteral("前往");
+        case ReturnKeyType::Search:
+            return QStringLiteral("搜索");
+        case ReturnKeyType::Send:
+            return QStringLiteral("发送");
+        case ReturnKeyType::Done:
+            return QStringLiteral("完成");
+        case ReturnKeyType::Next:
+            return QStringLiteral("下一项");
+        case ReturnKeyType::Default:
+            break;
     }
     return QStringLiteral("换行");
 }
@@ -101,7 +114,8 @@ bool TextField::isSecureTextEntry() const { return m_secure; }
 void TextField::setSecureTextEntry(bool secure)
 {
     m_secure = secure;
-    if (auto *edit = qobject_cast<QLineEdit *>(editor())) edit->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+    if (auto *edit = qobject_cast<QLineEdit *>(editor()))
+        edit->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
     setNeedsDisplay();
 }
 
@@ -145,7 +159,10 @@ bool TextField::shouldChangeText(const TextChange &change)
     return !d || d->shouldChangeCharacters(*this, change);
 }
 
-QString TextField::textDidChangeNotification() const { return QString::fromLatin1(kTextDidChangeNotification); }
+QString TextField::textDidChangeNotification() const
+{
+    return QString::fromLatin1(kTextDidChangeNotification);
+}
 
 void TextField::tapped(const QPointF &point)
 {
@@ -155,8 +172,8 @@ void TextField::tapped(const QPointF &point)
 QRectF TextField::textRect() const
 {
     const double padding = m_borderStyle == BorderStyle::RoundedRect ? kRoundedRectPadding
-                           : m_borderStyle == BorderStyle::Line    ? kLinePadding
-                                                                   : 0.0;
+                           : m_borderStyle == BorderStyle::Line      ? kLinePadding
+                                                                     : 0.0;
     QRectF rect = bounds().adjusted(padding, 0, -padding, 0);
     if (isClearButtonShown()) rect.setRight(clearButtonRect().left());
     return rect;
@@ -192,8 +209,8 @@ void TextField::draw(QPainter &painter) const
     const QRectF area = textRect();
     if (placeEditor(painter, area)) return;
     const bool empty = text().isEmpty() && !hasMarkedText();
-    const QString shown = empty ? m_placeholder
-                                : (m_secure ? QString(text().size(), QChar(0x2022)) : text()) + markedText();
+    const QString shown =
+        empty ? m_placeholder : (m_secure ? QString(text().size(), QChar(0x2022)) : text()) + markedText();
     const LaidOutText line = TextMeasurer::shared().layout(shown, font(), area.width(), 1);
     QRectF lineBox = area;
     lineBox.setTop(area.top() + (area.height() - line.lineHeight) / 2);
@@ -205,7 +222,8 @@ QWidget *TextField::makeEditor(QWidget *parent)
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
     edit->setAttribute(Qt::WA_TranslucentBackground);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(textColor().name()));
+    edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(textColor().name()));
     edit->setAlignment(qtAlignment(textAlignment()));
     edit->setEchoMode(m_secure ? QLineEdit::Password : QLineEdit::Normal);
     edit->setPlaceholderText(m_placeholder);

@@ -55,6 +55,38 @@ void View::setFrame(const QRectF &frame)
     frameDidChange(from, oldSize);
 }
 
+double View::left() const { return m_frame.x(); }
+
+void View::setLeft(double left) { setOrigin(QPointF(left, m_frame.y())); }
+
+double View::top() const { return m_frame.y(); }
+
+void View::setTop(double top) { setOrigin(QPointF(m_frame.x(), top)); }
+
+double View::right() const { return m_frame.x() + m_frame.width(); }
+
+void View::setRight(double right) { setLeft(right - m_frame.width()); }
+
+double View::bottom() const { return m_frame.y() + m_frame.height(); }
+
+void View::setBottom(double bottom) { setTop(bottom - m_frame.height()); }
+
+double View::width() const { return m_frame.width(); }
+
+void View::setWidth(double width) { setSize(QSizeF(width, m_frame.height())); }
+
+double View::height() const { return m_frame.height(); }
+
+void View::setHeight(double height) { setSize(QSizeF(m_frame.width(), height)); }
+
+QPointF View::origin() const { return m_frame.topLeft(); }
+
+void View::setOrigin(const QPointF &origin) { setFrame(QRectF(origin, m_frame.size())); }
+
+QSizeF View::size() const { return m_frame.size(); }
+
+void View::setSize(const QSizeF &size) { setFrame(QRectF(m_frame.topLeft(), size)); }
+
 QRectF View::bounds() const { return QRectF(m_boundsOrigin, m_frame.size()); }
 
 void View::setBounds(const QRectF &bounds)

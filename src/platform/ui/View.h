@@ -52,6 +52,25 @@ public:
     QPointF convertFromWindow(const QPointF &windowPoint) const;
     QPointF convertPoint(const QPointF &local, const View *to) const;  // to == nullptr: the window
     QRectF convertRect(const QRectF &local, const View *to) const;
+    // The frame by its edges and parts, as layout code reads and writes it. Each setter replaces only its
+    // part of the frame (through setFrame) and keeps the rest: setRight and setBottom move the view so
+    // that its right or bottom edge lies there, keeping its size.
+    double left() const;
+    void setLeft(double left);
+    double top() const;
+    void setTop(double top);
+    double right() const;
+    void setRight(double right);
+    double bottom() const;
+    void setBottom(double bottom);
+    double width() const;
+    void setWidth(double width);
+    double height() const;
+    void setHeight(double height);
+    QPointF origin() const;
+    void setOrigin(const QPointF &origin);
+    QSizeF size() const;
+    void setSize(const QSizeF &size);
 
     // Tree.
     void addSubview(const std::shared_ptr<View> &view);

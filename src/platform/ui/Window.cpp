@@ -62,6 +62,9 @@ void Window::setRootViewController(const std::shared_ptr<ViewController> &contro
     if (controller == m_rootController) return;
     const std::shared_ptr<ViewController> old = m_rootController;
     const std::shared_ptr<View> newView = controller ? controller->view() : nullptr;
+    // A screen may replace the root while its own view loads (a start screen that goes straight on to
+    // the next one); the root set meanwhile stands.
+    if (m_rootController != old) return;
 
     if (old) old->beginDisappearance(false);
     if (controller) controller->beginAppearance(false);

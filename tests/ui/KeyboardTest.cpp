@@ -1,0 +1,96 @@
+#include "platform/ui/Keyboard.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::shared().setManual(true);
+        screen::setSize(320, 480);
+        form->addSubview(first);
+        window.rootView()->addSubview(form);
+        window.rootView()->addSubview(second);
+        for (const char *name : {Keyboard::kWillShowNotification, Keyboard::kWillHideNotification})
+            NotificationCenter::defaultCenter().addObserver(observer, name, [this](const Notification &n) {
+                posted.push_back({n.name, Keyboard::frameFrom(n)});
+                EXPECT_EQ(Keyboard::animationDurationFrom(n), Keyboard::kAnimationDuration);
+            });
+    }
+    void TearDown() override { Keyboard::shared().endEditing(); }
+
+    Window window{QSizeF(320, 480)};
+    std::shared_ptr<View> form = View::make(QRectF(0, 0, 320, 200));
+    std::shared_ptr<TextField> first = makeView<TextField>(QRectF(20, 100, 280, 40));
+    std::shared_ptr<TextField> second = makeView<TextField>(QRectF(20, 300, 280, 40));
+    std::shared_ptr<int> observer = std::make_shared<int>();
+    std::vector<std::pair<QString, QRectF>> posted;
+};
+
+TEST_F(KeyboardTest, MovingToAnotherInputKeepsTheKeyboardUp)
+{
+    first->becomeFirstResponder();
+    second->becomeFirstResponder();
+
+    EXPECT_FALSE(first->isFirstResponder());
+    EXPECT_EQ(Keyboard::shared().firstResponder(), second.get());
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_EQ(posted[0].first, Keyboard::kWillShowNotification);
+    EXPECT_EQ(posted[1].first, Keyboard::kWillShowNotification);
+    EXPECT_EQ(posted[1].second, QRectF(0, 480 - Keyboard::kHeight, 320, Keyboard::kHeight));
+    EXPECT_EQ(Keyboard::shared().frame(), posted[1].second);
+}
+
+TEST_F(KeyboardTest, EndEditingReachesOnlyInputsInsideTheView)
+{
+    second->becomeFirstResponder();
+    EXPECT_TRUE(Keyboard::shared().endEditing(form.get()));
+    EXPECT_TRUE(second->isFirstResponder()) << "outside the form";
+
+    first->becomeFirstResponder();
+    EXPECT_TRUE(Keyboard::shared().endEditing(form.get()));
+    EXPECT_FALSE(first->isFirstResponder());
+    EXPECT_FALSE(Keyboard::shared().isShown());
+    EXPECT_EQ(Keyboard::shared().frame(), QRectF());
+    EXPECT_EQ(posted.back().first, Keyboard::kWillHideNotification);
+    EXPECT_EQ(posted.back().second, QRectF(0, 480, 320, Keyboard::kHeight)) << "down below the screen";
+}
+
+TEST_F(KeyboardTest, AnInputViewAndItsBarTakeTheKeyboardsPlace)
+{
+    auto picker = View::make(QRectF(0, 0, 320, 100));
+    auto bar = View::make(QRectF(0, 0, 320, 30));
+    first->setInputView(picker);
+    first->setInputAccessoryView(bar);
+    first->becomeFirstResponder();
+
+    EXPECT_EQ(posted.back().second, QRectF(0, 480 - 130, 320, 130));
+    ASSERT_NE(picker->superview(), nullptr);
+    EXPECT_EQ(picker->convertToWindow(QPointF()), QPointF(0, 480 - 100));
+    EXPECT_EQ(bar->convertToWindow(QPointF()), QPointF(0, 480 - 130));
+
+    first->resignFirstResponder();
+    EXPECT_EQ(picker->superview(), nullptr);
+    EXPECT_EQ(bar->superview(), nullptr);
+}
+
+TEST_F(KeyboardTest, TheInputLanguageCanBeSetForTests)
+{
+    Keyboard::shared().setPrimaryLanguage(Keyboard::kSimplifiedChinese);
+    EXPECT_EQ(Keyboard::shared().primaryLanguage(), "zh-Hans");
+    Keyboard::shared().setPrimaryLanguage(QString());
+    EXPECT_FALSE(Keyboard::shared().primaryLanguage().isEmpty());
+}
+
+}  // namespace

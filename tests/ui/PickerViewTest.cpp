@@ -1,0 +1,134 @@
+#include "platform/ui/PickerView.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// Province, city and district columns, the cities and districts following the choice to their left.
+class AreaColumns : public PickerViewDataSource, public PickerViewDelegate {
+public:
+    std::vector<int> rows{34, 20, 12};
+    std::vector<std::pair<int, int>> chosen;  // (row, component)
+    bool customViews = false;
+    int viewsMade = 0;
+    int viewsReused = 0;
+
+    int numberOfComponents(PickerView &) override { return 3; }
+    int numberOfRows(PickerView &, int component) override { return rows[component]; }
+    QString titleForRow(PickerView &, int row, int component) override
+    {
+        return QString("%1-%2").arg(component).arg(row);
+    }
+    std::shared_ptr<View> viewForRow(PickerView &, int row, int component,
+                                     const std::shared_ptr<View> &reusing) override
+    {
+        if (!customViews) return nullptr;
+        auto label = std::dynamic_pointer_cast<Label>(reusing);
+        if (label) {
+            ++viewsReused;
+        } else {
+            ++viewsMade;
+            label = makeView<Label>(QRectF(0, 0, 78, 30));
+        }
+        label->setText(QString("row %1 of %2").arg(row).arg(component));
+        return label;
+    }
+    double widthForComponent(PickerView &, int component) override { return component == 0 ? 80 : 100; }
+    void didSelectRow(PickerView &picker, int row, int component) override
+    {
+        chosen.emplace_back(row, component);
+        if (component == 0) {
+            rows[1] = 5 + row;
+            picker.reloadComponent(1);
+            picker.selectRow(0, 1, false);
+        }
+    }
+};
+
+class PickerViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::shared().setManual(true);
+        picker = makeView<PickerView>(QRectF(0, 0, 320, PickerView::kDefaultHeight));
+        picker->setDataSource(columns);
+        picker->setDelegate(columns);
+        picker->layoutIfNeeded();
+    }
+
+    std::shared_ptr<AreaColumns> columns = std::make_shared<AreaColumns>();
+    std::shared_ptr<PickerView> picker;
+};
+
+TEST_F(PickerViewTest, ColumnsAreCentredWithTheFirstRowsSelected)
+{
+    EXPECT_EQ(picker->numberOfComponents(), 3);
+    EXPECT_EQ(picker->numberOfRows(0), 34);
+    for (int component = 0; component < 3; ++component) EXPECT_EQ(picker->selectedRow(component), 0);
+    const auto first = picker->viewForRow(0, 0);
+    ASSERT_TRUE(first);
+    // 80 + 100 + 100 and two spacings of 5, centred in 320: the first column starts at 15.
+    EXPECT_EQ(first->convertToWindow(QPointF()).x(), 15);
+    EXPECT_EQ(first->convertToWindow(QPointF()).y(),
+              (PickerView::kDefaultHeight - PickerView::kDefaultRowHeight) / 2);
+    EXPECT_EQ(std::static_pointer_cast<Label>(first)->text(), "0-0");
+    EXPECT_FALSE(picker->viewForRow(20, 0)) << "rows out of sight have no views";
+}
+
+TEST_F(PickerViewTest, ASettledDragTellsTheDelegateButCodeDoesNot)
+{
+    picker->selectRow(5, 2, false);
+    EXPECT_EQ(picker->selectedRow(2), 5);
+    EXPECT_TRUE(columns->chosen.empty());
+
+    picker->pickRow(3, 0);
+    EXPECT_EQ(picker->selectedRow(0), 3);
+    EXPECT_EQ(columns->chosen, (std::vector<std::pair<int, int>>{{3, 0}}));
+    EXPECT_EQ(picker->numberOfRows(1), 8) << "the delegate reloaded the cities";
+    EXPECT_EQ(picker->selectedRow(1), 0);
+}
+
+TEST_F(PickerViewTest, AFlingComesToRestOnARow)
+{
+    picker->pickRow(10, 2);
+    EXPECT_EQ(picker->selectedRow(2), 10);
+    columns->chosen.clear();
+    picker->pickRow(11, 2);
+    EXPECT_EQ(columns->chosen, (std::vector<std::pair<int, int>>{{11, 2}}));
+
+    picker->pickRow(100, 2);  // no such row: nothing moves
+    EXPECT_EQ(picker->selectedRow(2), 11);
+}
+
+TEST_F(PickerViewTest, ReloadKeepsTheSelectionWithinTheRows)
+{
+    picker->selectRow(10, 2, false);
+    columns->rows[2] = 4;
+    picker->reloadComponent(2);
+    EXPECT_EQ(picker->selectedRow(2), 3);
+}
+
+TEST_F(PickerViewTest, CustomRowViewsAreOfferedBackForReuse)
+{
+    columns->customViews = true;
+    picker->reloadAllComponents();
+    picker->layoutIfNeeded();
+    const int made = columns->viewsMade;
+    EXPECT_GT(made, 0);
+    picker->pickRow(20, 0);
+    EXPECT_GT(columns->viewsReused, 0);
+    const auto view = picker->viewForRow(20, 0);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->frame().width(), 78) << "a narrower row view keeps its width";
+    EXPECT_EQ(view->frame().left(), 1);
+}
+
+}  // namespace
