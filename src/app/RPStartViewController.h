@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ui/base/RPBaseViewController.h"
+
+class RPHomeBannerEntity;
+class RPHomeLightProductEntity;
+class RPHomeTagEntity;
+
+namespace platform {
+class ImageView;
+class Window;
+}  // namespace platform
+
+// The main storyboard's first screen: it shows the launch picture, then makes the tab frame the
+// window's root, at once on the models "10" and "11" and otherwise after holding the picture for
+// kHoldDuration.
+class RPStartViewController : public RPBaseViewController {
+public:
+    static constexpr double kHoldDuration = 2.0;
+
+    // The scene ("Main", "RPStartViewController"), made the main storyboard's initial scene.
+    static void registerScene();
+
+    std::shared_ptr<platform::ImageView> backgroundImageView;
+    // Filled only by requestHomeInfo.
+    std::vector<std::shared_ptr<RPHomeBannerEntity>> bannerContents;
+    std::vector<std::shared_ptr<RPHomeTagEntity>> tagContents;
+    std::vector<std::shared_ptr<RPHomeLightProductEntity>> freshProducts;
+    // Seconds the flash sale of the first fresh product has left.
+    double tempTime = 0;
+
+    void viewDidLoad() override;
+    // Loads the home feed's first page into the lists above; a refusal shows its message.
+    void requestHomeInfo();
+
+private:
+    // The window the start screen is in; while its view is still loading, the key window it is about
+    // to show in.
+    platform::Window *shownWindow() const;
+};

@@ -1,0 +1,35 @@
+#include "app/Scenes.h"
+
+#include "account/RPMyInfoViewController.h"
+#include "app/RPStartViewController.h"
+#include "cart/RPNetworkShopCarViewController.h"
+#include "home/RPHomeFreshViewController.h"
+#include "home/RPHomeViewController.h"
+#include "home/RPSearchShopViewController.h"
+#include "home/RPSujectViewController.h"
+#include "home/RPTagDetailViewController.h"
+#include "platform/ui/Storyboard.h"
+#include "product/RPProductDetailViewController.h"
+#include "reports/RPReportDetailViewController.h"
+#include "reports/RPReportProductViewController.h"
+#include "reports/RPReportViewController.h"
+#include "ui/base/RPBaseTabBarC.h"
+#include "ui/base/RPHtmlViewController.h"
+
+void registerScenes()
+{
+    RPStartViewController::registerScene();
+    RPBaseTabBarC::registerScene();
+    RPReportViewController::registerScene();
+    RPMyInfoViewController::registerScene();
+    RPHtmlViewController::registerScene();
+    RPProductDetailViewController::registerScene();
+    RPHomeFreshViewController::registerScene();
+    RPSujectViewController::registerScene();
+    RPTagDetailViewController::registerScene();
+    RPReportDetailViewController::registerScene();
+    RPReportProductViewController::registerScene();
+    RPHomeViewController::registerScene();
+    RPSearchShopViewController::registerScene();
+    RPNetworkShopCarViewController::registerScene();
+}

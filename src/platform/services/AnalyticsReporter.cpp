@@ -1,0 +1,70 @@
+#include "platform/services/AnalyticsReporter.h"
+
+#include "platform/foundation/Clock.h"
+#include "platform/services/Settings.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace platform {
+
+AnalyticsReporter &AnalyticsReporter::shared()
+{
+    static AnalyticsReporter reporter;
+    return reporter;
+}
+
+QString AnalyticsReporter::logFilePath()
+{
+    return Settings::current().dataFolder + QStringLiteral("/analytics.jsonl");
+}
+
+void AnalyticsReporter::setCrashReportEnabled(bool enabled) { m_crashReportEnabled = enabled; }
+
+void AnalyticsReporter::startWithAppId(const QString &appId, const QString &channel)
+{
+    if (appId.isEmpty()) {
+        qWarning() << "Analytics: no app id in the settings; no session started";
+        return;
+    }
+    m_started = true;
+    write({{QStringLiteral("kind"), QStringLiteral("sessionStart")},
+           {QStringLiteral("channel"), channel},
+           {QStringLiteral("crashReports"), m_crashReportEnabled}});
+}
+
+void AnalyticsReporter::event(const QString &name)
+{
+    write({{QStringLiteral("kind"), QStringLiteral("event")}, {QStringLiteral("name"), name}});
+}
+
+void AnalyticsReporter::beginLogPageView(const QString &page)
+{
+    write({{QStringLiteral("kind"), QStringLiteral("pageBegin")}, {QStringLiteral("page"), page}});
+}
+
+void AnalyticsReporter::endLogPageView(const QString &page)
+{
+    write({{QStringLiteral("kind"), QStringLiteral("pageEnd")}, {QStringLiteral("page"), page}});
+}
+
+void AnalyticsReporter::write(QJsonObject line) const
+{
+    const auto msecs = static_cast<qint64>(Clock::shared().wallTime() * 1000);
+    line.insert(QStringLiteral("time"),
+                QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toString(Qt::ISODateWithMs));
+    const QString path = logFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        qWarning() << "Analytics: cannot write" << path << file.errorString();
+        return;
+    }
+    file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/services/DeviceIdentifier.h"
+
+#include "platform/services/FileAside.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<DeviceIdentifier> &standardIdentifier()
+{
+    static std::unique_ptr<DeviceIdentifier> identifier;
+    return identifier;
+}
+
+QMutex &standardMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString readIdentifier(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QUuid uuid = QUuid::fromString(QString::fromUtf8(file.read(64)).trimmed());
+    return uuid.isNull() ? QString() : uuid.toString(QUuid::WithoutBraces).toUpper();
+}
+
+bool writeIdentifier(const QString &path, const QString &identifier)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(identifier.toUtf8() + '\n');
+    return file.commit();
+}
+
+}  // namespace
+
+DeviceIdentifier &DeviceIdentifier::standard()
+{
+    QMutexLocker lock(&standardMutex());
+    if (!standardIdentifier()) {
+        standardIdentifier() = std::make_unique<DeviceIdentifier>(defaultPath());
+    }
+    return *standardIdentifier();
+}
+
+void DeviceIdentifier::open(const QString &filePath)
+{
+    QMutexLocker lock(&standardMutex());
+    standardIdentifier() = std::make_unique<DeviceIdentifier>(filePath);
+}
+
+QString DeviceIdentifier::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/ruva-device/identifier");
+}
+
+DeviceIdentifier::DeviceIdentifier(const QString &filePath) : m_path(filePath) {}
+
+QString DeviceIdentifier::value()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_value.isEmpty()) {
+        return m_value;
+    }
+    m_value = readIdentifier(m_path);
+    if (!m_value.isEmpty()) {
+        return m_value;
+    }
+    if (QFile::exists(m_path)) {
+        moveFileAside(m_path);
+    }
+    m_value = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    if (!writeIdentifier(m_path, m_value)) {
+        qWarning() << "Cannot keep the device identifier in" << m_path << "; it holds for this run only";
+    }
+    return m_value;
+}
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/services/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// One line per setting, so reading and writing the file can never disagree on a name.
+template <typename T>
+struct Entry {
+    const char *section;  // nullptr: top level
+    const char *key;
+    T *(*field)(Settings &);
+};
+
+const Entry<QString> kTexts[] = {
+    {"hosts", "mainApi", [](Settings &s) { return &s.hosts.mainApi; }},
+    {"hosts", "cartApi", [](Settings &s) { return &s.hosts.cartApi; }},
+    {"hosts", "searchApi", [](Settings &s) { return &s.hosts.searchApi; }},
+    {"hosts", "promotionApi", [](Settings &s) { return &s.hosts.promotionApi; }},
+    {"hosts", "webSite", [](Settings &s) { return &s.hosts.webSite; }},
+    {"hosts", "helpPages", [](Settings &s) { return &s.hosts.helpPages; }},
+    {"keys", "shareAppKey", [](Settings &s) { return &s.keys.shareAppKey; }},
+    {"keys", "weChatAppId", [](Settings &s) { return &s.keys.weChatAppId; }},
+    {"keys", "weChatAppSecret", [](Settings &s) { return &s.keys.weChatAppSecret; }},
+    {"keys", "qqAppId", [](Settings &s) { return &s.keys.qqAppId; }},
+    {"keys", "qqAppKey", [](Settings &s) { return &s.keys.qqAppKey; }},
+    {"keys", "weiboAppKey", [](Settings &s) { return &s.keys.weiboAppKey; }},
+    {"keys", "weiboRedirectUrl", [](Settings &s) { return &s.keys.weiboRedirectUrl; }},
+    {"keys", "analyticsAppId", [](Settings &s) { return &s.keys.analyticsAppId; }},
+    {"keys", "pushAccessKey", [](Settings &s) { return &s.keys.pushAccessKey; }},
+    {nullptr, "dataFolder", [](Settings &s) { return &s.dataFolder; }},
+    {"device", "systemVersion", [](Settings &s) { return &s.device.systemVersion; }},
+    {"device", "machineName", [](Settings &s) { return &s.device.machineName; }},
+};
+
+const Entry<double> kSizes[] = {
+    {"device", "screenWidth", [](Settings &s) { return &s.device.screenWidth; }},
+    {"device", "screenHeight", [](Settings &s) { return &s.device.screenHeight; }},
+};
+
+const Entry<quint32> kPushAccessId = {"keys", "pushAccessId",
+                                      [](Settings &s) { return &s.keys.pushAccessId; }};
+
+template <typename T>
+QString nameOf(const Entry<T> &entry)
+{
+    return entry.section ? QStringLiteral("%1.%2").arg(QLatin1String(entry.section), QLatin1String(entry.key))
+                         : QLatin1String(entry.key);
+}
+
+template <typename T>
+QJsonValue read(const QJsonObject &json, const Entry<T> &entry)
+{
+    const QJsonObject section = entry.section ? json.value(QLatin1String(entry.section)).toObject() : json;
+    return section.value(QLatin1String(entry.key));
+}
+
+template <typename T>
+void write(QJsonObject &json, const Entry<T> &entry, const QJsonValue &value)
+{
+    if (!entry.section) {
+        json.insert(QLatin1String(entry.key), value);
+        return;
+    }
+    QJsonObject section = json.value(QLatin1String(entry.section)).toObject();
+    section.insert(QLatin1String(entry.key), value);
+    json.insert(QLatin1String(entry.section), section);
+}
+
+bool isText(const QJsonValue &v) { return v.isString() && !v.toString().isEmpty(); }
+
+bool isSize(const QJsonValue &v) { return v.isDouble() && std::isfinite(v.toDouble()) && v.toDouble() > 0; }
+
+bool isUnsigned32(const QJsonValue &v)
+{
+    const double d = v.toDouble(-1);
+    return v.isDouble() && d >= 0 && d <= std::numeric_limits<quint32>::max() && d == std::floor(d);
+}
+
+// Takes the file's value where it has the right shape; `isValid` decides, `convert` reads it.
+template <typename T, typename Valid, typename Convert>
+void take(const QJsonObject &json, const Entry<T> &entry, Settings &settings, QStringList *invalid,
+          Valid isValid, Convert convert)
+{
+    const QJsonValue value = read(json, entry);
+    if (value.isUndefined()) {
+        return;
+    }
+    if (isValid(value)) {
+        *entry.field(settings) = convert(value);
+    } else if (invalid) {
+        invalid->append(nameOf(entry));
+    }
+}
+
+Settings &currentSettings()
+{
+    static Settings settings = Settings::defaults();
+    return settings;
+}
+
+}  // namespace
+
+Settings Settings::defaults()
+{
+    Settings s;
+    const QString localStore = QStringLiteral("http://127.0.0.1:%1").arg(localStorePort);
+    s.hosts = {localStore, localStore, localStore, localStore, localStore, localStore};
+    s.keys.shareAppKey = QStringLiteral("0123456789abcdef01234567");
+    s.keys.weChatAppId = QStringLiteral("wx0123456789abcdef");
+    s.keys.weChatAppSecret = QStringLiteral("0123456789abcdef0123456789abcdef");
+    s.keys.qqAppId = QStringLiteral("1000000000");
+    s.keys.qqAppKey = QStringLiteral("Ab0Cd1Ef2Gh3Ij4K");
+    s.keys.weiboAppKey = QStringLiteral("2000000000");
+    s.keys.weiboRedirectUrl = QStringLiteral("https://api.weibo.com/oauth2/default.html");
+    s.keys.analyticsAppId = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    s.keys.pushAccessId = 2200000000u;
+    s.keys.pushAccessKey = QStringLiteral("A0B1C2D3E4F5");
+    s.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return s;
+}
+
+const Settings &Settings::current() { return currentSettings(); }
+
+void Settings::setCurrent(const Settings &settings) { currentSettings() = settings; }
+
+QString Settings::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+           QStringLiteral("/settings.json");
+}
+
+Settings Settings::load(const QString &path, QString *note)
+{
+    const auto tell = [note](const QString &text) {
+        if (note) {
+            *note = text;
+        }
+    };
+    QFile file(path);
+    if (!file.exists()) {
+        const Settings created = defaults();
+        tell(created.save(path)
+                 ? QStringLiteral("Created %1 with the default settings").arg(path)
+                 : QStringLiteral("Could not create %1; using the default settings").arg(path));
+        return created;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(QStringLiteral("Cannot read %1 (%2); using the default settings").arg(path, file.errorString()));
+        return defaults();
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject()) {
+        const QString reason = error.error != QJsonParseError::NoError ? error.errorString()
+                                                                       : QStringLiteral("not a JSON object");
+        tell(QStringLiteral("%1 is unusable (%2); using the default settings and leaving the file as it is")
+                 .arg(path, reason));
+        return defaults();
+    }
+    QStringList invalid;
+    const Settings settings = fromJson(document.object(), &invalid);
+    if (!invalid.isEmpty()) {
+        tell(QStringLiteral("%1: wrong kind of value for %2; using their defaults")
+                 .arg(path, invalid.join(QStringLiteral(", "))));
+    }
+    return settings;
+}
+
+Settings Settings::fromJson(const QJsonObject &json, QStringList *invalidKeys)
+{
+    Settings s = defaults();
+    for (const auto &entry : kTexts) {
+        take(json, entry, s, invalidKeys, isText, [](const QJsonValue &v) { return v.toString(); });
+    }
+    for (const auto &entry : kSizes) {
+        take(json, entry, s, invalidKeys, isSize, [](const QJsonValue &v) { return v.toDouble(); });
+    }
+    take(json, kPushAccessId, s, invalidKeys, isUnsigned32,
+         [](const QJsonValue &v) { return static_cast<quint32>(v.toDouble()); });
+    return s;
+}
+
+QJsonObject Settings::toJson() const
+{
+    Settings copy = *this;
+    QJsonObject json;
+    for (const auto &entry : kTexts) {
+        write(json, entry, *entry.field(copy));
+    }
+    for (const auto &entry : kSizes) {
+        write(json, entry, *entry.field(copy));
+    }
+    write(json, kPushAccessId, static_cast<double>(*kPushAccessId.field(copy)));
+    return json;
+}
+
+bool Settings::save(const QString &path) const
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    // The file holds the service keys.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
+    return file.commit();
+}
+
+}  // namespace platform

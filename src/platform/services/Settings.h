@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/services/DeviceProfile.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Base addresses of the store's services, without a trailing "/".
+struct ServiceHosts {
+    QString mainApi;
+    QString cartApi;
+    QString searchApi;
+    QString promotionApi;
+    QString webSite;
+    QString helpPages;
+};
+
+// Credentials of the outside services. They are configuration, never compiled-in secrets, and are
+// never written to a log.
+struct ServiceKeys {
+    QString shareAppKey;
+    QString weChatAppId;
+    QString weChatAppSecret;
+    QString qqAppId;
+    QString qqAppKey;
+    QString weiboAppKey;
+    QString weiboRedirectUrl;
+    QString analyticsAppId;
+    quint32 pushAccessId = 0;
+    QString pushAccessKey;
+};
+
+// Everything that differs between installations: where the services are, their keys, the data
+// folder and the device the client behaves as. Kept in one JSON file with sections "hosts", "keys",
+// "device" and the text "dataFolder"; a key the file lacks, or holds with the wrong type, keeps its
+// default.
+class Settings {
+public:
+    static constexpr int localStorePort = 8765;
+
+    ServiceHosts hosts;
+    ServiceKeys keys;
+    QString dataFolder;
+    DeviceProfile device;
+
+    // Points every host at the local store on loopback; placeholder keys of the real keys' shapes.
+    static Settings defaults();
+    // The settings of the running client (defaults until setCurrent()).
+    static const Settings &current();
+    static void setCurrent(const Settings &settings);
+
+    // <config folder of the app>/settings.json
+    static QString defaultPath();
+    // Reads `path`. A missing file is created with the defaults (readable by its owner only). A file
+    // that is not a JSON object gives the defaults and is left as it is. `*note` (when given) gets a
+    // line for the log about what happened, or stays empty; it never holds a value from the file.
+    static Settings load(const QString &path, QString *note = nullptr);
+
+    static Settings fromJson(const QJsonObject &json, QStringList *invalidKeys = nullptr);
+    QJsonObject toJson() const;
+    bool save(const QString &path) const;
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/services/DeviceIdentifier.h"
+
+#include "platform/services/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+using platform::DeviceIdentifier;
+
+namespace {
+
+class DeviceIdentifierTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("ruva-device/identifier")); }
+};
+
+TEST_F(DeviceIdentifierTest, IsMadeOnceAndReadBackByLaterRuns)
+{
+    const QString first = DeviceIdentifier(path()).value();
+
+    EXPECT_FALSE(QUuid::fromString(first).isNull());
+    EXPECT_TRUE(QFile::exists(path()));
+    EXPECT_EQ(DeviceIdentifier(path()).value(), first);
+}
+
+TEST_F(DeviceIdentifierTest, DefaultFileLivesOutsideTheDefaultDataFolder)
+{
+    const QString dataFolder = QDir::cleanPath(platform::Settings::defaults().dataFolder) + QLatin1Char('/');
+    EXPECT_FALSE(QDir::cleanPath(DeviceIdentifier::defaultPath()).startsWith(dataFolder));
+}
+
+TEST_F(DeviceIdentifierTest, UnreadableFileIsMovedAsideAndReplaced)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("ruva-device")));
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x01garbage");
+    }
+    const QString identifier = DeviceIdentifier(path()).value();
+
+    EXPECT_FALSE(QUuid::fromString(identifier).isNull());
+    QFile aside(path() + QStringLiteral(".corrupt-1"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("\x01garbage"));
+    EXPECT_EQ(DeviceIdentifier(path()).value(), identifier);
+}
+
+TEST_F(DeviceIdentifierTest, UnwritableFolderStillGivesOneIdentifierForTheRun)
+{
+    QFile blocker(dir.filePath(QStringLiteral("ruva-device")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    DeviceIdentifier identifier(path());
+
+    const QString value = identifier.value();
+    EXPECT_FALSE(QUuid::fromString(value).isNull());
+    EXPECT_EQ(identifier.value(), value);
+}
+
+}  // namespace

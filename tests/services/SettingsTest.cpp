@@ -1,0 +1,139 @@
+#include "platform/services/Settings.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::Settings;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("config/settings.json")); }
+};
+
+TEST_F(SettingsTest, MissingFileIsCreatedWithDefaultsForTheOwnerOnly)
+{
+    QString note;
+    const Settings settings = Settings::load(path(), &note);
+
+    EXPECT_EQ(settings.toJson(), Settings::defaults().toJson());
+    EXPECT_TRUE(note.contains(QStringLiteral("Created")));
+    ASSERT_TRUE(QFile::exists(path()));
+    EXPECT_EQ(QFile::permissions(path()) & 0x0077, 0);  // nothing for group or others
+    EXPECT_TRUE(QFile::permissions(path()).testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(QJsonDocument::fromJson(readAll(path())).object(), Settings::defaults().toJson());
+    EXPECT_EQ(Settings::load(path()).toJson(), settings.toJson());
+}
+
+TEST_F(SettingsTest, DefaultsPointAtTheLocalStoreAndDescribeTheDefaultPhone)
+{
+    const Settings settings = Settings::defaults();
+    for (const QString &host :
+         {settings.hosts.mainApi, settings.hosts.cartApi, settings.hosts.searchApi,
+          settings.hosts.promotionApi, settings.hosts.webSite, settings.hosts.helpPages}) {
+        EXPECT_EQ(host, QStringLiteral("http://127.0.0.1:8765"));
+    }
+    EXPECT_EQ(settings.device.screenWidth, 375);
+    EXPECT_EQ(settings.device.screenHeight, 667);
+    EXPECT_EQ(settings.device.systemVersion, QStringLiteral("9.0"));
+    EXPECT_DOUBLE_EQ(settings.device.systemVersionNumber(), 9.0);
+    EXPECT_FALSE(settings.dataFolder.isEmpty());
+}
+
+TEST_F(SettingsTest, PlaceholderKeysHaveTheShapesOfTheRealOnes)
+{
+    const platform::ServiceKeys keys = Settings::defaults().keys;
+    const std::pair<QString, const char *> cases[] = {
+        {keys.shareAppKey, "[0-9a-f]{24}"},
+        {keys.weChatAppId, "wx[0-9a-f]{16}"},
+        {keys.weChatAppSecret, "[0-9a-f]{32}"},
+        {keys.qqAppId, "[0-9]{10}"},
+        {keys.qqAppKey, "[A-Za-z0-9]{16}"},
+        {keys.weiboAppKey, "[0-9]{10}"},
+        {keys.analyticsAppId, "[0-9A-F]{32}"},
+        {keys.pushAccessKey, "[A-Z0-9]{12}"},
+        {keys.weiboRedirectUrl, "https://.+/oauth2/default\\.html"},
+    };
+    for (const auto &[value, shape] : cases) {
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(QLatin1String(shape)));
+        EXPECT_TRUE(pattern.match(value).hasMatch()) << shape;
+    }
+    EXPECT_GT(keys.pushAccessId, 0u);
+}
+
+TEST_F(SettingsTest, MissingAndWronglyTypedKeysKeepTheirDefaults)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("config")));
+    writeAll(path(), R"({"hosts": {"mainApi": "http://10.1.2.3:80"},
+                         "keys": {"weChatAppSecret": 42, "pushAccessId": -1, "qqAppId": "1234567890"},
+                         "device": {"screenWidth": 320, "screenHeight": "tall", "machineName": "iPhone5,3"},
+                         "dataFolder": "/tmp/ruva-data"})");
+    QString note;
+    const Settings settings = Settings::load(path(), &note);
+    const Settings defaults = Settings::defaults();
+
+    EXPECT_EQ(settings.hosts.mainApi, QStringLiteral("http://10.1.2.3:80"));
+    EXPECT_EQ(settings.hosts.cartApi, defaults.hosts.cartApi);
+    EXPECT_EQ(settings.keys.qqAppId, QStringLiteral("1234567890"));
+    EXPECT_EQ(settings.keys.weChatAppSecret, defaults.keys.weChatAppSecret);
+    EXPECT_EQ(settings.keys.pushAccessId, defaults.keys.pushAccessId);
+    EXPECT_EQ(settings.device.screenWidth, 320);
+    EXPECT_EQ(settings.device.screenHeight, 667);
+    EXPECT_EQ(settings.device.machineName, QStringLiteral("iPhone5,3"));
+    EXPECT_EQ(settings.dataFolder, QStringLiteral("/tmp/ruva-data"));
+    for (const char *name : {"keys.weChatAppSecret", "keys.pushAccessId", "device.screenHeight"}) {
+        EXPECT_TRUE(note.contains(QLatin1String(name))) << name;
+    }
+    EXPECT_FALSE(note.contains(QStringLiteral("tall")));
+}
+
+TEST_F(SettingsTest, CorruptFileGivesDefaultsAndIsLeftUntouched)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("config")));
+    for (const QByteArray &content :
+         {QByteArray(R"({"keys": {"qqAppKey": "secretsecret12)"), QByteArray(R"(["not", "an", "object"])")}) {
+        writeAll(path(), content);
+        QString note;
+        const Settings settings = Settings::load(path(), &note);
+
+        EXPECT_EQ(settings.toJson(), Settings::defaults().toJson());
+        EXPECT_TRUE(note.contains(path())) << note.toStdString();
+        EXPECT_FALSE(note.contains(QStringLiteral("secret")));
+        EXPECT_EQ(readAll(path()), content);
+    }
+}
+
+TEST_F(SettingsTest, SavedSettingsReadBackTheSame)
+{
+    Settings settings = Settings::defaults();
+    settings.hosts.searchApi = QStringLiteral("http://search.example:9000");
+    settings.keys.pushAccessId = 4294967295u;
+    settings.device = {414, 736, QStringLiteral("7.1"), QStringLiteral("iPhone7,1")};
+    ASSERT_TRUE(settings.save(path()));
+
+    const Settings read = Settings::load(path());
+    EXPECT_EQ(read.toJson(), settings.toJson());
+    EXPECT_EQ(read.keys.pushAccessId, 4294967295u);
+    EXPECT_DOUBLE_EQ(read.device.systemVersionNumber(), 7.1);
+}
+
+}  // namespace
