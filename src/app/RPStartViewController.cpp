@@ -22,9 +22,8 @@ template <class Record>
 std::vector<std::shared_ptr<Record>> kept(std::vector<std::shared_ptr<Record>> records,
                                           QString Record::*deletedFlag)
 {
-    std::erase_if(records, [deletedFlag](const auto &record) {
-        return (*record).*deletedFlag != QLatin1String("0");
-    });
+    std::erase_if(records,
+                  [deletedFlag](const auto &record) { return (*record).*deletedFlag != QLatin1String("0"); });
     return records;
 }
 
@@ -34,7 +33,8 @@ void RPStartViewController::registerScene()
 {
     const QString main = QStringLiteral("Main");
     const QString identifier = QStringLiteral("RPStartViewController");
-    platform::Storyboard::registerScene(main, identifier, [] { return std::make_shared<RPStartViewController>(); });
+    platform::Storyboard::registerScene(main, identifier,
+                                        [] { return std::make_shared<RPStartViewController>(); });
     platform::Storyboard::setInitialScene(main, identifier);
 }
 
@@ -48,7 +48,8 @@ void RPStartViewController::viewDidLoad()
     backgroundImageView->setAlpha(1.0);
     view()->addSubview(backgroundImageView);
 
-    const auto tabFrame = platform::Storyboard::instantiate(storyboardName(), QStringLiteral("RPBaseTabBarC"));
+    const auto tabFrame =
+        platform::Storyboard::instantiate(storyboardName(), QStringLiteral("RPBaseTabBarC"));
     const QString model = MyTool::deviceVersion();
     if (model == QLatin1String("11") || model == QLatin1String("10")) {
         if (platform::Window *window = shownWindow()) {
@@ -56,9 +57,9 @@ void RPStartViewController::viewDidLoad()
         }
         return;
     }
-    const auto picturePtr = backgroundImageView;
+    // An animation that changes nothing: it only holds the launch picture for its duration.
     platform::Animator::animate(
-        kHoldDuration, [picturePtr] { picturePtr->setAlpha(1.0); },
+        kHoldDuration, [picture = backgroundImageView] { picture->setAlpha(1.0); },
         [weak = std::weak_ptr(std::static_pointer_cast<RPStartViewController>(shared_from_this())),
          tabFrame](bool) {
             const auto self = weak.lock();
@@ -80,20 +81,22 @@ void RPStartViewController::requestHomeInfo()
     platform::Value parameters = platform::Value::Object{};
     parameters.insert(QStringLiteral("currentPage"), 1);
     parameters.insert(QStringLiteral("number"), 20);
-    parameters.insert(QStringLiteral("userId"), platform::UserDefaults::standard().value(QStringLiteral("userId")));
+    parameters.insert(QStringLiteral("userId"),
+                      platform::UserDefaults::standard().value(QStringLiteral("userId")));
     parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
     const auto self = std::static_pointer_cast<RPStartViewController>(shared_from_this());
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/home"), parameters,
         [self](const ResponseEnvelope &reply) {
             if (!reply.isSuccess()) {
-                std::make_shared<platform::AlertView>(QString(), reply.result().text(), QStringLiteral("确认"),
-                                                      QStringList())
+                std::make_shared<platform::AlertView>(QString(), reply.result().text(),
+                                                      QStringLiteral("确认"), QStringList())
                     ->show();
                 return;
             }
-            self->bannerContents = kept(recordsWithArray<RPHomeBannerEntity>(reply[QStringLiteral("bannerList")]),
-                                        &RPHomeBannerEntity::bannerIsDeleted);
+            self->bannerContents =
+                kept(recordsWithArray<RPHomeBannerEntity>(reply[QStringLiteral("bannerList")]),
+                     &RPHomeBannerEntity::bannerIsDeleted);
             if (self->tagContents.empty()) {
                 self->tagContents = kept(recordsWithArray<RPHomeTagEntity>(reply[QStringLiteral("hotList")]),
                                          &RPHomeTagEntity::tagIsDeleted);

@@ -1,0 +1,178 @@
+#include "ui/base/RPBaseViewController.h"
+
+#include "platform/services/Settings.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TextMeasurer.h"
+#include "ui/base/UIColorHex.h"
+
+namespace {
+
+RPBaseViewController::CurrentScreenRecorder &currentScreenRecorder()
+{
+    static RPBaseViewController::CurrentScreenRecorder recorder;
+    return recorder;
+}
+
+const QString kLeaveReviewTitle = QStringLiteral("评价未完成，确定要离开？");
+
+}  // namespace
+
+void RPBaseViewController::setCurrentScreenRecorder(CurrentScreenRecorder recorder)
+{
+    currentScreenRecorder() = std::move(recorder);
+}
+
+void RPBaseViewController::viewDidLoad()
+{
+    platform::ViewController::viewDidLoad();
+    platform::NavigationController *navigation = navigationController();
+    if (navigation) {
+        navigation->setNavigationBarHidden(true);
+    }
+    initCustomNav();
+    if (navigation && navigation->viewControllers().size() > 1) {
+        setUpLeftBarItem();
+    }
+}
+
+void RPBaseViewController::viewWillAppear(bool animated)
+{
+    platform::ViewController::viewWillAppear(animated);
+    if (currentScreenRecorder()) {
+        currentScreenRecorder()(std::static_pointer_cast<RPBaseViewController>(shared_from_this()));
+    }
+}
+
+void RPBaseViewController::initCustomNav()
+{
+    customNav = platform::View::make(QRectF(0, 0, platform::screen::width(), kNavHeight));
+    customNav->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    view()->addSubview(customNav);
+}
+
+std::shared_ptr<platform::Button> RPBaseViewController::makeBarButton(const QRectF &frame)
+{
+    auto button = platform::makeView<platform::Button>(frame);
+    button->setBackgroundColor(Qt::transparent);
+    customNav->addSubview(button);
+    return button;
+}
+
+void RPBaseViewController::setUpLeftBarItem()
+{
+    leftItem = makeBarButton(QRectF(8, 28, 35, 30));
+    leftItem->setImage(platform::Image::named(leftBarItemIcon()));
+    leftItem->addAction(weak_from_this(), [this](platform::Button &sender) { leftBarItemPress(&sender); });
+}
+
+void RPBaseViewController::setUpCenterImage()
+{
+    const double width = platform::screen::width();
+    const bool narrow = width == 320;
+    const QSizeF size = narrow ? QSizeF(120, 25) : QSizeF(134, 28);
+    const double top = narrow ? 30 : 27;
+    imageView = platform::makeView<platform::ImageView>(
+        QRectF(QPointF((width - size.width()) / 2, top), size), platform::Image::named(centerImage()));
+    customNav->addSubview(imageView);
+}
+
+void RPBaseViewController::setUpRightBarItem()
+{
+    rightItem = makeBarButton(QRectF(platform::screen::width() - 45, 30, 35, 30));
+    rightItem->setImage(platform::Image::named(rightBarItemIcon()));
+    rightItem->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
+}
+
+void RPBaseViewController::setUpRightTitle(const QString &title)
+{
+    const double screenWidth = platform::screen::width();
+    const double textWidth = platform::TextMeasurer::shared()
+                                 .boundingSize(title, platform::Font::system(18), QSizeF(screenWidth, 10000))
+                                 .width();
+    const double buttonWidth = textWidth + 10;
+    rightItem = makeBarButton(QRectF(screenWidth - 10 - buttonWidth, 30, buttonWidth, 30));
+    rightItem->setTitle(title);
+    rightItem->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    rightItem->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
+}
+
+void RPBaseViewController::setUpCenterTitle(const QString &title)
+{
+    if (imageView) {
+        return;
+    }
+    const double width = 135;
+    titleLbl =
+        platform::makeView<platform::Label>(QRectF((platform::screen::width() - width) / 2, 27, width, 30));
+    titleLbl->setFont(platform::Font::system(22));
+    titleLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    titleLbl->setTextAlignment(platform::HorizontalAlignment::Center);
+    titleLbl->setText(title);
+    customNav->addSubview(titleLbl);
+}
+
+void RPBaseViewController::leftBarItemPress(platform::Button *)
+{
+    platform::NavigationController *navigation = navigationController();
+    if (navigation && navigation->viewControllers().size() > 1) {
+        navigation->popViewController(true);
+    }
+}
+
+void RPBaseViewController::rightBarItemPress(platform::Button *) {}
+
+QString RPBaseViewController::leftBarItemIcon() const { return QStringLiteral("返回2"); }
+
+QString RPBaseViewController::rightBarItemIcon() const { return QString(); }
+
+QString RPBaseViewController::centerImage() const { return QString(); }
+
+void RPBaseViewController::addMBHUDWithText(const QString &text) { addMBHUDWithText(text, view().get()); }
+
+void RPBaseViewController::addMBHUDWithText(const QString &text, platform::View *onView)
+{
+    const auto hud = platform::ProgressHUD::show(onView, true);
+    if (!hud) {
+        return;
+    }
+    hud->setMode(platform::ProgressHUD::Mode::Text);
+    hud->setLabelText(text);
+    hud->setRemoveFromSuperViewOnHide(true);
+    hud->hide(true, kToastDuration);
+}
+
+void RPBaseViewController::sysVersionShowAlertView()
+{
+    const std::weak_ptr<platform::ViewController> weak = weak_from_this();
+    if (platform::Settings::current().device.systemVersionNumber() >= 8) {
+        auto alert = std::make_shared<platform::AlertController>(kLeaveReviewTitle, QString());
+        alert->addAction({QStringLiteral("取消"), platform::AlertAction::Style::Cancel, {}});
+        alert->addAction({QStringLiteral("确定"), platform::AlertAction::Style::Default, [weak] {
+                              if (const auto self = weak.lock()) {
+                                  self->dismissViewController(true);
+                              }
+                          }});
+        presentViewController(alert, true);
+        return;
+    }
+    auto alert = std::make_shared<platform::AlertView>(kLeaveReviewTitle, QString(), QStringLiteral("取消"),
+                                                       QStringList{QStringLiteral("确定")});
+    alert->setCompletion([weak, alertView = std::weak_ptr<platform::AlertView>(alert)](int index) {
+        const auto self = std::static_pointer_cast<RPBaseViewController>(weak.lock());
+        const auto shown = alertView.lock();
+        if (self && shown) {
+            self->alertViewClickedButtonAtIndex(*shown, index);
+        }
+    });
+    alert->show();
+}
+
+void RPBaseViewController::alertViewClickedButtonAtIndex(platform::AlertView &, int) {}

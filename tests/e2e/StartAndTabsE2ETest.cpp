@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "LocalStore.h"
+#include "account/RPMyInfoViewController.h"
+#include "app/AppDelegate.h"
+#include "app/ClientLauncher.h"
+#include "app/RPStartViewController.h"
+#include "home/RPHomeViewController.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "reports/RPReportViewController.h"
+#include "support/ScreenTestBase.h"
+#include "ui/base/RPBaseTabBarC.h"
+#include "ui/base/RPTabBarV.h"
+
+namespace {
+
+// The client as it starts: its launch and main window against the local store on loopback, walked from
+// the start screen through the tab frame to each tab, with a picture of every screen on the way.
+class StartAndTabsE2ETest : public ScreenTestBase {
+protected:
+    void SetUp() override
+    {
+        ScreenTestBase::SetUp();
+        QString error;
+        localStore = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
+        ASSERT_TRUE(localStore) << error.toStdString();
+        ASSERT_NE(localStore->listen(0), 0);
+        pointHostsAt(localStore->origin());
+        delegate = ClientLauncher::launch(writeSettingsFile());
+        ClientLauncher::openMainWindow(*delegate);
+        useWindow(*delegate->window);
+    }
+
+    void TearDown() override
+    {
+        closeAlerts();
+        if (delegate) {
+            delegate->window.reset();
+        }
+        AppDelegate::setShared(nullptr);
+        delegate.reset();
+        ScreenTestBase::TearDown();
+    }
+
+    std::shared_ptr<platform::ViewController> current() const { return delegate->vc.lock(); }
+
+    // The top screen of the tab shown now.
+    std::shared_ptr<platform::ViewController> shownTab(const std::shared_ptr<RPBaseTabBarC> &tabFrame) const
+    {
+        const auto navigation =
+            std::dynamic_pointer_cast<platform::NavigationController>(tabFrame->selectedViewController());
+        return navigation ? navigation->topViewController() : nullptr;
+    }
+
+    void expectPicture(const QString &name)
+    {
+        const QString path = screenshot(name);
+        EXPECT_TRUE(QFileInfo(path).size() > 0) << name.toStdString();
+    }
+
+    std::unique_ptr<LocalStore> localStore;
+    std::shared_ptr<AppDelegate> delegate;
+};
+
+TEST_F(StartAndTabsE2ETest, StartScreenLeadsToTheTabFrameAndEachTab)
+{
+    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("userId")), "0");  // the launch ran
+    EXPECT_EQ(window().size(), QSizeF(375, 667));
+    const auto start = std::dynamic_pointer_cast<RPStartViewController>(window().rootViewController());
+    ASSERT_TRUE(start);
+    EXPECT_EQ(current(), start);
+    expectPicture(QStringLiteral("RPStartViewController"));
+
+    advance(RPStartViewController::kHoldDuration);
+    const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
+    ASSERT_TRUE(tabFrame);
+    EXPECT_EQ(tabFrame->selectedIndex(), 0);
+    const auto home = std::dynamic_pointer_cast<RPHomeViewController>(shownTab(tabFrame));
+    ASSERT_TRUE(home);
+    EXPECT_EQ(current(), home);
+    // The frame is pictured with the home feed in it, once the feed has arrived from the store.
+    EXPECT_TRUE(pumpUntil([&] { return !home->products().empty(); }));
+    window().layoutIfNeeded();
+    expectPicture(QStringLiteral("RPBaseTabBarC"));
+
+    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kReportTag].get()));
+    const auto report = std::dynamic_pointer_cast<RPReportViewController>(shownTab(tabFrame));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->titleLbl->text(), "日报");
+    EXPECT_EQ(current(), report);
+    expectPicture(QStringLiteral("RPReportViewController"));
+
+    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kMyTag].get()));
+    const auto myInfo = std::dynamic_pointer_cast<RPMyInfoViewController>(shownTab(tabFrame));
+    ASSERT_TRUE(myInfo);
+    EXPECT_EQ(myInfo->titleLbl->text(), "个人中心");
+    EXPECT_EQ(current(), myInfo);
+    expectPicture(QStringLiteral("RPMyInfoViewController"));
+
+    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kHomeTag].get()));
+    EXPECT_EQ(tabFrame->selectedIndex(), 0);
+    EXPECT_EQ(current(), home);
+}
+
+}  // namespace
