@@ -1,0 +1,47 @@
+#include "cart/RPSHopDateButton.h"
+
+#include "platform/foundation/UserDefaults.h"
+
+using platform::HorizontalAlignment;
+
+namespace {
+
+constexpr double kBadgeSide = 15;
+// From this count on the badge is too small for the digits.
+constexpr qint64 kBadgeOverflow = 100;
+
+}  // namespace
+
+RPSHopDateButton::RPSHopDateButton(const QRectF &frame)
+    : Button(frame),
+      m_picIV(platform::makeView<platform::ImageView>(
+          QRectF(5, 0, 25, 25), platform::Image::named(QStringLiteral("购物车new@2x.png")))),
+      m_countLabel(platform::makeView<platform::Label>(QRectF(20, 0, kBadgeSide, kBadgeSide)))
+{
+    m_picIV->setContentMode(platform::ImageView::ContentMode::AspectFit);
+    addSubview(m_picIV);
+
+    m_countLabel->setFont(platform::Font::system(9));
+    m_countLabel->setTextColor(Qt::white);
+    m_countLabel->setTextAlignment(HorizontalAlignment::Center);
+    m_countLabel->setBackgroundColor(QColor(QStringLiteral("#f84e4e")));
+    m_countLabel->setCornerRadius(kBadgeSide / 2);
+    m_countLabel->setClipsToBounds(true);
+    addSubview(m_countLabel);
+    // A host shows the button only after its about-to-appear step refreshed the badge, so the badge
+    // starts as that refresh leaves it rather than with the raw stored text.
+    addShopCounts();
+}
+
+void RPSHopDateButton::initWithTime(quint64 /*time*/)
+{
+    setFrame(QRectF(platform::screen::width() - 43, 30, 34, 30));
+}
+
+void RPSHopDateButton::addShopCounts()
+{
+    const platform::Value stored = platform::UserDefaults::standard().value(QStringLiteral("productCounts"));
+    const qint64 count = stored.intValue();
+    m_countLabel->setHidden(count <= 0);
+    m_countLabel->setText(count >= kBadgeOverflow ? QStringLiteral("...") : stored.text());
+}

@@ -1,0 +1,54 @@
+#include "home/HomeCellParts.h"
+
+#include <QString>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/TapGestureRecognizer.h"
+
+namespace homecellparts {
+
+QColor lineColor() { return QColor(QStringLiteral("#dddddd")); }
+
+QColor black(double alpha)
+{
+    QColor color(Qt::black);
+    color.setAlphaF(static_cast<float>(alpha));
+    return color;
+}
+
+std::shared_ptr<platform::View> makePlainView(const QRectF &frame, const QColor &color)
+{
+    auto view = platform::View::make(frame);
+    view->setBackgroundColor(color);
+    return view;
+}
+
+void addTapAction(platform::View &view, std::function<void(int tag)> onTap)
+{
+    view.setUserInteractionEnabled(true);
+    auto tap = platform::TapGestureRecognizer::make();
+    tap->addAction([onTap = std::move(onTap)](platform::GestureRecognizer &recognizer) {
+        if (auto *tapped = recognizer.view()) onTap(tapped->tag());
+    });
+    view.addGestureRecognizer(tap);
+}
+
+std::shared_ptr<platform::ImageView> makeTappablePicture(const QRectF &frame,
+                                                         std::function<void(int tag)> onTap)
+{
+    auto picture = platform::makeView<platform::ImageView>(frame);
+    addTapAction(*picture, std::move(onTap));
+    return picture;
+}
+
+void addPointer(platform::ImageView &picture)
+{
+    constexpr double kWidth = 13;
+    constexpr double kHeight = 7;
+    const QRectF bounds = picture.bounds();
+    picture.addSubview(platform::makeView<platform::ImageView>(
+        QRectF(bounds.center().x() - kWidth / 2, bounds.bottom() - kHeight, kWidth, kHeight),
+        platform::Image::named(QStringLiteral("home小三角"))));
+}
+
+}  // namespace homecellparts

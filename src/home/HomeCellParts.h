@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+#include <functional>
+#include <memory>
+
+#include "platform/ui/ImageView.h"
+#include "platform/ui/View.h"
+
+// Small pieces the home feed's blocks are built of.
+namespace homecellparts {
+
+// The grey of the feed's hairlines and tile borders.
+QColor lineColor();
+
+// A plain view of `color`, e.g. a hairline or a dark veil.
+std::shared_ptr<platform::View> makePlainView(const QRectF &frame, const QColor &color);
+// Black at the given alpha, as the veils and boxes over the feed's pictures are.
+QColor black(double alpha);
+
+// Makes `view` answer taps with `onTap`, given the view's tag. The recogniser belongs to the view, so
+// `onTap` may refer to the cell that owns the view.
+void addTapAction(platform::View &view, std::function<void(int tag)> onTap);
+// A picture that answers taps, as above.
+std::shared_ptr<platform::ImageView> makeTappablePicture(const QRectF &frame,
+                                                         std::function<void(int tag)> onTap);
+
+// The small triangle that points from a block's picture down to its strip of tiles.
+void addPointer(platform::ImageView &picture);
+
+}  // namespace homecellparts

@@ -1,0 +1,52 @@
+#include "home/ProductPager.h"
+
+ProductPager::Request ProductPager::reload()
+{
+    ++m_generation;
+    m_index = 1;
+    m_finished = false;
+    m_loading = true;
+    return Request{m_generation, m_index};
+}
+
+std::optional<ProductPager::Request> ProductPager::nextPageForRow(qint64 row, qint64 count)
+{
+    if (row != count - kLookAhead) {
+        return std::nullopt;
+    }
+    return nextPage();
+}
+
+std::optional<ProductPager::Request> ProductPager::nextPage()
+{
+    if (m_loading || m_finished) {
+        return std::nullopt;
+    }
+    m_loading = true;
+    return Request{m_generation, m_index};
+}
+
+ProductPager::Outcome ProductPager::pageArrived(const Request &request, qint64 itemCount)
+{
+    if (!isCurrent(request)) {
+        return Outcome::Dropped;
+    }
+    m_loading = false;
+    if (itemCount <= 0) {
+        m_finished = true;
+        return Outcome::End;
+    }
+    m_index = request.page + 1;
+    return request.page == 1 ? Outcome::Replace : Outcome::Append;
+}
+
+bool ProductPager::pageFailed(const Request &request)
+{
+    if (!isCurrent(request)) {
+        return false;
+    }
+    m_loading = false;
+    return true;
+}
+
+bool ProductPager::isCurrent(const Request &request) const { return request.generation == m_generation; }

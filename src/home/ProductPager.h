@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+// The paging of a product grid whose server hands out products 20 at a time, from page 1: the next
+// page is asked for when the item five before the end of the list is about to show, an empty page
+// ends the list until it is loaded again, and a reload (first load, pull-down) starts again at page 1.
+//
+// Only one request is under way at a time, and every request carries the generation of the list it
+// was asked for: an answer to a request made before the latest reload belongs to a list that is no
+// longer shown and is dropped, so it can neither append old pages to the new list nor move its page
+// count.
+class ProductPager {
+public:
+    static constexpr qint64 kPageSize = 20;
+    // How many items before the end of the list the next page is asked for.
+    static constexpr qint64 kLookAhead = 5;
+
+    // One request for a page: what the grid sends (`page`) and what it hands back with the answer.
+    struct Request {
+        quint64 generation = 0;
+        qint64 page = 1;
+    };
+
+    // What the grid does with the products of an answer.
+    enum class Outcome {
+        Dropped,  // the answer belongs to an older list: ignore it
+        Replace,  // page 1: the products become the list
+        Append,   // a later page: the products go at the end of the list
+        End,      // an empty page: the list stays as it is and has no more pages
+    };
+
+    // Starts the list again: page 1 is asked for now, an earlier request still under way is forgotten
+    // (its answer will be dropped), and an ended list may page again.
+    Request reload();
+    // The request for the next page when the grid is about to show item `row` of its `count`
+    // products and that item is the one five before the end; none otherwise, while a request is under
+    // way or once the list has ended.
+    std::optional<Request> nextPageForRow(qint64 row, qint64 count);
+    // The request for the next page whatever is shown (a load-more footer); none while a request is
+    // under way or once the list has ended.
+    std::optional<Request> nextPage();
+
+    // The answer to `request` carried `itemCount` products.
+    Outcome pageArrived(const Request &request, qint64 itemCount);
+    // The request failed; the page is asked for again next time. False when the request belonged to
+    // an older list, whose failure is nobody's concern any more.
+    bool pageFailed(const Request &request);
+
+    // The page the next request asks for.
+    qint64 index() const { return m_index; }
+    bool isFinished() const { return m_finished; }
+    bool isLoading() const { return m_loading; }
+    quint64 generation() const { return m_generation; }
+
+private:
+    bool isCurrent(const Request &request) const;
+
+    qint64 m_index = 1;
+    bool m_finished = false;
+    bool m_loading = false;
+    quint64 m_generation = 0;
+};

@@ -1,0 +1,88 @@
+#include "home/RPHomeProductBtn.h"
+
+#include <QUrl>
+
+#include "platform/foundation/Value.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextMeasurer.h"
+
+using platform::Font;
+using platform::Image;
+
+namespace {
+
+const QColor kLineColor(QStringLiteral("#dddddd"));
+const QColor kTitleColor(QStringLiteral("#333333"));
+const QColor kPriceColor(QStringLiteral("#f84e4e"));
+const QColor kFormerPriceColor(QStringLiteral("#aaaaaa"));
+constexpr double kFormerPriceFontSize = 12;
+
+}  // namespace
+
+RPHomeProductBtn::RPHomeProductBtn(const QRectF &frame) : Button(frame)
+{
+    const double w = frame.width();
+
+    m_productImg = platform::makeView<platform::ImageView>(QRectF(0, 10, w, w));
+    m_productImg->setCornerRadius(4);
+    m_productImg->setBorderWidth(0.5);
+    m_productImg->setBorderColor(kLineColor);
+    m_productImg->setClipsToBounds(true);
+    addSubview(m_productImg);
+
+    m_titleLbl =
+        platform::makeView<platform::TextView>(QRectF(-5, m_productImg->frame().height() + 10, w, 25));
+    m_titleLbl->setUserInteractionEnabled(false);
+    m_titleLbl->setTextColor(kTitleColor);
+    m_titleLbl->setFont(Font::system(15));
+    addSubview(m_titleLbl);
+
+    m_priceLbl = platform::makeView<platform::Label>(QRectF(0, m_titleLbl->frame().bottom() + 5, w - 10, 17));
+    m_priceLbl->setFont(Font::system(16));
+    m_priceLbl->setTextColor(kPriceColor);
+    addSubview(m_priceLbl);
+
+    m_baseLbl = platform::makeView<platform::Label>(QRectF(0, m_priceLbl->frame().bottom(), 0, 17));
+    m_baseLbl->setTextColor(kFormerPriceColor);
+    m_baseLbl->setFont(Font::system(kFormerPriceFontSize));
+    addSubview(m_baseLbl);
+
+    m_deleteView = platform::View::make();
+    m_deleteView->setBackgroundColor(kLineColor);
+    addSubview(m_deleteView);
+
+    m_saledImg = platform::makeView<platform::ImageView>(m_productImg->bounds(),
+                                                         Image::named(QStringLiteral("已抢光2")));
+    m_saledImg->setCornerRadius(10);
+    m_saledImg->setClipsToBounds(true);
+    m_saledImg->setHidden(true);
+    m_productImg->addSubview(m_saledImg);
+}
+
+void RPHomeProductBtn::initWithEntity(const RPHomeLightProductEntity &entity)
+{
+    m_saledImg->setHidden(platform::Value(entity.flashBuyMax).intValue() > 0);
+    fill(entity, QStringLiteral("¥%1").arg(entity.flashPrice));
+}
+
+void RPHomeProductBtn::initWithNormalEntity(const RPTagDetailProductEntity &entity)
+{
+    fill(entity, entity.marketPrice);
+}
+
+void RPHomeProductBtn::fill(const ProductCardRecord &record, const QString &price)
+{
+    m_productImg->setImageWithURL(QUrl(record.imageUrl), Image::named(QStringLiteral("未加载-狗头")));
+    m_titleLbl->setText(record.title);
+    m_priceLbl->setText(price);
+
+    m_baseLbl->setText(record.basePrice);
+    const QSizeF measured = platform::TextMeasurer::shared().boundingSize(
+        record.basePrice, Font::system(kFormerPriceFontSize), QSizeF(platform::screen::width(), 10000));
+    m_baseLbl->setWidth(measured.width());
+
+    // The strike line lies across the middle of the former price, exactly as wide as its text.
+    m_deleteView->setFrame(QRectF(0, m_baseLbl->height() * 0.5, m_baseLbl->width(), 1));
+    m_deleteView->setBackgroundColor(kFormerPriceColor);
+    m_baseLbl->addSubview(m_deleteView);
+}

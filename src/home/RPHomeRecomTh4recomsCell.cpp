@@ -1,0 +1,62 @@
+#include "home/RPHomeRecomTh4recomsCell.h"
+
+#include <algorithm>
+
+#include "home/HomeCellParts.h"
+#include "home/RPSujectViewController.h"
+#include "platform/services/AnalyticsReporter.h"
+
+RPHomeRecomTh4recomsCell::RPHomeRecomTh4recomsCell(const QRectF &frame) : RPHomeBaseCollectionViewCell(frame)
+{
+    const double W = platform::screen::width();
+    const double smallWidth = (W - 30) * 0.5;
+    const double smallHeight = (W - 30) * 0.25;
+    setCellSize((W - 20) * 0.5 + 10 + 10 + smallHeight + 10);
+    setBackgroundColor(Qt::white);
+
+    const QRectF wide(10, 10, W - 20, (W - 20) * 0.5);
+    const double smallTop = wide.bottom() + 10;
+    const QRectF tileFrames[kTileCount] = {wide, QRectF(10, smallTop, smallWidth, smallHeight),
+                                           QRectF(smallWidth + 10 + 10, smallTop, smallWidth, smallHeight)};
+
+    contentView()->addSubview(homecellparts::makePlainView(QRectF(0, 0, W, 0.5), homecellparts::lineColor()));
+    contentView()->addSubview(
+        homecellparts::makePlainView(QRectF(0, bounds().height() - 0.5, W, 0.5), homecellparts::lineColor()));
+
+    for (const QRectF &tileFrame : tileFrames) {
+        auto tile = platform::makeView<RPHomeReconTh4reconsImg>(tileFrame);
+        contentView()->addSubview(tile);
+        m_recomContent.push_back(std::move(tile));
+    }
+    for (std::size_t i = 0; i < kTileCount; ++i) {
+        m_recomContent[i]->setTag(static_cast<int>(i));
+        homecellparts::addTapAction(*m_recomContent[i], [this](int tag) { tapAction(tag); });
+    }
+}
+
+void RPHomeRecomTh4recomsCell::initWithEntitys(const std::vector<std::shared_ptr<RPRecomThEntity>> &entitys)
+{
+    m_entitys = entitys;
+    for (std::size_t i = 0; i < kTileCount; ++i) {
+        // A tile left over from a fill with more themes must not show a theme it no longer opens.
+        if (i < entitys.size() && entitys[i])
+            m_recomContent[i]->initWithEntity(*entitys[i]);
+        else
+            m_recomContent[i]->clear();
+    }
+}
+
+void RPHomeRecomTh4recomsCell::tapAction(int tag)
+{
+    if (tag < 0 || static_cast<std::size_t>(tag) >= std::min(m_entitys.size(), kTileCount)) return;
+    const auto theme = m_entitys[static_cast<std::size_t>(tag)];
+    if (!theme) return;
+    platform::AnalyticsReporter::shared().event(QStringLiteral("New_Home_zone_%1").arg(tag + 1));
+    pushScene<RPSujectViewController>(QStringLiteral("Report"), QStringLiteral("RPSujectViewController"),
+                                      [&theme](RPSujectViewController &page) {
+                                          page.setThemeId(theme->themeId);
+                                          page.setIsHeadView(false);
+                                          page.setPlusAddPrice(theme->plusAddPrice);
+                                          page.setPlusPrice(theme->plusPrice);
+                                      });
+}

@@ -1,0 +1,516 @@
+#include "home/RPHomeViewController.h"
+
+#include "cart/RPNetworkShopCarViewController.h"
+#include "cart/RPSHopDateButton.h"
+#include "home/RPHomeActivieCell.h"
+#include "home/RPHomeBannersColletionViewCell.h"
+#include "home/RPHomeFlashCollectionViewCell.h"
+#include "home/RPHomeProductCollectionViewCell.h"
+#include "home/RPHomeRecomTh4recomsCell.h"
+#include "home/RPHomeRecomThSCell.h"
+#include "home/RPHomeTagSelectionCollectionViewCell.h"
+#include "home/RecordFields.h"
+#include "home/RecordList.h"
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBarController.h"
+#include "product/RPProductDetailViewController.h"
+#include "ui/base/RPBaseNavigationController.h"
+#include "ui/base/UIColorHex.h"
+
+using platform::CollectionView;
+using platform::IndexPath;
+using platform::Value;
+
+namespace {
+
+const QString kStoryboard = QStringLiteral("Home");
+const QString kHomeTab = QStringLiteral("HomeTab");
+
+const QString kBannerCell = QStringLiteral("bannerCell");
+const QString kTagSelectCell = QStringLiteral("tagSelectCell");
+const QString kActiveCell = QStringLiteral("activeCell");
+const QString kFlashCell = QStringLiteral("flashProductCell");
+const QString kRecomThCell = QStringLiteral("recomThCell");
+const QString kRecomTh4Cell = QStringLiteral("recomTh4recomCell");
+const QString kProductCell = QStringLiteral("productCell");
+
+// The flash-sale and theme blocks: their picture (half the width) and 189 points of title, strip
+// and spacing.
+double blockHeight(double width) { return width / 2 + 189; }
+
+QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
+
+QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
+
+template <class Record, class Keep>
+std::vector<std::shared_ptr<Record>> keptRecords(const Value &items, Keep keep)
+{
+    std::vector<std::shared_ptr<Record>> records = recordsWithArray<Record>(items);
+    std::erase_if(records, [&keep](const std::shared_ptr<Record> &record) { return !keep(*record); });
+    return records;
+}
+
+template <class Cell>
+std::shared_ptr<Cell> dequeue(CollectionView &collectionView, const QString &identifier,
+                              const IndexPath &indexPath)
+{
+    return std::dynamic_pointer_cast<Cell>(collectionView.dequeueReusableCell(identifier, indexPath));
+}
+
+}  // namespace
+
+void RPHomeViewController::registerScene()
+{
+    platform::Storyboard::registerScene(kStoryboard, QStringLiteral("RPHomeViewController"),
+                                        [] { return std::make_shared<RPHomeViewController>(); });
+    RPBaseNavigationController::registerTabRootScene(kStoryboard, QStringLiteral("RPHomeViewController"));
+}
+
+std::shared_ptr<RPHomeViewController> RPHomeViewController::self()
+{
+    return std::static_pointer_cast<RPHomeViewController>(shared_from_this());
+}
+
+void RPHomeViewController::viewDidLoad()
+{
+    RPBaseViewController::viewDidLoad();
+    requestNewHomeInfo();
+    setUpRightBarItem();
+    setUpCenterImage();
+    setUpLeftBarItem();
+    const std::weak_ptr<RPHomeViewController> weak = self();
+    platform::NotificationCenter::defaultCenter().addObserver(
+        weak, kHomeTab, [weak](const platform::Notification &notification) {
+            if (const auto feed = weak.lock()) {
+                feed->backTop(notification);
+            }
+        });
+}
+
+void RPHomeViewController::viewWillAppear(bool animated)
+{
+    RPBaseViewController::viewWillAppear(animated);
+    m_btn->addShopCounts();
+    platform::AnalyticsReporter::shared().beginLogPageView(QStringLiteral("MainView"));
+    requestLightBuyProducts();
+}
+
+// Requests ------------------------------------------------------------------------------------------
+
+void RPHomeViewController::requestNewHomeInfo()
+{
+    const ProductPager::Request request = m_pager.reload();
+    if (const auto footer = m_colletionView ? m_colletionView->refreshFooter() : nullptr) {
+        footer->resetNoMoreData();
+    }
+    const Value parameters = Value::Object{
+        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
+        {QStringLiteral("token"), stored(QStringLiteral("token"))},
+        {QStringLiteral("tokenContent"), MyTool::UDID()},
+    };
+    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/home/v4")), parameters,
+                                   [feed = self(), request](const ResponseEnvelope &envelope) {
+                                       feed->homeInfoArrived(request, envelope);
+                                   });
+}
+
+void RPHomeViewController::requestLightBuyProducts()
+{
+    RPRequest::requestGetWithPath(
+        mainApi(QStringLiteral("/fresh/product")), Value(),
+        [feed = self()](const ResponseEnvelope &envelope) {
+            if (!envelope.isSuccess()) {
+                feed->showAlert(envelope.result().text());
+                return;
+            }
+            feed->restartCountdown(RPHomeLightProductEntity::flashProductsWithReply(envelope.dictionary()));
+        });
+}
+
+void RPHomeViewController::requestProductsWithUserTags()
+{
+    if (const auto request = m_pager.nextPage()) {
+        sendProductsRequest(*request);
+    } else if (const auto footer = m_colletionView ? m_colletionView->refreshFooter() : nullptr) {
+        // The footer asked while a page is under way or after the last one: nothing to wait for.
+        m_pager.isFinished() ? footer->endRefreshingWithNoMoreData() : footer->endRefreshing();
+    }
+}
+
+void RPHomeViewController::sendProductsRequest(const ProductPager::Request &request)
+{
+    const Value parameters = Value::Object{
+        {QStringLiteral("currentPage"), request.page},
+        {QStringLiteral("number"), ProductPager::kPageSize},
+        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
+    };
+    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/recom/product")), parameters,
+                                   [feed = self(), request](const ResponseEnvelope &envelope) {
+                                       feed->productsArrived(request, envelope);
+                                   });
+}
+
+// Answers -------------------------------------------------------------------------------------------
+
+void RPHomeViewController::homeInfoArrived(const ProductPager::Request &request,
+                                           const ResponseEnvelope &envelope)
+{
+    // An answer overtaken by a later reload would show a feed older than the one on its way.
+    if (!envelope.isSuccess()) {
+        if (m_pager.pageFailed(request)) {
+            endRefreshing();
+            initCollectionView();
+            showAlert(envelope.result().text());
+        }
+        return;
+    }
+    const Value &reply = envelope.dictionary();
+    if (m_pager.pageArrived(request, reply[QStringLiteral("productList")].array().size()) ==
+        ProductPager::Outcome::Dropped) {
+        return;
+    }
+    fillFeed(reply);
+    restartCountdown(m_freshProducts);
+    initCollectionView();
+    endRefreshing();
+}
+
+void RPHomeViewController::fillFeed(const Value &reply)
+{
+    if (reply[QStringLiteral("ISACTITY")].intValue() == 1) {
+        m_activeEntity.initWithDictionary(reply);
+    } else {
+        m_activeEntity.ISACTITY = QStringLiteral("0");
+    }
+    m_flashBackqImgUrl = recordfields::asSent(reply[QStringLiteral("freshProductImageUrl")]);
+    m_freshProductTitle = recordfields::asSent(reply[QStringLiteral("freshProductTitle")]);
+    m_freshProductRecomend = recordfields::asSent(reply[QStringLiteral("freshProductRecommend")]);
+    m_bannerContents = keptRecords<RPHomeBannerEntity>(
+        reply[QStringLiteral("bannerList")],
+        [](const RPHomeBannerEntity &banner) { return banner.bannerIsDeleted == QLatin1String("0"); });
+    m_catalogContents = keptRecords<RPHomeCatalogEntity>(
+        reply[QStringLiteral("catalogList")],
+        [](const RPHomeCatalogEntity &catalog) { return catalog.isDeleted == 0; });
+    m_freshProducts = RPHomeLightProductEntity::flashProductsWithReply(reply);
+    m_recomThContents = recordsWithArray<RPRecomThEntity>(reply[QStringLiteral("recomThList")]);
+    m_recomTh4RecomContents = recordsWithArray<RPRecomThEntity>(reply[QStringLiteral("thPriceList")]);
+    m_products = recordsWithArray<RPTagDetailProductEntity>(reply[QStringLiteral("productList")]);
+}
+
+void RPHomeViewController::productsArrived(const ProductPager::Request &request,
+                                           const ResponseEnvelope &envelope)
+{
+    const auto footer = m_colletionView ? m_colletionView->refreshFooter() : nullptr;
+    if (!envelope.isSuccess()) {
+        if (m_pager.pageFailed(request)) {
+            if (footer) footer->endRefreshing();
+            showAlert(envelope.result().text());
+        }
+        return;
+    }
+    const Value &items = envelope[QStringLiteral("result")];
+    auto records = recordsWithArray<RPTagDetailProductEntity>(items);
+    switch (m_pager.pageArrived(request, qint64(records.size()))) {
+        case ProductPager::Outcome::Dropped:
+            return;
+        case ProductPager::Outcome::Replace:
+            m_products = std::move(records);
+            break;
+        case ProductPager::Outcome::Append:
+            m_products.insert(m_products.end(), records.begin(), records.end());
+            break;
+        case ProductPager::Outcome::End:
+            if (footer) footer->endRefreshingWithNoMoreData();
+            break;
+    }
+    if (m_colletionView) m_colletionView->reloadData();
+    if (footer) footer->endRefreshing();
+}
+
+// Countdown -----------------------------------------------------------------------------------------
+
+void RPHomeViewController::restartCountdown(
+    const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &flashProducts)
+{
+    if (flashProducts.empty()) {
+        return;
+    }
+    stopCountdown();
+    const RPHomeLightProductEntity &first = *flashProducts.front();
+    m_tempTime = first.flashEndTime - first.flashCurrentTime;
+    if (m_tempTime <= 0) {
+        return;
+    }
+    m_myTimer = platform::Timer::scheduled(kCountdownInterval, true, weak_from_this(),
+                                           [this](platform::Timer &) { refreshTime(); });
+}
+
+void RPHomeViewController::stopCountdown()
+{
+    if (m_myTimer) {
+        m_myTimer->invalidate();
+        m_myTimer.reset();
+    }
+}
+
+void RPHomeViewController::refreshTime()
+{
+    if (m_tempTime <= 0) {
+        stopCountdown();
+        requestNewHomeInfo();
+        return;
+    }
+    m_tempTime -= 1;
+}
+
+// Grid ----------------------------------------------------------------------------------------------
+
+void RPHomeViewController::initCollectionView()
+{
+    if (m_colletionView) {
+        m_colletionView->reloadData();
+        return;
+    }
+    const double width = platform::screen::width();
+    const double height = platform::screen::height() - kNavHeight - platform::TabBarController::kTabBarHeight;
+    m_colletionView = platform::makeView<CollectionView>(
+        QRectF(0, kNavHeight, width, height), std::make_shared<platform::CollectionViewFlowLayout>());
+    m_colletionView->setDataSource(self());
+    m_colletionView->setDelegate(self());
+    m_colletionView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    m_colletionView->setShowsVerticalScrollIndicator(false);
+    registerCell();
+    view()->addSubview(m_colletionView);
+    setupRefresh();
+}
+
+void RPHomeViewController::registerCell()
+{
+    m_colletionView->registerClass<RPHomeBannersColletionViewCell>(kBannerCell);
+    m_colletionView->registerClass<RPHomeTagSelectionCollectionViewCell>(kTagSelectCell);
+    m_colletionView->registerClass<RPHomeActivieCell>(kActiveCell);
+    m_colletionView->registerClass<RPHomeFlashCollectionViewCell>(kFlashCell);
+    m_colletionView->registerClass<RPHomeRecomThSCell>(kRecomThCell);
+    m_colletionView->registerClass<RPHomeRecomTh4recomsCell>(kRecomTh4Cell);
+    m_colletionView->registerClass<RPHomeProductCollectionViewCell>(kProductCell);
+}
+
+void RPHomeViewController::setupRefresh()
+{
+    const std::weak_ptr<RPHomeViewController> weak = self();
+    m_colletionView->setRefreshHeader(platform::RefreshHeader::withAction([weak] {
+        if (const auto feed = weak.lock()) feed->requestNewHomeInfo();
+    }));
+    if (platform::Settings::current().device.systemVersionNumber() < 8) {
+        m_colletionView->setRefreshFooter(platform::RefreshFooter::withAction([weak] {
+            if (const auto feed = weak.lock()) feed->requestProductsWithUserTags();
+        }));
+    }
+}
+
+void RPHomeViewController::endRefreshing()
+{
+    if (const auto header = m_colletionView ? m_colletionView->refreshHeader() : nullptr) {
+        header->endRefreshing();
+    }
+}
+
+int RPHomeViewController::numberOfSections(CollectionView &) { return SectionCount; }
+
+int RPHomeViewController::numberOfItems(CollectionView &, int section)
+{
+    switch (section) {
+        case Catalogs:
+            return Value(m_activeEntity.ISACTITY).intValue() == 1 ? 2 : 1;
+        case Themes:
+            return int(m_recomThContents.size());
+        case Products:
+            return int(m_products.size());
+        default:
+            return 1;
+    }
+}
+
+std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::cellForItem(
+    CollectionView &collectionView, const IndexPath &indexPath)
+{
+    const auto feed = self();
+    switch (indexPath.section) {
+        case Banners: {
+            auto cell = dequeue<RPHomeBannersColletionViewCell>(collectionView, kBannerCell, indexPath);
+            cell->setSuperVC(feed);
+            cell->initWithEntity(m_bannerContents);
+            return cell;
+        }
+        case Catalogs: {
+            if (indexPath.row == 0) {
+                auto cell =
+                    dequeue<RPHomeTagSelectionCollectionViewCell>(collectionView, kTagSelectCell, indexPath);
+                cell->setSuperVC(feed);
+                cell->initWithEntity(m_catalogContents);
+                return cell;
+            }
+            auto cell = dequeue<RPHomeActivieCell>(collectionView, kActiveCell, indexPath);
+            cell->setSuperVC(feed);
+            cell->initWithEntity(m_activeEntity);
+            return cell;
+        }
+        case Flash: {
+            auto cell = dequeue<RPHomeFlashCollectionViewCell>(collectionView, kFlashCell, indexPath);
+            cell->setSuperVC(feed);
+            cell->initWithArray(m_freshProducts, m_flashBackqImgUrl, m_tempTime, m_freshProductTitle,
+                                m_freshProductRecomend);
+            return cell;
+        }
+        case Themes: {
+            auto cell = dequeue<RPHomeRecomThSCell>(collectionView, kRecomThCell, indexPath);
+            cell->setSuperVC(feed);
+            cell->initWithEntity(m_recomThContents[size_t(indexPath.row)]);
+            cell->setReconTag(indexPath.row);
+            return cell;
+        }
+        case PriceZones: {
+            auto cell = dequeue<RPHomeRecomTh4recomsCell>(collectionView, kRecomTh4Cell, indexPath);
+            cell->setSuperVC(feed);
+            cell->initWithEntitys(m_recomTh4RecomContents);
+            return cell;
+        }
+        default: {
+            auto cell = dequeue<RPHomeProductCollectionViewCell>(collectionView, kProductCell, indexPath);
+            cell->initWithEntity(*m_products[size_t(indexPath.row)]);
+            return cell;
+        }
+    }
+}
+
+QSizeF RPHomeViewController::sizeForItem(CollectionView &, const IndexPath &indexPath)
+{
+    const double width = platform::screen::width();
+    switch (indexPath.section) {
+        case Banners:
+            return QSizeF(width, width * 0.375);
+        case Catalogs:
+            return QSizeF(width, indexPath.row == 0 ? 100 : width * 218 / 640);
+        case Flash:
+        case Themes:
+            return QSizeF(width, blockHeight(width));
+        case PriceZones:
+            return QSizeF(width, (width - 20) / 2 + 30 + (width - 30) / 4);
+        default:
+            return QSizeF(width, width * 2 / 3 + 107);
+    }
+}
+
+platform::EdgeInsets RPHomeViewController::insetForSection(CollectionView &, int section)
+{
+    const bool spaced = section == Flash || section == PriceZones || section == Products;
+    return platform::EdgeInsets{spaced ? 10.0 : 0.0, 0, 0, 0};
+}
+
+double RPHomeViewController::minimumLineSpacing(CollectionView &, int section)
+{
+    switch (section) {
+        case Flash:
+        case Products:
+            return 10;
+        case PriceZones:
+            return 20;
+        default:
+            return 0.01;
+    }
+}
+
+void RPHomeViewController::willDisplayCell(CollectionView &, platform::CollectionViewCell &,
+                                           const IndexPath &indexPath)
+{
+    if (indexPath.section != Products) {
+        return;
+    }
+    if (const auto request = m_pager.nextPageForRow(indexPath.row, qint64(m_products.size()))) {
+        sendProductsRequest(*request);
+    }
+}
+
+void RPHomeViewController::didSelectItem(CollectionView &, const IndexPath &indexPath)
+{
+    if (indexPath.section != Products) {
+        return;
+    }
+    const QString productId = m_products[size_t(indexPath.row)]->productId;
+    pushScene(QStringLiteral("RPProductDetailViewController"),
+              [&productId](platform::ViewController &screen) {
+                  if (auto *detail = dynamic_cast<RPProductDetailViewController *>(&screen)) {
+                      detail->setIsFlash(false);
+                      detail->setProductId(productId);
+                  }
+              });
+    if (indexPath.row < kCountedProducts) {
+        platform::AnalyticsReporter::shared().event(
+            QStringLiteral("New_Home_recommendedProduct_%1").arg(indexPath.row + 1));
+    }
+}
+
+void RPHomeViewController::backTop(const platform::Notification &notification)
+{
+    if (notification.object.text() != QLatin1String("0") || !m_colletionView) {
+        return;
+    }
+    m_colletionView->selectItem(IndexPath{Banners, 0}, true, CollectionView::ScrollPosition::Top);
+}
+
+// Bar -----------------------------------------------------------------------------------------------
+
+QString RPHomeViewController::leftBarItemIcon() const { return QStringLiteral("搜索new2"); }
+
+QString RPHomeViewController::centerImage() const { return QStringLiteral("如梵百货6.png"); }
+
+void RPHomeViewController::setUpRightBarItem()
+{
+    m_btn = platform::makeView<RPSHopDateButton>();
+    m_btn->initWithTime(quint64(-1));
+    m_btn->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
+    m_btn->setSuperVC(weak_from_this());
+    customNav->addSubview(m_btn);
+}
+
+void RPHomeViewController::leftBarItemPress(platform::Button *)
+{
+    pushScene(QStringLiteral("RPSearchShopViewController"), {});
+    platform::AnalyticsReporter::shared().event(QStringLiteral("Edited_Tag"));
+}
+
+void RPHomeViewController::rightBarItemPress(platform::Button *)
+{
+    pushScene(QStringLiteral("RPNetworkShopCarViewController"), [](platform::ViewController &screen) {
+        if (auto *cart = dynamic_cast<RPNetworkShopCarViewController *>(&screen)) {
+            cart->setShopTabar(0);
+        }
+    });
+    platform::AnalyticsReporter::shared().event(QStringLiteral("Main_shoppingcart"));
+}
+
+void RPHomeViewController::pushScene(const QString &identifier,
+                                     const std::function<void(platform::ViewController &)> &configure)
+{
+    platform::NavigationController *navigation = navigationController();
+    const auto screen = platform::Storyboard::instantiate(storyboardName(), identifier);
+    if (!navigation || !screen) {
+        return;
+    }
+    if (configure) configure(*screen);
+    navigation->pushViewController(screen, true);
+}
+
+void RPHomeViewController::showAlert(const QString &message) const
+{
+    std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList())->show();
+}

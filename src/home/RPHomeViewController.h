@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "home/ProductPager.h"
+#include "home/RPHomeActiveEntity.h"
+#include "home/RPHomeBannerEntity.h"
+#include "home/RPHomeCatalogEntity.h"
+#include "home/RPHomeLightProductEntity.h"
+#include "home/RPRecomThEntity.h"
+#include "home/RPTagDetailProductEntity.h"
+#include "net/ResponseEnvelope.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/CollectionView.h"
+#include "ui/base/RPBaseViewController.h"
+
+class RPSHopDateButton;
+
+// The home feed, root of the home tab: below its bar (search, logo, cart) one grid of six sections
+// built from one whole-feed reply (banners, catalog strip and activity, flash sale, themes, price
+// zones, and the first page of recommended products), with the recommendations paged on as the
+// shopper scrolls and the flash sale counted down to a reload of the feed.
+//
+// A reply keeps the feed until it has been handled, but nothing keeps it beyond that: its countdown
+// and its observer of the home tab stop with it.
+class RPHomeViewController : public RPBaseViewController,
+                             public platform::CollectionViewDataSource,
+                             public platform::CollectionViewDelegate {
+public:
+    enum Section { Banners, Catalogs, Flash, Themes, PriceZones, Products, SectionCount };
+    static constexpr double kCountdownInterval = 1.0;
+    // Only the first recommended products are counted one by one in the analytics.
+    static constexpr int kCountedProducts = 50;
+
+    // The scene "RPHomeViewController" of the storyboard "Home", and the home tab's root scene
+    // "Home" of "Home": the feed in its navigation controller.
+    static void registerScene();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // The three requests: the whole feed (reloading it from page 1 of the recommendations), the
+    // flash-sale clock, and the next page of recommendations.
+    void requestNewHomeInfo();
+    void requestLightBuyProducts();
+    void requestProductsWithUserTags();
+    // One second of the flash-sale countdown.
+    void refreshTime();
+    // The home tab tapped again while shown (object "0"): back to the top of the feed.
+    void backTop(const platform::Notification &notification);
+
+    void initCollectionView();
+    void registerCell();
+    void setupRefresh();
+
+    QString leftBarItemIcon() const override;
+    QString centerImage() const override;
+    // The cart button at the right end of the bar (in place of the base's image button).
+    void setUpRightBarItem();
+    void leftBarItemPress(platform::Button *sender) override;
+    void rightBarItemPress(platform::Button *sender) override;
+
+    // Grid.
+    int numberOfSections(platform::CollectionView &) override;
+    int numberOfItems(platform::CollectionView &, int section) override;
+    std::shared_ptr<platform::CollectionViewCell> cellForItem(platform::CollectionView &collectionView,
+                                                              const platform::IndexPath &indexPath) override;
+    QSizeF sizeForItem(platform::CollectionView &, const platform::IndexPath &indexPath) override;
+    platform::EdgeInsets insetForSection(platform::CollectionView &, int section) override;
+    double minimumLineSpacing(platform::CollectionView &, int section) override;
+    void willDisplayCell(platform::CollectionView &, platform::CollectionViewCell &,
+                         const platform::IndexPath &indexPath) override;
+    void didSelectItem(platform::CollectionView &, const platform::IndexPath &indexPath) override;
+
+    // What the feed holds, as its last answers left it.
+    const std::shared_ptr<platform::CollectionView> &colletionView() const { return m_colletionView; }
+    const std::vector<std::shared_ptr<RPHomeBannerEntity>> &bannerContents() const
+    {
+        return m_bannerContents;
+    }
+    const std::vector<std::shared_ptr<RPHomeCatalogEntity>> &catalogContents() const
+    {
+        return m_catalogContents;
+    }
+    const RPHomeActiveEntity &activeEntity() const { return m_activeEntity; }
+    const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &freshProducts() const
+    {
+        return m_freshProducts;
+    }
+    QString flashBackqImgUrl() const { return m_flashBackqImgUrl; }
+    QString freshProductTitle() const { return m_freshProductTitle; }
+    QString freshProductRecomend() const { return m_freshProductRecomend; }
+    const std::vector<std::shared_ptr<RPRecomThEntity>> &recomThContents() const { return m_recomThContents; }
+    const std::vector<std::shared_ptr<RPRecomThEntity>> &recomTh4RecomContents() const
+    {
+        return m_recomTh4RecomContents;
+    }
+    const std::vector<std::shared_ptr<RPTagDetailProductEntity>> &products() const { return m_products; }
+    // The page the next recommendations request asks for, and whether the list has ended.
+    qint64 index() const { return m_pager.index(); }
+    bool isFinished() const { return m_pager.isFinished(); }
+    const std::shared_ptr<platform::Timer> &myTimer() const { return m_myTimer; }
+    double tempTime() const { return m_tempTime; }
+    const std::shared_ptr<RPSHopDateButton> &btn() const { return m_btn; }
+
+private:
+    std::shared_ptr<RPHomeViewController> self();
+    void homeInfoArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void fillFeed(const platform::Value &reply);
+    void sendProductsRequest(const ProductPager::Request &request);
+    // Counts the sale of `flashProducts` down from its first product's time left; a sale that has no
+    // time left starts no countdown, since the feed would only reload to learn again that it is over.
+    void restartCountdown(const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &flashProducts);
+    void stopCountdown();
+    void endRefreshing();
+    void showAlert(const QString &message) const;
+    void pushScene(const QString &identifier,
+                   const std::function<void(platform::ViewController &)> &configure);
+
+    std::shared_ptr<platform::CollectionView> m_colletionView;
+    std::vector<std::shared_ptr<RPHomeBannerEntity>> m_bannerContents;
+    std::vector<std::shared_ptr<RPHomeCatalogEntity>> m_catalogContents;
+    RPHomeActiveEntity m_activeEntity;
+    std::vector<std::shared_ptr<RPHomeLightProductEntity>> m_freshProducts;
+    QString m_flashBackqImgUrl;
+    QString m_freshProductTitle;
+    QString m_freshProductRecomend;
+    std::vector<std::shared_ptr<RPRecomThEntity>> m_recomThContents;
+    std::vector<std::shared_ptr<RPRecomThEntity>> m_recomTh4RecomContents;
+    std::vector<std::shared_ptr<RPTagDetailProductEntity>> m_products;
+    ProductPager m_pager;
+    std::shared_ptr<platform::Timer> m_myTimer;
+    double m_tempTime = 0;
+    std::shared_ptr<RPSHopDateButton> m_btn;
+};

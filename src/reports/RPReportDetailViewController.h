@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "home/DailyReportScreen.h"
+#include "ui/base/RPBaseViewController.h"
+
+// The report article screen, opened with the id of the report. Shows its title until the report itself is
+// built.
+class RPReportDetailViewController : public RPBaseViewController, public DailyReportScreen {
+public:
+    // The scene "RPReportDetailViewController" of the storyboard "Report".
+    static void registerScene();
+
+    QString dailyId() const override { return m_dailyId; }
+    void setDailyId(const QString &dailyId) override { m_dailyId = dailyId; }
+
+    void viewDidLoad() override;
+
+private:
+    QString m_dailyId;
+};

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+
+#include "LocalStore.h"
+#include "app/AppDelegate.h"
+#include "app/ClientLauncher.h"
+#include "app/RPStartViewController.h"
+#include "home/RPHomeViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageLoader.h"
+#include "platform/ui/NavigationController.h"
+#include "product/RPProductDetailViewController.h"
+#include "support/ScreenTestBase.h"
+#include "ui/base/RPBaseTabBarC.h"
+#include "ui/base/RPTabBarV.h"
+
+namespace {
+
+// The shopper's road into the home feed: the client launched against the local store on loopback, from
+// the start screen to the home tab, down the feed to the recommended products and into one of them,
+// with pictures of the feed at its top and at its products.
+class HomeFeedE2ETest : public ScreenTestBase {
+protected:
+    void SetUp() override
+    {
+        ScreenTestBase::SetUp();
+        QString error;
+        localStore = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
+        ASSERT_TRUE(localStore) << error.toStdString();
+        ASSERT_NE(localStore->listen(0), 0);
+        pointHostsAt(localStore->origin());
+        delegate = ClientLauncher::launch(writeSettingsFile());
+        ClientLauncher::openMainWindow(*delegate);
+        useWindow(*delegate->window);
+    }
+
+    void TearDown() override
+    {
+        closeAlerts();
+        if (delegate) {
+            delegate->window.reset();
+        }
+        AppDelegate::setShared(nullptr);
+        delegate.reset();
+        ScreenTestBase::TearDown();
+    }
+
+    // Waits until the pictures at `urls` have been downloaded: the views that asked for them share the
+    // downloads, so they have them too. Then lets their fade-ins end.
+    void waitForPictures(const QSet<QString> &urls)
+    {
+        auto left = std::make_shared<int>(0);
+        for (const QString &url : urls) {
+            if (url.isEmpty()) continue;
+            ++*left;
+            platform::ImageLoader::shared().load(
+                QUrl(url), [left](const platform::Image &, platform::ImageSource, const QUrl &) { --*left; });
+        }
+        EXPECT_TRUE(pumpUntil([left] { return *left == 0; }, 15000)) << *left << " pictures did not arrive";
+        advance(0.5);
+        window().layoutIfNeeded();
+    }
+
+    static QSet<QString> feedPictures(const RPHomeViewController &feed)
+    {
+        QSet<QString> urls{feed.flashBackqImgUrl(), feed.activeEntity().actityImageUrl};
+        for (const auto &banner : feed.bannerContents()) urls << banner->bannerImageUrl;
+        for (const auto &catalog : feed.catalogContents()) urls << catalog->imageUrl;
+        for (const auto &product : feed.freshProducts()) urls << product->imageUrl;
+        for (const auto &themes : {feed.recomThContents(), feed.recomTh4RecomContents()}) {
+            for (const auto &theme : themes) {
+                urls << theme->imageUrl;
+                for (const auto &product : theme->products) urls << product->imageUrl;
+            }
+        }
+        return urls;
+    }
+
+    static QSet<QString> productPictures(const RPHomeViewController &feed, int first, int count)
+    {
+        QSet<QString> urls;
+        for (int row = first; row < std::min<int>(first + count, int(feed.products().size())); ++row) {
+            urls << feed.products()[size_t(row)]->imageUrl;
+        }
+        return urls;
+    }
+
+    void expectPicture(const QString &name)
+    {
+        const QString path = screenshot(name);
+        EXPECT_GT(QFileInfo(path).size(), 0) << name.toStdString();
+    }
+
+    std::unique_ptr<LocalStore> localStore;
+    std::shared_ptr<AppDelegate> delegate;
+};
+
+TEST_F(HomeFeedE2ETest, FromStartToTheHomeFeedAndIntoARecommendedProduct)
+{
+    advance(RPStartViewController::kHoldDuration);
+    const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
+    ASSERT_TRUE(tabFrame);
+    const auto navigation =
+        std::dynamic_pointer_cast<platform::NavigationController>(tabFrame->selectedViewController());
+    ASSERT_TRUE(navigation);
+    const auto feed = std::dynamic_pointer_cast<RPHomeViewController>(navigation->topViewController());
+    ASSERT_TRUE(feed);
+
+    ASSERT_TRUE(pumpUntil([&] { return !feed->products().empty(); }));
+    EXPECT_FALSE(feed->bannerContents().empty());
+    EXPECT_FALSE(feed->catalogContents().empty());
+    EXPECT_FALSE(feed->freshProducts().empty());
+    EXPECT_GT(feed->tempTime(), 0) << "the store's flash sale is running";
+    EXPECT_FALSE(feed->recomThContents().empty());
+    EXPECT_FALSE(feed->recomTh4RecomContents().empty());
+    EXPECT_EQ(feed->products().size(), 20u);
+    waitForPictures(feedPictures(*feed));
+    expectPicture(QStringLiteral("RPHomeViewController"));
+
+    // Down to the recommended products, and past the fifth before the end: the store's page 2 follows.
+    platform::CollectionView &grid = *feed->colletionView();
+    grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 0},
+                      platform::CollectionView::ScrollPosition::Top, false);
+    window().layoutIfNeeded();
+    waitForPictures(productPictures(*feed, 0, 3));
+    expectPicture(QStringLiteral("RPHomeViewController-products"));
+
+    grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 15},
+                      platform::CollectionView::ScrollPosition::Top, false);
+    ASSERT_TRUE(pumpUntil([&] { return feed->products().size() == 40; }));
+    EXPECT_EQ(feed->index(), 3);
+
+    // The shown home tab tapped again takes the feed back to its top.
+    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kHomeTag].get()));
+    advance(0.5);
+    EXPECT_EQ(grid.contentOffset(), QPointF(0, 0));
+
+    grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 1},
+                      platform::CollectionView::ScrollPosition::Top, false);
+    window().layoutIfNeeded();
+    ASSERT_TRUE(tap(grid.cellForItem(platform::IndexPath{RPHomeViewController::Products, 1}).get()));
+    advance(0.5);
+    const auto detail =
+        std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->productId(), feed->products()[1]->productId);
+    EXPECT_TRUE(tabFrame->isTabBarHidden());
+}
+
+}  // namespace

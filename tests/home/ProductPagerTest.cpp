@@ -1,0 +1,115 @@
+#include "home/ProductPager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Outcome = ProductPager::Outcome;
+
+// A pager whose list holds page 1 (20 products), as after a first load.
+ProductPager loadedPager()
+{
+    ProductPager pager;
+    EXPECT_EQ(pager.pageArrived(pager.reload(), 20), Outcome::Replace);
+    return pager;
+}
+
+TEST(ProductPager, AsksForTheNextPageFiveItemsBeforeTheEnd)
+{
+    ProductPager pager = loadedPager();
+    EXPECT_EQ(pager.index(), 2);
+    for (qint64 row : {0, 14, 16, 19}) {
+        EXPECT_FALSE(pager.nextPageForRow(row, 20)) << row;
+    }
+    const auto request = pager.nextPageForRow(15, 20);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->page, 2);
+
+    EXPECT_EQ(pager.pageArrived(*request, 20), Outcome::Append);
+    EXPECT_EQ(pager.index(), 3);
+    const auto third = pager.nextPageForRow(35, 40);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->page, 3);
+}
+
+TEST(ProductPager, OneRequestAtATimeUntilItIsAnsweredOrFails)
+{
+    ProductPager pager = loadedPager();
+    const auto request = pager.nextPageForRow(15, 20);
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(pager.isLoading());
+    EXPECT_FALSE(pager.nextPageForRow(15, 20));
+    EXPECT_FALSE(pager.nextPage());
+
+    EXPECT_TRUE(pager.pageFailed(*request));
+    EXPECT_EQ(pager.index(), 2) << "a failed page is asked for again";
+    const auto again = pager.nextPage();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->page, 2);
+}
+
+TEST(ProductPager, AnEmptyPageEndsTheListUntilAReload)
+{
+    ProductPager pager = loadedPager();
+    const auto request = pager.nextPageForRow(15, 20);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(pager.pageArrived(*request, 0), Outcome::End);
+    EXPECT_TRUE(pager.isFinished());
+    EXPECT_EQ(pager.index(), 2);
+    EXPECT_FALSE(pager.nextPageForRow(15, 20));
+    EXPECT_FALSE(pager.nextPage());
+
+    const auto first = pager.reload();
+    EXPECT_EQ(first.page, 1);
+    EXPECT_FALSE(pager.isFinished());
+    EXPECT_EQ(pager.pageArrived(first, 20), Outcome::Replace);
+    const auto next = pager.nextPageForRow(15, 20);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->page, 2);
+}
+
+TEST(ProductPager, AnswersToRequestsMadeBeforeAReloadAreDropped)
+{
+    ProductPager pager = loadedPager();
+    const auto old = pager.nextPageForRow(15, 20);
+    ASSERT_TRUE(old);
+    const auto first = pager.reload();
+    EXPECT_FALSE(pager.nextPage()) << "the reload's own page is under way";
+
+    EXPECT_EQ(pager.pageArrived(*old, 20), Outcome::Dropped);
+    EXPECT_FALSE(pager.pageFailed(*old));
+    EXPECT_EQ(pager.pageArrived(*old, 0), Outcome::Dropped);
+    EXPECT_FALSE(pager.isFinished()) << "an old empty page does not end the new list";
+    EXPECT_EQ(pager.index(), 1);
+    EXPECT_TRUE(pager.isLoading());
+
+    EXPECT_EQ(pager.pageArrived(first, 20), Outcome::Replace);
+    EXPECT_EQ(pager.index(), 2);
+}
+
+TEST(ProductPager, AFailedReloadAsksForPageOneNext)
+{
+    ProductPager pager = loadedPager();
+    const auto appended = pager.nextPage();
+    ASSERT_TRUE(appended);
+    pager.pageArrived(*appended, 20);
+
+    EXPECT_TRUE(pager.pageFailed(pager.reload()));
+    EXPECT_EQ(pager.index(), 1);
+    const auto next = pager.nextPageForRow(35, 40);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->page, 1);
+    EXPECT_EQ(pager.pageArrived(*next, 20), Outcome::Replace) << "page 1 takes the place of the old list";
+    EXPECT_EQ(pager.index(), 2);
+}
+
+TEST(ProductPager, ShortListsNeverReachTheLookAheadItem)
+{
+    ProductPager pager;
+    pager.pageArrived(pager.reload(), 4);
+    for (qint64 row = 0; row < 4; ++row) {
+        EXPECT_FALSE(pager.nextPageForRow(row, 4)) << row;
+    }
+}
+
+}  // namespace
