@@ -15,6 +15,9 @@ public:
     void setShopTabar(qint64 shopTabar) { m_shopTabar = shopTabar; }
 
     void viewDidLoad() override;
+    // Skips the base screen's step on purpose: while the cart is shown, the screen that opened it stays
+    // the current screen that push and payment routing use.
+    void viewWillAppear(bool animated) override { platform::ViewController::viewWillAppear(animated); }
 
 private:
     qint64 m_shopTabar = 0;
