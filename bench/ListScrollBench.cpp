@@ -17,9 +17,11 @@ namespace {
 
 constexpr double kWidth = 375;
 constexpr double kHeight = 667;
-const double kCardWidth = (kWidth - 25) / 2 - 2;
-const double kCardHeight = kCardWidth + 108;
+constexpr double kInset = 10;
+constexpr double kInteritemSpacing = 5;
 constexpr double kLineSpacing = 10;
+constexpr double kCardWidth = (kWidth - 2 * kInset - kInteritemSpacing) / 2 - 2;  // two to a row
+constexpr double kCardHeight = kCardWidth + 108;
 
 class Card : public CollectionViewCell {
 public:
@@ -68,9 +70,12 @@ public:
     {
         return QSizeF(kCardWidth, kCardHeight);
     }
-    EdgeInsets insetForSection(CollectionView &, int) override { return EdgeInsets{10, 10, 10, 10}; }
+    EdgeInsets insetForSection(CollectionView &, int) override
+    {
+        return EdgeInsets{kInset, kInset, kInset, kInset};
+    }
     double minimumLineSpacing(CollectionView &, int) override { return kLineSpacing; }
-    double minimumInteritemSpacing(CollectionView &, int) override { return 5; }
+    double minimumInteritemSpacing(CollectionView &, int) override { return kInteritemSpacing; }
 
     int count;
 };
@@ -135,8 +140,7 @@ BENCHMARK(BM_ScrollFrame)->Arg(100)->Arg(100000)->Iterations(2000)->Unit(benchma
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Clock::shared().setManual(true);
     benchmark::Initialize(&argc, argv);

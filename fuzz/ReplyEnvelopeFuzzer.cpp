@@ -12,7 +12,8 @@ using platform::Value;
 
 namespace {
 
-void require(bool condition) {
+void require(bool condition)
+{
     if (!condition) {
         __builtin_trap();
     }
@@ -22,7 +23,8 @@ void require(bool condition) {
 
 // Input: one byte choosing the call's session check and accepted types, two bytes of HTTP status,
 // the Content-Type up to the first newline, then the reply body.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
     if (size < 3) {
         return 0;
     }

@@ -51,6 +51,21 @@ void AppDelegate::setShared(std::shared_ptr<AppDelegate> delegate)
 bool AppDelegate::didFinishLaunchingWithOptions(const platform::LaunchOptions &launchOptions)
 {
     isFirstGround = true;
+    seedLaunchKeys();
+    configureShareService();
+    prepareCart();
+    startAnalytics();
+    defaults().set(QStringLiteral("MyIP"), MyTool::getIPAddress());
+    startPushClient(launchOptions);
+
+    userDicForMessege = launchOptions.remoteNotification;
+    after(0.5, &AppDelegate::toSelecterViewControler);
+    resetCartLevelAndBadges();
+    return true;
+}
+
+void AppDelegate::seedLaunchKeys()
+{
     defaults().set(QStringLiteral("newNoti"), QStringLiteral("2"));
     currentVersion = QLatin1String(platform::AppInfo::shortVersion);
     defaults().set(QStringLiteral("Version"), currentVersion);
@@ -58,20 +73,19 @@ bool AppDelegate::didFinishLaunchingWithOptions(const platform::LaunchOptions &l
     setIfAbsent(QStringLiteral("userId"), QStringLiteral("0"));
     setIfAbsent(QStringLiteral("token"), QString());
     setIfAbsent(QStringLiteral("SELECTE_TAGS"), platform::Value::Array{});
+}
 
-    configureShareService();
+void AppDelegate::prepareCart()
+{
     CartFile::createTables(platform::Settings::current().dataFolder);
     const platform::Value dbIndex = defaults().value(QStringLiteral("dbIndex"));
     if (dbIndex.isMissing() || dbIndex.text() == QLatin1String("0")) {
         defaults().set(QStringLiteral("dbIndex"), QStringLiteral("1"));
     }
-    startAnalytics();
-    defaults().set(QStringLiteral("MyIP"), MyTool::getIPAddress());
-    startPushClient(launchOptions);
+}
 
-    userDicForMessege = launchOptions.remoteNotification;
-    after(0.5, &AppDelegate::toSelecterViewControler);
-
+void AppDelegate::resetCartLevelAndBadges()
+{
     platform::Value carLevel = defaults().value(QStringLiteral("CarLevel"));
     if (carLevel.isMissing() || carLevel.text().isEmpty()) {
         carLevel = QStringLiteral("1");
@@ -80,7 +94,6 @@ bool AppDelegate::didFinishLaunchingWithOptions(const platform::LaunchOptions &l
     for (const char *badge : {"waitPay", "waitConsignee", "waitJudge"}) {
         defaults().set(QLatin1String(badge), QStringLiteral("0"));
     }
-    return true;
 }
 
 void AppDelegate::configureShareService()

@@ -46,9 +46,12 @@ public:
     QString currentVersion;
 
 private:
+    void seedLaunchKeys();
     void configureShareService();
+    void prepareCart();
     void startAnalytics();
     void startPushClient(const platform::LaunchOptions &launchOptions);
+    void resetCartLevelAndBadges();
     // Runs `step` on this delegate `seconds` later on the clock, unless the delegate is gone by then.
     void after(double seconds, void (AppDelegate::*step)());
 };

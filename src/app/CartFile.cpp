@@ -1,7 +1,7 @@
 #include "app/CartFile.h"
 
 #include "app/SqliteDatabase.h"
-#include "platform/services/FileAside.h"
+#include "platform/foundation/FileAside.h"
 
 #include <QDebug>
 #include <QDir>

@@ -12,7 +12,8 @@
 #include <QDebug>
 #include <QDir>
 
-std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile) {
+std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile)
+{
     QString note;
     const platform::Settings settings = platform::Settings::load(
         settingsFile.isEmpty() ? platform::Settings::defaultPath() : settingsFile, &note);

@@ -15,27 +15,32 @@ QStringList jsonOnly() { return {QStringLiteral("application/json")}; }
 
 }  // namespace
 
-void RPRequest::requestPostWithPath(const QString &path, const Value &parameters, CallBack callBack) {
+void RPRequest::requestPostWithPath(const QString &path, const Value &parameters, CallBack callBack)
+{
     POST(path, parameters, std::move(callBack));
 }
 
-void RPRequest::requestGetWithPath(const QString &path, const Value &parameters, CallBack callBack) {
+void RPRequest::requestGetWithPath(const QString &path, const Value &parameters, CallBack callBack)
+{
     send(jsonRequest(HttpRequest::Method::Get, path, parameters), SessionCheck::ExactText,
          std::move(callBack));
 }
 
-void RPRequest::stopRequestPostWithPath(const QString &path, const Value &parameters, CallBack callBack) {
+void RPRequest::stopRequestPostWithPath(const QString &path, const Value &parameters, CallBack callBack)
+{
     POST(path, parameters, std::move(callBack));
 }
 
-RPRequest::Handle RPRequest::POST(const QString &path, const Value &parameters, CallBack callBack) {
+RPRequest::Handle RPRequest::POST(const QString &path, const Value &parameters, CallBack callBack)
+{
     return send(jsonRequest(HttpRequest::Method::Post, path, parameters), SessionCheck::IntegerValue,
                 std::move(callBack));
 }
 
 void RPRequest::upLoadImgPostWithPath(const QString &path, const Value &parameters,
                                       const QList<QByteArray> &imageArr, const QString &name,
-                                      CallBack callBack) {
+                                      CallBack callBack)
+{
     HttpRequest request = multipartRequest(path, parameters);
     request.timeoutSeconds = kImagesTimeoutSeconds;
     request.acceptedContentTypes = jsonOnly();
@@ -49,7 +54,8 @@ void RPRequest::upLoadImgPostWithPath(const QString &path, const Value &paramete
 void RPRequest::upLoadSingleImgPostWithPath(const QString &path, const Value &parameters,
                                             const std::optional<QByteArray> &imageData,
                                             const QString &formName, const QString &fileName,
-                                            CallBack callBack) {
+                                            CallBack callBack)
+{
     HttpRequest request = multipartRequest(path, parameters);
     if (imageData) {
         request.files.push_back({formName, fileName, QStringLiteral("image/png"), *imageData});
@@ -57,7 +63,8 @@ void RPRequest::upLoadSingleImgPostWithPath(const QString &path, const Value &pa
     send(request, SessionCheck::None, std::move(callBack));
 }
 
-HttpRequest RPRequest::jsonRequest(HttpRequest::Method method, const QString &path, const Value &parameters) {
+HttpRequest RPRequest::jsonRequest(HttpRequest::Method method, const QString &path, const Value &parameters)
+{
     HttpRequest request;
     request.method = method;
     request.url = QUrl(path);
@@ -67,7 +74,8 @@ HttpRequest RPRequest::jsonRequest(HttpRequest::Method method, const QString &pa
     return request;
 }
 
-HttpRequest RPRequest::multipartRequest(const QString &path, const Value &parameters) {
+HttpRequest RPRequest::multipartRequest(const QString &path, const Value &parameters)
+{
     HttpRequest request;
     request.url = QUrl(path);
     request.parameters = parameters;
@@ -75,7 +83,8 @@ HttpRequest RPRequest::multipartRequest(const QString &path, const Value &parame
     return request;
 }
 
-RPRequest::Handle RPRequest::send(const HttpRequest &request, SessionCheck check, CallBack callBack) {
+RPRequest::Handle RPRequest::send(const HttpRequest &request, SessionCheck check, CallBack callBack)
+{
     return platform::HttpClient().send(
         request, [check, callBack = std::move(callBack)](const platform::HttpResult &result) {
             const ResponseEnvelope::Outcome outcome = ResponseEnvelope::fromResult(result, check);

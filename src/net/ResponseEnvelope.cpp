@@ -10,14 +10,16 @@ namespace {
 const QString kStatus = QStringLiteral("status");
 const QString kResult = QStringLiteral("result");
 
-Value refusal(const QString &status, const Value &result) {
+Value refusal(const QString &status, const Value &result)
+{
     Value dictionary;
     dictionary.insert(kStatus, status);
     dictionary.insert(kResult, result);
     return dictionary;
 }
 
-Value transportFailure(const HttpResult &result) {
+Value transportFailure(const HttpResult &result)
+{
     return refusal(QStringLiteral("-2000"), result.error == HttpResult::Error::Offline
                                                 ? QStringLiteral("请检查网络哦亲")
                                                 : QStringLiteral("如梵菌身体有点不适，需要休息一会儿~"));
@@ -27,12 +29,14 @@ Value serverError(const QString &status) { return refusal(status, QStringLiteral
 
 // A status the client can judge: a number, or a text that is a whole number ("0", "-6", "-06").
 // Anything else (no status, null, "ok", a list) is no verdict at all, so it must not pass as success.
-bool isWellFormedStatus(const Value &status) {
+bool isWellFormedStatus(const Value &status)
+{
     static const QRegularExpression wholeNumber(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
     return status.isNumber() || (status.isString() && wholeNumber.match(status.text()).hasMatch());
 }
 
-bool expiresSession(const Value &status, ResponseEnvelope::SessionCheck check) {
+bool expiresSession(const Value &status, ResponseEnvelope::SessionCheck check)
+{
     switch (check) {
         case ResponseEnvelope::SessionCheck::IntegerValue:
             return status.intValue() == -6;
@@ -48,7 +52,8 @@ bool expiresSession(const Value &status, ResponseEnvelope::SessionCheck check) {
 
 ResponseEnvelope::ResponseEnvelope(Value dictionary) : m_dictionary(std::move(dictionary)) {}
 
-ResponseEnvelope::Outcome ResponseEnvelope::fromResult(const HttpResult &result, SessionCheck check) {
+ResponseEnvelope::Outcome ResponseEnvelope::fromResult(const HttpResult &result, SessionCheck check)
+{
     if (!result.ok()) {
         return {ResponseEnvelope(transportFailure(result)), false};
     }

@@ -22,12 +22,14 @@ protected:
 
     Clock &clock = Clock::shared();
     std::vector<QString> log;
-    auto note(const QString &what) {
+    auto note(const QString &what)
+    {
         return [this, what] { log.push_back(QStringLiteral("%1@%2").arg(what).arg(clock.now())); };
     }
 };
 
-TEST_F(ManualClock, FiresInDueOrderThenSchedulingOrder) {
+TEST_F(ManualClock, FiresInDueOrderThenSchedulingOrder)
+{
     clock.schedule(2, note("two"));
     clock.schedule(1, note("one-a"));
     clock.schedule(0, note("zero"));
@@ -47,7 +49,8 @@ TEST_F(ManualClock, FiresInDueOrderThenSchedulingOrder) {
     EXPECT_DOUBLE_EQ(clock.now(), 11.5);
 }
 
-TEST_F(ManualClock, TasksScheduledWhileAdvancingFireIfInsideTheWindow) {
+TEST_F(ManualClock, TasksScheduledWhileAdvancingFireIfInsideTheWindow)
+{
     clock.schedule(1, [this] {
         note("first")();
         clock.schedule(0, note("same-instant"));
@@ -61,7 +64,8 @@ TEST_F(ManualClock, TasksScheduledWhileAdvancingFireIfInsideTheWindow) {
     EXPECT_EQ(log.back(), "outside@6");
 }
 
-TEST_F(ManualClock, AdvanceRunsPostedMainThreadWork) {
+TEST_F(ManualClock, AdvanceRunsPostedMainThreadWork)
+{
     dispatch::toMain(note("posted-before"));
     clock.schedule(1, [this] {
         dispatch::toMain([this] {
@@ -75,7 +79,8 @@ TEST_F(ManualClock, AdvanceRunsPostedMainThreadWork) {
                                          "scheduled-by-posted-work@1.5"}));
 }
 
-TEST_F(ManualClock, SwitchingModeDropsPendingTasks) {
+TEST_F(ManualClock, SwitchingModeDropsPendingTasks)
+{
     clock.schedule(1, note("dropped"));
     clock.setManual(true, 50.0);
     clock.advance(5);
@@ -83,7 +88,8 @@ TEST_F(ManualClock, SwitchingModeDropsPendingTasks) {
     EXPECT_DOUBLE_EQ(clock.wallTime(), 55.0);
 }
 
-TEST_F(ManualClock, AfterRunsOnTheClock) {
+TEST_F(ManualClock, AfterRunsOnTheClock)
+{
     dispatch::after(1.0, note("after"));
     clock.advance(0.999);
     EXPECT_TRUE(log.empty());
@@ -92,13 +98,15 @@ TEST_F(ManualClock, AfterRunsOnTheClock) {
 }
 
 // The real clock is driven by the event loop; due-now tasks need no waiting for time to pass.
-bool pumpUntil(const std::function<bool()> &condition) {
+bool pumpUntil(const std::function<bool()> &condition)
+{
     QDeadlineTimer deadline(5000);
     while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return condition();
 }
 
-TEST(RealClock, FiresDueTasksFromTheEventLoopInOrder) {
+TEST(RealClock, FiresDueTasksFromTheEventLoopInOrder)
+{
     Clock &clock = Clock::shared();
     clock.setManual(false);
     std::vector<int> order;
@@ -110,7 +118,8 @@ TEST(RealClock, FiresDueTasksFromTheEventLoopInOrder) {
     clock.setManual(false);  // drops the hour-long task
 }
 
-TEST(RealClock, ScheduleFromAnotherThreadFiresOnMain) {
+TEST(RealClock, ScheduleFromAnotherThreadFiresOnMain)
+{
     Clock &clock = Clock::shared();
     clock.setManual(false);
     std::atomic<bool> firedOnMain = false;

@@ -12,7 +12,8 @@ namespace dispatch = platform::dispatch;
 
 namespace {
 
-TEST(Dispatch, ToMainRunsInALaterTurnInOrder) {
+TEST(Dispatch, ToMainRunsInALaterTurnInOrder)
+{
     std::vector<int> order;
     dispatch::toMain([&] {
         order.push_back(1);
@@ -27,7 +28,8 @@ TEST(Dispatch, ToMainRunsInALaterTurnInOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(Dispatch, BackgroundWorkPostsItsResultToMain) {
+TEST(Dispatch, BackgroundWorkPostsItsResultToMain)
+{
     std::atomic<bool> ranOffMain = false;
     bool resultOnMain = false;
     dispatch::toBackground([&] {
@@ -39,7 +41,8 @@ TEST(Dispatch, BackgroundWorkPostsItsResultToMain) {
     EXPECT_TRUE(resultOnMain);
 }
 
-TEST(Dispatch, WorkPostedFromManyThreadsAllArrives) {
+TEST(Dispatch, WorkPostedFromManyThreadsAllArrives)
+{
     constexpr int count = 200;
     int arrived = 0;
     for (int i = 0; i < count; ++i) dispatch::toBackground([&] { dispatch::toMain([&] { ++arrived; }); });
@@ -47,7 +50,8 @@ TEST(Dispatch, WorkPostedFromManyThreadsAllArrives) {
     EXPECT_EQ(arrived, count);
 }
 
-TEST(Dispatch, TheEventLoopAloneRunsPostedWork) {
+TEST(Dispatch, TheEventLoopAloneRunsPostedWork)
+{
     bool ran = false;
     dispatch::toBackground([&] { dispatch::toMain([&] { ran = true; }); });
     QDeadlineTimer deadline(5000);

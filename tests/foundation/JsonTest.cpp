@@ -6,14 +6,16 @@ using platform::Value;
 
 namespace {
 
-Value parse(const char *json) {
+Value parse(const char *json)
+{
     QString error;
     const auto value = Value::fromJson(QByteArray(json), &error);
     EXPECT_TRUE(value.has_value()) << json << ": " << error.toStdString();
     return value.value_or(Value());
 }
 
-TEST(Json, RoundTripKeepsChineseTextNestingAndTypes) {
+TEST(Json, RoundTripKeepsChineseTextNestingAndTypes)
+{
     const Value original(Value::Object{
         {"productName", "华为 Mate 手机 \"限量\"\n第二行"},
         {"price", 99.99},
@@ -36,14 +38,16 @@ TEST(Json, RoundTripKeepsChineseTextNestingAndTypes) {
     }
 }
 
-TEST(Json, CompactAndPrettyLayout) {
+TEST(Json, CompactAndPrettyLayout)
+{
     const Value value(Value::Object{{"a", Value::Array{1, "x"}}, {"b", Value::Object{}}, {"c", nullptr}});
     EXPECT_EQ(value.toJson(), R"({"a":[1,"x"],"b":{},"c":null})");
     EXPECT_EQ(value.toJson(true),
               "{\n  \"a\" : [\n    1,\n    \"x\"\n  ],\n  \"b\" : {},\n  \"c\" : null\n}");
 }
 
-TEST(Json, NumbersKeepIntegerOrDouble) {
+TEST(Json, NumbersKeepIntegerOrDouble)
+{
     EXPECT_EQ(parse("5").type(), Value::Type::Integer);
     EXPECT_EQ(parse("-0").type(), Value::Type::Integer);
     EXPECT_EQ(parse("5.0").type(), Value::Type::Double);
@@ -56,7 +60,8 @@ TEST(Json, NumbersKeepIntegerOrDouble) {
     EXPECT_EQ(parse("1.5E+2").text(), "150");
 }
 
-TEST(Json, AnyTopLevelValue) {
+TEST(Json, AnyTopLevelValue)
+{
     EXPECT_EQ(parse("\"text\"").text(), "text");
     EXPECT_TRUE(parse(" null ").isNull());
     EXPECT_EQ(parse("[1,[2,[3]]]").at(1).at(1).at(0), Value(3));
@@ -64,14 +69,16 @@ TEST(Json, AnyTopLevelValue) {
     EXPECT_EQ(parse(R"({"a":1,"a":2})")["a"], Value(2));
 }
 
-TEST(Json, EscapesAndSurrogates) {
+TEST(Json, EscapesAndSurrogates)
+{
     EXPECT_EQ(parse(R"("\u4e2d\u6587 \ud83d\ude00 \/ \t")").text(), QString::fromUtf8("中文 😀 / \t"));
     EXPECT_EQ(parse(R"("\ud83d x")").text(), QString::fromUtf8("\uFFFD x"));
     EXPECT_EQ(parse(R"("\ud83d\u0041")").text(), QString::fromUtf8("\uFFFDA"));
     EXPECT_EQ(Value(QString::fromUtf8("a\x01\"\\")).toJson(), R"("a\u0001\"\\")");
 }
 
-TEST(Json, MalformedInputIsRefusedWithAReason) {
+TEST(Json, MalformedInputIsRefusedWithAReason)
+{
     for (const char *bad :
          {"",        "   ",       "{",     "[1,]",   "{\"a\":}",   "{a:1}", "01",      "1.",
           ".5",      "-",         "1e",    "+1",     "tru",        "nul",   "\"open",  "\"tab\there\"",
@@ -82,14 +89,16 @@ TEST(Json, MalformedInputIsRefusedWithAReason) {
     }
 }
 
-TEST(Json, DeepNestingIsRefusedNotACrash) {
+TEST(Json, DeepNestingIsRefusedNotACrash)
+{
     const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
     EXPECT_FALSE(Value::fromJson(deep).has_value());
     const QByteArray fine = QByteArray(200, '[') + QByteArray(200, ']');
     EXPECT_TRUE(Value::fromJson(fine).has_value());
 }
 
-TEST(Json, NonFiniteAndMissingAreWrittenAsNull) {
+TEST(Json, NonFiniteAndMissingAreWrittenAsNull)
+{
     Value list;
     list.append(std::numeric_limits<double>::infinity());
     list.append(Value());

@@ -19,12 +19,14 @@ class NotificationCenterTest : public ::testing::Test {
 protected:
     NotificationCenter center;
     std::vector<QString> calls;
-    NotificationCenter::Handler note(const QString &who) {
+    NotificationCenter::Handler note(const QString &who)
+    {
         return [this, who](const Notification &n) { calls.push_back(who + ":" + n.object.text()); };
     }
 };
 
-TEST_F(NotificationCenterTest, PostReachesLiveObserversOfTheNameInOrder) {
+TEST_F(NotificationCenterTest, PostReachesLiveObserversOfTheNameInOrder)
+{
     auto first = std::make_shared<Screen>();
     auto second = std::make_shared<Screen>();
     center.addObserver(first, "clickTag", note("first"));
@@ -36,7 +38,8 @@ TEST_F(NotificationCenterTest, PostReachesLiveObserversOfTheNameInOrder) {
     EXPECT_EQ(calls, (std::vector<QString>{"first:1", "second:1", "first:(null)", "second:(null)"}));
 }
 
-TEST_F(NotificationCenterTest, ObserverGoesWithItsOwner) {
+TEST_F(NotificationCenterTest, ObserverGoesWithItsOwner)
+{
     auto screen = std::make_shared<Screen>();
     auto other = std::make_shared<Screen>();
     center.addObserver(screen, "receiveTagName", note("gone"));
@@ -51,7 +54,8 @@ TEST_F(NotificationCenterTest, ObserverGoesWithItsOwner) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
-TEST_F(NotificationCenterTest, RemoveByOwnerAndName) {
+TEST_F(NotificationCenterTest, RemoveByOwnerAndName)
+{
     auto screen = std::make_shared<Screen>();
     center.addObserver(screen, "a", note("a"));
     center.addObserver(screen, "b", note("b"));
@@ -63,7 +67,8 @@ TEST_F(NotificationCenterTest, RemoveByOwnerAndName) {
     EXPECT_EQ(calls, (std::vector<QString>{"b:2"}));
 }
 
-TEST_F(NotificationCenterTest, HandlersMayChangeTheObserversWhileBeingNotified) {
+TEST_F(NotificationCenterTest, HandlersMayChangeTheObserversWhileBeingNotified)
+{
     auto self = std::make_shared<Screen>();
     auto later = std::make_shared<Screen>();
     auto added = std::make_shared<Screen>();
@@ -81,7 +86,8 @@ TEST_F(NotificationCenterTest, HandlersMayChangeTheObserversWhileBeingNotified) 
     EXPECT_EQ(calls, (std::vector<QString>{"self:2", "added:0"}));
 }
 
-TEST_F(NotificationCenterTest, OwnerReleasedInsideItsHandlerStaysAliveUntilItReturns) {
+TEST_F(NotificationCenterTest, OwnerReleasedInsideItsHandlerStaysAliveUntilItReturns)
+{
     auto screen = std::make_shared<Screen>(Screen{"detail"});
     std::weak_ptr<Screen> watch = screen;
     bool aliveAtEnd = false;
@@ -94,7 +100,8 @@ TEST_F(NotificationCenterTest, OwnerReleasedInsideItsHandlerStaysAliveUntilItRet
     EXPECT_TRUE(watch.expired());
 }
 
-TEST_F(NotificationCenterTest, NestedPostsAreDelivered) {
+TEST_F(NotificationCenterTest, NestedPostsAreDelivered)
+{
     auto screen = std::make_shared<Screen>();
     center.addObserver(screen, "outer", [&](const Notification &) {
         calls.push_back("outer");

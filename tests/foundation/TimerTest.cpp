@@ -16,12 +16,14 @@ protected:
 
     Clock &clock = Clock::shared();
     std::vector<double> fires;
-    auto record() {
+    auto record()
+    {
         return [this](Timer &) { fires.push_back(clock.now()); };
     }
 };
 
-TEST_F(TimerTest, RepeatingTimerFiresEachPeriod) {
+TEST_F(TimerTest, RepeatingTimerFiresEachPeriod)
+{
     const auto timer = Timer::scheduled(1.0, true, record());
     clock.advance(3.5);
     EXPECT_EQ(fires, (std::vector<double>{1, 2, 3}));
@@ -29,14 +31,16 @@ TEST_F(TimerTest, RepeatingTimerFiresEachPeriod) {
     EXPECT_TRUE(timer->isValid());
 }
 
-TEST_F(TimerTest, OneShotFiresOnceAndEnds) {
+TEST_F(TimerTest, OneShotFiresOnceAndEnds)
+{
     const auto timer = Timer::scheduled(0.5, false, record());
     clock.advance(5);
     EXPECT_EQ(fires, (std::vector<double>{0.5}));
     EXPECT_FALSE(timer->isValid());
 }
 
-TEST_F(TimerTest, NextFireFollowsTheScheduleSkippingMissedPeriods) {
+TEST_F(TimerTest, NextFireFollowsTheScheduleSkippingMissedPeriods)
+{
     const auto timer = Timer::scheduled(1.0, true, record());
     clock.advance(10);
     fires.clear();
@@ -46,7 +50,8 @@ TEST_F(TimerTest, NextFireFollowsTheScheduleSkippingMissedPeriods) {
     EXPECT_DOUBLE_EQ(timer->fireDate(), 10.5);
 }
 
-TEST_F(TimerTest, DistantFuturePausesAndSetFireDateResumes) {
+TEST_F(TimerTest, DistantFuturePausesAndSetFireDateResumes)
+{
     const auto timer = Timer::scheduled(3.0, true, record());
     clock.advance(3);
     timer->setFireDate(Timer::distantFuture());
@@ -62,7 +67,8 @@ TEST_F(TimerTest, DistantFuturePausesAndSetFireDateResumes) {
     EXPECT_EQ(fires, (std::vector<double>{3, 33, 36, 39}));
 }
 
-TEST_F(TimerTest, InvalidateStopsForGood) {
+TEST_F(TimerTest, InvalidateStopsForGood)
+{
     const auto timer = Timer::scheduled(1.0, true, record());
     timer->invalidate();
     timer->setFireDate(clock.now());
@@ -72,7 +78,8 @@ TEST_F(TimerTest, InvalidateStopsForGood) {
     EXPECT_FALSE(timer->isValid());
 }
 
-TEST_F(TimerTest, FireByHandKeepsTheRepeatingSchedule) {
+TEST_F(TimerTest, FireByHandKeepsTheRepeatingSchedule)
+{
     const auto repeating = Timer::scheduled(1.0, true, record());
     clock.advance(0.5);
     repeating->fire();
@@ -84,7 +91,8 @@ TEST_F(TimerTest, FireByHandKeepsTheRepeatingSchedule) {
     EXPECT_FALSE(oneShot->isValid());
 }
 
-TEST_F(TimerTest, CallbackMayInvalidateRescheduleOrDropItsTimer) {
+TEST_F(TimerTest, CallbackMayInvalidateRescheduleOrDropItsTimer)
+{
     int selfInvalidating = 0;
     const auto a = Timer::scheduled(1.0, true, [&](Timer &t) {
         if (++selfInvalidating == 2) t.invalidate();
@@ -107,7 +115,8 @@ TEST_F(TimerTest, CallbackMayInvalidateRescheduleOrDropItsTimer) {
     EXPECT_EQ(dropped, 1);
 }
 
-TEST_F(TimerTest, DroppingTheLastPointerStopsTheTimer) {
+TEST_F(TimerTest, DroppingTheLastPointerStopsTheTimer)
+{
     auto timer = Timer::scheduled(1.0, true, record());
     clock.advance(1);
     timer.reset();
@@ -115,7 +124,8 @@ TEST_F(TimerTest, DroppingTheLastPointerStopsTheTimer) {
     EXPECT_EQ(fires, (std::vector<double>{1}));
 }
 
-TEST_F(TimerTest, ExpiredTargetStopsTheTimerAndALiveOneIsKeptDuringTheCall) {
+TEST_F(TimerTest, ExpiredTargetStopsTheTimerAndALiveOneIsKeptDuringTheCall)
+{
     auto screen = std::make_shared<int>(7);
     std::weak_ptr<int> watched = screen;
     bool aliveDuringCall = false;
@@ -133,7 +143,8 @@ TEST_F(TimerTest, ExpiredTargetStopsTheTimerAndALiveOneIsKeptDuringTheCall) {
     EXPECT_EQ(fires, (std::vector<double>{1}));
 }
 
-TEST_F(TimerTest, TimersDueTogetherFireInCreationOrderEveryPeriod) {
+TEST_F(TimerTest, TimersDueTogetherFireInCreationOrderEveryPeriod)
+{
     std::vector<char> order;
     const auto a = Timer::scheduled(1.0, true, [&](Timer &) { order.push_back('a'); });
     const auto b = Timer::scheduled(1.0, true, [&](Timer &) { order.push_back('b'); });
@@ -141,7 +152,8 @@ TEST_F(TimerTest, TimersDueTogetherFireInCreationOrderEveryPeriod) {
     EXPECT_EQ(order, (std::vector<char>{'a', 'b', 'a', 'b', 'a', 'b'}));
 }
 
-TEST_F(TimerTest, NonPositiveIntervalIsAShortPeriod) {
+TEST_F(TimerTest, NonPositiveIntervalIsAShortPeriod)
+{
     const auto timer = Timer::scheduled(0, true, record());
     EXPECT_GT(timer->interval(), 0);
     clock.advance(timer->interval() * 3.5);

@@ -23,23 +23,27 @@ protected:
     QTemporaryDir dir;
     QString path = dir.filePath("data/UserDefaults.json");
 
-    static QByteArray contents(const QString &file) {
+    static QByteArray contents(const QString &file)
+    {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    static void writeFile(const QString &file, const QByteArray &data) {
+    static void writeFile(const QString &file, const QByteArray &data)
+    {
         QDir().mkpath(QFileInfo(file).absolutePath());
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(data);
     }
-    static unsigned mode(const QString &file) {
+    static unsigned mode(const QString &file)
+    {
         struct stat info {};
         return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_mode & 0777 : 0;
     }
 };
 
-TEST_F(UserDefaultsTest, AbsentAndEmptyStayApartAcrossAReopen) {
+TEST_F(UserDefaultsTest, AbsentAndEmptyStayApartAcrossAReopen)
+{
     {
         UserDefaults store(path);
         EXPECT_FALSE(store.contains("token"));
@@ -56,7 +60,8 @@ TEST_F(UserDefaultsTest, AbsentAndEmptyStayApartAcrossAReopen) {
     EXPECT_FALSE(reopened.contains("userId"));
 }
 
-TEST_F(UserDefaultsTest, ReopenKeepsEveryKindOfValue) {
+TEST_F(UserDefaultsTest, ReopenKeepsEveryKindOfValue)
+{
     const Value userDic(
         Value::Object{{"nickName", "小明"}, {"level", 2}, {"balance", 12.5}, {"avatar", nullptr}});
     {
@@ -81,7 +86,8 @@ TEST_F(UserDefaultsTest, ReopenKeepsEveryKindOfValue) {
     EXPECT_FALSE(reopened.contains("alsoGone"));
 }
 
-TEST_F(UserDefaultsTest, ChangesInOneTurnAreWrittenOnce) {
+TEST_F(UserDefaultsTest, ChangesInOneTurnAreWrittenOnce)
+{
     UserDefaults store(path);
     store.set("newNoti", "2");
     store.set("waitPay", "0");
@@ -104,7 +110,8 @@ TEST_F(UserDefaultsTest, ChangesInOneTurnAreWrittenOnce) {
     EXPECT_EQ(store.writeCount(), 2);
 }
 
-TEST_F(UserDefaultsTest, FileIsReadableByItsOwnerOnly) {
+TEST_F(UserDefaultsTest, FileIsReadableByItsOwnerOnly)
+{
     writeFile(path, "{\"old\":\"1\"}");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     UserDefaults store(path);
@@ -114,14 +121,16 @@ TEST_F(UserDefaultsTest, FileIsReadableByItsOwnerOnly) {
     EXPECT_EQ(store.string("old"), "1");
 }
 
-TEST_F(UserDefaultsTest, MissingFileIsAnEmptyStoreAndNothingIsCreatedUntilAWrite) {
+TEST_F(UserDefaultsTest, MissingFileIsAnEmptyStoreAndNothingIsCreatedUntilAWrite)
+{
     UserDefaults store(path);
     EXPECT_EQ(store.value("anything").type(), Value::Type::Missing);
     EXPECT_TRUE(store.synchronize());
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(UserDefaultsTest, BadFilesAreMovedAsideNeverOverwritten) {
+TEST_F(UserDefaultsTest, BadFilesAreMovedAsideNeverOverwritten)
+{
     const QByteArray firstBad = "{\"token\": \"abc\"";  // cut short
     const QByteArray secondBad = "[\"not\", \"an object\"]";
     writeFile(path, firstBad);
@@ -141,7 +150,8 @@ TEST_F(UserDefaultsTest, BadFilesAreMovedAsideNeverOverwritten) {
     EXPECT_EQ(contents(path + ".corrupt-2"), secondBad);
 }
 
-TEST_F(UserDefaultsTest, UnwritableLocationKeepsChangesInMemory) {
+TEST_F(UserDefaultsTest, UnwritableLocationKeepsChangesInMemory)
+{
     writeFile(dir.filePath("blocker"), "a file where a folder should be");
     UserDefaults store(dir.filePath("blocker/UserDefaults.json"));
     store.set("token", "abc");
@@ -151,7 +161,8 @@ TEST_F(UserDefaultsTest, UnwritableLocationKeepsChangesInMemory) {
     EXPECT_EQ(store.writeCount(), 0);
 }
 
-TEST_F(UserDefaultsTest, PendingWriteOutlivesTheStoreSafely) {
+TEST_F(UserDefaultsTest, PendingWriteOutlivesTheStoreSafely)
+{
     auto store = std::make_unique<UserDefaults>(path);
     store->set("token", "abc");
     store.reset();  // writes at destruction; the write it had posted must then do nothing
@@ -159,7 +170,8 @@ TEST_F(UserDefaultsTest, PendingWriteOutlivesTheStoreSafely) {
     EXPECT_EQ(UserDefaults(path).string("token"), "abc");
 }
 
-TEST_F(UserDefaultsTest, StandardStoreFollowsOpenAndFlushesTheOldFile) {
+TEST_F(UserDefaultsTest, StandardStoreFollowsOpenAndFlushesTheOldFile)
+{
     const QString other = dir.filePath("other/UserDefaults.json");
     UserDefaults::open(path);
     UserDefaults &standard = UserDefaults::standard();

@@ -57,7 +57,8 @@ const TextCase textCases[] = {
 
 class ValueText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(ValueText, TextIntDoubleAndPriceAgree) {
+TEST_P(ValueText, TextIntDoubleAndPriceAgree)
+{
     const TextCase &c = GetParam();
     EXPECT_EQ(c.value.text(), QString::fromUtf8(c.text));
     EXPECT_EQ(c.value.intValue(), c.intValue);
@@ -67,13 +68,15 @@ TEST_P(ValueText, TextIntDoubleAndPriceAgree) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueText, ::testing::ValuesIn(textCases));
 
-TEST(Value, TextReadsBackToTheSameDouble) {
+TEST(Value, TextReadsBackToTheSameDouble)
+{
     for (const double d : {0.1 + 0.2, 1.0 / 3.0, 123456.789, 5e-324, 1.7976931348623157e308, -0.000123}) {
         EXPECT_EQ(Value(d).text().toDouble(), d) << d;
     }
 }
 
-TEST(Value, BoolValueFollowsThePhoneTextRule) {
+TEST(Value, BoolValueFollowsThePhoneTextRule)
+{
     for (const char *yes : {"YES", "y", "true", "T", "1", "7", "  -0009", "+2"})
         EXPECT_TRUE(Value(yes).boolValue()) << yes;
     for (const char *no : {"NO", "false", "0", "", "ok", "-", "0.9"})
@@ -84,7 +87,8 @@ TEST(Value, BoolValueFollowsThePhoneTextRule) {
     EXPECT_FALSE(Value::null().boolValue());
 }
 
-TEST(Value, ReadingAbsentKeysAndIndexesGivesMissing) {
+TEST(Value, ReadingAbsentKeysAndIndexesGivesMissing)
+{
     const Value object(Value::Object{{"a", 1}, {"n", nullptr}});
     EXPECT_TRUE(object["b"].isMissing());
     EXPECT_TRUE(object["n"].isNull());
@@ -98,7 +102,8 @@ TEST(Value, ReadingAbsentKeysAndIndexesGivesMissing) {
     EXPECT_EQ(Value("abc").size(), 0);
 }
 
-TEST(Value, MutatingACopyLeavesTheOriginalAlone) {
+TEST(Value, MutatingACopyLeavesTheOriginalAlone)
+{
     Value original(Value::Object{{"list", Value::Array{1, 2}}, {"name", "手机"}});
     Value copy = original;
     copy.insert("name", "平板");
@@ -113,7 +118,8 @@ TEST(Value, MutatingACopyLeavesTheOriginalAlone) {
     EXPECT_EQ(nested.size(), 3);
 }
 
-TEST(Value, InsertAndAppendShapeTheValue) {
+TEST(Value, InsertAndAppendShapeTheValue)
+{
     Value built;
     built.insert("a", 1);
     EXPECT_TRUE(built.isObject());
@@ -130,7 +136,8 @@ TEST(Value, InsertAndAppendShapeTheValue) {
     EXPECT_EQ(text, Value("abc"));
 }
 
-TEST(Value, ReplacingNullsIsDeepAndLeavesTheSourceUnchanged) {
+TEST(Value, ReplacingNullsIsDeepAndLeavesTheSourceUnchanged)
+{
     const Value source(Value::Object{
         {"a", nullptr}, {"list", Value::Array{nullptr, 1, Value::Object{{"b", nullptr}}}}, {"c", "x"}});
     const Value replaced = source.replacingNulls("返回是NULL");
@@ -145,7 +152,8 @@ TEST(Value, ReplacingNullsIsDeepAndLeavesTheSourceUnchanged) {
     EXPECT_EQ(Value::null().replacingNulls().text(), "");
 }
 
-TEST(Value, EqualityIsDeepAndNumeric) {
+TEST(Value, EqualityIsDeepAndNumeric)
+{
     EXPECT_EQ(Value(1), Value(1.0));
     EXPECT_EQ(Value(1), Value(true));
     EXPECT_NE(Value(qint64(9007199254740993)), Value(9007199254740992.0));
@@ -158,7 +166,8 @@ TEST(Value, EqualityIsDeepAndNumeric) {
               Value(Value::Object{{"a", Value::Array{1}}}));
 }
 
-TEST(Value, OtherIntegerTypesAreIntegers) {
+TEST(Value, OtherIntegerTypesAreIntegers)
+{
     EXPECT_EQ(Value(long(7)).type(), Value::Type::Integer);
     EXPECT_EQ(Value(qsizetype(7)).type(), Value::Type::Integer);
     EXPECT_EQ(Value(7u).type(), Value::Type::Integer);

@@ -27,7 +27,8 @@ struct Completions {
     std::vector<HttpResult> results;
     bool allOnMain = true;
 
-    HttpClient::Completion recorder() {
+    HttpClient::Completion recorder()
+    {
         return [this](const HttpResult &result) {
             results.push_back(result);
             allOnMain = allOnMain && QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -37,26 +38,30 @@ struct Completions {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Clock::shared().setManual(true);
         platform::reachability::setForcedOffline(false);
     }
 
     void TearDown() override { platform::reachability::setForcedOffline(false); }
 
-    HttpRequest request(const QString &path, HttpRequest::Method method = HttpRequest::Method::Post) const {
+    HttpRequest request(const QString &path, HttpRequest::Method method = HttpRequest::Method::Post) const
+    {
         HttpRequest request;
         request.method = method;
         request.url = QUrl(store.url(path));
         return request;
     }
 
-    std::shared_ptr<HttpClient::Handle> start(const HttpRequest &request) {
+    std::shared_ptr<HttpClient::Handle> start(const HttpRequest &request)
+    {
         return HttpClient().send(request, completions.recorder());
     }
 
     // Sends, waits for the completion, then lets the loop run a little more to catch a second one.
-    HttpResult sendAndWait(const HttpRequest &request) {
+    HttpResult sendAndWait(const HttpRequest &request)
+    {
         start(request);
         EXPECT_TRUE(pumpUntil([&] { return !completions.results.empty(); }));
         settle();
@@ -67,7 +72,8 @@ protected:
 
     // Runs the loop for a short real time so that anything still on its way (a second completion, a
     // request that should not have been sent) shows up.
-    static void settle() {
+    static void settle()
+    {
         pumpUntil([] { return false; }, 100);
     }
 
@@ -75,7 +81,8 @@ protected:
     Completions completions;
 };
 
-TEST_F(HttpClientTest, PostsParametersAsJsonAndParsesTheReply) {
+TEST_F(HttpClientTest, PostsParametersAsJsonAndParsesTheReply)
+{
     store.route("/cart", json(R"({"status":0,"result":{"title":"羊毛围巾","price":"199.00"}})"), "POST");
     HttpRequest post = request("/cart");
     post.parameters = json(R"([{"productId":"17","count":2},{"productId":"18","count":1}])");
@@ -92,7 +99,8 @@ TEST_F(HttpClientTest, PostsParametersAsJsonAndParsesTheReply) {
     EXPECT_EQ(*sent.json, post.parameters);
 }
 
-TEST_F(HttpClientTest, GetCarriesEachParameterAsItsTextInTheQuery) {
+TEST_F(HttpClientTest, GetCarriesEachParameterAsItsTextInTheQuery)
+{
     store.route("/user/info", json(R"({"status":0})"));
     HttpRequest get = request("/user/info?from=menu", HttpRequest::Method::Get);
     get.parameters = json(R"({"token":"a+b &c=d%","page":2,"price":9.9,"name":"张三","none":null})");
@@ -107,7 +115,8 @@ TEST_F(HttpClientTest, GetCarriesEachParameterAsItsTextInTheQuery) {
     EXPECT_EQ(sent.queryItems, expected);
 }
 
-TEST_F(HttpClientTest, MultipartSendsFieldsThenNamedFileParts) {
+TEST_F(HttpClientTest, MultipartSendsFieldsThenNamedFileParts)
+{
     store.route("/upload", json(R"({"status":0})"));
     HttpRequest upload = request("/upload");
     upload.body = HttpRequest::Body::Multipart;
@@ -141,7 +150,8 @@ struct ReplyCase {
     Error expected;
 };
 
-TEST_F(HttpClientTest, JudgesStatusContentTypeAndBody) {
+TEST_F(HttpClientTest, JudgesStatusContentTypeAndBody)
+{
     const QStringList jsonOnly{"application/json"};
     const QStringList defaults = HttpRequest::defaultAcceptedContentTypes();
     const QByteArray object = R"({"status":0})";
@@ -178,7 +188,8 @@ TEST_F(HttpClientTest, JudgesStatusContentTypeAndBody) {
     }
 }
 
-TEST_F(HttpClientTest, TimesOutOnTheClockExactlyOnce) {
+TEST_F(HttpClientTest, TimesOutOnTheClockExactlyOnce)
+{
     store.route("/slow", TestReply::never());
     HttpRequest post = request("/slow");
     post.timeoutSeconds = 15.0;
@@ -197,7 +208,8 @@ TEST_F(HttpClientTest, TimesOutOnTheClockExactlyOnce) {
     EXPECT_EQ(completions.results[0].error, Error::TimedOut);
 }
 
-TEST_F(HttpClientTest, CancelCompletesOnceAndLaterOutcomesAreDropped) {
+TEST_F(HttpClientTest, CancelCompletesOnceAndLaterOutcomesAreDropped)
+{
     store.route("/slow", TestReply::raw(200, "application/json", R"({"status":0})").delayed(150));
     std::shared_ptr<HttpClient::Handle> handle = start(request("/slow"));
     ASSERT_TRUE(store.waitForRequests("/slow"));
@@ -212,7 +224,8 @@ TEST_F(HttpClientTest, CancelCompletesOnceAndLaterOutcomesAreDropped) {
     EXPECT_EQ(completions.results[0].error, Error::Network);
 }
 
-TEST_F(HttpClientTest, CancelAfterCompletionChangesNothing) {
+TEST_F(HttpClientTest, CancelAfterCompletionChangesNothing)
+{
     store.route("/fast", json(R"({"status":0})"));
     std::shared_ptr<HttpClient::Handle> handle = start(request("/fast"));
     ASSERT_TRUE(pumpUntil([&] { return !completions.results.empty(); }));
@@ -224,7 +237,8 @@ TEST_F(HttpClientTest, CancelAfterCompletionChangesNothing) {
     EXPECT_TRUE(completions.results[0].ok());
 }
 
-TEST_F(HttpClientTest, RefusesRepliesOverTheLimit) {
+TEST_F(HttpClientTest, RefusesRepliesOverTheLimit)
+{
     const QByteArray huge = "[\"" + QByteArray(HttpClient::maxReplyBytes(), 'x') + "\"]";
     TestReply declared = TestReply::raw(200, "application/json", huge);
     TestReply undeclared = declared;
@@ -237,7 +251,8 @@ TEST_F(HttpClientTest, RefusesRepliesOverTheLimit) {
     EXPECT_EQ(sendAndWait(request("/undeclared")).error, Error::TooLarge);
 }
 
-TEST_F(HttpClientTest, ReadsABodyThatEndsWithTheConnection) {
+TEST_F(HttpClientTest, ReadsABodyThatEndsWithTheConnection)
+{
     TestReply reply = TestReply::raw(200, "application/json", R"({"status":0})");
     reply.undeclaredLength = true;
     store.route("/close", reply);
@@ -245,7 +260,8 @@ TEST_F(HttpClientTest, ReadsABodyThatEndsWithTheConnection) {
     EXPECT_EQ(sendAndWait(request("/close")).json, json(R"({"status":0})"));
 }
 
-TEST_F(HttpClientTest, OfflineFailsAtOnceWithoutTouchingTheNetwork) {
+TEST_F(HttpClientTest, OfflineFailsAtOnceWithoutTouchingTheNetwork)
+{
     store.route("/home", json(R"({"status":0})"));
     platform::reachability::setForcedOffline(true);
 
@@ -260,7 +276,8 @@ TEST_F(HttpClientTest, OfflineFailsAtOnceWithoutTouchingTheNetwork) {
     EXPECT_TRUE(store.requests("/home").empty());
 }
 
-TEST_F(HttpClientTest, RefusedConnectionIsANetworkFailure) {
+TEST_F(HttpClientTest, RefusedConnectionIsANetworkFailure)
+{
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost, 0);
     const quint16 port = closed.serverPort();
@@ -271,7 +288,8 @@ TEST_F(HttpClientTest, RefusedConnectionIsANetworkFailure) {
     EXPECT_EQ(sendAndWait(post).error, Error::Network);
 }
 
-TEST_F(HttpClientTest, CompletionKeepsWhatItCapturedUntilItRuns) {
+TEST_F(HttpClientTest, CompletionKeepsWhatItCapturedUntilItRuns)
+{
     store.route("/slow", json(R"({"status":0})"));
     auto screen = std::make_shared<int>(7);
     std::weak_ptr<int> watch = screen;

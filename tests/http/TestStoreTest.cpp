@@ -17,7 +17,8 @@ struct Answer {
 };
 
 // Talks to the store with plain Qt, so that the store is checked apart from the client it serves.
-Answer fetch(QNetworkAccessManager &manager, const QString &url, const QByteArray &method) {
+Answer fetch(QNetworkAccessManager &manager, const QString &url, const QByteArray &method)
+{
     QNetworkReply *reply =
         manager.sendCustomRequest(QNetworkRequest(QUrl(url)), method, QByteArray("{\"a\":1}"));
     EXPECT_TRUE(pumpUntil([reply] { return reply->isFinished(); }));
@@ -27,7 +28,8 @@ Answer fetch(QNetworkAccessManager &manager, const QString &url, const QByteArra
     return answer;
 }
 
-TEST(TestStore, RoutesByMethodThenByPathAndAnswersUnknownPathsWith404Json) {
+TEST(TestStore, RoutesByMethodThenByPathAndAnswersUnknownPathsWith404Json)
+{
     TestStore store;
     store.route("/cart", TestReply::raw(201, "text/plain", "any"));
     store.route("/cart", TestReply::raw(200, "application/json", "{\"post\":1}"), "post");

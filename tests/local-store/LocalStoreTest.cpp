@@ -30,7 +30,8 @@ struct HttpAnswer {
 // What a key of a reply item must hold, as the client reads it.
 enum class Kind { Integer, Text, Price, Address, IntegerOrNull };
 
-bool holds(const QJsonValue &value, Kind kind, const QString &origin) {
+bool holds(const QJsonValue &value, Kind kind, const QString &origin)
+{
     static const QRegularExpression price(QStringLiteral("^\\d+\\.\\d\\d$"));
     switch (kind) {
         case Kind::Integer:
@@ -48,7 +49,8 @@ bool holds(const QJsonValue &value, Kind kind, const QString &origin) {
 }
 
 void expectKeys(const QJsonObject &item, const std::vector<std::pair<QString, Kind>> &keys,
-                const QString &origin) {
+                const QString &origin)
+{
     for (const auto &[key, kind] : keys) {
         EXPECT_TRUE(item.contains(key) && holds(item.value(key), kind, origin))
             << key.toStdString() << " in "
@@ -64,14 +66,16 @@ const std::vector<std::pair<QString, Kind>> productItemKeys = {
 
 class LocalStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         QString error;
         store = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
     }
 
-    HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {}) {
+    HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {})
+    {
         QNetworkRequest request(QUrl(store->origin() + pathAndQuery));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
@@ -81,7 +85,8 @@ protected:
                 reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
     }
 
-    QJsonObject post(const QString &path, const QJsonObject &parameters = {}) {
+    QJsonObject post(const QString &path, const QJsonObject &parameters = {})
+    {
         const HttpAnswer answer = call("POST", path, QJsonDocument(parameters).toJson());
         EXPECT_EQ(answer.status, 200) << path.toStdString();
         return answer.json();
@@ -91,7 +96,8 @@ protected:
     QNetworkAccessManager network;
 };
 
-TEST_F(LocalStoreTest, HomeFeedSendsEveryListWithTheKeyTypesTheClientReads) {
+TEST_F(LocalStoreTest, HomeFeedSendsEveryListWithTheKeyTypesTheClientReads)
+{
     const QString origin = store->origin();
     const QJsonObject feed =
         post(QStringLiteral("/home/v4"), {{"userId", "0"}, {"token", ""}, {"tokenContent", "t"}});
@@ -195,7 +201,8 @@ TEST_F(LocalStoreTest, HomeFeedSendsEveryListWithTheKeyTypesTheClientReads) {
               post("/recom/product", {{"currentPage", 1}, {"number", 20}}).value("result").toArray());
 }
 
-TEST_F(LocalStoreTest, RecommendationsPageThroughTwoHundredDistinctProducts) {
+TEST_F(LocalStoreTest, RecommendationsPageThroughTwoHundredDistinctProducts)
+{
     QSet<qint64> seen;
     for (int page = 1; page <= 11; ++page) {
         const QJsonObject reply =
@@ -221,7 +228,8 @@ TEST_F(LocalStoreTest, RecommendationsPageThroughTwoHundredDistinctProducts) {
     }
 }
 
-TEST_F(LocalStoreTest, PictureAndPageAddressesOfTheFeedAreServedByTheStore) {
+TEST_F(LocalStoreTest, PictureAndPageAddressesOfTheFeedAreServedByTheStore)
+{
     const QJsonObject feed = post("/home/v4");
     const QJsonObject banner = feed.value("bannerList").toArray().first().toObject();
     const HttpAnswer png = call("GET", QUrl(banner.value("imageUrl").toString()).path());
@@ -240,7 +248,8 @@ TEST_F(LocalStoreTest, PictureAndPageAddressesOfTheFeedAreServedByTheStore) {
     EXPECT_TRUE(page.contentType.startsWith("text/html"));
 }
 
-TEST_F(LocalStoreTest, CallsTheStoreCannotTakeAreAnsweredWithJsonRefusals) {
+TEST_F(LocalStoreTest, CallsTheStoreCannotTakeAreAnsweredWithJsonRefusals)
+{
     struct Case {
         QByteArray method;
         QString path;
@@ -258,7 +267,8 @@ TEST_F(LocalStoreTest, CallsTheStoreCannotTakeAreAnsweredWithJsonRefusals) {
     }
 }
 
-TEST_F(LocalStoreTest, FlashSaleEndsAndRestarts) {
+TEST_F(LocalStoreTest, FlashSaleEndsAndRestarts)
+{
     store->restartFlashSale(0);
     const QJsonObject over = call("GET", "/fresh/product").json();
     EXPECT_EQ(over.value("status").toInt(), 0);
@@ -277,7 +287,8 @@ TEST_F(LocalStoreTest, FlashSaleEndsAndRestarts) {
     EXPECT_EQ(post("/_store/flash/restart", {{"seconds", -1}}).value("status").toInt(), 1);
 }
 
-TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault) {
+TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault)
+{
     const QDir shipped(QStringLiteral(RUVA_LOCAL_STORE_DATA));
     QFile homeFile(shipped.filePath("home.json"));
     ASSERT_TRUE(homeFile.open(QIODevice::ReadOnly));

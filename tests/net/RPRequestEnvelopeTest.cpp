@@ -14,20 +14,23 @@ const char *const kServerError = "服务器异常";
 const char *const kOffline = "请检查网络哦亲";
 const char *const kUnwell = "如梵菌身体有点不适，需要休息一会儿~";
 
-Value json(const QByteArray &text) {
+Value json(const QByteArray &text)
+{
     const std::optional<Value> value = Value::fromJson(text);
     EXPECT_TRUE(value.has_value()) << text.constData();
     return value.value_or(Value());
 }
 
-HttpResult reply(const QByteArray &body) {
+HttpResult reply(const QByteArray &body)
+{
     HttpResult result;
     result.httpStatus = 200;
     result.json = json(body);
     return result;
 }
 
-Value refusal(const QString &status, const Value &result) {
+Value refusal(const QString &status, const Value &result)
+{
     Value dictionary;
     dictionary.insert("status", status);
     dictionary.insert("result", result);
@@ -42,7 +45,8 @@ struct ReplyCase {
     bool sessionExpired;
 };
 
-TEST(ResponseEnvelope, ReadsEveryShapeOfReply) {
+TEST(ResponseEnvelope, ReadsEveryShapeOfReply)
+{
     const std::vector<ReplyCase> cases{
         {"numeric success", R"({"status":0,"result":[{"id":1}],"currentTime":1700000000000})",
          Check::IntegerValue, json(R"({"status":"0","result":[{"id":1}],"currentTime":1700000000000})"),
@@ -83,7 +87,8 @@ TEST(ResponseEnvelope, ReadsEveryShapeOfReply) {
     }
 }
 
-TEST(ResponseEnvelope, TransportFailuresNeverExpireTheSession) {
+TEST(ResponseEnvelope, TransportFailuresNeverExpireTheSession)
+{
     using Error = HttpResult::Error;
     for (Error error : {Error::Offline, Error::TimedOut, Error::HttpStatus, Error::UnacceptableContentType,
                         Error::NotJson, Error::TooLarge, Error::Network}) {
@@ -98,7 +103,8 @@ TEST(ResponseEnvelope, TransportFailuresNeverExpireTheSession) {
     }
 }
 
-TEST(ResponseEnvelope, OffersStatusResultAndKeys) {
+TEST(ResponseEnvelope, OffersStatusResultAndKeys)
+{
     const ResponseEnvelope success =
         ResponseEnvelope::fromResult(reply(R"({"status":0,"result":[7],"charge":{"id":"ch_1"}})"),
                                      Check::None)

@@ -49,7 +49,8 @@ const Operation kSingle{"single image", [](const QString &url, RPRequest::CallBa
 
 class RPRequestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Clock::shared().setManual(true);
         platform::reachability::setForcedOffline(false);
         UserDefaults::open(m_dataDir.filePath("UserDefaults.json"));
@@ -58,7 +59,8 @@ protected:
 
     void TearDown() override { platform::reachability::setForcedOffline(false); }
 
-    static void logIn() {
+    static void logIn()
+    {
         UserDefaults::standard().set("token", "abc123");
         UserDefaults::standard().set("userId", "42");
         UserDefaults::standard().set("mobilephone", "13800000000");
@@ -68,7 +70,8 @@ protected:
 
     // Calls, waits for the callback, lets the loop run on a little to catch a second one, and returns
     // the envelope with the token as the callback found it.
-    std::pair<ResponseEnvelope, QString> callAndWait(const Operation &operation, const QString &path) {
+    std::pair<ResponseEnvelope, QString> callAndWait(const Operation &operation, const QString &path)
+    {
         std::vector<std::pair<ResponseEnvelope, QString>> calls;
         operation.call(store.url(path),
                        [&calls](const ResponseEnvelope &envelope) { calls.emplace_back(envelope, token()); });
@@ -82,7 +85,8 @@ protected:
     TestStore store;
 };
 
-TEST_F(RPRequestTest, ExpiredSessionClearsTheLoginOnlyOnTheJsonCalls) {
+TEST_F(RPRequestTest, ExpiredSessionClearsTheLoginOnlyOnTheJsonCalls)
+{
     struct Case {
         Operation operation;
         QByteArray reply;
@@ -113,7 +117,8 @@ TEST_F(RPRequestTest, ExpiredSessionClearsTheLoginOnlyOnTheJsonCalls) {
     }
 }
 
-TEST_F(RPRequestTest, SuccessReachesTheCallbackWhole) {
+TEST_F(RPRequestTest, SuccessReachesTheCallbackWhole)
+{
     store.route("/home/v4",
                 json(R"({"status":0,"result":{"bannerList":[{"id":1}]},"currentTime":1700000000000})"));
 
@@ -124,7 +129,8 @@ TEST_F(RPRequestTest, SuccessReachesTheCallbackWhole) {
               json(R"({"status":"0","result":{"bannerList":[{"id":1}]},"currentTime":1700000000000})"));
 }
 
-TEST_F(RPRequestTest, PostSendsAnArrayParameterAsTheJsonBody) {
+TEST_F(RPRequestTest, PostSendsAnArrayParameterAsTheJsonBody)
+{
     store.route("/order/postprice", json(R"({"status":0})"));
     const Value lines =
         json(R"([{"productId":"9","count":"2","postPrice":"10.00"},{"productId":"11","count":"1"}])");
@@ -137,7 +143,8 @@ TEST_F(RPRequestTest, PostSendsAnArrayParameterAsTheJsonBody) {
     EXPECT_EQ(sent.json.value_or(Value()), lines);
 }
 
-TEST_F(RPRequestTest, GetSendsTheParametersInTheQueryString) {
+TEST_F(RPRequestTest, GetSendsTheParametersInTheQueryString)
+{
     store.route("/user/code", json(R"({"status":0})"));
 
     RPRequest::requestGetWithPath(store.url("/user/code"), json(R"({"token":"abc123","phone":13800000000})"),
@@ -150,7 +157,8 @@ TEST_F(RPRequestTest, GetSendsTheParametersInTheQueryString) {
     EXPECT_EQ(sent.query("phone"), "13800000000");
 }
 
-TEST_F(RPRequestTest, ImagesGoAsNumberedJpegPartsAfterTheFields) {
+TEST_F(RPRequestTest, ImagesGoAsNumberedJpegPartsAfterTheFields)
+{
     store.route("/sale/apply", json(R"({"status":0})"));
     const QList<QByteArray> images{"first", "second", QByteArray()};
 
@@ -173,7 +181,8 @@ TEST_F(RPRequestTest, ImagesGoAsNumberedJpegPartsAfterTheFields) {
     }
 }
 
-TEST_F(RPRequestTest, SingleImageIsOnePngPartOrNone) {
+TEST_F(RPRequestTest, SingleImageIsOnePngPartOrNone)
+{
     store.route("/user/avatar", json(R"({"status":0})"));
     const Value parameters = json(R"({"userId":"42"})");
 
@@ -195,7 +204,8 @@ TEST_F(RPRequestTest, SingleImageIsOnePngPartOrNone) {
     EXPECT_EQ(sent[1].field("userId"), "42");
 }
 
-TEST_F(RPRequestTest, TimeOutsFollowTheOperation) {
+TEST_F(RPRequestTest, TimeOutsFollowTheOperation)
+{
     struct Case {
         Operation operation;
         double silentUntil;  // seconds with no callback yet
@@ -226,7 +236,8 @@ TEST_F(RPRequestTest, TimeOutsFollowTheOperation) {
     }
 }
 
-TEST_F(RPRequestTest, ContentTypesAcceptedPerOperation) {
+TEST_F(RPRequestTest, ContentTypesAcceptedPerOperation)
+{
     struct Case {
         Operation operation;
         const char *contentType;
@@ -252,7 +263,8 @@ TEST_F(RPRequestTest, ContentTypesAcceptedPerOperation) {
     }
 }
 
-TEST_F(RPRequestTest, BrokenRepliesAreTransportFailures) {
+TEST_F(RPRequestTest, BrokenRepliesAreTransportFailures)
+{
     const std::vector<std::pair<const char *, TestReply>> cases{
         {"html error page",
          TestReply::raw(500, "text/html", "<html><body>Internal Server Error</body></html>")},
@@ -276,7 +288,8 @@ TEST_F(RPRequestTest, BrokenRepliesAreTransportFailures) {
     }
 }
 
-TEST_F(RPRequestTest, OfflineAnswersAtOnceWithTheNetworkText) {
+TEST_F(RPRequestTest, OfflineAnswersAtOnceWithTheNetworkText)
+{
     store.route("/home/v4", json(R"({"status":0})"));
     platform::reachability::setForcedOffline(true);
 
@@ -287,7 +300,8 @@ TEST_F(RPRequestTest, OfflineAnswersAtOnceWithTheNetworkText) {
     EXPECT_TRUE(store.requests("/home/v4").empty());
 }
 
-TEST_F(RPRequestTest, CancelledPostAnswersOnceAsATransportFailure) {
+TEST_F(RPRequestTest, CancelledPostAnswersOnceAsATransportFailure)
+{
     store.route("/slow", TestReply::never());
     int calls = 0;
     ResponseEnvelope last;

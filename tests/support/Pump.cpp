@@ -5,7 +5,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
-bool pumpUntil(const std::function<bool()> &done, int timeoutMs) {
+bool pumpUntil(const std::function<bool()> &done, int timeoutMs)
+{
     QElapsedTimer elapsed;
     elapsed.start();
     // Wakes the blocking wait below now and then, so a predicate that turns true without an event

@@ -9,12 +9,14 @@
 
 namespace {
 
-QString decodeComponent(QByteArray encoded) {
+QString decodeComponent(QByteArray encoded)
+{
     encoded.replace('+', ' ');
     return QString::fromUtf8(QByteArray::fromPercentEncoding(encoded));
 }
 
-QList<QPair<QString, QString>> parseQuery(const QByteArray &query) {
+QList<QPair<QString, QString>> parseQuery(const QByteArray &query)
+{
     QList<QPair<QString, QString>> items;
     for (const QByteArray &pair : query.split('&')) {
         if (pair.isEmpty()) {
@@ -27,7 +29,8 @@ QList<QPair<QString, QString>> parseQuery(const QByteArray &query) {
     return items;
 }
 
-QMap<QByteArray, QByteArray> parseHeaders(const QList<QByteArray> &lines) {
+QMap<QByteArray, QByteArray> parseHeaders(const QList<QByteArray> &lines)
+{
     QMap<QByteArray, QByteArray> headers;
     for (const QByteArray &line : lines) {
         const qsizetype colon = line.indexOf(':');
@@ -39,7 +42,8 @@ QMap<QByteArray, QByteArray> parseHeaders(const QList<QByteArray> &lines) {
 }
 
 // A parameter of a header such as Content-Disposition or Content-Type, quoted or not.
-QString headerParameter(const QByteArray &header, const QString &name) {
+QString headerParameter(const QByteArray &header, const QString &name)
+{
     const QRegularExpression pattern(QStringLiteral("(?:^|;)\\s*%1=(?:\"([^\"]*)\"|([^;\\s]*))").arg(name));
     const QRegularExpressionMatch match = pattern.match(QString::fromUtf8(header));
     if (!match.hasMatch()) {
@@ -48,7 +52,8 @@ QString headerParameter(const QByteArray &header, const QString &name) {
     return match.capturedLength(1) > 0 ? match.captured(1) : match.captured(2);
 }
 
-std::vector<RecordedRequest::Part> parseMultipart(const QByteArray &body, const QByteArray &boundary) {
+std::vector<RecordedRequest::Part> parseMultipart(const QByteArray &body, const QByteArray &boundary)
+{
     std::vector<RecordedRequest::Part> parts;
     const QByteArray delimiter = "--" + boundary;
     qsizetype pos = body.indexOf(delimiter);
@@ -76,7 +81,8 @@ std::vector<RecordedRequest::Part> parseMultipart(const QByteArray &body, const 
     return parts;
 }
 
-RecordedRequest parseRequest(const QByteArray &head, const QByteArray &body) {
+RecordedRequest parseRequest(const QByteArray &head, const QByteArray &body)
+{
     QList<QByteArray> lines = head.split('\n');
     const QList<QByteArray> requestLine = lines.takeFirst().trimmed().split(' ');
     const QByteArray target = requestLine.value(1);
@@ -101,7 +107,8 @@ RecordedRequest parseRequest(const QByteArray &head, const QByteArray &body) {
     return request;
 }
 
-QByteArray reasonPhrase(int status) {
+QByteArray reasonPhrase(int status)
+{
     switch (status) {
         case 200:
             return "OK";
@@ -116,7 +123,8 @@ QByteArray reasonPhrase(int status) {
 
 }  // namespace
 
-QString RecordedRequest::query(const QString &key) const {
+QString RecordedRequest::query(const QString &key) const
+{
     for (const auto &[name, value] : queryItems) {
         if (name == key) {
             return value;
@@ -127,7 +135,8 @@ QString RecordedRequest::query(const QString &key) const {
 
 QByteArray RecordedRequest::header(const QByteArray &name) const { return headers.value(name.toLower()); }
 
-QString RecordedRequest::field(const QString &name) const {
+QString RecordedRequest::field(const QString &name) const
+{
     for (const Part &part : parts) {
         if (part.name == name) {
             return QString::fromUtf8(part.data);
@@ -136,11 +145,13 @@ QString RecordedRequest::field(const QString &name) const {
     return {};
 }
 
-TestReply TestReply::json(const platform::Value &value, int status) {
+TestReply TestReply::json(const platform::Value &value, int status)
+{
     return raw(status, "application/json", value.toJson());
 }
 
-TestReply TestReply::raw(int status, const QByteArray &contentType, const QByteArray &body) {
+TestReply TestReply::raw(int status, const QByteArray &contentType, const QByteArray &body)
+{
     TestReply reply;
     reply.status = status;
     reply.contentType = contentType;
@@ -148,24 +159,28 @@ TestReply TestReply::raw(int status, const QByteArray &contentType, const QByteA
     return reply;
 }
 
-TestReply TestReply::never() {
+TestReply TestReply::never()
+{
     TestReply reply;
     reply.silent = true;
     return reply;
 }
 
-TestReply TestReply::delayed(int ms) const {
+TestReply TestReply::delayed(int ms) const
+{
     TestReply reply = *this;
     reply.delayMs = ms;
     return reply;
 }
 
-TestStore::TestStore() {
+TestStore::TestStore()
+{
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
     m_server.listen(QHostAddress::LocalHost, 0);
 }
 
-TestStore::~TestStore() {
+TestStore::~TestStore()
+{
     // The sockets die with the server, after the members their handlers use: cut the handlers first.
     for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>()) {
         socket->disconnect();
@@ -175,24 +190,29 @@ TestStore::~TestStore() {
 
 quint16 TestStore::port() const { return m_server.serverPort(); }
 
-QString TestStore::url(const QString &path) const {
+QString TestStore::url(const QString &path) const
+{
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
 }
 
-void TestStore::route(const QString &path, Responder responder, const QString &method) {
+void TestStore::route(const QString &path, Responder responder, const QString &method)
+{
     m_routes[{path, method.toUpper()}] = std::move(responder);
 }
 
-void TestStore::route(const QString &path, const TestReply &reply, const QString &method) {
+void TestStore::route(const QString &path, const TestReply &reply, const QString &method)
+{
     route(
         path, [reply](const RecordedRequest &) { return reply; }, method);
 }
 
-void TestStore::route(const QString &path, const platform::Value &json, const QString &method) {
+void TestStore::route(const QString &path, const platform::Value &json, const QString &method)
+{
     route(path, TestReply::json(json), method);
 }
 
-std::vector<RecordedRequest> TestStore::requests(const QString &path) const {
+std::vector<RecordedRequest> TestStore::requests(const QString &path) const
+{
     std::vector<RecordedRequest> matching;
     for (const RecordedRequest &request : m_requests) {
         if (request.path == path) {
@@ -202,16 +222,19 @@ std::vector<RecordedRequest> TestStore::requests(const QString &path) const {
     return matching;
 }
 
-RecordedRequest TestStore::lastRequest(const QString &path) const {
+RecordedRequest TestStore::lastRequest(const QString &path) const
+{
     const auto matching = requests(path);
     return matching.empty() ? RecordedRequest() : matching.back();
 }
 
-bool TestStore::waitForRequests(const QString &path, int count, int timeoutMs) const {
+bool TestStore::waitForRequests(const QString &path, int count, int timeoutMs) const
+{
     return pumpUntil([&] { return requests(path).size() >= static_cast<size_t>(count); }, timeoutMs);
 }
 
-void TestStore::accept() {
+void TestStore::accept()
+{
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         m_buffers[socket];
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
@@ -222,7 +245,8 @@ void TestStore::accept() {
     }
 }
 
-void TestStore::read(QTcpSocket *socket) {
+void TestStore::read(QTcpSocket *socket)
+{
     QByteArray &buffer = m_buffers[socket];
     buffer += socket->readAll();
     const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
@@ -246,7 +270,8 @@ void TestStore::read(QTcpSocket *socket) {
     QTimer::singleShot(reply.delayMs, socket, [socket, reply] { send(socket, reply); });
 }
 
-TestReply TestStore::answer(const RecordedRequest &request) const {
+TestReply TestStore::answer(const RecordedRequest &request) const
+{
     for (const QString &method : {request.method.toUpper(), QString()}) {
         const auto found = m_routes.find({request.path, method});
         if (found != m_routes.end()) {
@@ -259,7 +284,8 @@ TestReply TestStore::answer(const RecordedRequest &request) const {
     return TestReply::json(notFound, 404);
 }
 
-void TestStore::send(QTcpSocket *socket, const TestReply &reply) {
+void TestStore::send(QTcpSocket *socket, const TestReply &reply)
+{
     QByteArray head =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty()) {

@@ -11,12 +11,14 @@
 
 namespace {
 
-bool isPriceText(const QString &text) {
+bool isPriceText(const QString &text)
+{
     static const QRegularExpression price(QStringLiteral("^\\d+\\.\\d\\d$"));
     return price.match(text).hasMatch();
 }
 
-Catalog::Product productFrom(const QJsonObject &item) {
+Catalog::Product productFrom(const QJsonObject &item)
+{
     return {item.value(QLatin1String("productId")).toInteger(),
             item.value(QLatin1String("title")).toString(),
             item.value(QLatin1String("catalogId")).toString(),
@@ -26,13 +28,15 @@ Catalog::Product productFrom(const QJsonObject &item) {
             item.value(QLatin1String("praiseCount")).toInt()};
 }
 
-QString categoryPictureFile(const Catalog::Category &category) {
+QString categoryPictureFile(const Catalog::Category &category)
+{
     return QStringLiteral("catalog-%1.png").arg(category.catalogId);
 }
 
 }  // namespace
 
-std::optional<Catalog> Catalog::load(const QString &path, QString *error) {
+std::optional<Catalog> Catalog::load(const QString &path, QString *error)
+{
     const std::optional<QJsonObject> data = readDataFile(path, error);
     if (!data) return std::nullopt;
     Catalog catalog;
@@ -68,12 +72,14 @@ std::optional<Catalog> Catalog::load(const QString &path, QString *error) {
     return catalog;
 }
 
-const Catalog::Product *Catalog::product(qint64 productId) const {
+const Catalog::Product *Catalog::product(qint64 productId) const
+{
     const auto found = m_indexById.constFind(productId);
     return found == m_indexById.cend() ? nullptr : &m_products[size_t(*found)];
 }
 
-QJsonObject Catalog::listItem(const Product &product, const QString &origin) {
+QJsonObject Catalog::listItem(const Product &product, const QString &origin)
+{
     return {{QStringLiteral("productId"), product.productId},
             {QStringLiteral("imageUrl"), MediaRoutes::pictureAddress(origin, pictureFile(product))},
             {QStringLiteral("title"), product.title},
@@ -84,11 +90,13 @@ QJsonObject Catalog::listItem(const Product &product, const QString &origin) {
             {QStringLiteral("recommend"), product.recommend}};
 }
 
-QString Catalog::pictureFile(const Product &product) {
+QString Catalog::pictureFile(const Product &product)
+{
     return QStringLiteral("product-%1.jpg").arg(product.productId);
 }
 
-QJsonArray Catalog::categoryTiles(const QString &origin) const {
+QJsonArray Catalog::categoryTiles(const QString &origin) const
+{
     QJsonArray tiles;
     for (const Category &category : m_categories) {
         tiles.append(QJsonObject{
@@ -100,7 +108,8 @@ QJsonArray Catalog::categoryTiles(const QString &origin) const {
     return tiles;
 }
 
-void Catalog::addPictures(PictureShop &shop) const {
+void Catalog::addPictures(PictureShop &shop) const
+{
     for (const Product &product : m_products) shop.add(pictureFile(product), QSize(480, 480), product.title);
     for (const Category &category : m_categories)
         shop.add(categoryPictureFile(category), QSize(160, 160), category.catalogName);

@@ -4,7 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-std::optional<QJsonObject> readDataFile(const QString &path, QString *error) {
+std::optional<QJsonObject> readDataFile(const QString &path, QString *error)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());

@@ -18,27 +18,33 @@ const QSize zoneSize(690, 345);
 class Reader {
 public:
     Reader(const QString &path, const Catalog &catalog, QString *error)
-        : m_path(path), m_catalog(catalog), m_error(error) {}
+        : m_path(path), m_catalog(catalog), m_error(error)
+    {
+    }
 
     bool failed() const { return m_failed; }
 
-    void fail(const QString &what) {
+    void fail(const QString &what)
+    {
         if (!m_failed) *m_error = QStringLiteral("%1: %2").arg(m_path, what);
         m_failed = true;
     }
 
-    QJsonArray list(const QJsonObject &data, const QString &key) {
+    QJsonArray list(const QJsonObject &data, const QString &key)
+    {
         if (!data.value(key).isArray()) fail(QStringLiteral("\"%1\" must be a list").arg(key));
         return data.value(key).toArray();
     }
 
-    Catalog::Product product(const QJsonValue &id) {
+    Catalog::Product product(const QJsonValue &id)
+    {
         const Catalog::Product *product = m_catalog.product(id.toInteger());
         if (!product) fail(QStringLiteral("no product %1 in the catalogue").arg(id.toInteger()));
         return product ? *product : Catalog::Product();
     }
 
-    HomeFeed::Theme theme(const QJsonObject &item) {
+    HomeFeed::Theme theme(const QJsonObject &item)
+    {
         HomeFeed::Theme theme{item.value(QLatin1String("themeId")).toInteger(),
                               item.value(QLatin1String("picture")).toString(),
                               item.value(QLatin1String("title")).toString(),
@@ -53,7 +59,8 @@ public:
         return theme;
     }
 
-    HomeFeed::FlashProduct flashProduct(const QJsonObject &item) {
+    HomeFeed::FlashProduct flashProduct(const QJsonObject &item)
+    {
         return {product(item.value(QLatin1String("productId"))),
                 item.value(QLatin1String("flashPrice")).toString(),
                 item.value(QLatin1String("flashBuyMax")).toInt(),
@@ -67,11 +74,13 @@ private:
     bool m_failed = false;
 };
 
-QString pageAddressOrEmpty(const QString &origin, const QJsonValue &page) {
+QString pageAddressOrEmpty(const QString &origin, const QJsonValue &page)
+{
     return page.toString().isEmpty() ? QString() : MediaRoutes::pageAddress(origin, page.toString());
 }
 
-QJsonObject flashItem(const HomeFeed::FlashProduct &flash, const QString &origin, qint64 flashEndTime) {
+QJsonObject flashItem(const HomeFeed::FlashProduct &flash, const QString &origin, qint64 flashEndTime)
+{
     const Catalog::Product &product = flash.product;
     return {{QStringLiteral("productId"), product.productId},
             {QStringLiteral("imageUrl"), MediaRoutes::pictureAddress(origin, Catalog::pictureFile(product))},
@@ -87,7 +96,8 @@ QJsonObject flashItem(const HomeFeed::FlashProduct &flash, const QString &origin
 
 }  // namespace
 
-std::optional<HomeFeed> HomeFeed::load(const QString &path, const Catalog &catalog, QString *error) {
+std::optional<HomeFeed> HomeFeed::load(const QString &path, const Catalog &catalog, QString *error)
+{
     const std::optional<QJsonObject> data = readDataFile(path, error);
     if (!data) return std::nullopt;
     Reader reader(path, catalog, error);
@@ -112,7 +122,8 @@ std::optional<HomeFeed> HomeFeed::load(const QString &path, const Catalog &catal
     return feed;
 }
 
-QJsonArray HomeFeed::bannerList(const QString &origin) const {
+QJsonArray HomeFeed::bannerList(const QString &origin) const
+{
     QJsonArray list;
     for (const QJsonValue &value : m_banners) {
         const QJsonObject banner = value.toObject();
@@ -129,7 +140,8 @@ QJsonArray HomeFeed::bannerList(const QString &origin) const {
     return list;
 }
 
-void HomeFeed::insertActivity(QJsonObject &reply, const QString &origin) const {
+void HomeFeed::insertActivity(QJsonObject &reply, const QString &origin) const
+{
     reply.insert(QStringLiteral("ISACTITY"), m_activity.value(QLatin1String("ISACTITY")).toInt());
     reply.insert(QStringLiteral("actityImageUrl"),
                  MediaRoutes::pictureAddress(
@@ -139,7 +151,8 @@ void HomeFeed::insertActivity(QJsonObject &reply, const QString &origin) const {
 }
 
 void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime,
-                               bool over) const {
+                               bool over) const
+{
     reply.insert(QStringLiteral("freshProductImageUrl"),
                  MediaRoutes::pictureAddress(
                      origin, pictureFile(m_flashSale.value(QLatin1String("picture")).toString())));
@@ -154,7 +167,8 @@ void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64
     reply.insert(QStringLiteral("freshProduct"), products);
 }
 
-QJsonObject HomeFeed::themeItem(const Theme &theme, const QString &origin, bool priceZone) const {
+QJsonObject HomeFeed::themeItem(const Theme &theme, const QString &origin, bool priceZone) const
+{
     QJsonArray products;
     for (const Catalog::Product &product : theme.products)
         products.append(Catalog::listItem(product, origin));
@@ -171,19 +185,22 @@ QJsonObject HomeFeed::themeItem(const Theme &theme, const QString &origin, bool 
     return item;
 }
 
-QJsonArray HomeFeed::recomThList(const QString &origin) const {
+QJsonArray HomeFeed::recomThList(const QString &origin) const
+{
     QJsonArray list;
     for (const Theme &theme : m_themes) list.append(themeItem(theme, origin, false));
     return list;
 }
 
-QJsonArray HomeFeed::thPriceList(const QString &origin) const {
+QJsonArray HomeFeed::thPriceList(const QString &origin) const
+{
     QJsonArray list;
     for (const Theme &zone : m_priceZones) list.append(themeItem(zone, origin, true));
     return list;
 }
 
-QStringList HomeFeed::pageNames() const {
+QStringList HomeFeed::pageNames() const
+{
     QStringList names;
     for (const QJsonValue &banner : m_banners)
         names.append(banner.toObject().value(QLatin1String("page")).toString());
@@ -192,7 +209,8 @@ QStringList HomeFeed::pageNames() const {
     return names;
 }
 
-void HomeFeed::addPictures(PictureShop &shop) const {
+void HomeFeed::addPictures(PictureShop &shop) const
+{
     const auto add = [&shop](const QJsonObject &item, QSize size) {
         shop.add(pictureFile(item.value(QLatin1String("picture")).toString()), size,
                  item.value(QLatin1String("caption")).toString());

@@ -18,11 +18,13 @@ qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 }  // namespace
 
 HomeFeedRoutes::HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed)
-    : m_catalog(catalog), m_feed(feed) {
+    : m_catalog(catalog), m_feed(feed)
+{
     restartFlashSale(feed.flashDurationSeconds());
 }
 
-void HomeFeedRoutes::addTo(RouteTable &routes) {
+void HomeFeedRoutes::addTo(RouteTable &routes)
+{
     routes.add(QStringLiteral("POST"), QStringLiteral("/home/v4"),
                [this](const StoreRequest &request) { return wholeFeed(request); });
     routes.add(QStringLiteral("GET"), QStringLiteral("/fresh/product"),
@@ -35,14 +37,16 @@ void HomeFeedRoutes::addTo(RouteTable &routes) {
 
 void HomeFeedRoutes::restartFlashSale(qint64 seconds) { m_flashEndTime = nowMs() + seconds * 1000; }
 
-QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin) const {
+QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin) const
+{
     const qint64 now = nowMs();
     QJsonObject fields{{QStringLiteral("currentTime"), now}};
     m_feed.insertFlashSale(fields, origin, m_flashEndTime, now >= m_flashEndTime);
     return fields;
 }
 
-StoreReply HomeFeedRoutes::wholeFeed(const StoreRequest &request) const {
+StoreReply HomeFeedRoutes::wholeFeed(const StoreRequest &request) const
+{
     QJsonObject reply = flashSaleFields(request.origin);
     m_feed.insertActivity(reply, request.origin);
     reply.insert(QStringLiteral("bannerList"), m_feed.bannerList(request.origin));
@@ -53,11 +57,13 @@ StoreReply HomeFeedRoutes::wholeFeed(const StoreRequest &request) const {
     return StoreReply::success(reply);
 }
 
-StoreReply HomeFeedRoutes::flashClock(const StoreRequest &request) const {
+StoreReply HomeFeedRoutes::flashClock(const StoreRequest &request) const
+{
     return StoreReply::success(flashSaleFields(request.origin));
 }
 
-StoreReply HomeFeedRoutes::recommendations(const StoreRequest &request) const {
+StoreReply HomeFeedRoutes::recommendations(const StoreRequest &request) const
+{
     const std::optional<qint64> page = request.integerParameter(QStringLiteral("currentPage"));
     if (!page || *page < 1) return StoreReply::refusal(1, QStringLiteral("页码无效"));
     const std::optional<qint64> size = request.integerParameter(QStringLiteral("number"), firstPageSize);
@@ -67,7 +73,8 @@ StoreReply HomeFeedRoutes::recommendations(const StoreRequest &request) const {
         {{QStringLiteral("result"), recommendationPage(request.origin, *page, *size)}});
 }
 
-StoreReply HomeFeedRoutes::restartFlash(const StoreRequest &request) {
+StoreReply HomeFeedRoutes::restartFlash(const StoreRequest &request)
+{
     const std::optional<qint64> seconds =
         request.integerParameter(QStringLiteral("seconds"), m_feed.flashDurationSeconds());
     if (!seconds || *seconds < 0 || *seconds > maxFlashSeconds)
@@ -77,7 +84,8 @@ StoreReply HomeFeedRoutes::restartFlash(const StoreRequest &request) {
         {{QStringLiteral("currentTime"), nowMs()}, {QStringLiteral("flashEndTime"), m_flashEndTime}});
 }
 
-QJsonArray HomeFeedRoutes::recommendationPage(const QString &origin, qint64 page, qint64 size) const {
+QJsonArray HomeFeedRoutes::recommendationPage(const QString &origin, qint64 page, qint64 size) const
+{
     const auto &products = m_catalog.products();
     const qint64 total = qint64(products.size());
     QJsonArray list;

@@ -17,7 +17,9 @@ struct LocalStore::Parts {
           feed(std::move(feedData)),
           media(pictures, std::move(pages)),
           homeFeed(catalog, feed),
-          server(routes) {}
+          server(routes)
+    {
+    }
 
     Catalog catalog;
     HomeFeed feed;
@@ -31,7 +33,8 @@ struct LocalStore::Parts {
 LocalStore::LocalStore() = default;
 LocalStore::~LocalStore() = default;
 
-std::unique_ptr<LocalStore> LocalStore::create(const QString &dataDir, QString *error) {
+std::unique_ptr<LocalStore> LocalStore::create(const QString &dataDir, QString *error)
+{
     const QDir dir(dataDir);
     std::optional<Catalog> catalog = Catalog::load(dir.filePath(QStringLiteral("catalog.json")), error);
     if (!catalog) return nullptr;
@@ -64,7 +67,8 @@ QString LocalStore::origin() const { return d->server.origin(); }
 
 void LocalStore::restartFlashSale(qint64 seconds) { d->homeFeed.restartFlashSale(seconds); }
 
-QString LocalStore::storePathsHelp() {
+QString LocalStore::storePathsHelp()
+{
     return QStringLiteral(
                "Store-only paths (not part of the services the client calls):\n"
                "  POST /_store/flash/restart   Starts the flash sale again. Body (optional): {\"seconds\": "

@@ -11,16 +11,20 @@ namespace {
 const QString picturesFolder = QStringLiteral("/images/");
 const QString pagesFolder = QStringLiteral("/pages/");
 
-StoreReply notFound(const StoreRequest &request) {
+StoreReply notFound(const StoreRequest &request)
+{
     return StoreReply::refusal(404, QStringLiteral("找不到文件：%1").arg(request.path), 404);
 }
 
 }  // namespace
 
 MediaRoutes::MediaRoutes(PictureShop &pictures, QHash<QString, QByteArray> pages)
-    : m_pictures(pictures), m_pages(std::move(pages)) {}
+    : m_pictures(pictures), m_pages(std::move(pages))
+{
+}
 
-QHash<QString, QByteArray> MediaRoutes::readPages(const QString &folder) {
+QHash<QString, QByteArray> MediaRoutes::readPages(const QString &folder)
+{
     QHash<QString, QByteArray> pages;
     const QDir dir(folder);
     for (const QString &name : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
@@ -30,19 +34,23 @@ QHash<QString, QByteArray> MediaRoutes::readPages(const QString &folder) {
     return pages;
 }
 
-QString MediaRoutes::pictureAddress(const QString &origin, const QString &fileName) {
+QString MediaRoutes::pictureAddress(const QString &origin, const QString &fileName)
+{
     return origin + picturesFolder + fileName;
 }
 
-QString MediaRoutes::pageAddress(const QString &origin, const QString &name) {
+QString MediaRoutes::pageAddress(const QString &origin, const QString &name)
+{
     return origin + pagesFolder + name + QLatin1String(".html");
 }
 
-bool MediaRoutes::hasPage(const QString &name) const {
+bool MediaRoutes::hasPage(const QString &name) const
+{
     return m_pages.contains(name + QLatin1String(".html"));
 }
 
-void MediaRoutes::addTo(RouteTable &routes) {
+void MediaRoutes::addTo(RouteTable &routes)
+{
     // Files are looked up by name among those known; nothing in a path reaches the file system.
     routes.addFolder(QStringLiteral("GET"), picturesFolder, [this](const StoreRequest &request) {
         QByteArray contentType;

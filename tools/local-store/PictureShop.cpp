@@ -13,7 +13,8 @@ namespace {
 
 bool isJpeg(const QString &fileName) { return fileName.endsWith(QLatin1String(".jpg")); }
 
-void drawShape(QPainter &painter, const QRectF &area, size_t kind) {
+void drawShape(QPainter &painter, const QRectF &area, size_t kind)
+{
     const QPointF centre = area.center();
     const qreal radius = std::min(area.width(), area.height()) * 0.38;
     switch (kind % 3) {
@@ -33,12 +34,14 @@ void drawShape(QPainter &painter, const QRectF &area, size_t kind) {
 
 }  // namespace
 
-void PictureShop::add(const QString &fileName, QSize size, const QString &caption) {
+void PictureShop::add(const QString &fileName, QSize size, const QString &caption)
+{
     m_designs.insert(fileName, {size, caption});
     m_drawn.remove(fileName);
 }
 
-QByteArray PictureShop::picture(const QString &fileName, QByteArray *contentType) {
+QByteArray PictureShop::picture(const QString &fileName, QByteArray *contentType)
+{
     const auto design = m_designs.constFind(fileName);
     if (design == m_designs.cend()) return {};
     *contentType = isJpeg(fileName) ? "image/jpeg" : "image/png";
@@ -47,7 +50,8 @@ QByteArray PictureShop::picture(const QString &fileName, QByteArray *contentType
     return *drawn;
 }
 
-QByteArray PictureShop::draw(const QString &fileName, const Design &design) {
+QByteArray PictureShop::draw(const QString &fileName, const Design &design)
+{
     // The name picks the colour and the shape, so a picture looks the same on every run.
     const size_t hash = qHash(fileName, 0);
     const int hue = int(hash % 360);

@@ -1,14 +1,17 @@
 #include "RouteTable.h"
 
-void RouteTable::add(const QString &method, const QString &path, Handler handler) {
+void RouteTable::add(const QString &method, const QString &path, Handler handler)
+{
     m_routes.push_back({method, path, false, std::move(handler)});
 }
 
-void RouteTable::addFolder(const QString &method, const QString &folder, Handler handler) {
+void RouteTable::addFolder(const QString &method, const QString &folder, Handler handler)
+{
     m_routes.push_back({method, folder, true, std::move(handler)});
 }
 
-StoreReply RouteTable::dispatch(const StoreRequest &request) const {
+StoreReply RouteTable::dispatch(const StoreRequest &request) const
+{
     bool pathKnown = false;
     for (const Route &route : m_routes) {
         const bool matches = route.folder ? request.path.startsWith(route.path) : request.path == route.path;
@@ -19,5 +22,5 @@ StoreReply RouteTable::dispatch(const StoreRequest &request) const {
     if (pathKnown)
         return StoreReply::refusal(
             405, QStringLiteral("接口不支持 %1 请求：%2").arg(request.method, request.path), 405);
-    return StoreReply::refusal(404, QStringLiteral("找不到接口：%1").arg(request.path), 404);
+    return StoreReply::unknownPath(request.path);
 }

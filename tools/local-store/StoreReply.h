@@ -16,5 +16,7 @@ struct StoreReply {
     // {"status": status, "errorInfo": errorInfo}; httpStatus is 200 for a refusal of the service
     // itself and the HTTP error for a call the store cannot take at all (unknown path, bad body).
     static StoreReply refusal(int status, const QString &errorInfo, int httpStatus = 200);
+    // The HTTP 404 refusal of a path the store has no call for.
+    static StoreReply unknownPath(const QString &path);
     static StoreReply content(QByteArray contentType, QByteArray body);
 };

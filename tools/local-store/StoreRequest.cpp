@@ -4,7 +4,8 @@
 
 #include <QJsonObject>
 
-QJsonValue StoreRequest::parameter(const QString &name) const {
+QJsonValue StoreRequest::parameter(const QString &name) const
+{
     if (method == QLatin1String("GET")) {
         if (!query.hasQueryItem(name)) return QJsonValue(QJsonValue::Undefined);
         return query.queryItemValue(name, QUrl::FullyDecoded);
@@ -13,7 +14,8 @@ QJsonValue StoreRequest::parameter(const QString &name) const {
 }
 
 std::optional<qint64> StoreRequest::integerParameter(const QString &name,
-                                                     std::optional<qint64> whenAbsent) const {
+                                                     std::optional<qint64> whenAbsent) const
+{
     const QJsonValue value = parameter(name);
     if (value.isUndefined()) return whenAbsent;
     if (value.isDouble()) {

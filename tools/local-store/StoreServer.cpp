@@ -10,7 +10,8 @@
 
 namespace {
 
-QString methodName(QHttpServerRequest::Method method) {
+QString methodName(QHttpServerRequest::Method method)
+{
     switch (method) {
         case QHttpServerRequest::Method::Get:
             return QStringLiteral("GET");
@@ -30,22 +31,27 @@ QString methodName(QHttpServerRequest::Method method) {
 }  // namespace
 
 StoreServer::StoreServer(const RouteTable &routes, QObject *parent)
-    : QAbstractHttpServer(parent), m_routes(routes) {}
+    : QAbstractHttpServer(parent), m_routes(routes)
+{
+}
 
-quint16 StoreServer::listenOnLoopback(quint16 port) {
+quint16 StoreServer::listenOnLoopback(quint16 port)
+{
     m_port = listen(QHostAddress::LocalHost, port);
     return m_port;
 }
 
 QString StoreServer::origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
-void StoreServer::send(const QHttpServerRequest &request, QTcpSocket *socket, const StoreReply &reply) {
+void StoreServer::send(const QHttpServerRequest &request, QTcpSocket *socket, const StoreReply &reply)
+{
     makeResponder(request, socket)
         .write(reply.body, reply.contentType,
                static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
 }
 
-bool StoreServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
+bool StoreServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
     StoreRequest call{methodName(request.method()), request.url().path(), request.query(), {}, origin()};
     const QByteArray body = request.body();
     if (!body.trimmed().isEmpty()) {
@@ -63,8 +69,8 @@ bool StoreServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     return true;
 }
 
-void StoreServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {
+void StoreServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
     // handleRequest answers every request; this only satisfies the base class.
-    send(request, socket,
-         StoreReply::refusal(404, QStringLiteral("找不到接口：%1").arg(request.url().path()), 404));
+    send(request, socket, StoreReply::unknownPath(request.url().path()));
 }

@@ -4,7 +4,8 @@
 
 #include "LocalStore.h"
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     // The store draws its pictures but never shows a window, so it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

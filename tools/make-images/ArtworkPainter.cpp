@@ -320,20 +320,10 @@ void drawSplash(QPainter &p, const QRectF &r, const Artwork &art)
     drawCaption(p, QRectF(r.left(), r.height() * 0.44, r.width(), r.height() * 0.05), art.subtitle, 0.9);
 }
 
-void drawGlyph(QPainter &p, const QRectF &r, const Artwork &art)
+// The chevrons and triangles that point the way.
+void drawArrow(QPainter &p, const QRectF &r, Glyph glyph)
 {
-    const QColor &ink = art.ink;
-    p.setPen(ink);
-    p.setBrush(ink);
-    switch (art.glyph) {
-        case Glyph::None:
-            break;
-        case Glyph::Caption:
-            drawCaption(p, r, art.text, 0.6);
-            break;
-        case Glyph::Splash:
-            drawSplash(p, r, art);
-            break;
+    switch (glyph) {
         case Glyph::ChevronLeft:
             drawChevron(p,
                         centredSquare(r, std::min(r.width(), r.height())).adjusted(r.width() * 0.15, 0, 0, 0),
@@ -354,33 +344,93 @@ void drawGlyph(QPainter &p, const QRectF &r, const Artwork &art)
         case Glyph::TriangleRight:
             drawTriangle(p, r, {0, 0}, {1, 0.5}, {0, 1});
             break;
+        default:
+            break;
+    }
+}
+
+void drawRing(QPainter &p, const QRectF &r, const QColor &ink)
+{
+    const double side = std::min(r.width(), r.height());
+    p.setPen(strokePen(ink, std::max(1.0, side * 0.08)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centredSquare(r, side * 0.85));
+}
+
+void drawHeart(QPainter &p, const QRectF &r, const QColor &ink, bool filled)
+{
+    const QRectF box = centredSquare(r, std::min(r.width(), r.height()) * 0.62);
+    if (filled) {
+        p.setPen(Qt::NoPen);
+    } else {
+        p.setPen(strokePen(ink, std::max(1.0, box.width() * 0.1)));
+        p.setBrush(Qt::NoBrush);
+    }
+    p.drawPath(heartPath(box));
+}
+
+// Three dots in a row, in the brush's colour.
+void drawDots(QPainter &p, const QRectF &r)
+{
+    p.setPen(Qt::NoPen);
+    const double d = std::min(r.height(), r.width() / 5);
+    for (int i = 0; i < 3; ++i) {
+        p.drawEllipse(QRectF(r.left() + i * (r.width() - d) / 2, r.center().y() - d / 2, d, d));
+    }
+}
+
+void drawGradient(QPainter &p, const QRectF &r, const QColor &ink)
+{
+    QLinearGradient shade(r.topLeft(), r.bottomLeft());
+    shade.setColorAt(0, Qt::transparent);
+    shade.setColorAt(1, ink);
+    p.fillRect(r, shade);
+}
+
+void drawFrame(QPainter &p, const QRectF &r, const QColor &ink, double radius)
+{
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+void drawGlyph(QPainter &p, const QRectF &r, const Artwork &art)
+{
+    const QColor &ink = art.ink;
+    p.setPen(ink);
+    p.setBrush(ink);
+    switch (art.glyph) {
+        case Glyph::None:
+            break;
+        case Glyph::Caption:
+            drawCaption(p, r, art.text, 0.6);
+            break;
+        case Glyph::Splash:
+            drawSplash(p, r, art);
+            break;
+        case Glyph::ChevronLeft:
+        case Glyph::ChevronRight:
+        case Glyph::ChevronDown:
+        case Glyph::TriangleUp:
+        case Glyph::TriangleLeft:
+        case Glyph::TriangleRight:
+            drawArrow(p, r, art.glyph);
+            break;
         case Glyph::Dot:
             p.setPen(Qt::NoPen);
             p.drawEllipse(centredSquare(r, std::min(r.width(), r.height())));
             break;
-        case Glyph::Ring: {
-            const double side = std::min(r.width(), r.height());
-            p.setPen(strokePen(ink, std::max(1.0, side * 0.08)));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(centredSquare(r, side * 0.85));
+        case Glyph::Ring:
+            drawRing(p, r, ink);
             break;
-        }
         case Glyph::TickDisc:
         case Glyph::CrossDisc:
             drawDisc(p, r, ink, art.glyph == Glyph::TickDisc);
             break;
         case Glyph::Heart:
-        case Glyph::HeartOutline: {
-            const QRectF box = centredSquare(r, std::min(r.width(), r.height()) * 0.62);
-            if (art.glyph == Glyph::Heart) {
-                p.setPen(Qt::NoPen);
-            } else {
-                p.setPen(strokePen(ink, std::max(1.0, box.width() * 0.1)));
-                p.setBrush(Qt::NoBrush);
-            }
-            p.drawPath(heartPath(box));
+        case Glyph::HeartOutline:
+            drawHeart(p, r, ink, art.glyph == Glyph::Heart);
             break;
-        }
         case Glyph::Star:
             p.setPen(Qt::NoPen);
             p.drawPolygon(starPolygon(r));
@@ -396,21 +446,12 @@ void drawGlyph(QPainter &p, const QRectF &r, const Artwork &art)
         case Glyph::Magnifier:
             drawMagnifier(p, r, ink);
             break;
-        case Glyph::Dots: {
-            p.setPen(Qt::NoPen);
-            const double d = std::min(r.height(), r.width() / 5);
-            for (int i = 0; i < 3; ++i) {
-                p.drawEllipse(QRectF(r.left() + i * (r.width() - d) / 2, r.center().y() - d / 2, d, d));
-            }
+        case Glyph::Dots:
+            drawDots(p, r);
             break;
-        }
-        case Glyph::Gradient: {
-            QLinearGradient shade(r.topLeft(), r.bottomLeft());
-            shade.setColorAt(0, Qt::transparent);
-            shade.setColorAt(1, ink);
-            p.fillRect(r, shade);
+        case Glyph::Gradient:
+            drawGradient(p, r, ink);
             break;
-        }
         case Glyph::DashedBox:
             drawDashedBox(p, r, ink);
             break;
@@ -444,9 +485,7 @@ void drawGlyph(QPainter &p, const QRectF &r, const Artwork &art)
             drawTrash(p, r, ink);
             break;
         case Glyph::Frame:
-            p.setPen(QPen(ink, 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), art.radius, art.radius);
+            drawFrame(p, r, ink, art.radius);
             break;
         case Glyph::LeftBar:
             p.fillRect(QRectF(r.left(), r.top(), 3, r.height()), ink);

@@ -31,22 +31,31 @@ bool hasDisplay()
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-    if (!hasDisplay()) {
-        if (opensWindow(argc, argv)) {
-            std::fputs("No display found. The client opens a window; on a machine without a screen run it under a "
-                       "virtual one:\n  xvfb-run -s \"-screen 0 1280x1024x24\" scripts/run\n",
-                       stderr);
-            return 1;
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+// Without a display the client can still print its help or run the launch alone; its window needs
+// one. False when this run cannot go on.
+bool prepareDisplay(int argc, char **argv)
+{
+    if (hasDisplay()) {
+        return true;
     }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
-    QApplication::setApplicationVersion(QLatin1String(platform::AppInfo::shortVersion));
+    if (opensWindow(argc, argv)) {
+        std::fputs(
+            "No display found. The client opens a window; on a machine without a screen run it under a "
+            "virtual one:\n  xvfb-run -s \"-screen 0 1280x1024x24\" scripts/run\n",
+            stderr);
+        return false;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
 
+struct CommandLine {
+    QString settingsFile;
+    bool launchOnly = false;
+};
+
+CommandLine readCommandLine(QApplication &application)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The store's shopping client."));
     parser.addHelpOption();
@@ -58,11 +67,11 @@ int main(int argc, char **argv) {
         QStringLiteral("launch-only"), QStringLiteral("Run the launch, write the user defaults and exit."));
     parser.addOptions({settingsOption, launchOnlyOption});
     parser.process(application);
+    return {parser.value(settingsOption), parser.isSet(launchOnlyOption)};
+}
 
-    const auto delegate = ClientLauncher::launch(parser.value(settingsOption));
-    if (parser.isSet(launchOnlyOption)) {
-        return platform::UserDefaults::standard().synchronize() ? 0 : 1;
-    }
+int runWindow(QApplication &application, const std::shared_ptr<AppDelegate> &delegate)
+{
     ClientLauncher::openMainWindow(*delegate);
     delegate->window->show();
     ApplicationStateRelay::follow(application, delegate);
@@ -71,4 +80,23 @@ int main(int argc, char **argv) {
     delegate->window.reset();
     AppDelegate::setShared(nullptr);
     return result;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (!prepareDisplay(argc, argv)) {
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
+    QApplication::setApplicationVersion(QLatin1String(platform::AppInfo::shortVersion));
+
+    const CommandLine commandLine = readCommandLine(application);
+    const auto delegate = ClientLauncher::launch(commandLine.settingsFile);
+    if (commandLine.launchOnly) {
+        return platform::UserDefaults::standard().synchronize() ? 0 : 1;
+    }
+    return runWindow(application, delegate);
 }

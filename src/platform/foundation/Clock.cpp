@@ -35,13 +35,15 @@ struct Clock::Impl {
     QPointer<QTimer> timer;  // real mode only; owned by the application object
 
     double nowLocked() const { return manual ? manualNow : elapsed.nsecsElapsed() / 1e9; }
-    double currentTime() const {
+    double currentTime() const
+    {
         std::lock_guard lock(mutex);
         return nowLocked();
     }
 
     // Removes and returns the earliest task due by `until` that was scheduled before `beforeId`.
-    std::optional<Tasks::node_type> takeDue(double until, TaskId beforeId) {
+    std::optional<Tasks::node_type> takeDue(double until, TaskId beforeId)
+    {
         std::lock_guard lock(mutex);
         for (auto it = tasks.begin(); it != tasks.end() && it->first.first <= until; ++it) {
             if (it->first.second >= beforeId) continue;
@@ -51,7 +53,8 @@ struct Clock::Impl {
         return std::nullopt;
     }
 
-    void fireRealDue() {
+    void fireRealDue()
+    {
         TaskId beforeId = 0;
         {
             std::lock_guard lock(mutex);
@@ -61,7 +64,8 @@ struct Clock::Impl {
         armRealTimer();
     }
 
-    void armRealTimer() {
+    void armRealTimer()
+    {
         std::lock_guard lock(mutex);
         if (manual || tasks.empty() || std::isinf(tasks.begin()->first.first)) {
             if (timer) timer->stop();
@@ -78,7 +82,8 @@ struct Clock::Impl {
     }
 
     // The QTimer lives on the main thread, so a schedule() from elsewhere re-arms it from there.
-    void rearm() {
+    void rearm()
+    {
         QCoreApplication *app = QCoreApplication::instance();
         if (!app) return;
         if (dispatch::isMainThread())
@@ -89,7 +94,8 @@ struct Clock::Impl {
     }
 };
 
-Clock &Clock::shared() {
+Clock &Clock::shared()
+{
     static Clock clock;
     return clock;
 }
@@ -100,13 +106,15 @@ Clock::~Clock() = default;
 
 double Clock::now() const { return d->currentTime(); }
 
-double Clock::wallTime() const {
+double Clock::wallTime() const
+{
     std::lock_guard lock(d->mutex);
     if (d->manual) return d->manualWallStart + d->manualNow;
     return QDateTime::currentMSecsSinceEpoch() / 1000.0;
 }
 
-Clock::TaskId Clock::schedule(double delaySeconds, Callback callback) {
+Clock::TaskId Clock::schedule(double delaySeconds, Callback callback)
+{
     TaskId id = 0;
     {
         std::lock_guard lock(d->mutex);
@@ -121,7 +129,8 @@ Clock::TaskId Clock::schedule(double delaySeconds, Callback callback) {
     return id;
 }
 
-void Clock::cancel(TaskId id) {
+void Clock::cancel(TaskId id)
+{
     Impl::Tasks::node_type cancelled;  // destroyed after unlocking: its captures may call back in here
     {
         std::lock_guard lock(d->mutex);
@@ -132,7 +141,8 @@ void Clock::cancel(TaskId id) {
     }
 }
 
-void Clock::setManual(bool manual, double wallTimeAtStart) {
+void Clock::setManual(bool manual, double wallTimeAtStart)
+{
     Impl::Tasks dropped;  // destroyed after unlocking, as in cancel()
     {
         std::lock_guard lock(d->mutex);
@@ -145,12 +155,14 @@ void Clock::setManual(bool manual, double wallTimeAtStart) {
     d->rearm();
 }
 
-bool Clock::isManual() const {
+bool Clock::isManual() const
+{
     std::lock_guard lock(d->mutex);
     return d->manual;
 }
 
-void Clock::advance(double seconds) {
+void Clock::advance(double seconds)
+{
     Q_ASSERT(dispatch::isMainThread());
     double target = 0;
     {

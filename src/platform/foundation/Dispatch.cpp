@@ -20,17 +20,20 @@ struct MainQueue {
     bool turnPosted = false;
 };
 
-MainQueue &mainQueue() {
+MainQueue &mainQueue()
+{
     static MainQueue queue;
     return queue;
 }
 
-QThreadPool &backgroundPool() {
+QThreadPool &backgroundPool()
+{
     static QThreadPool pool;
     return pool;
 }
 
-bool runOne() {
+bool runOne()
+{
     std::function<void()> work;
     {
         std::lock_guard lock(mainQueue().mutex);
@@ -44,7 +47,8 @@ bool runOne() {
 
 // One turn of the event loop runs what was queued before it; work queued meanwhile waits for the
 // next turn, so work that re-posts itself cannot starve the loop.
-void runTurn() {
+void runTurn()
+{
     std::size_t count = 0;
     {
         std::lock_guard lock(mainQueue().mutex);
@@ -55,14 +59,16 @@ void runTurn() {
     }
 }
 
-bool mainQueueEmpty() {
+bool mainQueueEmpty()
+{
     std::lock_guard lock(mainQueue().mutex);
     return mainQueue().work.empty();
 }
 
 }  // namespace
 
-void toMain(std::function<void()> work) {
+void toMain(std::function<void()> work)
+{
     std::lock_guard lock(mainQueue().mutex);
     mainQueue().work.push_back(std::move(work));
     if (mainQueue().turnPosted || !QCoreApplication::instance()) return;
@@ -74,20 +80,23 @@ void toBackground(std::function<void()> work) { backgroundPool().start(std::move
 
 void after(double seconds, std::function<void()> work) { Clock::shared().schedule(seconds, std::move(work)); }
 
-void runPostedWork() {
+void runPostedWork()
+{
     Q_ASSERT(isMainThread());
     while (runOne()) {
     }
 }
 
-void drain() {
+void drain()
+{
     do {
         runPostedWork();
         backgroundPool().waitForDone();
     } while (!mainQueueEmpty());
 }
 
-bool isMainThread() {
+bool isMainThread()
+{
     const QCoreApplication *app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
 }

@@ -8,9 +8,8 @@
 namespace platform {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-void appendUtf8(QByteArray &out, char32_t c) {
+void appendUtf8(QByteArray &out, char32_t c)
+{
     if (c < 0x80) {
         out += char(c);
     } else if (c < 0x800) {
@@ -30,14 +29,48 @@ void appendUtf8(QByteArray &out, char32_t c) {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 
+// The character a one-letter escape stands for; 0 for a letter that is not an escape.
+char simpleEscape(char letter)
+{
+    switch (letter) {
+        case '"':
+        case '\\':
+        case '/':
+            return letter;
+        case 'b':
+            return '\b';
+        case 'f':
+            return '\f';
+        case 'n':
+            return '\n';
+        case 'r':
+            return '\r';
+        case 't':
+            return '\t';
+        default:
+            return 0;
+    }
+}
+
+// Integers that fit in 64 bits stay integers, so ids and counts keep every digit.
+Value numberValue(std::string_view number, bool integral)
+{
+    qint64 i = 0;
+    if (integral && std::from_chars(number.data(), number.data() + number.size(), i).ec == std::errc())
+        return Value(i);
+    return Value(numbertext::toDouble(number));
+}
+
 }  // namespace
 
 JsonReader::JsonReader(const QByteArray &json)
-    : m_begin(json.constData()), m_pos(m_begin), m_end(m_begin + json.size()) {
+    : m_begin(json.constData()), m_pos(m_begin), m_end(m_begin + json.size())
+{
     if (json.startsWith("\xEF\xBB\xBF")) m_pos += 3;
 }
 
-std::optional<Value> JsonReader::read(QString *error) {
+std::optional<Value> JsonReader::read(QString *error)
+{
     Value result;
     skipSpace();
     bool ok = parseValue(result, 0);
@@ -50,16 +83,19 @@ std::optional<Value> JsonReader::read(QString *error) {
     return std::nullopt;
 }
 
-bool JsonReader::fail(const char *reason) {
+bool JsonReader::fail(const char *reason)
+{
     m_error = QStringLiteral("%1 at byte %2").arg(QLatin1String(reason)).arg(m_pos - m_begin);
     return false;
 }
 
-void JsonReader::skipSpace() {
+void JsonReader::skipSpace()
+{
     while (!atEnd() && (*m_pos == ' ' || *m_pos == '\t' || *m_pos == '\n' || *m_pos == '\r')) ++m_pos;
 }
 
-bool JsonReader::parseValue(Value &out, int depth) {
+bool JsonReader::parseValue(Value &out, int depth)
+{
     if (depth > maxDepth) return fail("nesting too deep");
     if (atEnd()) return fail("unexpected end");
     switch (*m_pos) {
@@ -84,7 +120,8 @@ bool JsonReader::parseValue(Value &out, int depth) {
     }
 }
 
-bool JsonReader::parseLiteral(const char *word, Value value, Value &out) {
+bool JsonReader::parseLiteral(const char *word, Value value, Value &out)
+{
     const auto length = std::strlen(word);
     if (m_end - m_pos < qsizetype(length) || std::memcmp(m_pos, word, length) != 0)
         return fail("unknown literal");
@@ -93,64 +130,70 @@ bool JsonReader::parseLiteral(const char *word, Value value, Value &out) {
     return true;
 }
 
-bool JsonReader::parseObject(Value &out, int depth) {
-    ++m_pos;  // '{'
-    Value::Object object;
+template <typename ParseItem>
+bool JsonReader::parseList(char close, const char *unterminated, const char *badSeparator,
+                           ParseItem parseItem)
+{
+    ++m_pos;  // the opening bracket
     skipSpace();
-    if (!atEnd() && *m_pos == '}') {
+    if (!atEnd() && *m_pos == close) {
         ++m_pos;
-        out = Value(std::move(object));
         return true;
     }
     while (true) {
         skipSpace();
-        if (atEnd() || *m_pos != '"') return fail("expected a key");
-        QString key;
-        if (!parseString(key)) return false;
+        if (!parseItem()) return false;
         skipSpace();
-        if (atEnd() || *m_pos != ':') return fail("expected ':'");
-        ++m_pos;
-        skipSpace();
-        Value member;
-        if (!parseValue(member, depth)) return false;
-        object.insert_or_assign(std::move(key), std::move(member));
-        skipSpace();
-        if (atEnd()) return fail("unterminated object");
-        if (*m_pos == '}') break;
-        if (*m_pos != ',') return fail("expected ',' or '}'");
+        if (atEnd()) return fail(unterminated);
+        if (*m_pos == close) break;
+        if (*m_pos != ',') return fail(badSeparator);
         ++m_pos;
     }
     ++m_pos;
+    return true;
+}
+
+bool JsonReader::parseObject(Value &out, int depth)
+{
+    Value::Object object;
+    if (!parseList('}', "unterminated object", "expected ',' or '}'",
+                   [&] { return parseMember(object, depth); }))
+        return false;
     out = Value(std::move(object));
     return true;
 }
 
-bool JsonReader::parseArray(Value &out, int depth) {
-    ++m_pos;  // '['
-    Value::Array array;
+bool JsonReader::parseMember(Value::Object &object, int depth)
+{
+    if (atEnd() || *m_pos != '"') return fail("expected a key");
+    QString key;
+    if (!parseString(key)) return false;
     skipSpace();
-    if (!atEnd() && *m_pos == ']') {
-        ++m_pos;
-        out = Value(std::move(array));
-        return true;
-    }
-    while (true) {
-        skipSpace();
+    if (atEnd() || *m_pos != ':') return fail("expected ':'");
+    ++m_pos;
+    skipSpace();
+    Value member;
+    if (!parseValue(member, depth)) return false;
+    object.insert_or_assign(std::move(key), std::move(member));
+    return true;
+}
+
+bool JsonReader::parseArray(Value &out, int depth)
+{
+    Value::Array array;
+    const auto parseElement = [&] {
         Value element;
         if (!parseValue(element, depth)) return false;
         array.push_back(std::move(element));
-        skipSpace();
-        if (atEnd()) return fail("unterminated array");
-        if (*m_pos == ']') break;
-        if (*m_pos != ',') return fail("expected ',' or ']'");
-        ++m_pos;
-    }
-    ++m_pos;
+        return true;
+    };
+    if (!parseList(']', "unterminated array", "expected ',' or ']'", parseElement)) return false;
     out = Value(std::move(array));
     return true;
 }
 
-bool JsonReader::parseString(QString &out) {
+bool JsonReader::parseString(QString &out)
+{
     ++m_pos;  // opening quote
     QByteArray utf8;
     while (true) {
@@ -168,37 +211,24 @@ bool JsonReader::parseString(QString &out) {
     return true;
 }
 
-bool JsonReader::parseEscape(QByteArray &utf8) {
+bool JsonReader::parseEscape(QByteArray &utf8)
+{
     ++m_pos;  // backslash
     if (atEnd()) return fail("unterminated escape");
-    const char c = *m_pos++;
-    switch (c) {
-        case '"':
-        case '\\':
-        case '/':
-            utf8 += c;
-            return true;
-        case 'b':
-            utf8 += '\b';
-            return true;
-        case 'f':
-            utf8 += '\f';
-            return true;
-        case 'n':
-            utf8 += '\n';
-            return true;
-        case 'r':
-            utf8 += '\r';
-            return true;
-        case 't':
-            utf8 += '\t';
-            return true;
-        case 'u':
-            break;
-        default:
-            --m_pos;
-            return fail("unknown escape");
+    if (*m_pos == 'u') {
+        ++m_pos;
+        return parseUnicodeEscape(utf8);
     }
+    const char unescaped = simpleEscape(*m_pos);
+    if (!unescaped) return fail("unknown escape");
+    ++m_pos;
+    utf8 += unescaped;
+    return true;
+}
+
+// A lone or mismatched surrogate half becomes U+FFFD rather than failing the whole reply.
+bool JsonReader::parseUnicodeEscape(QByteArray &utf8)
+{
     char32_t unit = 0;
     if (!parseHex4(unit)) return false;
     if (unit >= 0xD800 && unit <= 0xDBFF && m_end - m_pos >= 6 && m_pos[0] == '\\' && m_pos[1] == 'u') {
@@ -216,7 +246,8 @@ bool JsonReader::parseEscape(QByteArray &utf8) {
     return true;
 }
 
-bool JsonReader::parseHex4(char32_t &out) {
+bool JsonReader::parseHex4(char32_t &out)
+{
     if (m_end - m_pos < 4) return fail("short \\u escape");
     unsigned value = 0;
     const auto result = std::from_chars(m_pos, m_pos + 4, value, 16);
@@ -226,37 +257,36 @@ bool JsonReader::parseHex4(char32_t &out) {
     return true;
 }
 
-bool JsonReader::parseNumber(Value &out) {
+void JsonReader::skipDigits()
+{
+    while (atDigit()) ++m_pos;
+}
+
+bool JsonReader::parseNumber(Value &out)
+{
     const char *start = m_pos;
     if (!atEnd() && *m_pos == '-') ++m_pos;
-    if (atEnd() || !isDigit(*m_pos)) return fail("unexpected character");
+    if (!atDigit()) return fail("unexpected character");
     if (*m_pos == '0') {
         ++m_pos;
     } else {
-        while (!atEnd() && isDigit(*m_pos)) ++m_pos;
+        skipDigits();
     }
     bool integral = true;
     if (!atEnd() && *m_pos == '.') {
         ++m_pos;
-        if (atEnd() || !isDigit(*m_pos)) return fail("digit expected after '.'");
-        while (!atEnd() && isDigit(*m_pos)) ++m_pos;
+        if (!atDigit()) return fail("digit expected after '.'");
+        skipDigits();
         integral = false;
     }
     if (!atEnd() && (*m_pos == 'e' || *m_pos == 'E')) {
         ++m_pos;
         if (!atEnd() && (*m_pos == '+' || *m_pos == '-')) ++m_pos;
-        if (atEnd() || !isDigit(*m_pos)) return fail("digit expected in exponent");
-        while (!atEnd() && isDigit(*m_pos)) ++m_pos;
+        if (!atDigit()) return fail("digit expected in exponent");
+        skipDigits();
         integral = false;
     }
-    if (integral) {
-        qint64 i = 0;
-        if (std::from_chars(start, m_pos, i).ec == std::errc()) {
-            out = Value(i);
-            return true;
-        }
-    }
-    out = Value(numbertext::toDouble(std::string_view(start, m_pos - start)));
+    out = numberValue(std::string_view(start, m_pos - start), integral);
     return true;
 }
 

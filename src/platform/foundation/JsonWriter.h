@@ -14,6 +14,10 @@ public:
 private:
     explicit JsonWriter(bool pretty) : m_pretty(pretty) {}
     void writeValue(const Value &value, int depth);
+    void writeArray(const Value &value, int depth);
+    void writeObject(const Value &value, int depth);
+    // The separator and, when pretty, the line break before the next item of a list.
+    void beginItem(bool &first, int depth);
     void writeString(const QString &text);
     void newLine(int depth);
 

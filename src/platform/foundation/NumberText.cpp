@@ -10,18 +10,43 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-qsizetype skipBlanks(QStringView text) {
+qsizetype skipBlanks(QStringView text)
+{
     qsizetype i = 0;
     while (i < text.size() && text[i].isSpace()) ++i;
     return i;
 }
 
-qsizetype skipDigits(QStringView text, qsizetype i) {
+qsizetype skipDigits(QStringView text, qsizetype i)
+{
     while (i < text.size() && isDigit(text[i])) ++i;
     return i;
 }
 
-QString toChars(double d, std::chars_format format, int precision = -1) {
+// Where the digits and the point that start at `i` end; *hasDigits tells whether there were digits.
+qsizetype mantissaEnd(QStringView text, qsizetype i, bool *hasDigits)
+{
+    const qsizetype integerEnd = skipDigits(text, i);
+    *hasDigits = integerEnd > i;
+    if (integerEnd >= text.size() || text[integerEnd] != u'.') return integerEnd;
+    const qsizetype fractionEnd = skipDigits(text, integerEnd + 1);
+    *hasDigits = *hasDigits || fractionEnd > integerEnd + 1;
+    return fractionEnd;
+}
+
+// Where an exponent that starts at `i` ends; `i` when there is none, since an "e" without digits is
+// not part of the number.
+qsizetype exponentEnd(QStringView text, qsizetype i)
+{
+    if (i >= text.size() || (text[i] != u'e' && text[i] != u'E')) return i;
+    qsizetype j = i + 1;
+    if (j < text.size() && (text[j] == u'-' || text[j] == u'+')) ++j;
+    const qsizetype end = skipDigits(text, j);
+    return end > j ? end : i;
+}
+
+QString toChars(double d, std::chars_format format, int precision = -1)
+{
     char buffer[512];
     const auto result = precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, d, format)
                                       : std::to_chars(buffer, buffer + sizeof buffer, d, format, precision);
@@ -30,7 +55,8 @@ QString toChars(double d, std::chars_format format, int precision = -1) {
 
 }  // namespace
 
-QString shortest(double d) {
+QString shortest(double d)
+{
     const double magnitude = std::fabs(d);
     // Fixed notation reads naturally for every amount a shopper sees; beyond these bounds it would
     // spell out hundreds of zeros.
@@ -40,7 +66,8 @@ QString shortest(double d) {
 
 QString fixed2(double d) { return toChars(d, std::chars_format::fixed, 2); }
 
-qint64 integerPrefix(QStringView text) {
+qint64 integerPrefix(QStringView text)
+{
     qsizetype i = skipBlanks(text);
     bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
@@ -56,7 +83,8 @@ qint64 integerPrefix(QStringView text) {
     return value == min ? max : -value;
 }
 
-double doublePrefix(QStringView text) {
+double doublePrefix(QStringView text)
+{
     qsizetype i = skipBlanks(text);
     std::string number;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
@@ -64,25 +92,16 @@ double doublePrefix(QStringView text) {
         ++i;
     }
     const qsizetype mantissaStart = i;
-    i = skipDigits(text, i);
-    bool hasDigits = i > mantissaStart;
-    if (i < text.size() && text[i] == u'.') {
-        const qsizetype fractionEnd = skipDigits(text, i + 1);
-        hasDigits = hasDigits || fractionEnd > i + 1;
-        i = fractionEnd;
-    }
+    bool hasDigits = false;
+    i = mantissaEnd(text, i, &hasDigits);
     if (!hasDigits) return 0.0;
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        qsizetype j = i + 1;
-        if (j < text.size() && (text[j] == u'-' || text[j] == u'+')) ++j;
-        const qsizetype exponentEnd = skipDigits(text, j);
-        if (exponentEnd > j) i = exponentEnd;  // an "e" without digits is not part of the number
-    }
+    i = exponentEnd(text, i);
     number += text.sliced(mantissaStart, i - mantissaStart).toLatin1().toStdString();
     return toDouble(number);
 }
 
-double toDouble(std::string_view number) {
+double toDouble(std::string_view number)
+{
     const char *begin = number.data();
     const char *end = begin + number.size();
     double d = 0;

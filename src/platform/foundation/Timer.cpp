@@ -10,14 +10,16 @@ constexpr double shortestInterval = 0.0001;
 }  // namespace
 
 std::shared_ptr<Timer> Timer::scheduled(double interval, bool repeats, std::weak_ptr<const void> target,
-                                        std::function<void(Timer &)> fire) {
+                                        std::function<void(Timer &)> fire)
+{
     auto timer = scheduled(interval, repeats, std::move(fire));
     timer->m_target = std::move(target);
     timer->m_guarded = true;
     return timer;
 }
 
-std::shared_ptr<Timer> Timer::scheduled(double interval, bool repeats, std::function<void(Timer &)> fire) {
+std::shared_ptr<Timer> Timer::scheduled(double interval, bool repeats, std::function<void(Timer &)> fire)
+{
     std::shared_ptr<Timer> timer(new Timer);
     timer->m_interval = interval > 0 ? interval : shortestInterval;
     timer->m_repeats = repeats;
@@ -27,11 +29,13 @@ std::shared_ptr<Timer> Timer::scheduled(double interval, bool repeats, std::func
     return timer;
 }
 
-Timer::~Timer() {
+Timer::~Timer()
+{
     if (m_task) Clock::shared().cancel(m_task);
 }
 
-void Timer::invalidate() {
+void Timer::invalidate()
+{
     m_valid = false;
     ++m_generation;
     arm();
@@ -47,20 +51,23 @@ bool Timer::repeats() const { return m_repeats; }
 
 double Timer::fireDate() const { return m_fireDate; }
 
-void Timer::setFireDate(double clockTime) {
+void Timer::setFireDate(double clockTime)
+{
     if (!m_valid) return;
     m_fireDate = clockTime;
     ++m_generation;
     arm();
 }
 
-void Timer::fire() {
+void Timer::fire()
+{
     if (m_valid) runCallback();
 }
 
 bool Timer::targetGone() const { return m_guarded && m_target.expired(); }
 
-void Timer::arm() {
+void Timer::arm()
+{
     Clock &clock = Clock::shared();
     if (m_task) clock.cancel(m_task);
     m_task = 0;
@@ -70,7 +77,8 @@ void Timer::arm() {
     });
 }
 
-void Timer::onDue() {
+void Timer::onDue()
+{
     m_task = 0;
     if (!m_valid) return;
     if (m_repeats) {
@@ -83,7 +91,8 @@ void Timer::onDue() {
     runCallback();
 }
 
-void Timer::runCallback() {
+void Timer::runCallback()
+{
     const auto self = shared_from_this();  // the callback may drop the last other pointer to this timer
     if (targetGone()) {
         invalidate();

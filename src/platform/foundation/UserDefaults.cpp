@@ -1,6 +1,7 @@
 #include "platform/foundation/UserDefaults.h"
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/FileAside.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,8 @@
 
 namespace platform {
 
-UserDefaults &UserDefaults::standard() {
+UserDefaults &UserDefaults::standard()
+{
     static UserDefaults store{QString()};
     return store;
 }
@@ -21,7 +23,8 @@ UserDefaults::UserDefaults(const QString &filePath) : m_path(filePath) { load();
 
 UserDefaults::~UserDefaults() { synchronize(); }
 
-void UserDefaults::reopen(const QString &filePath) {
+void UserDefaults::reopen(const QString &filePath)
+{
     synchronize();
     m_path = filePath;
     m_writeCount = 0;
@@ -30,7 +33,8 @@ void UserDefaults::reopen(const QString &filePath) {
 
 Value UserDefaults::value(const QString &key) const { return m_values[key]; }
 
-QString UserDefaults::string(const QString &key) const {
+QString UserDefaults::string(const QString &key) const
+{
     return contains(key) ? value(key).text() : QString();
 }
 
@@ -38,7 +42,8 @@ qint64 UserDefaults::integer(const QString &key) const { return value(key).intVa
 
 bool UserDefaults::contains(const QString &key) const { return m_values.contains(key); }
 
-void UserDefaults::set(const QString &key, const Value &value) {
+void UserDefaults::set(const QString &key, const Value &value)
+{
     if (value.isMissing()) {
         remove(key);
         return;
@@ -47,7 +52,8 @@ void UserDefaults::set(const QString &key, const Value &value) {
     scheduleWrite();
 }
 
-void UserDefaults::remove(const QString &key) {
+void UserDefaults::remove(const QString &key)
+{
     if (!contains(key)) return;
     m_values.remove(key);
     scheduleWrite();
@@ -57,7 +63,8 @@ QString UserDefaults::filePath() const { return m_path; }
 
 int UserDefaults::writeCount() const { return m_writeCount; }
 
-void UserDefaults::scheduleWrite() {
+void UserDefaults::scheduleWrite()
+{
     m_dirty = true;
     if (m_writeScheduled) return;
     m_writeScheduled = true;
@@ -68,28 +75,31 @@ void UserDefaults::scheduleWrite() {
     });
 }
 
-bool UserDefaults::synchronize() {
+bool UserDefaults::synchronize()
+{
     if (!m_dirty) return true;
-    if (m_path.isEmpty() || !m_writable) return false;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    // The values are never logged: the store holds the session token.
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "user defaults: cannot write" << m_path << file.errorString();
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(m_values.toJson(true));
-    if (!file.commit()) {
-        qWarning() << "user defaults: cannot write" << m_path << file.errorString();
-        return false;
-    }
+    if (m_path.isEmpty() || !m_writable || !writeFile()) return false;
     m_dirty = false;
     ++m_writeCount;
     return true;
 }
 
-void UserDefaults::load() {
+bool UserDefaults::writeFile() const
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write(m_values.toJson(true));
+        if (file.commit()) return true;
+    }
+    // The values are never logged: the store holds the session token.
+    qWarning() << "user defaults: cannot write" << m_path << file.errorString();
+    return false;
+}
+
+void UserDefaults::load()
+{
     m_values = Value(Value::Object{});
     m_dirty = false;
     m_writable = true;
@@ -108,12 +118,10 @@ void UserDefaults::load() {
     moveAside(stored ? QStringLiteral("not an object") : reason);
 }
 
-void UserDefaults::moveAside(const QString &reason) {
-    const auto asideName = [this](int n) { return m_path + QStringLiteral(".corrupt-%1").arg(n); };
-    int n = 1;
-    while (QFile::exists(asideName(n))) ++n;
-    const QString aside = asideName(n);
-    if (QFile::rename(m_path, aside)) {
+void UserDefaults::moveAside(const QString &reason)
+{
+    const QString aside = moveFileAside(m_path);
+    if (!aside.isEmpty()) {
         qWarning() << "user defaults: unreadable file" << m_path << "(" << reason << ") moved to" << aside;
         return;
     }

@@ -45,6 +45,7 @@ public:
 private:
     void reopen(const QString &filePath);
     void scheduleWrite();
+    bool writeFile() const;
     void load();
     void moveAside(const QString &reason);
 

@@ -10,19 +10,22 @@
 namespace platform {
 namespace {
 
-const Value &missingValue() {
+const Value &missingValue()
+{
     static const Value missing;
     return missing;
 }
 
 template <typename T>
-const T &emptyOf() {
+const T &emptyOf()
+{
     static const T empty;
     return empty;
 }
 
 // The phone truncates a double toward zero and clamps it into range when an integer is asked for.
-qint64 truncated(double d) {
+qint64 truncated(double d)
+{
     if (std::isnan(d)) return 0;
     constexpr double limit = 9223372036854775808.0;  // 2^63
     if (d >= limit) return std::numeric_limits<qint64>::max();
@@ -30,7 +33,8 @@ qint64 truncated(double d) {
     return static_cast<qint64>(d);
 }
 
-bool textIsTrue(const QString &text) {
+bool textIsTrue(const QString &text)
+{
     for (const QChar c : text) {
         if (c.isSpace() || c == u'+' || c == u'-' || c == u'0') continue;
         return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
@@ -53,7 +57,8 @@ Value::Value(Object o) : m_data(std::make_shared<Object>(std::move(o))) {}
 
 Value::Type Value::type() const { return static_cast<Type>(m_data.index()); }
 
-QString Value::text() const {
+QString Value::text() const
+{
     switch (type()) {
         case Type::Missing:
             return QStringLiteral("(null)");
@@ -74,7 +79,8 @@ QString Value::text() const {
     return {};
 }
 
-qint64 Value::intValue() const {
+qint64 Value::intValue() const
+{
     switch (type()) {
         case Type::Bool:
             return std::get<bool>(m_data) ? 1 : 0;
@@ -87,7 +93,8 @@ qint64 Value::intValue() const {
     }
 }
 
-double Value::doubleValue() const {
+double Value::doubleValue() const
+{
     switch (type()) {
         case Type::Bool:
         case Type::Integer:
@@ -99,7 +106,8 @@ double Value::doubleValue() const {
     }
 }
 
-bool Value::boolValue() const {
+bool Value::boolValue() const
+{
     switch (type()) {
         case Type::Bool:
             return std::get<bool>(m_data);
@@ -116,7 +124,8 @@ bool Value::boolValue() const {
 
 QString Value::priceText() const { return numbertext::fixed2(doubleValue()); }
 
-const Value &Value::operator[](const QString &key) const {
+const Value &Value::operator[](const QString &key) const
+{
     const Object &members = object();
     const auto found = members.find(key);
     return found == members.end() ? missingValue() : found->second;
@@ -124,61 +133,64 @@ const Value &Value::operator[](const QString &key) const {
 
 bool Value::contains(const QString &key) const { return object().contains(key); }
 
-Value::Object *Value::mutableObject() {
-    if (isMissing()) m_data = std::make_shared<Object>();
-    auto *shared = std::get_if<std::shared_ptr<Object>>(&m_data);
+template <typename Container>
+Container *Value::mutableContainer()
+{
+    if (isMissing()) m_data = std::make_shared<Container>();
+    auto *shared = std::get_if<std::shared_ptr<Container>>(&m_data);
     if (!shared) return nullptr;
-    if (shared->use_count() > 1) *shared = std::make_shared<Object>(**shared);
+    // Copies share their containers until one of them is changed.
+    if (shared->use_count() > 1) *shared = std::make_shared<Container>(**shared);
     return shared->get();
 }
 
-Value::Array *Value::mutableArray() {
-    if (isMissing()) m_data = std::make_shared<Array>();
-    auto *shared = std::get_if<std::shared_ptr<Array>>(&m_data);
-    if (!shared) return nullptr;
-    if (shared->use_count() > 1) *shared = std::make_shared<Array>(**shared);
-    return shared->get();
-}
-
-void Value::insert(const QString &key, Value v) {
+void Value::insert(const QString &key, Value v)
+{
     if (v.isMissing()) {
         remove(key);
         return;
     }
-    if (Object *members = mutableObject()) members->insert_or_assign(key, std::move(v));
+    if (Object *members = mutableContainer<Object>()) members->insert_or_assign(key, std::move(v));
 }
 
-void Value::remove(const QString &key) {
+void Value::remove(const QString &key)
+{
     if (!contains(key)) return;  // spares a copy of a shared object
-    mutableObject()->erase(key);
+    mutableContainer<Object>()->erase(key);
 }
 
-const Value &Value::at(qsizetype i) const {
+const Value &Value::at(qsizetype i) const
+{
     const Array &elements = array();
     return i >= 0 && i < qsizetype(elements.size()) ? elements[i] : missingValue();
 }
 
-void Value::append(Value v) {
-    if (Array *elements = mutableArray()) elements->push_back(std::move(v));
+void Value::append(Value v)
+{
+    if (Array *elements = mutableContainer<Array>()) elements->push_back(std::move(v));
 }
 
-qsizetype Value::size() const {
+qsizetype Value::size() const
+{
     if (isArray()) return array().size();
     if (isObject()) return object().size();
     return 0;
 }
 
-const Value::Array &Value::array() const {
+const Value::Array &Value::array() const
+{
     const auto *shared = std::get_if<std::shared_ptr<Array>>(&m_data);
     return shared ? **shared : emptyOf<Array>();
 }
 
-const Value::Object &Value::object() const {
+const Value::Object &Value::object() const
+{
     const auto *shared = std::get_if<std::shared_ptr<Object>>(&m_data);
     return shared ? **shared : emptyOf<Object>();
 }
 
-Value Value::replacingNulls(const Value &replacement) const {
+Value Value::replacingNulls(const Value &replacement) const
+{
     switch (type()) {
         case Type::Null:
             return replacement;
@@ -201,11 +213,13 @@ Value Value::replacingNulls(const Value &replacement) const {
 
 QByteArray Value::toJson(bool pretty) const { return JsonWriter::write(*this, pretty); }
 
-std::optional<Value> Value::fromJson(const QByteArray &json, QString *error) {
+std::optional<Value> Value::fromJson(const QByteArray &json, QString *error)
+{
     return JsonReader(json).read(error);
 }
 
-bool Value::operator==(const Value &other) const {
+bool Value::operator==(const Value &other) const
+{
     if (isNumber() && other.isNumber()) {
         if (type() == Type::Double || other.type() == Type::Double) {
             // long double holds every 64-bit integer exactly, so large integers are not rounded together

@@ -29,20 +29,22 @@ public:
     // Any other integer type (long, unsigned, qsizetype...) is an Integer too, never a bool or double.
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, int> && !std::same_as<T, qint64>) Value(T i)
-        : Value(static_cast<qint64>(i)) {}
+        : Value(static_cast<qint64>(i))
+    {
+    }
     Value(double d);
     Value(const char *utf8);
     Value(const QString &s);
     Value(Array a);
     Value(Object o);
 
-    static Value missing() { return Value(); }
     static Value null() { return Value(nullptr); }
 
     Type type() const;
     bool isMissing() const { return type() == Type::Missing; }
     bool isNull() const { return type() == Type::Null; }
-    bool isNumber() const {
+    bool isNumber() const
+    {
         return type() == Type::Integer || type() == Type::Double || type() == Type::Bool;
     }
     bool isString() const { return type() == Type::String; }
@@ -91,8 +93,9 @@ public:
     bool operator==(const Value &other) const;
 
 private:
-    Array *mutableArray();
-    Object *mutableObject();
+    // Turns a missing value into an empty container first; null for a value of another type.
+    template <typename Container>
+    Container *mutableContainer();
 
     std::variant<std::monostate, std::nullptr_t, bool, qint64, double, QString, std::shared_ptr<Array>,
                  std::shared_ptr<Object>>

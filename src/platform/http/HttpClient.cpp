@@ -1,13 +1,13 @@
 #include "platform/http/HttpClient.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QPointer>
-
-#include <optional>
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
@@ -17,7 +17,8 @@ namespace {
 
 // Every transfer shares one manager: a request's settings travel in its own HttpRequest, and a
 // manager per request would start a network thread per request.
-QNetworkAccessManager &manager() {
+QNetworkAccessManager &manager()
+{
     static QPointer<QNetworkAccessManager> shared;
     if (!shared) {
         shared = new QNetworkAccessManager(QCoreApplication::instance());
@@ -25,7 +26,8 @@ QNetworkAccessManager &manager() {
     return *shared;
 }
 
-HttpResult failure(HttpResult::Error error, const QString &message, int httpStatus = 0) {
+HttpResult failure(HttpResult::Error error, const QString &message, int httpStatus = 0)
+{
     HttpResult result;
     result.error = error;
     result.httpStatus = httpStatus;
@@ -33,12 +35,14 @@ HttpResult failure(HttpResult::Error error, const QString &message, int httpStat
     return result;
 }
 
-void deliver(HttpClient::Completion completion, HttpResult result) {
+void deliver(HttpClient::Completion completion, HttpResult result)
+{
     dispatch::toMain(
         [completion = std::move(completion), result = std::move(result)] { completion(result); });
 }
 
-QUrl withQuery(QUrl url, const Value &parameters) {
+QUrl withQuery(QUrl url, const Value &parameters)
+{
     QStringList pairs;
     for (const auto &[key, value] : parameters.object()) {
         pairs.append(
@@ -56,21 +60,24 @@ QUrl withQuery(QUrl url, const Value &parameters) {
 
 // Form names and file names go inside a quoted header parameter; a quote or a line break in them
 // would end the parameter or the header, so they are escaped as browsers escape them.
-QString quotedParameter(QString text) {
+QString quotedParameter(QString text)
+{
     text.replace(u'"', QStringLiteral("%22"))
         .replace(u'\r', QStringLiteral("%0D"))
         .replace(u'\n', QStringLiteral("%0A"));
     return u'"' + text + u'"';
 }
 
-QHttpPart formPart(const QString &disposition, const QByteArray &data) {
+QHttpPart formPart(const QString &disposition, const QByteArray &data)
+{
     QHttpPart part;
     part.setRawHeader("Content-Disposition", disposition.toUtf8());
     part.setBody(data);
     return part;
 }
 
-QHttpMultiPart *multipartBody(const HttpRequest &request) {
+QHttpMultiPart *multipartBody(const HttpRequest &request)
+{
     auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto &[key, value] : request.parameters.object()) {
         multipart->append(formPart("form-data; name=" + quotedParameter(key), value.text().toUtf8()));
@@ -85,7 +92,8 @@ QHttpMultiPart *multipartBody(const HttpRequest &request) {
     return multipart;
 }
 
-QNetworkReply *start(const HttpRequest &request) {
+QNetworkReply *start(const HttpRequest &request)
+{
     if (request.method == HttpRequest::Method::Get) {
         return manager().get(QNetworkRequest(withQuery(request.url, request.parameters)));
     }
@@ -108,26 +116,17 @@ QNetworkReply *start(const HttpRequest &request) {
 class Transfer : public QObject {
 public:
     Transfer(const HttpRequest &request, HttpClient::Completion completion)
-        : QObject(&manager()), m_completion(std::move(completion)), m_accepted(request.acceptedContentTypes) {
+        : QObject(&manager()), m_completion(std::move(completion)), m_accepted(request.acceptedContentTypes)
+    {
         m_reply = start(request);
-        connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { checkDeclaredLength(); });
-        connect(m_reply, &QNetworkReply::readyRead, this, [this] { readAvailable(); });
-        connect(m_reply, &QNetworkReply::finished, this, [this] {
-            readAvailable();
-            if (!m_done) {
-                finish(complete());
-            }
-        });
+        followReply();
         if (request.timeoutSeconds > 0) {
-            m_timeout = Clock::shared().schedule(request.timeoutSeconds, [self = QPointer<Transfer>(this)] {
-                if (self) {
-                    self->finish(failure(HttpResult::Error::TimedOut, QStringLiteral("timed out")));
-                }
-            });
+            armTimeout(request.timeoutSeconds);
         }
     }
 
-    void finish(HttpResult result) {
+    void finish(HttpResult result)
+    {
         if (m_done) {
             return;
         }
@@ -145,26 +144,51 @@ public:
     }
 
 private:
-    void checkDeclaredLength() {
+    void followReply()
+    {
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { checkDeclaredLength(); });
+        connect(m_reply, &QNetworkReply::readyRead, this, [this] { readAvailable(); });
+        connect(m_reply, &QNetworkReply::finished, this, [this] {
+            readAvailable();
+            if (!m_done) {
+                finish(complete());
+            }
+        });
+    }
+
+    void armTimeout(double seconds)
+    {
+        m_timeout = Clock::shared().schedule(seconds, [self = QPointer<Transfer>(this)] {
+            if (self) {
+                self->finish(failure(HttpResult::Error::TimedOut, QStringLiteral("timed out")));
+            }
+        });
+    }
+
+    void checkDeclaredLength()
+    {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > HttpClient::maxReplyBytes()) {
             finish(tooLarge());
         }
     }
 
-    void readAvailable() {
+    void readAvailable()
+    {
         m_body += m_reply->readAll();
         if (m_body.size() > HttpClient::maxReplyBytes()) {
             finish(tooLarge());
         }
     }
 
-    static HttpResult tooLarge() {
+    static HttpResult tooLarge()
+    {
         return failure(HttpResult::Error::TooLarge,
                        QStringLiteral("reply larger than %1 bytes").arg(HttpClient::maxReplyBytes()));
     }
 
-    HttpResult complete() {
+    HttpResult complete()
+    {
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // An HTTP error status also sets the reply's error; the status is the better account of it.
         if (status < 400 && m_reply->error() != QNetworkReply::NoError) {
@@ -186,7 +210,8 @@ class TransferHandle : public HttpClient::Handle {
 public:
     explicit TransferHandle(Transfer *transfer) : m_transfer(transfer) {}
 
-    void cancel() override {
+    void cancel() override
+    {
         if (m_transfer) {
             m_transfer->finish(failure(HttpResult::Error::Network, QStringLiteral("cancelled")));
         }
@@ -199,7 +224,8 @@ private:
 }  // namespace
 
 HttpResult HttpClient::readReply(int httpStatus, const QByteArray &contentType, const QByteArray &body,
-                                 const QStringList &acceptedContentTypes) {
+                                 const QStringList &acceptedContentTypes)
+{
     if (httpStatus >= 400) {
         return failure(HttpResult::Error::HttpStatus, QStringLiteral("HTTP status %1").arg(httpStatus),
                        httpStatus);
@@ -221,7 +247,8 @@ HttpResult HttpClient::readReply(int httpStatus, const QByteArray &contentType, 
     return result;
 }
 
-std::shared_ptr<HttpClient::Handle> HttpClient::send(const HttpRequest &request, Completion completion) {
+std::shared_ptr<HttpClient::Handle> HttpClient::send(const HttpRequest &request, Completion completion)
+{
     if (!reachability::isOnline()) {
         deliver(std::move(completion), failure(HttpResult::Error::Offline, QStringLiteral("offline")));
         return std::make_shared<TransferHandle>(nullptr);
@@ -234,7 +261,8 @@ namespace {
 bool forcedOffline = false;
 }
 
-bool isOnline() {
+bool isOnline()
+{
     if (forcedOffline) {
         return false;
     }

@@ -24,7 +24,8 @@ struct HttpRequest {
     enum class Method { Get, Post };
     enum class Body { Json, Multipart };
 
-    static QStringList defaultAcceptedContentTypes() {
+    static QStringList defaultAcceptedContentTypes()
+    {
         return {"application/json", "text/json", "text/javascript"};
     }
     static constexpr double defaultTimeoutSeconds = 60.0;

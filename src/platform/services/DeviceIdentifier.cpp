@@ -1,6 +1,6 @@
 #include "platform/services/DeviceIdentifier.h"
 
-#include "platform/services/FileAside.h"
+#include "platform/foundation/FileAside.h"
 
 #include <QDebug>
 #include <QDir>

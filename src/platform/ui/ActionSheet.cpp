@@ -10,11 +10,7 @@ namespace {
 
 constexpr double kTitlePadding = 14;
 constexpr double kTitleInset = 16;
-constexpr double kLine = 0.5;
-const QColor kBoxColor(248, 248, 248);
-const QColor kLineColor(219, 219, 223);
 const QColor kTitleColor(143, 142, 148);
-const QColor kButtonColor(0, 122, 255);
 const QColor kDestructiveColor(255, 59, 48);
 
 QStringList allTitles(const QString &cancelTitle, const QString &destructiveTitle,
@@ -58,22 +54,7 @@ void ActionSheet::showInView(View *view)
 
 std::vector<std::shared_ptr<ActionSheet>> ActionSheet::visibleSheets()
 {
-    std::vector<std::shared_ptr<ActionSheet>> sheets;
-    for (const auto &choice : visibleChoices()) {
-        if (auto sheet = std::dynamic_pointer_cast<ActionSheet>(choice)) {
-            sheets.push_back(std::move(sheet));
-        }
-    }
-    return sheets;
-}
-
-std::shared_ptr<View> ActionSheet::makeBox(const QRectF &frame) const
-{
-    auto box = View::make(frame);
-    box->setBackgroundColor(kBoxColor);
-    box->setCornerRadius(13);
-    box->setClipsToBounds(true);
-    return box;
+    return visibleOfKind<ActionSheet>();
 }
 
 // The title rows of the upper box; returns where its buttons start.
@@ -83,16 +64,10 @@ double ActionSheet::addTitle(View &box) const
         return 0;
     }
     const double width = box.bounds().width() - 2 * kTitleInset;
-    const auto label = makeView<Label>();
-    label->setText(m_title);
-    label->setFont(Font::system(13));
+    const auto label =
+        addWrappedLabel(box, m_title, Font::system(13), QPointF(kTitleInset, kTitlePadding), width);
     label->setTextColor(kTitleColor);
-    label->setTextAlignment(HorizontalAlignment::Center);
-    label->setNumberOfLines(0);
-    const double height = label->sizeThatFits(QSizeF(width, 0)).height();
-    label->setFrame(QRectF(kTitleInset, kTitlePadding, width, height));
-    box.addSubview(label);
-    return height + 2 * kTitlePadding;
+    return label->frame().height() + 2 * kTitlePadding;
 }
 
 // The panel holds the upper box (title and every button but cancel) and the cancel box under it; it
@@ -100,34 +75,12 @@ double ActionSheet::addTitle(View &box) const
 void ActionSheet::buildPanel()
 {
     const double width = bounds().width() - 2 * kMargin;
-    const auto upper = makeBox(QRectF(0, 0, width, 0));
-    double top = addTitle(*upper);
-    for (int index = 0; index < numberOfButtons(); ++index) {
-        if (index == cancelButtonIndex()) {
-            continue;
-        }
-        if (top > 0) {
-            const auto line = View::make(QRectF(0, top, width, kLine));
-            line->setBackgroundColor(kLineColor);
-            upper->addSubview(line);
-        }
-        const auto button = makeButton(index);
-        button->setFrame(QRectF(0, top, width, kRowHeight));
-        button->setTitleFont(Font::system(20));
-        button->setTitleColor(index == m_destructiveIndex ? kDestructiveColor : kButtonColor);
-        upper->addSubview(button);
-        top += kRowHeight;
-    }
-    upper->setFrame(QRectF(0, 0, width, top));
-
     m_panel = View::make();
-    double height = top;
-    if (top > 0) {
-        m_panel->addSubview(upper);
-    }
+    const double upperHeight = addUpperBox(width);
+    double height = upperHeight;
     if (cancelButtonIndex() >= 0) {
-        const double cancelTop = top > 0 ? top + kMargin : 0;
-        const auto cancelBox = makeBox(QRectF(0, cancelTop, width, kRowHeight));
+        const double cancelTop = upperHeight > 0 ? upperHeight + kMargin : 0;
+        const auto cancelBox = makePanel(QRectF(0, cancelTop, width, kRowHeight));
         const auto button = makeButton(cancelButtonIndex());
         button->setFrame(cancelBox->bounds());
         button->setTitleFont(Font::boldSystem(20));
@@ -139,6 +92,33 @@ void ActionSheet::buildPanel()
     m_panelRest = QRectF(kMargin, bounds().height() - kMargin - height, width, height);
     m_panel->setFrame(m_panelRest);
     addSubview(m_panel);
+}
+
+// The title and every button but cancel, each under a hairline; returns the box's height (0 when it
+// holds nothing and is left out).
+double ActionSheet::addUpperBox(double width)
+{
+    const auto upper = makePanel(QRectF(0, 0, width, 0));
+    double top = addTitle(*upper);
+    for (int index = 0; index < numberOfButtons(); ++index) {
+        if (index == cancelButtonIndex()) {
+            continue;
+        }
+        if (top > 0) {
+            addHairline(*upper, QPointF(0, top), width);
+        }
+        const auto button = makeButton(index);
+        button->setFrame(QRectF(0, top, width, kRowHeight));
+        button->setTitleFont(Font::system(20));
+        button->setTitleColor(index == m_destructiveIndex ? kDestructiveColor : kButtonColor);
+        upper->addSubview(button);
+        top += kRowHeight;
+    }
+    upper->setFrame(QRectF(0, 0, width, top));
+    if (top > 0) {
+        m_panel->addSubview(upper);
+    }
+    return top;
 }
 
 QRectF ActionSheet::belowScreen() const

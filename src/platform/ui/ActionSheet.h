@@ -32,8 +32,8 @@ protected:
     void animateOut(std::function<void()> done) override;
 
 private:
-    std::shared_ptr<View> makeBox(const QRectF &frame) const;
     double addTitle(View &box) const;
+    double addUpperBox(double width);
     QRectF belowScreen() const;
 
     QString m_title;

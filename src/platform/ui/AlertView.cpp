@@ -9,21 +9,10 @@ namespace {
 constexpr double kTextPadding = 20;
 constexpr double kTextInset = 16;
 constexpr double kTitleToMessage = 4;
-constexpr double kLine = 0.5;
-const QColor kPanelColor(248, 248, 248);
-const QColor kLineColor(219, 219, 223);
-const QColor kButtonColor(0, 122, 255);
 
 QStringList allTitles(const QString &cancelTitle, const QStringList &otherTitles)
 {
     return cancelTitle.isEmpty() ? otherTitles : QStringList{cancelTitle} + otherTitles;
-}
-
-void addLine(View &panel, const QRectF &frame)
-{
-    const auto line = View::make(frame);
-    line->setBackgroundColor(kLineColor);
-    panel.addSubview(line);
 }
 
 }  // namespace
@@ -41,23 +30,11 @@ QString AlertView::title() const { return m_title; }
 
 QString AlertView::message() const { return m_message; }
 
-std::vector<std::shared_ptr<AlertView>> AlertView::visibleAlerts()
-{
-    std::vector<std::shared_ptr<AlertView>> alerts;
-    for (const auto &choice : visibleChoices()) {
-        if (auto alert = std::dynamic_pointer_cast<AlertView>(choice)) {
-            alerts.push_back(std::move(alert));
-        }
-    }
-    return alerts;
-}
+std::vector<std::shared_ptr<AlertView>> AlertView::visibleAlerts() { return visibleOfKind<AlertView>(); }
 
 void AlertView::buildPanel()
 {
-    const auto panel = View::make();
-    panel->setBackgroundColor(kPanelColor);
-    panel->setCornerRadius(13);
-    panel->setClipsToBounds(true);
+    const auto panel = makePanel(QRectF());
     const double height = addButtons(*panel, addTexts(*panel));
     panel->setFrame(
         QRectF(bounds().center().x() - kWidth / 2, bounds().center().y() - height / 2, kWidth, height));
@@ -73,15 +50,7 @@ double AlertView::addTexts(View &panel) const
     double top = kTextPadding;
     const double width = kWidth - 2 * kTextInset;
     const auto addText = [&](const QString &text, const Font &font) {
-        const auto label = makeView<Label>();
-        label->setText(text);
-        label->setFont(font);
-        label->setTextAlignment(HorizontalAlignment::Center);
-        label->setNumberOfLines(0);
-        const double height = label->sizeThatFits(QSizeF(width, 0)).height();
-        label->setFrame(QRectF(kTextInset, top, width, height));
-        panel.addSubview(label);
-        top += height;
+        top += addWrappedLabel(panel, text, font, QPointF(kTextInset, top), width)->frame().height();
     };
     if (!m_title.isEmpty()) {
         addText(m_title, Font::boldSystem(17));
@@ -112,10 +81,10 @@ double AlertView::addButtons(View &panel, double top)
         const double left = sideBySide ? slot * width : 0;
         const double y = sideBySide ? top : top + slot * kButtonHeight;
         if (y > 0) {
-            addLine(panel, QRectF(left, y, width, kLine));
+            addHairline(panel, QPointF(left, y), width);
         }
         if (sideBySide && slot == 1) {
-            addLine(panel, QRectF(left, y, kLine, kButtonHeight));
+            addHairline(panel, QPointF(left, y), kButtonHeight, Qt::Vertical);
         }
         const auto button = makeButton(order[slot]);
         button->setFrame(QRectF(left, y, width, kButtonHeight));

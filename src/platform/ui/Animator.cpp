@@ -129,6 +129,16 @@ void scheduleTick()
     e.tickPending = true;
 }
 
+std::shared_ptr<Animation> startingNow(double duration, AnimationCurve curve, Animator::Completion completion)
+{
+    auto animation = std::make_shared<Animation>();
+    animation->begin = Clock::shared().now();
+    animation->duration = duration;
+    animation->curve = curve;
+    animation->completion = std::move(completion);
+    return animation;
+}
+
 void start(const std::shared_ptr<Animation> &animation)
 {
     engine().running.push_back(animation);
@@ -193,11 +203,7 @@ void Animator::animate(double duration, const std::function<void()> &changes, Co
         completeLater(std::move(completion));
         return;
     }
-    auto animation = std::make_shared<Animation>();
-    animation->begin = Clock::shared().now();
-    animation->duration = duration;
-    animation->curve = curve;
-    animation->completion = std::move(completion);
+    const auto animation = startingNow(duration, curve, std::move(completion));
     engine().capturing.push_back(animation.get());
     if (changes) changes();
     engine().capturing.pop_back();
@@ -213,14 +219,10 @@ void Animator::animateProgress(const std::weak_ptr<const void> &owner, double du
         completeLater(std::move(completion));
         return;
     }
-    auto animation = std::make_shared<Animation>();
-    animation->begin = Clock::shared().now();
-    animation->duration = duration;
-    animation->curve = curve;
+    const auto animation = startingNow(duration, curve, std::move(completion));
     animation->guarded = true;
     animation->owner = owner;
     animation->step = std::move(step);
-    animation->completion = std::move(completion);
     start(animation);
 }
 

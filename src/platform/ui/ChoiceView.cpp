@@ -6,6 +6,7 @@
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 
 namespace platform {
@@ -18,9 +19,15 @@ std::vector<std::shared_ptr<ChoiceView>> &shownChoices()
     return choices;
 }
 
+const QColor kPanelColor(248, 248, 248);
+const QColor kHairlineColor(219, 219, 223);
+constexpr double kPanelCornerRadius = 13;
+constexpr double kHairline = 0.5;
+
 }  // namespace
 
 const QColor ChoiceView::kBackdropColor(0, 0, 0, 102);
+const QColor ChoiceView::kButtonColor(0, 122, 255);
 
 ChoiceView::ChoiceView(QStringList titles, int cancelIndex, Completion completion)
     : m_titles(std::move(titles)), m_cancelIndex(cancelIndex), m_completion(std::move(completion))
@@ -116,6 +123,36 @@ std::shared_ptr<Button> ChoiceView::makeButton(int index)
     button->addAction(weak_from_this(), [this, index](Button &) { buttonTapped(index); });
     m_buttons.push_back(button);
     return button;
+}
+
+std::shared_ptr<View> ChoiceView::makePanel(const QRectF &frame)
+{
+    auto panel = View::make(frame);
+    panel->setBackgroundColor(kPanelColor);
+    panel->setCornerRadius(kPanelCornerRadius);
+    panel->setClipsToBounds(true);
+    return panel;
+}
+
+void ChoiceView::addHairline(View &panel, const QPointF &origin, double length, Qt::Orientation orientation)
+{
+    const QSizeF size = orientation == Qt::Horizontal ? QSizeF(length, kHairline) : QSizeF(kHairline, length);
+    const auto line = View::make(QRectF(origin, size));
+    line->setBackgroundColor(kHairlineColor);
+    panel.addSubview(line);
+}
+
+std::shared_ptr<Label> ChoiceView::addWrappedLabel(View &panel, const QString &text, const Font &font,
+                                                   const QPointF &topLeft, double width)
+{
+    auto label = makeView<Label>();
+    label->setText(text);
+    label->setFont(font);
+    label->setTextAlignment(HorizontalAlignment::Center);
+    label->setNumberOfLines(0);
+    label->setFrame(QRectF(topLeft, QSizeF(width, label->sizeThatFits(QSizeF(width, 0)).height())));
+    panel.addSubview(label);
+    return label;
 }
 
 void ChoiceView::buttonTapped(int index)

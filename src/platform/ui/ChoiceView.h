@@ -12,6 +12,8 @@
 namespace platform {
 
 class Button;
+class Font;
+class Label;
 class Window;
 
 // A full-window overlay over a dimmed backdrop that asks the user to pick one of its buttons: the base
@@ -43,6 +45,18 @@ public:
     // titled `title` of the front-most choice that has one; false when no button was hit.
     static std::vector<std::shared_ptr<ChoiceView>> visibleChoices();
     static bool tapButton(const QString &title);
+    // The shown choices of one kind, oldest first.
+    template <class Kind>
+    static std::vector<std::shared_ptr<Kind>> visibleOfKind()
+    {
+        std::vector<std::shared_ptr<Kind>> found;
+        for (const auto &choice : visibleChoices()) {
+            if (auto kind = std::dynamic_pointer_cast<Kind>(choice)) {
+                found.push_back(std::move(kind));
+            }
+        }
+        return found;
+    }
 
 protected:
     // `titles` in index order.
@@ -60,9 +74,18 @@ protected:
     virtual void animateIn();
     virtual void animateOut(std::function<void()> done);
     std::shared_ptr<Button> makeButton(int index);
+    // The pieces alerts and sheets are drawn with: the light rounded panel their rows sit on, the
+    // hairline between rows, and a centred label wrapped to `width`, added at `topLeft` as tall as its
+    // text needs.
+    static std::shared_ptr<View> makePanel(const QRectF &frame);
+    static void addHairline(View &panel, const QPointF &origin, double length,
+                            Qt::Orientation orientation = Qt::Horizontal);
+    static std::shared_ptr<Label> addWrappedLabel(View &panel, const QString &text, const Font &font,
+                                                  const QPointF &topLeft, double width);
 
     // The dim over what is behind the choice.
     static const QColor kBackdropColor;
+    static const QColor kButtonColor;
     // Shows and hides take this long, on the Clock.
     static constexpr double kFadeDuration = 0.2;
 

@@ -203,20 +203,10 @@ void CollectionView::recycleHeaders()
 
 std::vector<std::shared_ptr<CollectionViewCell>> CollectionView::visibleCells()
 {
-    layoutIfNeeded();
-    std::vector<std::shared_ptr<CollectionViewCell>> cells;
-    for (const auto &[indexPath, cell] : shownCells())
-        cells.push_back(std::static_pointer_cast<CollectionViewCell>(cell));
-    return cells;
+    return laidOutCells<CollectionViewCell>();
 }
 
-std::vector<IndexPath> CollectionView::indexPathsForVisibleItems()
-{
-    layoutIfNeeded();
-    std::vector<IndexPath> paths;
-    for (const auto &[indexPath, cell] : shownCells()) paths.push_back(indexPath);
-    return paths;
-}
+std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() { return laidOutIndexPaths(); }
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(const IndexPath &indexPath)
 {

@@ -71,28 +71,37 @@ void CollectionViewFlowLayout::layoutSection(int index, const EdgeInsets &inset,
     const std::size_t end = section.firstItem + static_cast<std::size_t>(section.itemCount);
     std::size_t item = section.firstItem;
     while (item < end) {
-        Line line;
-        line.firstItem = item;
+        Line line = fillLine(item, end, available, itemSpacing);
         line.section = index;
         line.top = y;
-        double used = 0;
-        while (item < end) {
-            const double width = m_sizes[item].width();
-            const double needed = line.count == 0 ? width : used + itemSpacing + width;
-            if (line.count > 0 && needed > available + kFitTolerance) break;
-            used = needed;
-            line.height = std::max(line.height, m_sizes[item].height());
-            ++line.count;
-            ++item;
-        }
-        const bool lastLine = item == end;
-        line.spacing =
-            (lastLine || line.count < 2) ? itemSpacing : itemSpacing + (available - used) / (line.count - 1);
         m_lines.push_back(line);
-        y += line.height + (lastLine ? 0.0 : lineSpacing);
+        item += static_cast<std::size_t>(line.count);
+        y += line.height + (item == end ? 0.0 : lineSpacing);
     }
     section.lineCount = m_lines.size() - section.firstLine;
     section.bottom = y + inset.bottom;
+}
+
+// As many items from `first` as fit in `available`; all lines but a section's last are spread to both
+// edges by widening their spacing.
+CollectionViewFlowLayout::Line CollectionViewFlowLayout::fillLine(std::size_t first, std::size_t end,
+                                                                  double available, double itemSpacing) const
+{
+    Line line;
+    line.firstItem = first;
+    double used = 0;
+    for (std::size_t item = first; item < end; ++item) {
+        const double width = m_sizes[item].width();
+        const double needed = line.count == 0 ? width : used + itemSpacing + width;
+        if (line.count > 0 && needed > available + kFitTolerance) break;
+        used = needed;
+        line.height = std::max(line.height, m_sizes[item].height());
+        ++line.count;
+    }
+    const bool lastLine = first + static_cast<std::size_t>(line.count) == end;
+    line.spacing =
+        (lastLine || line.count < 2) ? itemSpacing : itemSpacing + (available - used) / (line.count - 1);
+    return line;
 }
 
 QSizeF CollectionViewFlowLayout::contentSize() const

@@ -76,6 +76,7 @@ private:
     };
 
     void layoutSection(int section, const EdgeInsets &inset, double lineSpacing, double itemSpacing);
+    Line fillLine(std::size_t first, std::size_t end, double available, double itemSpacing) const;
     std::size_t lineOf(std::size_t item, const Section &section) const;
 
     QSizeF m_itemSize = QSizeF(50, 50);

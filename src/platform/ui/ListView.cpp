@@ -29,6 +29,14 @@ std::optional<IndexPath> ListView::indexPathOfShownCell(const ListCell *cell) co
     return std::nullopt;
 }
 
+std::vector<IndexPath> ListView::laidOutIndexPaths()
+{
+    layoutIfNeeded();
+    std::vector<IndexPath> paths;
+    for (const auto &[indexPath, cell] : m_shown) paths.push_back(indexPath);
+    return paths;
+}
+
 void ListView::placeCells(const std::vector<IndexPath> &needed,
                           const std::function<QRectF(const IndexPath &)> &frameOf)
 {

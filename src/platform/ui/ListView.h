@@ -37,6 +37,17 @@ protected:
     const std::map<IndexPath, std::shared_ptr<ListCell>> &shownCells() const;
     std::shared_ptr<ListCell> shownCell(const IndexPath &indexPath) const;
     std::optional<IndexPath> indexPathOfShownCell(const ListCell *cell) const;
+    // The shown cells (as the list's own cell class) and their index paths, in order, after a layout
+    // pass: what the list answers when asked for its visible cells.
+    template <class Cell>
+    std::vector<std::shared_ptr<Cell>> laidOutCells()
+    {
+        layoutIfNeeded();
+        std::vector<std::shared_ptr<Cell>> cells;
+        for (const auto &[indexPath, cell] : m_shown) cells.push_back(std::static_pointer_cast<Cell>(cell));
+        return cells;
+    }
+    std::vector<IndexPath> laidOutIndexPaths();
     // Gives cells to exactly `needed`: cells of other index paths go back to the queue, new ones come
     // from makeCell() and are announced with willDisplayCell(); every cell gets frameOf(its path).
     void placeCells(const std::vector<IndexPath> &needed,

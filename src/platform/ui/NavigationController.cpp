@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/ScreenTransition.h"
 #include "platform/ui/TabBarController.h"
 
 namespace platform {
@@ -168,6 +167,34 @@ void NavigationController::replaceStack(std::vector<std::shared_ptr<ViewControll
 
     const bool visible = isInView();
     animated = animated && visible && oldTop && newTop;
+    auto moves = transitionMoves(oldTop, newTop, animated, direction);
+    if (visible) {
+        if (oldTop) {
+            oldTop->beginDisappearance(animated);
+        }
+        if (newTop) {
+            newTop->beginAppearance(animated);
+        }
+    }
+    auto finish = [weakSelf =
+                       std::weak_ptr(std::static_pointer_cast<NavigationController>(shared_from_this())),
+                   oldTop, newTop, animated, visible] {
+        if (const auto self = weakSelf.lock()) {
+            self->finishStackChange(oldTop, newTop, animated, visible);
+        }
+    };
+    if (animated) {
+        m_stackTransition = ScreenTransition::start(std::move(moves), kTransitionDuration, std::move(finish));
+    } else {
+        finish();
+    }
+}
+
+// Puts the new top's view in place (at its start when animated) and says where both views end.
+std::vector<ScreenTransition::Move> NavigationController::transitionMoves(
+    const std::shared_ptr<ViewController> &oldTop, const std::shared_ptr<ViewController> &newTop,
+    bool animated, Direction direction)
+{
     const QRectF bounds = m_view->bounds();
     const double width = bounds.width();
     std::vector<ScreenTransition::Move> moves;
@@ -186,40 +213,24 @@ void NavigationController::replaceStack(std::vector<std::shared_ptr<ViewControll
         const double oldEnd = direction == Direction::Push ? -width / 3 : width;
         moves.push_back({oldTop->view(), bounds.translated(oldEnd, 0)});
     }
+    return moves;
+}
+
+void NavigationController::finishStackChange(const std::shared_ptr<ViewController> &oldTop,
+                                             const std::shared_ptr<ViewController> &newTop, bool animated,
+                                             bool visible)
+{
+    if (oldTop && oldTop != topViewController() && oldTop->m_view->superview() == m_view.get()) {
+        oldTop->m_view->removeFromSuperview();
+        oldTop->m_view->setFrame(m_view->bounds());
+    }
     if (visible) {
         if (oldTop) {
-            oldTop->beginDisappearance(animated);
+            oldTop->endDisappearance(animated);
         }
         if (newTop) {
-            newTop->beginAppearance(animated);
+            newTop->endAppearance(animated);
         }
-    }
-
-    auto finish = [weakSelf =
-                       std::weak_ptr(std::static_pointer_cast<NavigationController>(shared_from_this())),
-                   oldTop, newTop, animated, visible] {
-        const auto self = weakSelf.lock();
-        if (!self) {
-            return;
-        }
-        if (oldTop && oldTop != self->topViewController() &&
-            oldTop->m_view->superview() == self->m_view.get()) {
-            oldTop->m_view->removeFromSuperview();
-            oldTop->m_view->setFrame(self->m_view->bounds());
-        }
-        if (visible) {
-            if (oldTop) {
-                oldTop->endDisappearance(animated);
-            }
-            if (newTop) {
-                newTop->endAppearance(animated);
-            }
-        }
-    };
-    if (animated) {
-        m_stackTransition = ScreenTransition::start(std::move(moves), kTransitionDuration, std::move(finish));
-    } else {
-        finish();
     }
 }
 

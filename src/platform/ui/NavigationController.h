@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/ScreenTransition.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -54,6 +55,11 @@ private:
     enum class Direction { Push, Pop };
 
     void replaceStack(std::vector<std::shared_ptr<ViewController>> stack, bool animated, Direction direction);
+    std::vector<ScreenTransition::Move> transitionMoves(const std::shared_ptr<ViewController> &oldTop,
+                                                        const std::shared_ptr<ViewController> &newTop,
+                                                        bool animated, Direction direction);
+    void finishStackChange(const std::shared_ptr<ViewController> &oldTop,
+                           const std::shared_ptr<ViewController> &newTop, bool animated, bool visible);
     void finishRunningTransition();
     void tellTabBar() const;
 

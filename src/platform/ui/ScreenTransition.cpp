@@ -34,8 +34,6 @@ std::unique_ptr<ScreenTransition> ScreenTransition::start(std::vector<Move> move
 
 void ScreenTransition::finish() { complete(); }
 
-bool ScreenTransition::isRunning() const { return m_running; }
-
 void ScreenTransition::complete()
 {
     if (!m_running) {

@@ -27,7 +27,6 @@ public:
     ~ScreenTransition();
 
     void finish();
-    bool isRunning() const;
 
     ScreenTransition(const ScreenTransition &) = delete;
     ScreenTransition &operator=(const ScreenTransition &) = delete;

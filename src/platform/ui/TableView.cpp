@@ -20,6 +20,29 @@ constexpr double kFallbackEstimate = 44;
 
 double sanitized(double height) { return std::isfinite(height) && height > 0 ? height : 0.0; }
 
+using RowsBySection = std::map<int, std::set<int>>;
+
+int removedCount(const RowsBySection &removed, int section)
+{
+    const auto found = removed.find(section);
+    return found == removed.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+bool isRemoved(const RowsBySection &removed, const IndexPath &indexPath)
+{
+    const auto found = removed.find(indexPath.section);
+    return found != removed.end() && found->second.contains(indexPath.row);
+}
+
+// A surviving row moves up by the number of removed rows above it in its section.
+IndexPath pathAfterDeletion(const RowsBySection &removed, const IndexPath &old)
+{
+    const auto found = removed.find(old.section);
+    if (found == removed.end()) return old;
+    const auto earlier = std::distance(found->second.begin(), found->second.lower_bound(old.row));
+    return IndexPath{old.section, old.row - static_cast<int>(earlier)};
+}
+
 }  // namespace
 
 // Set-up ------------------------------------------------------------------------------------------
@@ -517,20 +540,7 @@ std::shared_ptr<TableViewCell> TableView::shownTableCell(const IndexPath &indexP
 
 void TableView::placeSupplements(const QRectF &rect)
 {
-    std::set<Supplement> needed;
-    if (!m_sections.empty()) {
-        const bool sticky = m_style == Style::Plain;
-        for (int s = sectionAt(rect.top()); s < static_cast<int>(m_sections.size()); ++s) {
-            const Section &section = m_sections[s];
-            const double top = sectionTop(s);
-            if (top >= rect.bottom()) break;
-            const double footer = footerTop(s);
-            const bool headerShows = sticky || top + section.headerHeight >= rect.top();
-            if (section.headerHeight > 0 && headerShows) needed.insert({s, true});
-            if (section.footerHeight > 0 && footer + section.footerHeight >= rect.top())
-                needed.insert({s, false});
-        }
-    }
+    const std::set<Supplement> needed = supplementsIn(rect);
     for (auto it = m_supplements.begin(); it != m_supplements.end();) {
         if (needed.contains(it->first)) {
             ++it;
@@ -553,6 +563,25 @@ void TableView::placeSupplements(const QRectF &rect)
         }
         if (found->second) found->second->setFrame(stickyFrame(supplement));
     }
+}
+
+// The headers and footers with a height that show in `rect`; in plain style a header shows while any
+// of its section does, since it sticks to the top.
+std::set<TableView::Supplement> TableView::supplementsIn(const QRectF &rect) const
+{
+    std::set<Supplement> needed;
+    if (m_sections.empty()) return needed;
+    const bool sticky = m_style == Style::Plain;
+    for (int s = sectionAt(rect.top()); s < static_cast<int>(m_sections.size()); ++s) {
+        const Section &section = m_sections[s];
+        const double top = sectionTop(s);
+        if (top >= rect.bottom()) break;
+        const bool headerShows = sticky || top + section.headerHeight >= rect.top();
+        if (section.headerHeight > 0 && headerShows) needed.insert({s, true});
+        if (section.footerHeight > 0 && footerTop(s) + section.footerHeight >= rect.top())
+            needed.insert({s, false});
+    }
+    return needed;
 }
 
 QRectF TableView::stickyFrame(const Supplement &supplement) const
@@ -589,20 +618,10 @@ void TableView::recycleAll()
 
 std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells()
 {
-    layoutIfNeeded();
-    std::vector<std::shared_ptr<TableViewCell>> cells;
-    for (const auto &[indexPath, cell] : shownCells())
-        cells.push_back(std::static_pointer_cast<TableViewCell>(cell));
-    return cells;
+    return laidOutCells<TableViewCell>();
 }
 
-std::vector<IndexPath> TableView::indexPathsForVisibleRows()
-{
-    layoutIfNeeded();
-    std::vector<IndexPath> paths;
-    for (const auto &[indexPath, cell] : shownCells()) paths.push_back(indexPath);
-    return paths;
-}
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() { return laidOutIndexPaths(); }
 
 std::shared_ptr<TableViewCell> TableView::cellForRow(const IndexPath &indexPath)
 {
@@ -617,15 +636,18 @@ std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell *cell)
 
 std::shared_ptr<View> TableView::headerView(int section)
 {
-    layoutIfNeeded();
-    const auto found = m_supplements.find(Supplement{section, true});
-    return found == m_supplements.end() ? nullptr : found->second;
+    return shownSupplement(Supplement{section, true});
 }
 
 std::shared_ptr<View> TableView::footerView(int section)
 {
+    return shownSupplement(Supplement{section, false});
+}
+
+std::shared_ptr<View> TableView::shownSupplement(const Supplement &supplement)
+{
     layoutIfNeeded();
-    const auto found = m_supplements.find(Supplement{section, false});
+    const auto found = m_supplements.find(supplement);
     return found == m_supplements.end() ? nullptr : found->second;
 }
 
@@ -641,7 +663,17 @@ void TableView::scrollToRow(const IndexPath &indexPath, ScrollPosition position,
     }
     const EdgeInsets inset = adjustedContentInset();
     const double visibleHeight = bounds().height() - inset.top - inset.bottom;
-    // Measure the rows that will share the screen with this one, so that the offset holds once shown.
+    measureRowsAround(indexPath, position, visibleHeight);
+    updateContentSize();
+    const double y = offsetShowing(rectForRow(indexPath), position, inset, visibleHeight);
+    setContentOffset(
+        QPointF(contentOffset().x(), std::clamp(y, minimumContentOffset().y(), maximumContentOffset().y())),
+        animated);
+}
+
+// Measures the rows that will share the screen with this one, so that the offset holds once shown.
+void TableView::measureRowsAround(const IndexPath &indexPath, ScrollPosition position, double visibleHeight)
+{
     switch (position) {
         case ScrollPosition::Top:
             measureRowsFrom(indexPath, visibleHeight, true);
@@ -657,29 +689,28 @@ void TableView::scrollToRow(const IndexPath &indexPath, ScrollPosition position,
             measureRow(indexPath);
             break;
     }
-    updateContentSize();
-    const QRectF row = rectForRow(indexPath);
-    const double visibleTop = contentOffset().y() + inset.top;
-    double y = contentOffset().y();
+}
+
+// The vertical offset that shows `row` at `position`; None moves only as far as it takes to show it.
+double TableView::offsetShowing(const QRectF &row, ScrollPosition position, const EdgeInsets &inset,
+                                double visibleHeight) const
+{
+    const double toTop = row.top() - inset.top;
+    const double toBottom = row.bottom() - bounds().height() + inset.bottom;
     switch (position) {
         case ScrollPosition::Top:
-            y = row.top() - inset.top;
-            break;
+            return toTop;
         case ScrollPosition::Bottom:
-            y = row.bottom() - bounds().height() + inset.bottom;
-            break;
+            return toBottom;
         case ScrollPosition::Middle:
-            y = row.center().y() - inset.top - visibleHeight / 2;
-            break;
+            return row.center().y() - inset.top - visibleHeight / 2;
         case ScrollPosition::None:
-            if (row.top() < visibleTop)
-                y = row.top() - inset.top;
-            else if (row.bottom() > visibleTop + visibleHeight)
-                y = row.bottom() - bounds().height() + inset.bottom;
             break;
     }
-    y = std::clamp(y, minimumContentOffset().y(), maximumContentOffset().y());
-    setContentOffset(QPointF(contentOffset().x(), y), animated);
+    const double visibleTop = contentOffset().y() + inset.top;
+    if (row.top() < visibleTop) return toTop;
+    if (row.bottom() > visibleTop + visibleHeight) return toBottom;
+    return contentOffset().y();
 }
 
 void TableView::selectRow(const std::optional<IndexPath> &indexPath, bool animated, ScrollPosition position)
@@ -832,32 +863,48 @@ void TableView::commitDelete()
 void TableView::deleteRows(const std::vector<IndexPath> &indexPaths, RowAnimation animation)
 {
     if (m_needsReload) return;  // nothing is shown yet that could move
-    std::map<int, std::set<int>> removed;
+    RowsBySection removed;
     for (const IndexPath &indexPath : indexPaths)
         if (isValid(indexPath)) removed[indexPath.section].insert(indexPath.row);
-    const auto source = dataSource();
-    bool consistent = source && source->numberOfSections(*this) == static_cast<int>(m_sections.size());
-    for (int s = 0; consistent && s < static_cast<int>(m_sections.size()); ++s) {
-        const int expected = m_sections[s].rowCount - static_cast<int>(removed[s].size());
-        consistent = source->numberOfRows(*this, s) == expected;
-    }
-    if (!consistent) {
+    if (!rowCountsMatch(removed)) {
         qWarning() << "TableView: row counts after a deletion do not match; reloading instead";
         reloadData();
         return;
     }
-    auto newPath = [&removed](const IndexPath &old) {
-        const std::set<int> &gone = removed[old.section];
-        const auto earlier = std::distance(gone.begin(), gone.lower_bound(old.row));
-        return IndexPath{old.section, old.row - static_cast<int>(earlier)};
-    };
+    renumberRows(removed);
+    closeSwipeAfterDeletion(removed);
+    const auto before = keepSurvivingCells(removed, animation);
+    if (const auto selected = selection()) {
+        // The selected row's cell moved with it, so it shows the selection already.
+        forgetSelection();
+        if (!isRemoved(removed, *selected)) setSelection(pathAfterDeletion(removed, *selected), false);
+    }
+    layoutVisibleContent();
+    const QPointF limit = maximumContentOffset();
+    if (contentOffset().y() > limit.y()) setContentOffset(QPointF(contentOffset().x(), limit.y()));
+    if (animation != RowAnimation::None) animateMovedCells(before);
+}
 
-    // Keep what is known of the surviving rows' heights.
+bool TableView::rowCountsMatch(const RowsBySection &removed)
+{
+    const auto source = dataSource();
+    if (!source || source->numberOfSections(*this) != static_cast<int>(m_sections.size())) return false;
+    for (int s = 0; s < static_cast<int>(m_sections.size()); ++s) {
+        const int expected = m_sections[s].rowCount - removedCount(removed, s);
+        if (source->numberOfRows(*this, s) != expected) return false;
+    }
+    return true;
+}
+
+// Keeps what is known of the surviving rows' heights under their new positions.
+void TableView::renumberRows(const RowsBySection &removed)
+{
     const RowHeights oldRows = m_rows;
     const std::vector<Section> oldSections = m_sections;
     std::size_t flat = 0;
-    for (Section &section : m_sections) {
-        section.rowCount -= static_cast<int>(removed[static_cast<int>(&section - m_sections.data())].size());
+    for (int s = 0; s < static_cast<int>(m_sections.size()); ++s) {
+        Section &section = m_sections[s];
+        section.rowCount -= removedCount(removed, s);
         section.firstRow = flat;
         flat += static_cast<std::size_t>(section.rowCount);
     }
@@ -865,39 +912,46 @@ void TableView::deleteRows(const std::vector<IndexPath> &indexPaths, RowAnimatio
     for (int s = 0; s < static_cast<int>(oldSections.size()); ++s) {
         for (int r = 0; r < oldSections[s].rowCount; ++r) {
             const std::size_t old = oldSections[s].firstRow + static_cast<std::size_t>(r);
-            if (removed[s].contains(r) || !oldRows.isMeasured(old)) continue;
-            m_rows.setHeight(flatRow(newPath(IndexPath{s, r})), oldRows.height(old));
+            if (isRemoved(removed, IndexPath{s, r}) || !oldRows.isMeasured(old)) continue;
+            m_rows.setHeight(flatRow(pathAfterDeletion(removed, IndexPath{s, r})), oldRows.height(old));
         }
     }
+}
 
-    if (m_swipedRow && removed[m_swipedRow->section].contains(m_swipedRow->row)) {
-        m_swipedRow.reset();
-        m_swipeOffset = 0;
-        if (m_deleteButton) m_deleteButton->setHidden(true);
-    } else if (m_swipedRow) {
+void TableView::closeSwipeAfterDeletion(const RowsBySection &removed)
+{
+    if (!m_swipedRow) return;
+    if (!isRemoved(removed, *m_swipedRow)) {
         closeSwipe();
+        return;
     }
-    // Leaving cells slide or fade away; the others keep their cells under their new index paths.
+    // The swiped cell is leaving as it is: it keeps its offset while it goes.
+    m_swipedRow.reset();
+    m_swipeOffset = 0;
+    if (m_deleteButton) m_deleteButton->setHidden(true);
+}
+
+// Leaving cells slide or fade away; the others keep their cells under their new index paths. Returns
+// where the survivors were.
+std::map<ListCell *, QRectF> TableView::keepSurvivingCells(const RowsBySection &removed,
+                                                           RowAnimation animation)
+{
     std::map<IndexPath, std::shared_ptr<ListCell>> survivors;
     std::map<ListCell *, QRectF> before;
     for (const auto &[indexPath, cell] : shownCells()) {
-        if (removed[indexPath.section].contains(indexPath.row)) {
+        if (isRemoved(removed, indexPath)) {
             animateRemoval(std::static_pointer_cast<TableViewCell>(cell), animation);
             continue;
         }
-        survivors[newPath(indexPath)] = cell;
+        survivors[pathAfterDeletion(removed, indexPath)] = cell;
         before[cell.get()] = cell->frame();
     }
     replaceShownCells(std::move(survivors));
-    if (const auto selected = selection()) {
-        // The selected row's cell moved with it, so it shows the selection already.
-        forgetSelection();
-        if (!removed[selected->section].contains(selected->row)) setSelection(newPath(*selected), false);
-    }
-    layoutVisibleContent();
-    const QPointF limit = maximumContentOffset();
-    if (contentOffset().y() > limit.y()) setContentOffset(QPointF(contentOffset().x(), limit.y()));
-    if (animation == RowAnimation::None) return;
+    return before;
+}
+
+void TableView::animateMovedCells(const std::map<ListCell *, QRectF> &before)
+{
     std::vector<std::pair<std::shared_ptr<ListCell>, QRectF>> moves;
     for (const auto &[indexPath, cell] : shownCells()) {
         const auto old = before.find(cell.get());

@@ -157,6 +157,8 @@ private:
         bool header;
         auto operator<=>(const Supplement &) const = default;
     };
+    // Rows of a deletion: section -> rows.
+    using RowsBySection = std::map<int, std::set<int>>;
 
     std::shared_ptr<TableViewDataSource> dataSource() const;
     std::shared_ptr<TableViewDelegate> tableDelegate() const;
@@ -186,6 +188,8 @@ private:
     void layoutVisibleContent();
     std::vector<IndexPath> rowsIn(const QRectF &rect) const;
     void placeSupplements(const QRectF &rect);
+    std::set<Supplement> supplementsIn(const QRectF &rect) const;
+    std::shared_ptr<View> shownSupplement(const Supplement &supplement);
     QRectF stickyFrame(const Supplement &supplement) const;
     void configureCell(TableViewCell &cell, const IndexPath &indexPath);
     void configureShownCells();
@@ -196,7 +200,17 @@ private:
     void setSwipe(const std::optional<IndexPath> &indexPath, double offset);
     void closeSwipe();
     void commitDelete();
+
+    void measureRowsAround(const IndexPath &indexPath, ScrollPosition position, double visibleHeight);
+    double offsetShowing(const QRectF &row, ScrollPosition position, const EdgeInsets &inset,
+                         double visibleHeight) const;
+
+    bool rowCountsMatch(const RowsBySection &removed);
+    void renumberRows(const RowsBySection &removed);
+    void closeSwipeAfterDeletion(const RowsBySection &removed);
+    std::map<ListCell *, QRectF> keepSurvivingCells(const RowsBySection &removed, RowAnimation animation);
     void animateRemoval(const std::shared_ptr<TableViewCell> &cell, RowAnimation animation);
+    void animateMovedCells(const std::map<ListCell *, QRectF> &before);
 
     Style m_style;
     std::weak_ptr<TableViewDataSource> m_dataSource;

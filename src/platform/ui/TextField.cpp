@@ -183,27 +183,8 @@ void TextField::draw(QPainter &painter) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = bounds();
-    if (m_borderStyle == BorderStyle::RoundedRect) {
-        painter.setPen(QPen(kRoundedBorderColor, 1));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-    } else if (m_borderStyle == BorderStyle::Line) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-    if (isClearButtonShown()) {
-        QRectF circle(0, 0, kClearButtonDiameter, kClearButtonDiameter);
-        circle.moveCenter(clearButtonRect().center());
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kClearButtonColor);
-        painter.drawEllipse(circle);
-        painter.setPen(QPen(Qt::white, 1.5));
-        const QRectF cross = circle.adjusted(4, 4, -4, -4);
-        painter.drawLine(cross.topLeft(), cross.bottomRight());
-        painter.drawLine(cross.topRight(), cross.bottomLeft());
-    }
+    drawBorder(painter);
+    if (isClearButtonShown()) drawClearButton(painter);
     painter.restore();
 
     const QRectF area = textRect();
@@ -215,6 +196,33 @@ void TextField::draw(QPainter &painter) const
     QRectF lineBox = area;
     lineBox.setTop(area.top() + (area.height() - line.lineHeight) / 2);
     line.draw(painter, lineBox, font(), empty ? kPlaceholderColor : textColor(), textAlignment());
+}
+
+void TextField::drawBorder(QPainter &painter) const
+{
+    const QRectF edge = bounds().adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_borderStyle == BorderStyle::RoundedRect) {
+        painter.setPen(QPen(kRoundedBorderColor, 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(edge, 5, 5);
+    } else if (m_borderStyle == BorderStyle::Line) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(edge);
+    }
+}
+
+void TextField::drawClearButton(QPainter &painter) const
+{
+    QRectF circle(0, 0, kClearButtonDiameter, kClearButtonDiameter);
+    circle.moveCenter(clearButtonRect().center());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kClearButtonColor);
+    painter.drawEllipse(circle);
+    painter.setPen(QPen(Qt::white, 1.5));
+    const QRectF cross = circle.adjusted(4, 4, -4, -4);
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
 }
 
 QWidget *TextField::makeEditor(QWidget *parent)

@@ -65,6 +65,8 @@ protected:
 private:
     std::shared_ptr<TextFieldDelegate> delegate() const;
     QRectF textRect() const;
+    void drawBorder(QPainter &painter) const;
+    void drawClearButton(QPainter &painter) const;
 
     std::weak_ptr<TextFieldDelegate> m_delegate;
     QString m_placeholder;

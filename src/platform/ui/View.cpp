@@ -406,13 +406,7 @@ void View::render(QPainter &painter) const
     painter.translate(frame.topLeft());
     // Alpha multiplies down the tree: every drawing operation of the subtree carries the product.
     painter.setOpacity(painter.opacity() * alpha);
-
-    if (m_backgroundColor.alpha() > 0) {
-        if (m_cornerRadius > 0)
-            painter.fillPath(roundedPath(rect, m_cornerRadius), m_backgroundColor);
-        else
-            painter.fillRect(rect, m_backgroundColor);
-    }
+    fillBackground(painter, rect);
 
     painter.save();
     if (m_clips) {
@@ -426,21 +420,35 @@ void View::render(QPainter &painter) const
     for (const auto &subview : m_subviews) subview->render(painter);
     painter.restore();
 
-    // The border lies over content and subviews, inside the edge.
-    if (m_borderWidth > 0 && m_borderColor.alpha() > 0) {
-        const double half = m_borderWidth / 2;
-        QPen pen(m_borderColor, m_borderWidth);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        const QRectF edge = rect.adjusted(half, half, -half, -half);
-        if (m_cornerRadius > 0)
-            painter.drawRoundedRect(edge, std::max(0.0, m_cornerRadius - half),
-                                    std::max(0.0, m_cornerRadius - half));
-        else
-            painter.drawRect(edge);
-    }
+    strokeBorder(painter, rect);
     painter.restore();
+}
+
+void View::fillBackground(QPainter &painter, const QRectF &rect) const
+{
+    if (m_backgroundColor.alpha() == 0) return;
+    if (m_cornerRadius > 0)
+        painter.fillPath(roundedPath(rect, m_cornerRadius), m_backgroundColor);
+    else
+        painter.fillRect(rect, m_backgroundColor);
+}
+
+// The border lies over content and subviews, inside the edge.
+void View::strokeBorder(QPainter &painter, const QRectF &rect) const
+{
+    if (!(m_borderWidth > 0 && m_borderColor.alpha() > 0)) return;
+    const double half = m_borderWidth / 2;
+    QPen pen(m_borderColor, m_borderWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF edge = rect.adjusted(half, half, -half, -half);
+    if (m_cornerRadius > 0) {
+        const double radius = std::max(0.0, m_cornerRadius - half);
+        painter.drawRoundedRect(edge, radius, radius);
+    } else {
+        painter.drawRect(edge);
+    }
 }
 
 void View::draw(QPainter &) const {}

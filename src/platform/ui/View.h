@@ -162,6 +162,8 @@ private:
     // Takes the view off its superview (or window overlay list) without telling anyone.
     void detachFromSuperview();
     void frameDidChange(const QRectF &from, const QSizeF &oldSize);
+    void fillBackground(QPainter &painter, const QRectF &rect) const;
+    void strokeBorder(QPainter &painter, const QRectF &rect) const;
 
     QRectF m_frame;
     QPointF m_boundsOrigin;

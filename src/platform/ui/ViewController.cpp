@@ -247,18 +247,8 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
                                            std::function<void()> completion)
 {
     auto *presenter = outermostContainer();
-    if (!controller || controller.get() == presenter || controller->parentViewController() ||
-        !controller->m_presenting.expired()) {
-        qWarning() << "presentViewController: the screen cannot be presented (none, or already shown)";
-        return;
-    }
-    if (presenter->m_presented) {
-        qWarning() << "presentViewController: the presenter already presents a screen";
-        return;
-    }
-    Window *window = presenter->window();
+    Window *window = presenter->windowToPresent(controller);
     if (!window) {
-        qWarning() << "presentViewController: the presenter is in no window";
         return;
     }
     presenter->m_presented = controller;
@@ -282,10 +272,7 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
         if (!presenter || !presented || presenter->m_presented != presented) {
             return;
         }
-        presented->endAppearance(animated);
-        if (presented->m_presentationStyle == ModalPresentationStyle::FullScreen) {
-            presenter->endDisappearance(animated);
-        }
+        presenter->finishPresentation(animated);
         if (completion) {
             completion();
         }
@@ -296,6 +283,35 @@ void ViewController::presentViewController(const std::shared_ptr<ViewController>
     }
     controller->m_transition =
         ScreenTransition::start({{view, bounds, 1.0}}, kTransitionDuration, std::move(finish));
+}
+
+// The window this presenter shows `controller` in; nullptr (logged) when it cannot present it.
+Window *ViewController::windowToPresent(const std::shared_ptr<ViewController> &controller) const
+{
+    if (!controller || controller.get() == this || controller->parentViewController() ||
+        !controller->m_presenting.expired()) {
+        qWarning() << "presentViewController: the screen cannot be presented (none, or already shown)";
+        return nullptr;
+    }
+    if (m_presented) {
+        qWarning() << "presentViewController: the presenter already presents a screen";
+        return nullptr;
+    }
+    Window *window = this->window();
+    if (!window) {
+        qWarning() << "presentViewController: the presenter is in no window";
+    }
+    return window;
+}
+
+void ViewController::finishPresentation(bool animated)
+{
+    // Held: the presented screen's did-appear may dismiss it at once.
+    const auto presented = m_presented;
+    presented->endAppearance(animated);
+    if (presented->m_presentationStyle == ModalPresentationStyle::FullScreen) {
+        endDisappearance(animated);
+    }
 }
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion)

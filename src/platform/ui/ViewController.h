@@ -117,6 +117,8 @@ private:
 
     void attachChild(const std::shared_ptr<ViewController> &child);
     void detachChild(const ViewController *child);
+    Window *windowToPresent(const std::shared_ptr<ViewController> &controller) const;
+    void finishPresentation(bool animated);
     std::vector<std::shared_ptr<ViewController>> presentationChain() const;
     void dismissPresented(bool animated, std::function<void()> completion);
     void finishDismissal(bool animated, bool covers);

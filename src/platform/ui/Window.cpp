@@ -97,17 +97,6 @@ void Window::addOverlay(const std::shared_ptr<View> &view)
     setNeedsDisplay();
 }
 
-void Window::removeOverlay(const View *view)
-{
-    auto it = std::find_if(m_overlays.begin(), m_overlays.end(),
-                           [view](const auto &overlay) { return overlay.get() == view; });
-    if (it == m_overlays.end()) return;
-    const std::shared_ptr<View> keep = *it;
-    m_overlays.erase(it);
-    detachRoot(*keep);
-    setNeedsDisplay();
-}
-
 void Window::detachOverlay(const View *view)
 {
     auto it = std::find_if(m_overlays.begin(), m_overlays.end(),
@@ -217,15 +206,7 @@ void Window::touchDown(const QPointF &point)
     if (!hit) return;
     m_touch = std::make_unique<TouchSequence>();
     m_touch->view = hit->weak_from_this();
-    for (View *holder = hit; holder; holder = holder->superview()) {
-        for (const auto &recognizer : holder->gestureRecognizers()) {
-            if (!recognizer->isEnabled()) continue;
-            bool blocked = false;
-            for (const View *inner = hit; inner != holder && !blocked; inner = inner->superview())
-                blocked = inner->blocksAncestorGesture(*recognizer);
-            if (!blocked) m_touch->recognizers.push_back(recognizer);
-        }
-    }
+    m_touch->recognizers = recognizersFor(hit);
     for (const auto &recognizer : m_touch->recognizers) recognizer->reset();
 
     m_touch->lastPoint = point;
@@ -259,6 +240,22 @@ void Window::touchCancel()
     deliverToRecognizers(touch, &GestureRecognizer::touchCancelled);
     deliverToView(touch, &View::touchCancelled);
     endSequence();
+}
+
+// The enabled recognisers of `hit` and its ancestors, but not those a view between blocks.
+std::vector<std::shared_ptr<GestureRecognizer>> Window::recognizersFor(const View *hit)
+{
+    std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
+    for (const View *holder = hit; holder; holder = holder->superview()) {
+        for (const auto &recognizer : holder->gestureRecognizers()) {
+            if (!recognizer->isEnabled()) continue;
+            bool blocked = false;
+            for (const View *inner = hit; inner != holder && !blocked; inner = inner->superview())
+                blocked = inner->blocksAncestorGesture(*recognizer);
+            if (!blocked) recognizers.push_back(recognizer);
+        }
+    }
+    return recognizers;
 }
 
 void Window::deliverToRecognizers(const Touch &touch, void (GestureRecognizer::*handler)(const Touch &))

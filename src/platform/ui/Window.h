@@ -56,9 +56,8 @@ public:
     std::shared_ptr<ViewController> rootViewController() const;
 
     // Overlays above the root; adding one takes it off its superview or other window, and adding one
-    // again brings it to the front. removeFromSuperview() on an overlay removes it too.
+    // again brings it to the front. removeFromSuperview() on an overlay removes it.
     void addOverlay(const std::shared_ptr<View> &view);
-    void removeOverlay(const View *view);
     const std::vector<std::shared_ptr<View>> &overlays() const;
 
     // The view a touch at `point` (window coordinates) goes to: the front-most overlay that takes it,
@@ -111,6 +110,7 @@ private:
     void detachRoot(View &view);
     void paintHost(QPainter &painter);
 
+    static std::vector<std::shared_ptr<GestureRecognizer>> recognizersFor(const View *hit);
     void deliverToRecognizers(const Touch &touch, void (GestureRecognizer::*handler)(const Touch &));
     void deliverToView(const Touch &touch, void (View::*handler)(const Touch &));
     void endSequence();

@@ -1,4 +1,4 @@
-#include "platform/services/FileAside.h"
+#include "platform/foundation/FileAside.h"
 
 #include <QFile>
 
