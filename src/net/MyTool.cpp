@@ -5,6 +5,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -176,4 +177,13 @@ void MyTool::exitLogin()
     }
     defaults.remove(QStringLiteral("userDic"));
     defaults.synchronize();
+}
+
+void MyTool::chageButtonColor(const QColor &payColor, const QColor &cancelColor, platform::Button &payBtn,
+                              platform::Button &cancelBtn)
+{
+    payBtn.setTitleColor(payColor);
+    payBtn.setBorderColor(payColor);
+    cancelBtn.setTitleColor(cancelColor);
+    cancelBtn.setBorderColor(cancelColor);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+
+namespace platform {
+class Button;
+}
 
 // The class-level tools every part of the client shares. Stateless: each reads what it needs from
 // the device identifier, the device profile, the clock or the user defaults at the moment it runs.
@@ -29,6 +34,9 @@ public:
     static QByteArray resetSizeOfImageData(const QImage &image, qint64 maxSize);
     // The price as the shopper saw it: the shortest decimal text that reads back as the same float.
     static QString stringDisposeWithFloat(float value);
+    // Colours an order row's pay and cancel buttons: title (normal state) and border alike.
+    static void chageButtonColor(const QColor &payColor, const QColor &cancelColor, platform::Button &payBtn,
+                                 platform::Button &cancelBtn);
     // Logs the user out: clears the session keys and writes the store to disk.
     static void exitLogin();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
 #include "support/Printers.h"
 
 #include <QHostAddress>
@@ -211,6 +212,17 @@ TEST(MyToolTest, IpAddressIsAnInterfaceInUseOrTheFallback)
     EXPECT_TRUE(candidates.contains(address)) << address.toStdString();
     EXPECT_EQ(QHostAddress(address).protocol(), QAbstractSocket::IPv4Protocol);
     EXPECT_FALSE(QHostAddress(address).isLoopback());
+}
+
+TEST(MyToolTest, ButtonColoursGoToTitleAndBorderOfEachButton)
+{
+    platform::Button pay;
+    platform::Button cancel;
+    MyTool::chageButtonColor(Qt::red, Qt::gray, pay, cancel);
+    EXPECT_EQ(pay.currentTitleColor(), QColor(Qt::red));
+    EXPECT_EQ(pay.borderColor(), QColor(Qt::red));
+    EXPECT_EQ(cancel.currentTitleColor(), QColor(Qt::gray));
+    EXPECT_EQ(cancel.borderColor(), QColor(Qt::gray));
 }
 
 }  // namespace
