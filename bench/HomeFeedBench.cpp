@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "home/RPHomeProductCollectionViewCell.h"
 #include "home/RPHomeViewController.h"
 #include "platform/foundation/Clock.h"
 #include "platform/services/DeviceIdentifier.h"
@@ -121,7 +122,8 @@ void BM_HomeFeedScroll(benchmark::State &state)
     const int products = int(state.range(0));
     FeedClient client(products);
     platform::CollectionView &grid = *client.feed->colletionView();
-    const double step = (kWidth * 2 / 3 + 107 + 10) / 2;
+    // A card and the spacing below it.
+    const double step = (RPHomeProductCollectionViewCell::cardHeight() + 10) / 2;
     const double end = grid.maximumContentOffset().y();
     QImage frame(int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied);
     double y = 0;
@@ -157,8 +159,7 @@ BENCHMARK(BM_HomeFeedScroll)->Arg(20000)->Iterations(framesToTheEnd(20000))->Uni
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::Clock::shared().setManual(true);
     benchmark::Initialize(&argc, argv);

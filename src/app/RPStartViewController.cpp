@@ -8,26 +8,11 @@
 #include "net/RPRequest.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
-
-namespace {
-
-// Records whose deletion flag is not "0" are left out.
-template <class Record>
-std::vector<std::shared_ptr<Record>> kept(std::vector<std::shared_ptr<Record>> records,
-                                          QString Record::*deletedFlag)
-{
-    std::erase_if(records,
-                  [deletedFlag](const auto &record) { return (*record).*deletedFlag != QLatin1String("0"); });
-    return records;
-}
-
-}  // namespace
 
 void RPStartViewController::registerScene()
 {
@@ -78,33 +63,35 @@ platform::Window *RPStartViewController::shownWindow() const
 
 void RPStartViewController::requestHomeInfo()
 {
-    platform::Value parameters = platform::Value::Object{};
-    parameters.insert(QStringLiteral("currentPage"), 1);
-    parameters.insert(QStringLiteral("number"), 20);
-    parameters.insert(QStringLiteral("userId"),
-                      platform::UserDefaults::standard().value(QStringLiteral("userId")));
-    parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-    const auto self = std::static_pointer_cast<RPStartViewController>(shared_from_this());
+    const platform::Value parameters = platform::Value::Object{
+        {QStringLiteral("currentPage"), 1},
+        {QStringLiteral("number"), 20},
+        {QStringLiteral("userId"), platform::UserDefaults::standard().value(QStringLiteral("userId"))},
+        {QStringLiteral("tokenContent"), MyTool::UDID()},
+    };
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/home"), parameters,
-        [self](const ResponseEnvelope &reply) {
-            if (!reply.isSuccess()) {
-                std::make_shared<platform::AlertView>(QString(), reply.result().text(),
-                                                      QStringLiteral("确认"), QStringList())
-                    ->show();
-                return;
-            }
-            self->bannerContents =
-                kept(recordsWithArray<RPHomeBannerEntity>(reply[QStringLiteral("bannerList")]),
-                     &RPHomeBannerEntity::bannerIsDeleted);
-            if (self->tagContents.empty()) {
-                self->tagContents = kept(recordsWithArray<RPHomeTagEntity>(reply[QStringLiteral("hotList")]),
-                                         &RPHomeTagEntity::tagIsDeleted);
-            }
-            self->freshProducts = RPHomeLightProductEntity::flashProductsWithReply(reply.dictionary());
-            if (!self->freshProducts.empty()) {
-                const auto &first = self->freshProducts.front();
-                self->tempTime = first->flashEndTime - first->flashCurrentTime;
-            }
-        });
+        [self = std::static_pointer_cast<RPStartViewController>(shared_from_this())](
+            const ResponseEnvelope &reply) { self->homeInfoArrived(reply); });
+}
+
+void RPStartViewController::homeInfoArrived(const ResponseEnvelope &reply)
+{
+    if (!reply.isSuccess()) {
+        showRefusal(reply.result().text());
+        return;
+    }
+    bannerContents = keptRecordsWithArray<RPHomeBannerEntity>(
+        reply[QStringLiteral("bannerList")],
+        [](const RPHomeBannerEntity &banner) { return banner.bannerIsDeleted == QLatin1String("0"); });
+    if (tagContents.empty()) {
+        tagContents = keptRecordsWithArray<RPHomeTagEntity>(
+            reply[QStringLiteral("hotList")],
+            [](const RPHomeTagEntity &tag) { return tag.tagIsDeleted == QLatin1String("0"); });
+    }
+    freshProducts = RPHomeLightProductEntity::flashProductsWithReply(reply.dictionary());
+    if (!freshProducts.empty()) {
+        const auto &first = freshProducts.front();
+        tempTime = first->flashEndTime - first->flashCurrentTime;
+    }
 }

@@ -8,6 +8,7 @@
 class RPHomeBannerEntity;
 class RPHomeLightProductEntity;
 class RPHomeTagEntity;
+class ResponseEnvelope;
 
 namespace platform {
 class ImageView;
@@ -37,6 +38,7 @@ public:
     void requestHomeInfo();
 
 private:
+    void homeInfoArrived(const ResponseEnvelope &reply);
     // The window the start screen is in; while its view is still loading, the key window it is about
     // to show in.
     platform::Window *shownWindow() const;

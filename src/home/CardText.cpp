@@ -14,6 +14,8 @@ namespace {
 constexpr double kMeasureHeight = 10000;
 }  // namespace
 
+QString yuan(const QString &price) { return QStringLiteral("¥") + price; }
+
 double width(const QString &text, double fontSize)
 {
     const QSizeF box(platform::screen::width(), kMeasureHeight);

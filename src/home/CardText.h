@@ -7,8 +7,11 @@ class Label;
 class View;
 }  // namespace platform
 
-// Text measuring and the struck-through former price, shared by the product cards.
+// Text measuring, prices and the struck-through former price, shared by the product cards.
 namespace cardtext {
+
+// `price` after the currency sign.
+QString yuan(const QString &price);
 
 // The width of `text` in the system font of `fontSize` points, wrapped in a box as wide as the screen
 // (and 10000 points high), as the cards size their price labels: a label is exactly as wide as its text.

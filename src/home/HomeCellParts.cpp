@@ -9,6 +9,8 @@ namespace homecellparts {
 
 QColor lineColor() { return QColor(QStringLiteral("#dddddd")); }
 
+double blockHeight() { return platform::screen::width() / 2 + 189; }
+
 QColor black(double alpha)
 {
     QColor color(Qt::black);
@@ -21,6 +23,12 @@ std::shared_ptr<platform::View> makePlainView(const QRectF &frame, const QColor 
     auto view = platform::View::make(frame);
     view->setBackgroundColor(color);
     return view;
+}
+
+std::shared_ptr<platform::View> makeHairline(double top)
+{
+    constexpr double kHairline = 0.5;
+    return makePlainView(QRectF(0, top, platform::screen::width(), kHairline), lineColor());
 }
 
 void addTapAction(platform::View &view, std::function<void(int tag)> onTap)

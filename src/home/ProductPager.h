@@ -53,7 +53,6 @@ public:
     qint64 index() const { return m_index; }
     bool isFinished() const { return m_finished; }
     bool isLoading() const { return m_loading; }
-    quint64 generation() const { return m_generation; }
 
 private:
     bool isCurrent(const Request &request) const;

@@ -7,7 +7,6 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ImageView.h"
-#include "product/RPProductDetailViewController.h"
 #include "ui/base/RPHtmlViewController.h"
 
 namespace {
@@ -39,10 +38,12 @@ std::shared_ptr<platform::ImageView> makeBannerPage(const RPHomeBannerEntity &ba
 
 }  // namespace
 
+double RPHomeBannersColletionViewCell::cellHeight() { return platform::screen::width() * 0.125 * 3; }
+
 RPHomeBannersColletionViewCell::RPHomeBannersColletionViewCell(const QRectF &frame)
     : RPHomeBaseCollectionViewCell(frame)
 {
-    setCellSize(platform::screen::width() * 0.125 * 3);
+    setCellSize(cellHeight());
     m_cyclSV = platform::makeView<CycleScrollView>(bounds(), kAdvanceInterval);
     contentView()->addSubview(m_cyclSV);
 }
@@ -90,10 +91,7 @@ void RPHomeBannersColletionViewCell::openBanner(qint64 index) const
                 [&banner](RPHtmlViewController &page) { page.setBannerDesc(banner.bannerDesc); });
             break;
         case Product:
-            pushScene<RPProductDetailViewController>({}, QStringLiteral("RPProductDetailViewController"),
-                                                     [&banner](RPProductDetailViewController &detail) {
-                                                         detail.setProductId(banner.bannerRelaId);
-                                                     });
+            openProduct(banner.bannerRelaId);
             break;
         case DailyReport: {
             if (banner.banerNewType == QStringLiteral("-1")) break;

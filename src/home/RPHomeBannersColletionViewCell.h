@@ -15,6 +15,9 @@ public:
 
     explicit RPHomeBannersColletionViewCell(const QRectF &frame);
 
+    // Three eighths of the screen's width.
+    static double cellHeight();
+
     // New picture pages for `entitys`, shown from the carousel's current page on.
     void initWithEntity(const std::vector<std::shared_ptr<RPHomeBannerEntity>> &entitys);
 

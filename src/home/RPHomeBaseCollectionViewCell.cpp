@@ -4,10 +4,18 @@
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "product/RPProductDetailViewController.h"
 
 void RPHomeBaseCollectionViewCell::setCellSize(double height)
 {
     setSize(QSizeF(platform::screen::width(), height));
+}
+
+void RPHomeBaseCollectionViewCell::openProduct(const QString &productId) const
+{
+    pushScene<RPProductDetailViewController>(
+        {}, QStringLiteral("RPProductDetailViewController"),
+        [&productId](RPProductDetailViewController &detail) { detail.setProductId(productId); });
 }
 
 std::shared_ptr<platform::ViewController> RPHomeBaseCollectionViewCell::instantiateScene(

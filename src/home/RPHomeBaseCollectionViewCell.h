@@ -36,6 +36,9 @@ protected:
         push(screen);
     }
 
+    // The product detail of `productId`, from the feed's storyboard.
+    void openProduct(const QString &productId) const;
+
     // Cells of the feed are as wide as the screen; each block decides its own height.
     void setCellSize(double height);
 

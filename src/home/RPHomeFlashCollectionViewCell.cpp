@@ -5,7 +5,6 @@
 #include "home/HomeCellParts.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Font.h"
-#include "product/RPProductDetailViewController.h"
 
 using platform::Font;
 using platform::makeView;
@@ -20,7 +19,7 @@ RPHomeFlashCollectionViewCell::RPHomeFlashCollectionViewCell(const QRectF &frame
     : RPHomeBaseCollectionViewCell(frame)
 {
     const double screenWidth = platform::screen::width();
-    setCellSize(screenWidth * 0.5 + 10 + 159 + 20);
+    setCellSize(homecellparts::blockHeight());
     setBackgroundColor(Qt::white);
     const double w = bounds().width();
 
@@ -79,10 +78,7 @@ void RPHomeFlashCollectionViewCell::doneAction(const RPHomeProductBtn &tile)
 {
     const int index = tile.tag();
     if (index < 0 || static_cast<std::size_t>(index) >= m_entitys.size()) return;
-    const QString productId = m_entitys[static_cast<std::size_t>(index)]->productId;
-    pushScene<RPProductDetailViewController>(
-        {}, QStringLiteral("RPProductDetailViewController"),
-        [&productId](RPProductDetailViewController &detail) { detail.setProductId(productId); });
+    openProduct(m_entitys[static_cast<std::size_t>(index)]->productId);
     platform::AnalyticsReporter::shared().event(QStringLiteral("New_Home_theme_1_%1").arg(index + 1));
 }
 

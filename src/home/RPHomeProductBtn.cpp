@@ -2,16 +2,16 @@
 
 #include <QUrl>
 
+#include "home/CardText.h"
+#include "home/HomeCellParts.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/TextMeasurer.h"
 
 using platform::Font;
 using platform::Image;
 
 namespace {
 
-const QColor kLineColor(QStringLiteral("#dddddd"));
 const QColor kTitleColor(QStringLiteral("#333333"));
 const QColor kPriceColor(QStringLiteral("#f84e4e"));
 const QColor kFormerPriceColor(QStringLiteral("#aaaaaa"));
@@ -26,7 +26,7 @@ RPHomeProductBtn::RPHomeProductBtn(const QRectF &frame) : Button(frame)
     m_productImg = platform::makeView<platform::ImageView>(QRectF(0, 10, w, w));
     m_productImg->setCornerRadius(4);
     m_productImg->setBorderWidth(0.5);
-    m_productImg->setBorderColor(kLineColor);
+    m_productImg->setBorderColor(homecellparts::lineColor());
     m_productImg->setClipsToBounds(true);
     addSubview(m_productImg);
 
@@ -47,9 +47,9 @@ RPHomeProductBtn::RPHomeProductBtn(const QRectF &frame) : Button(frame)
     m_baseLbl->setFont(Font::system(kFormerPriceFontSize));
     addSubview(m_baseLbl);
 
+    // Made once; each fill lays it across the former price again.
     m_deleteView = platform::View::make();
-    m_deleteView->setBackgroundColor(kLineColor);
-    addSubview(m_deleteView);
+    m_baseLbl->addSubview(m_deleteView);
 
     m_saledImg = platform::makeView<platform::ImageView>(m_productImg->bounds(),
                                                          Image::named(QStringLiteral("已抢光2")));
@@ -77,12 +77,6 @@ void RPHomeProductBtn::fill(const ProductCardRecord &record, const QString &pric
     m_priceLbl->setText(price);
 
     m_baseLbl->setText(record.basePrice);
-    const QSizeF measured = platform::TextMeasurer::shared().boundingSize(
-        record.basePrice, Font::system(kFormerPriceFontSize), QSizeF(platform::screen::width(), 10000));
-    m_baseLbl->setWidth(measured.width());
-
-    // The strike line lies across the middle of the former price, exactly as wide as its text.
-    m_deleteView->setFrame(QRectF(0, m_baseLbl->height() * 0.5, m_baseLbl->width(), 1));
-    m_deleteView->setBackgroundColor(kFormerPriceColor);
-    m_baseLbl->addSubview(m_deleteView);
+    m_baseLbl->setWidth(cardtext::width(record.basePrice, kFormerPriceFontSize));
+    cardtext::strike(*m_deleteView, *m_baseLbl);
 }

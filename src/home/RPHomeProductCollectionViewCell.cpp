@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "home/CardText.h"
+#include "home/HomeCellParts.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -36,15 +37,6 @@ constexpr double kZanGap = 5;
 constexpr double kZanRise = 0.5;
 
 double pictureHeight() { return platform::screen::width() / 3 * 2; }
-
-QString yuan(const QString &price) { return QStringLiteral("¥") + price; }
-
-std::shared_ptr<platform::View> hairline(double top)
-{
-    auto line = platform::View::make(QRectF(0, top, platform::screen::width(), kHairline));
-    line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
-    return line;
-}
 
 std::shared_ptr<platform::Label> smallGreyLabel()
 {
@@ -89,8 +81,8 @@ RPHomeProductCollectionViewCell::RPHomeProductCollectionViewCell(const QRectF &f
 
     const auto &content = contentView();
     content->addSubview(m_productIV);
-    content->addSubview(hairline(0));
-    content->addSubview(hairline(cardHeight() - kHairline));
+    content->addSubview(homecellparts::makeHairline(0));
+    content->addSubview(homecellparts::makeHairline(cardHeight() - kHairline));
     content->addSubview(m_title);
     content->addSubview(m_recommendLbl);
     content->addSubview(m_zanImg);
@@ -111,12 +103,12 @@ void RPHomeProductCollectionViewCell::initWithEntity(const RPTagDetailProductEnt
 
 void RPHomeProductCollectionViewCell::placePrices(const RPTagDetailProductEntity &entity)
 {
-    const QString price = yuan(entity.marketPrice);
+    const QString price = cardtext::yuan(entity.marketPrice);
     m_priceLbl->setText(price);
     m_priceLbl->setFrame(QRectF(kPriceLeft, m_recommendLbl->frame().bottom() + kPriceTop,
                                 cardtext::width(price, kPriceFontSize), kPriceHeight));
 
-    const QString basePrice = yuan(entity.basePrice);
+    const QString basePrice = cardtext::yuan(entity.basePrice);
     const QRectF priceFrame = m_priceLbl->frame();
     m_basePriceLbl->setText(basePrice);
     m_basePriceLbl->setFrame(QRectF(priceFrame.right() + kBasePriceGap, priceFrame.top() + kBasePriceDrop,

@@ -6,12 +6,23 @@
 #include "home/RPSujectViewController.h"
 #include "platform/services/AnalyticsReporter.h"
 
+namespace {
+
+double smallTileHeight() { return (platform::screen::width() - 30) * 0.25; }
+
+}  // namespace
+
+double RPHomeRecomTh4recomsCell::cellHeight()
+{
+    return (platform::screen::width() - 20) * 0.5 + 10 + 10 + smallTileHeight() + 10;
+}
+
 RPHomeRecomTh4recomsCell::RPHomeRecomTh4recomsCell(const QRectF &frame) : RPHomeBaseCollectionViewCell(frame)
 {
     const double W = platform::screen::width();
     const double smallWidth = (W - 30) * 0.5;
-    const double smallHeight = (W - 30) * 0.25;
-    setCellSize((W - 20) * 0.5 + 10 + 10 + smallHeight + 10);
+    const double smallHeight = smallTileHeight();
+    setCellSize(cellHeight());
     setBackgroundColor(Qt::white);
 
     const QRectF wide(10, 10, W - 20, (W - 20) * 0.5);
@@ -19,18 +30,15 @@ RPHomeRecomTh4recomsCell::RPHomeRecomTh4recomsCell(const QRectF &frame) : RPHome
     const QRectF tileFrames[kTileCount] = {wide, QRectF(10, smallTop, smallWidth, smallHeight),
                                            QRectF(smallWidth + 10 + 10, smallTop, smallWidth, smallHeight)};
 
-    contentView()->addSubview(homecellparts::makePlainView(QRectF(0, 0, W, 0.5), homecellparts::lineColor()));
-    contentView()->addSubview(
-        homecellparts::makePlainView(QRectF(0, bounds().height() - 0.5, W, 0.5), homecellparts::lineColor()));
+    contentView()->addSubview(homecellparts::makeHairline(0));
+    contentView()->addSubview(homecellparts::makeHairline(bounds().height() - 0.5));
 
-    for (const QRectF &tileFrame : tileFrames) {
-        auto tile = platform::makeView<RPHomeReconTh4reconsImg>(tileFrame);
+    for (std::size_t i = 0; i < kTileCount; ++i) {
+        auto tile = platform::makeView<RPHomeReconTh4reconsImg>(tileFrames[i]);
+        tile->setTag(static_cast<int>(i));
+        homecellparts::addTapAction(*tile, [this](int tag) { tapAction(tag); });
         contentView()->addSubview(tile);
         m_recomContent.push_back(std::move(tile));
-    }
-    for (std::size_t i = 0; i < kTileCount; ++i) {
-        m_recomContent[i]->setTag(static_cast<int>(i));
-        homecellparts::addTapAction(*m_recomContent[i], [this](int tag) { tapAction(tag); });
     }
 }
 

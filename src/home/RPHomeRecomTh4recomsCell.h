@@ -15,6 +15,9 @@ public:
 
     explicit RPHomeRecomTh4recomsCell(const QRectF &frame);
 
+    // The wide tile (half as high as it is wide), a half-width row below it, and their margins.
+    static double cellHeight();
+
     void initWithEntitys(const std::vector<std::shared_ptr<RPRecomThEntity>> &entitys);
     // A tap on the tile with tag `tag` (0 wide, 1 left, 2 right); a tile without a theme opens nothing.
     void tapAction(int tag);

@@ -6,7 +6,6 @@
 #include "home/RPSujectViewController.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Font.h"
-#include "product/RPProductDetailViewController.h"
 
 using platform::Font;
 using platform::makeView;
@@ -14,7 +13,7 @@ using platform::makeView;
 RPHomeRecomThSCell::RPHomeRecomThSCell(const QRectF &frame) : RPHomeBaseCollectionViewCell(frame)
 {
     const double screenWidth = platform::screen::width();
-    setCellSize(screenWidth * 0.5 + 10 + 159 + 20);
+    setCellSize(homecellparts::blockHeight());
     setBackgroundColor(Qt::white);
     const double w = bounds().width();
 
@@ -24,8 +23,7 @@ RPHomeRecomThSCell::RPHomeRecomThSCell(const QRectF &frame) : RPHomeBaseCollecti
     m_backView = homecellparts::makePlainView(m_productIV->bounds(), homecellparts::black(0.3));
     m_productIV->addSubview(m_backView);
 
-    contentView()->addSubview(homecellparts::makePlainView(
-        QRectF(0, bounds().height() - 0.5, screenWidth, 0.5), homecellparts::lineColor()));
+    contentView()->addSubview(homecellparts::makeHairline(bounds().height() - 0.5));
 
     const QRectF veil = m_backView->bounds();
     m_title = makeView<platform::Label>(QRectF(0, veil.height() / 3 + 8, veil.width(), 20));
@@ -68,12 +66,9 @@ void RPHomeRecomThSCell::doneAction(const RPHomeProductBtn &tile)
 {
     const int index = tile.tag();
     if (index < 0 || static_cast<std::size_t>(index) >= m_entitys.size()) return;
-    const QString productId = m_entitys[static_cast<std::size_t>(index)]->productId;
     platform::AnalyticsReporter::shared().event(
         QStringLiteral("New_Home_theme_%1_%2").arg(themeNumber()).arg(index + 1));
-    pushScene<RPProductDetailViewController>(
-        {}, QStringLiteral("RPProductDetailViewController"),
-        [&productId](RPProductDetailViewController &detail) { detail.setProductId(productId); });
+    openProduct(m_entitys[static_cast<std::size_t>(index)]->productId);
 }
 
 void RPHomeRecomThSCell::tapAction()

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kCellHeight = 100;
 constexpr double kTileSide = 80;
 constexpr double kTilePitch = 90;
 constexpr double kMargin = 10;
@@ -41,8 +40,7 @@ RPHomeTagSelectionCollectionViewCell::RPHomeTagSelectionCollectionViewCell(const
     m_scollView->setShowsHorizontalScrollIndicator(false);
     contentView()->addSubview(m_scollView);
 
-    contentView()->addSubview(homecellparts::makePlainView(
-        QRectF(0, bounds().height() - 0.5, platform::screen::width(), 0.5), homecellparts::lineColor()));
+    contentView()->addSubview(homecellparts::makeHairline(bounds().height() - 0.5));
 }
 
 void RPHomeTagSelectionCollectionViewCell::initWithEntity(

@@ -11,6 +11,8 @@
 // product list, and a last see-all tile that opens the search page.
 class RPHomeTagSelectionCollectionViewCell : public RPHomeBaseCollectionViewCell {
 public:
+    static constexpr double kCellHeight = 100;
+
     explicit RPHomeTagSelectionCollectionViewCell(const QRectF &frame);
 
     // Rebuilds every tile: one per catalog, then the see-all tile.

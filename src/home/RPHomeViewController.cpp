@@ -2,6 +2,7 @@
 
 #include "cart/RPNetworkShopCarViewController.h"
 #include "cart/RPSHopDateButton.h"
+#include "home/HomeCellParts.h"
 #include "home/RPHomeActivieCell.h"
 #include "home/RPHomeBannersColletionViewCell.h"
 #include "home/RPHomeFlashCollectionViewCell.h"
@@ -16,7 +17,6 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
@@ -43,27 +43,26 @@ const QString kRecomThCell = QStringLiteral("recomThCell");
 const QString kRecomTh4Cell = QStringLiteral("recomTh4recomCell");
 const QString kProductCell = QStringLiteral("productCell");
 
-// The flash-sale and theme blocks: their picture (half the width) and 189 points of title, strip
-// and spacing.
-double blockHeight(double width) { return width / 2 + 189; }
-
 QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
-
-template <class Record, class Keep>
-std::vector<std::shared_ptr<Record>> keptRecords(const Value &items, Keep keep)
-{
-    std::vector<std::shared_ptr<Record>> records = recordsWithArray<Record>(items);
-    std::erase_if(records, [&keep](const std::shared_ptr<Record> &record) { return !keep(*record); });
-    return records;
-}
 
 template <class Cell>
 std::shared_ptr<Cell> dequeue(CollectionView &collectionView, const QString &identifier,
                               const IndexPath &indexPath)
 {
     return std::dynamic_pointer_cast<Cell>(collectionView.dequeueReusableCell(identifier, indexPath));
+}
+
+// A dequeued block, told the feed it opens its screens from.
+template <class Cell>
+std::shared_ptr<Cell> dequeueBlock(CollectionView &collectionView, const QString &identifier,
+                                   const IndexPath &indexPath,
+                                   const std::shared_ptr<RPHomeViewController> &feed)
+{
+    auto cell = dequeue<Cell>(collectionView, identifier, indexPath);
+    cell->setSuperVC(feed);
+    return cell;
 }
 
 }  // namespace
@@ -109,7 +108,7 @@ void RPHomeViewController::viewWillAppear(bool animated)
 void RPHomeViewController::requestNewHomeInfo()
 {
     const ProductPager::Request request = m_pager.reload();
-    if (const auto footer = m_colletionView ? m_colletionView->refreshFooter() : nullptr) {
+    if (const auto footer = refreshFooter()) {
         footer->resetNoMoreData();
     }
     const Value parameters = Value::Object{
@@ -129,7 +128,7 @@ void RPHomeViewController::requestLightBuyProducts()
         mainApi(QStringLiteral("/fresh/product")), Value(),
         [feed = self()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
-                feed->showAlert(envelope.result().text());
+                showRefusal(envelope.result().text());
                 return;
             }
             feed->restartCountdown(RPHomeLightProductEntity::flashProductsWithReply(envelope.dictionary()));
@@ -140,7 +139,7 @@ void RPHomeViewController::requestProductsWithUserTags()
 {
     if (const auto request = m_pager.nextPage()) {
         sendProductsRequest(*request);
-    } else if (const auto footer = m_colletionView ? m_colletionView->refreshFooter() : nullptr) {
+    } else if (const auto footer = refreshFooter()) {
         // The footer asked while a page is under way or after the last one: nothing to wait for.
         m_pager.isFinished() ? footer->endRefreshingWithNoMoreData() : footer->endRefreshing();
     }
@@ -169,7 +168,7 @@ void RPHomeViewController::homeInfoArrived(const ProductPager::Request &request,
         if (m_pager.pageFailed(request)) {
             endRefreshing();
             initCollectionView();
-            showAlert(envelope.result().text());
+            showRefusal(envelope.result().text());
         }
         return;
     }
@@ -194,10 +193,10 @@ void RPHomeViewController::fillFeed(const Value &reply)
     m_flashBackqImgUrl = recordfields::asSent(reply[QStringLiteral("freshProductImageUrl")]);
     m_freshProductTitle = recordfields::asSent(reply[QStringLiteral("freshProductTitle")]);
     m_freshProductRecomend = recordfields::asSent(reply[QStringLiteral("freshProductRecommend")]);
-    m_bannerContents = keptRecords<RPHomeBannerEntity>(
+    m_bannerContents = keptRecordsWithArray<RPHomeBannerEntity>(
         reply[QStringLiteral("bannerList")],
         [](const RPHomeBannerEntity &banner) { return banner.bannerIsDeleted == QLatin1String("0"); });
-    m_catalogContents = keptRecords<RPHomeCatalogEntity>(
+    m_catalogContents = keptRecordsWithArray<RPHomeCatalogEntity>(
         reply[QStringLiteral("catalogList")],
         [](const RPHomeCatalogEntity &catalog) { return catalog.isDeleted == 0; });
     m_freshProducts = RPHomeLightProductEntity::flashProductsWithReply(reply);
@@ -209,11 +208,11 @@ void RPHomeViewController::fillFeed(const Value &reply)
 void RPHomeViewController::productsArrived(const ProductPager::Request &request,
                                            const ResponseEnvelope &envelope)
 {
-    const auto footer = m_colletionView ? m_colletionView->refreshFooter() : nullptr;
+    const auto footer = refreshFooter();
     if (!envelope.isSuccess()) {
         if (m_pager.pageFailed(request)) {
             if (footer) footer->endRefreshing();
-            showAlert(envelope.result().text());
+            showRefusal(envelope.result().text());
         }
         return;
     }
@@ -317,6 +316,11 @@ void RPHomeViewController::setupRefresh()
     }
 }
 
+std::shared_ptr<platform::RefreshFooter> RPHomeViewController::refreshFooter() const
+{
+    return m_colletionView ? m_colletionView->refreshFooter() : nullptr;
+}
+
 void RPHomeViewController::endRefreshing()
 {
     if (const auto header = m_colletionView ? m_colletionView->refreshHeader() : nullptr) {
@@ -346,41 +350,29 @@ std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::cellForItem(
     const auto feed = self();
     switch (indexPath.section) {
         case Banners: {
-            auto cell = dequeue<RPHomeBannersColletionViewCell>(collectionView, kBannerCell, indexPath);
-            cell->setSuperVC(feed);
+            auto cell =
+                dequeueBlock<RPHomeBannersColletionViewCell>(collectionView, kBannerCell, indexPath, feed);
             cell->initWithEntity(m_bannerContents);
             return cell;
         }
-        case Catalogs: {
-            if (indexPath.row == 0) {
-                auto cell =
-                    dequeue<RPHomeTagSelectionCollectionViewCell>(collectionView, kTagSelectCell, indexPath);
-                cell->setSuperVC(feed);
-                cell->initWithEntity(m_catalogContents);
-                return cell;
-            }
-            auto cell = dequeue<RPHomeActivieCell>(collectionView, kActiveCell, indexPath);
-            cell->setSuperVC(feed);
-            cell->initWithEntity(m_activeEntity);
-            return cell;
-        }
+        case Catalogs:
+            return catalogCell(collectionView, indexPath);
         case Flash: {
-            auto cell = dequeue<RPHomeFlashCollectionViewCell>(collectionView, kFlashCell, indexPath);
-            cell->setSuperVC(feed);
+            auto cell =
+                dequeueBlock<RPHomeFlashCollectionViewCell>(collectionView, kFlashCell, indexPath, feed);
             cell->initWithArray(m_freshProducts, m_flashBackqImgUrl, m_tempTime, m_freshProductTitle,
                                 m_freshProductRecomend);
             return cell;
         }
         case Themes: {
-            auto cell = dequeue<RPHomeRecomThSCell>(collectionView, kRecomThCell, indexPath);
-            cell->setSuperVC(feed);
+            auto cell = dequeueBlock<RPHomeRecomThSCell>(collectionView, kRecomThCell, indexPath, feed);
             cell->initWithEntity(m_recomThContents[size_t(indexPath.row)]);
             cell->setReconTag(indexPath.row);
             return cell;
         }
         case PriceZones: {
-            auto cell = dequeue<RPHomeRecomTh4recomsCell>(collectionView, kRecomTh4Cell, indexPath);
-            cell->setSuperVC(feed);
+            auto cell =
+                dequeueBlock<RPHomeRecomTh4recomsCell>(collectionView, kRecomTh4Cell, indexPath, feed);
             cell->initWithEntitys(m_recomTh4RecomContents);
             return cell;
         }
@@ -392,21 +384,37 @@ std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::cellForItem(
     }
 }
 
+// The catalog strip, then (while an activity runs) the activity's picture.
+std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::catalogCell(
+    CollectionView &collectionView, const IndexPath &indexPath)
+{
+    if (indexPath.row == 0) {
+        auto cell = dequeueBlock<RPHomeTagSelectionCollectionViewCell>(collectionView, kTagSelectCell,
+                                                                       indexPath, self());
+        cell->initWithEntity(m_catalogContents);
+        return cell;
+    }
+    auto cell = dequeueBlock<RPHomeActivieCell>(collectionView, kActiveCell, indexPath, self());
+    cell->initWithEntity(m_activeEntity);
+    return cell;
+}
+
 QSizeF RPHomeViewController::sizeForItem(CollectionView &, const IndexPath &indexPath)
 {
     const double width = platform::screen::width();
     switch (indexPath.section) {
         case Banners:
-            return QSizeF(width, width * 0.375);
+            return QSizeF(width, RPHomeBannersColletionViewCell::cellHeight());
         case Catalogs:
-            return QSizeF(width, indexPath.row == 0 ? 100 : width * 218 / 640);
+            return QSizeF(width, indexPath.row == 0 ? RPHomeTagSelectionCollectionViewCell::kCellHeight
+                                                    : width * 218 / 640);
         case Flash:
         case Themes:
-            return QSizeF(width, blockHeight(width));
+            return QSizeF(width, homecellparts::blockHeight());
         case PriceZones:
-            return QSizeF(width, (width - 20) / 2 + 30 + (width - 30) / 4);
+            return QSizeF(width, RPHomeRecomTh4recomsCell::cellHeight());
         default:
-            return QSizeF(width, width * 2 / 3 + 107);
+            return QSizeF(width, RPHomeProductCollectionViewCell::cardHeight());
     }
 }
 
@@ -508,9 +516,4 @@ void RPHomeViewController::pushScene(const QString &identifier,
     }
     if (configure) configure(*screen);
     navigation->pushViewController(screen, true);
-}
-
-void RPHomeViewController::showAlert(const QString &message) const
-{
-    std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList())->show();
 }

@@ -117,8 +117,10 @@ private:
     // time left starts no countdown, since the feed would only reload to learn again that it is over.
     void restartCountdown(const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &flashProducts);
     void stopCountdown();
+    std::shared_ptr<platform::RefreshFooter> refreshFooter() const;
     void endRefreshing();
-    void showAlert(const QString &message) const;
+    std::shared_ptr<platform::CollectionViewCell> catalogCell(platform::CollectionView &collectionView,
+                                                              const platform::IndexPath &indexPath);
     void pushScene(const QString &identifier,
                    const std::function<void(platform::ViewController &)> &configure);
 

@@ -26,8 +26,6 @@ constexpr double kTitleInset = 5;
 constexpr double kTitleTop = 3;
 constexpr double kTitleHeight = 50;
 
-QString yuan(const QString &price) { return QStringLiteral("¥") + price; }
-
 }  // namespace
 
 RPTagDetailCollectionViewCell::RPTagDetailCollectionViewCell(const QRectF &frame)
@@ -92,7 +90,7 @@ void RPTagDetailCollectionViewCell::initWithEntity(const std::shared_ptr<Product
         });
     m_titleTV->setText(entity->title);
 
-    const QString price = yuan(entity->marketPrice);
+    const QString price = cardtext::yuan(entity->marketPrice);
     m_priceLbl->setText(price);
     m_priceLbl->setFrame(QRectF(kPriceLeft, frame().width() + kPriceBelowPicture,
                                 cardtext::width(price, kPriceFontSize), kPriceHeight));
@@ -109,5 +107,5 @@ void RPTagDetailCollectionViewCell::initTagDetailCellWithModel(const ProductCard
 {
     m_picIV->setImageWithURL(QUrl(model.imageUrl));
     m_titleTV->setText(model.title);
-    m_priceLbl->setText(yuan(model.marketPrice));
+    m_priceLbl->setText(cardtext::yuan(model.marketPrice));
 }

@@ -20,3 +20,12 @@ std::vector<std::shared_ptr<Record>> recordsWithArray(const platform::Value &ite
     }
     return records;
 }
+
+// As recordsWithArray, leaving out the records `keep` turns down (those the server marked deleted).
+template <class Record, class Keep>
+std::vector<std::shared_ptr<Record>> keptRecordsWithArray(const platform::Value &items, Keep keep)
+{
+    std::vector<std::shared_ptr<Record>> records = recordsWithArray<Record>(items);
+    std::erase_if(records, [&keep](const std::shared_ptr<Record> &record) { return !keep(*record); });
+    return records;
+}

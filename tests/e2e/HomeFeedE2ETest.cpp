@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <QSet>
 #include <QUrl>
 
-#include "LocalStore.h"
-#include "app/AppDelegate.h"
-#include "app/ClientLauncher.h"
+#include "LaunchedClientTest.h"
 #include "app/RPStartViewController.h"
 #include "home/RPHomeViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageLoader.h"
-#include "platform/ui/NavigationController.h"
 #include "product/RPProductDetailViewController.h"
-#include "support/ScreenTestBase.h"
-#include "ui/base/RPBaseTabBarC.h"
 #include "ui/base/RPTabBarV.h"
 
 namespace {
@@ -22,32 +16,8 @@ namespace {
 // The shopper's road into the home feed: the client launched against the local store on loopback, from
 // the start screen to the home tab, down the feed to the recommended products and into one of them,
 // with pictures of the feed at its top and at its products.
-class HomeFeedE2ETest : public ScreenTestBase {
+class HomeFeedE2ETest : public LaunchedClientTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTestBase::SetUp();
-        QString error;
-        localStore = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
-        ASSERT_TRUE(localStore) << error.toStdString();
-        ASSERT_NE(localStore->listen(0), 0);
-        pointHostsAt(localStore->origin());
-        delegate = ClientLauncher::launch(writeSettingsFile());
-        ClientLauncher::openMainWindow(*delegate);
-        useWindow(*delegate->window);
-    }
-
-    void TearDown() override
-    {
-        closeAlerts();
-        if (delegate) {
-            delegate->window.reset();
-        }
-        AppDelegate::setShared(nullptr);
-        delegate.reset();
-        ScreenTestBase::TearDown();
-    }
-
     // Waits until the pictures at `urls` have been downloaded: the views that asked for them share the
     // downloads, so they have them too. Then lets their fade-ins end.
     void waitForPictures(const QSet<QString> &urls)
@@ -87,15 +57,6 @@ protected:
         }
         return urls;
     }
-
-    void expectPicture(const QString &name)
-    {
-        const QString path = screenshot(name);
-        EXPECT_GT(QFileInfo(path).size(), 0) << name.toStdString();
-    }
-
-    std::unique_ptr<LocalStore> localStore;
-    std::shared_ptr<AppDelegate> delegate;
 };
 
 TEST_F(HomeFeedE2ETest, FromStartToTheHomeFeedAndIntoARecommendedProduct)
@@ -103,8 +64,7 @@ TEST_F(HomeFeedE2ETest, FromStartToTheHomeFeedAndIntoARecommendedProduct)
     advance(RPStartViewController::kHoldDuration);
     const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
     ASSERT_TRUE(tabFrame);
-    const auto navigation =
-        std::dynamic_pointer_cast<platform::NavigationController>(tabFrame->selectedViewController());
+    const auto navigation = shownNavigation(*tabFrame);
     ASSERT_TRUE(navigation);
     const auto feed = std::dynamic_pointer_cast<RPHomeViewController>(navigation->topViewController());
     ASSERT_TRUE(feed);

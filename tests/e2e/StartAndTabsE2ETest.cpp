@@ -1,70 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
-
-#include "LocalStore.h"
+#include "LaunchedClientTest.h"
 #include "account/RPMyInfoViewController.h"
-#include "app/AppDelegate.h"
-#include "app/ClientLauncher.h"
 #include "app/RPStartViewController.h"
 #include "home/RPHomeViewController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "reports/RPReportViewController.h"
-#include "support/ScreenTestBase.h"
-#include "ui/base/RPBaseTabBarC.h"
 #include "ui/base/RPTabBarV.h"
 
 namespace {
 
 // The client as it starts: its launch and main window against the local store on loopback, walked from
 // the start screen through the tab frame to each tab, with a picture of every screen on the way.
-class StartAndTabsE2ETest : public ScreenTestBase {
+class StartAndTabsE2ETest : public LaunchedClientTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTestBase::SetUp();
-        QString error;
-        localStore = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
-        ASSERT_TRUE(localStore) << error.toStdString();
-        ASSERT_NE(localStore->listen(0), 0);
-        pointHostsAt(localStore->origin());
-        delegate = ClientLauncher::launch(writeSettingsFile());
-        ClientLauncher::openMainWindow(*delegate);
-        useWindow(*delegate->window);
-    }
-
-    void TearDown() override
-    {
-        closeAlerts();
-        if (delegate) {
-            delegate->window.reset();
-        }
-        AppDelegate::setShared(nullptr);
-        delegate.reset();
-        ScreenTestBase::TearDown();
-    }
-
     std::shared_ptr<platform::ViewController> current() const { return delegate->vc.lock(); }
 
     // The top screen of the tab shown now.
-    std::shared_ptr<platform::ViewController> shownTab(const std::shared_ptr<RPBaseTabBarC> &tabFrame) const
+    static std::shared_ptr<platform::ViewController> shownTab(const std::shared_ptr<RPBaseTabBarC> &tabFrame)
     {
-        const auto navigation =
-            std::dynamic_pointer_cast<platform::NavigationController>(tabFrame->selectedViewController());
+        const auto navigation = shownNavigation(*tabFrame);
         return navigation ? navigation->topViewController() : nullptr;
     }
-
-    void expectPicture(const QString &name)
-    {
-        const QString path = screenshot(name);
-        EXPECT_TRUE(QFileInfo(path).size() > 0) << name.toStdString();
-    }
-
-    std::unique_ptr<LocalStore> localStore;
-    std::shared_ptr<AppDelegate> delegate;
 };
 
 TEST_F(StartAndTabsE2ETest, StartScreenLeadsToTheTabFrameAndEachTab)

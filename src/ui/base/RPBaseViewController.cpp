@@ -58,19 +58,20 @@ void RPBaseViewController::initCustomNav()
     view()->addSubview(customNav);
 }
 
-std::shared_ptr<platform::Button> RPBaseViewController::makeBarButton(const QRectF &frame)
+std::shared_ptr<platform::Button> RPBaseViewController::makeBarButton(const QRectF &frame, BarAction action)
 {
     auto button = platform::makeView<platform::Button>(frame);
     button->setBackgroundColor(Qt::transparent);
+    button->addAction(weak_from_this(),
+                      [this, action](platform::Button &sender) { (this->*action)(&sender); });
     customNav->addSubview(button);
     return button;
 }
 
 void RPBaseViewController::setUpLeftBarItem()
 {
-    leftItem = makeBarButton(QRectF(8, 28, 35, 30));
+    leftItem = makeBarButton(QRectF(8, 28, 35, 30), &RPBaseViewController::leftBarItemPress);
     leftItem->setImage(platform::Image::named(leftBarItemIcon()));
-    leftItem->addAction(weak_from_this(), [this](platform::Button &sender) { leftBarItemPress(&sender); });
 }
 
 void RPBaseViewController::setUpCenterImage()
@@ -86,9 +87,9 @@ void RPBaseViewController::setUpCenterImage()
 
 void RPBaseViewController::setUpRightBarItem()
 {
-    rightItem = makeBarButton(QRectF(platform::screen::width() - 45, 30, 35, 30));
+    rightItem = makeBarButton(QRectF(platform::screen::width() - 45, 30, 35, 30),
+                              &RPBaseViewController::rightBarItemPress);
     rightItem->setImage(platform::Image::named(rightBarItemIcon()));
-    rightItem->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
 }
 
 void RPBaseViewController::setUpRightTitle(const QString &title)
@@ -98,10 +99,10 @@ void RPBaseViewController::setUpRightTitle(const QString &title)
                                  .boundingSize(title, platform::Font::system(18), QSizeF(screenWidth, 10000))
                                  .width();
     const double buttonWidth = textWidth + 10;
-    rightItem = makeBarButton(QRectF(screenWidth - 10 - buttonWidth, 30, buttonWidth, 30));
+    rightItem = makeBarButton(QRectF(screenWidth - 10 - buttonWidth, 30, buttonWidth, 30),
+                              &RPBaseViewController::rightBarItemPress);
     rightItem->setTitle(title);
     rightItem->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
-    rightItem->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
 }
 
 void RPBaseViewController::setUpCenterTitle(const QString &title)
@@ -149,20 +150,36 @@ void RPBaseViewController::addMBHUDWithText(const QString &text, platform::View 
     hud->hide(true, kToastDuration);
 }
 
+void RPBaseViewController::showRefusal(const QString &message)
+{
+    std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList())->show();
+}
+
 void RPBaseViewController::sysVersionShowAlertView()
 {
-    const std::weak_ptr<platform::ViewController> weak = weak_from_this();
     if (platform::Settings::current().device.systemVersionNumber() >= 8) {
-        auto alert = std::make_shared<platform::AlertController>(kLeaveReviewTitle, QString());
-        alert->addAction({QStringLiteral("取消"), platform::AlertAction::Style::Cancel, {}});
-        alert->addAction({QStringLiteral("确定"), platform::AlertAction::Style::Default, [weak] {
-                              if (const auto self = weak.lock()) {
-                                  self->dismissViewController(true);
-                              }
-                          }});
-        presentViewController(alert, true);
-        return;
+        presentLeaveAlert();
+    } else {
+        showLeaveAlertView();
     }
+}
+
+void RPBaseViewController::presentLeaveAlert()
+{
+    auto alert = std::make_shared<platform::AlertController>(kLeaveReviewTitle, QString());
+    alert->addAction({QStringLiteral("取消"), platform::AlertAction::Style::Cancel, {}});
+    alert->addAction(
+        {QStringLiteral("确定"), platform::AlertAction::Style::Default, [weak = weak_from_this()] {
+             if (const auto self = weak.lock()) {
+                 self->dismissViewController(true);
+             }
+         }});
+    presentViewController(alert, true);
+}
+
+void RPBaseViewController::showLeaveAlertView()
+{
+    const std::weak_ptr<platform::ViewController> weak = weak_from_this();
     auto alert = std::make_shared<platform::AlertView>(kLeaveReviewTitle, QString(), QStringLiteral("取消"),
                                                        QStringList{QStringLiteral("确定")});
     alert->setCompletion([weak, alertView = std::weak_ptr<platform::AlertView>(alert)](int index) {

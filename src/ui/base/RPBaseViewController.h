@@ -66,6 +66,8 @@ public:
     // A text toast over the screen's view (or `view`), gone kToastDuration after it showed.
     void addMBHUDWithText(const QString &text);
     void addMBHUDWithText(const QString &text, platform::View *view);
+    // An alert with `message` under the single button "确认", as screens answer a refused request.
+    static void showRefusal(const QString &message);
 
     // Asks whether to leave an unfinished review: from system version 8 an alert presented by this
     // screen whose "确定" dismisses it; below 8 an alert view whose buttons (cancel "取消" at 0, "确定"
@@ -74,5 +76,8 @@ public:
     virtual void alertViewClickedButtonAtIndex(platform::AlertView &alertView, int buttonIndex);
 
 private:
-    std::shared_ptr<platform::Button> makeBarButton(const QRectF &frame);
+    using BarAction = void (RPBaseViewController::*)(platform::Button *sender);
+    std::shared_ptr<platform::Button> makeBarButton(const QRectF &frame, BarAction action);
+    void presentLeaveAlert();
+    void showLeaveAlertView();
 };

@@ -77,20 +77,12 @@ void RPTabBarV::applyRetap(int tag)
     if (oneClick < kHomeTag || oneClick > kMyTag) {
         return;
     }
-    platform::NotificationCenter &center = platform::NotificationCenter::defaultCenter();
-    if (tag == kHomeTag) {
-        if (oneClick == kHomeTag) {
-            center.post(QStringLiteral("HomeTab"), QStringLiteral("0"));
-        }
-        oneClick = kHomeTag;
-    } else if (tag == kReportTag) {
-        if (oneClick == kReportTag) {
-            center.post(QStringLiteral("reportTab"), QStringLiteral("1"));
-        }
-        oneClick = kReportTag;
-    } else {
-        oneClick = kMyTag;
+    const bool listTab = tag == kHomeTag || tag == kReportTag;
+    if (listTab && tag == oneClick) {
+        platform::NotificationCenter::defaultCenter().post(
+            tag == kHomeTag ? QStringLiteral("HomeTab") : QStringLiteral("reportTab"), QString::number(tag));
     }
+    oneClick = listTab ? tag : kMyTag;
 }
 
 void RPTabBarV::clickTag(const platform::Notification &notification)

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QString>
+
+#include <memory>
+
+#include "LocalStore.h"
+#include "app/AppDelegate.h"
+#include "app/ClientLauncher.h"
+#include "platform/ui/NavigationController.h"
+#include "support/ScreenTestBase.h"
+#include "ui/base/RPBaseTabBarC.h"
+
+// The client as a shopper starts it: its launch and main window against the local store on loopback,
+// the helpers acting on that window.
+class LaunchedClientTest : public ScreenTestBase {
+protected:
+    void SetUp() override
+    {
+        ScreenTestBase::SetUp();
+        QString error;
+        localStore = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
+        ASSERT_TRUE(localStore) << error.toStdString();
+        ASSERT_NE(localStore->listen(0), 0);
+        pointHostsAt(localStore->origin());
+        delegate = ClientLauncher::launch(writeSettingsFile());
+        ClientLauncher::openMainWindow(*delegate);
+        useWindow(*delegate->window);
+    }
+
+    void TearDown() override
+    {
+        closeAlerts();
+        if (delegate) {
+            delegate->window.reset();
+        }
+        AppDelegate::setShared(nullptr);
+        delegate.reset();
+        ScreenTestBase::TearDown();
+    }
+
+    // The navigation controller of the tab shown now.
+    static std::shared_ptr<platform::NavigationController> shownNavigation(const RPBaseTabBarC &tabFrame)
+    {
+        return std::dynamic_pointer_cast<platform::NavigationController>(tabFrame.selectedViewController());
+    }
+
+    // Saves a picture of the window as `name` and expects it written.
+    void expectPicture(const QString &name)
+    {
+        const QString path = screenshot(name);
+        EXPECT_GT(QFileInfo(path).size(), 0) << name.toStdString();
+    }
+
+    std::unique_ptr<LocalStore> localStore;
+    std::shared_ptr<AppDelegate> delegate;
+};
