@@ -20,11 +20,6 @@
 #include "support/Pump.h"
 #include "support/TestStore.h"
 
-inline void PrintTo(const QRectF &rect, std::ostream *out)
-{
-    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ")";
-}
-
 // The product cards on the manual clock at 375 × 667, with the fixed-metrics measurer (a character is
 // as wide as the font's size) and pictures served by the test store: "/red.png", "/blue.png" (each
 // 8 × 8), "/slow.png" (after 200 ms); anything else is missing.

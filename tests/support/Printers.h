@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <ostream>
@@ -10,13 +13,24 @@
 
 // Readable failure messages: GoogleTest finds these by the argument's namespace.
 inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QByteArray &bytes, std::ostream *out) {
+inline void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
     *out << '"' << (bytes.size() > 200 ? bytes.left(200) + "..." : bytes).toStdString() << '"';
+}
+inline void PrintTo(const QPointF &point, std::ostream *out)
+{
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}
+inline void PrintTo(const QSizeF &size, std::ostream *out) { *out << size.width() << " x " << size.height(); }
+inline void PrintTo(const QRectF &rect, std::ostream *out)
+{
+    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ")";
 }
 
 namespace platform {
 inline void PrintTo(const Value &value, std::ostream *out) { *out << value.toJson().toStdString(); }
-inline void PrintTo(HttpResult::Error error, std::ostream *out) {
+inline void PrintTo(HttpResult::Error error, std::ostream *out)
+{
     static const char *const names[] = {
         "None",    "Offline",  "TimedOut", "HttpStatus", "UnacceptableContentType",
         "NotJson", "TooLarge", "Network"};

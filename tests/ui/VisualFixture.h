@@ -14,16 +14,6 @@
 #include "platform/ui/Window.h"
 #include "support/Printers.h"
 
-inline void PrintTo(const QPointF &point, std::ostream *out)
-{
-    *out << "(" << point.x() << ", " << point.y() << ")";
-}
-inline void PrintTo(const QSizeF &size, std::ostream *out) { *out << size.width() << " x " << size.height(); }
-inline void PrintTo(const QRectF &rect, std::ostream *out)
-{
-    *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ")";
-}
-
 // A 320 × 480 window on the manual clock with the fixed-metrics text measurer, and pixel helpers for
 // the view tests.
 class VisualFixture : public ::testing::Test {
