@@ -5,9 +5,8 @@
 
 void RPMyInfoViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("PersonCenter"),
-                                        QStringLiteral("RPMyInfoViewController"),
-                                        [] { return std::make_shared<RPMyInfoViewController>(); });
+    platform::Storyboard::registerClass<RPMyInfoViewController>(QStringLiteral("PersonCenter"),
+                                                                QStringLiteral("RPMyInfoViewController"));
     RPBaseNavigationController::registerTabRootScene(QStringLiteral("PersonCenter"),
                                                      QStringLiteral("RPMyInfoViewController"));
 }

@@ -18,8 +18,7 @@ void RPStartViewController::registerScene()
 {
     const QString main = QStringLiteral("Main");
     const QString identifier = QStringLiteral("RPStartViewController");
-    platform::Storyboard::registerScene(main, identifier,
-                                        [] { return std::make_shared<RPStartViewController>(); });
+    platform::Storyboard::registerClass<RPStartViewController>(main, identifier);
     platform::Storyboard::setInitialScene(main, identifier);
 }
 

@@ -4,9 +4,8 @@
 
 void RPNetworkShopCarViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Home"),
-                                        QStringLiteral("RPNetworkShopCarViewController"),
-                                        [] { return std::make_shared<RPNetworkShopCarViewController>(); });
+    platform::Storyboard::registerClass<RPNetworkShopCarViewController>(
+        QStringLiteral("Home"), QStringLiteral("RPNetworkShopCarViewController"));
 }
 
 void RPNetworkShopCarViewController::viewDidLoad()

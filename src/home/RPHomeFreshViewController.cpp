@@ -4,8 +4,8 @@
 
 void RPHomeFreshViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Home"), QStringLiteral("RPHomeFreshViewController"),
-                                        [] { return std::make_shared<RPHomeFreshViewController>(); });
+    platform::Storyboard::registerClass<RPHomeFreshViewController>(
+        QStringLiteral("Home"), QStringLiteral("RPHomeFreshViewController"));
 }
 
 void RPHomeFreshViewController::viewDidLoad()

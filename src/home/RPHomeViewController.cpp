@@ -69,8 +69,8 @@ std::shared_ptr<Cell> dequeueBlock(CollectionView &collectionView, const QString
 
 void RPHomeViewController::registerScene()
 {
-    platform::Storyboard::registerScene(kStoryboard, QStringLiteral("RPHomeViewController"),
-                                        [] { return std::make_shared<RPHomeViewController>(); });
+    platform::Storyboard::registerClass<RPHomeViewController>(kStoryboard,
+                                                              QStringLiteral("RPHomeViewController"));
     RPBaseNavigationController::registerTabRootScene(kStoryboard, QStringLiteral("RPHomeViewController"));
 }
 

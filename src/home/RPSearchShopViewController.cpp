@@ -4,6 +4,6 @@
 
 void RPSearchShopViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Home"), QStringLiteral("RPSearchShopViewController"),
-                                        [] { return std::make_shared<RPSearchShopViewController>(); });
+    platform::Storyboard::registerClass<RPSearchShopViewController>(
+        QStringLiteral("Home"), QStringLiteral("RPSearchShopViewController"));
 }

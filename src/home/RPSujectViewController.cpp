@@ -4,8 +4,8 @@
 
 void RPSujectViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Report"), QStringLiteral("RPSujectViewController"),
-                                        [] { return std::make_shared<RPSujectViewController>(); });
+    platform::Storyboard::registerClass<RPSujectViewController>(QStringLiteral("Report"),
+                                                                QStringLiteral("RPSujectViewController"));
 }
 
 void RPSujectViewController::viewDidLoad()

@@ -4,8 +4,8 @@
 
 void RPTagDetailViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Home"), QStringLiteral("RPTagDetailViewController"),
-                                        [] { return std::make_shared<RPTagDetailViewController>(); });
+    platform::Storyboard::registerClass<RPTagDetailViewController>(
+        QStringLiteral("Home"), QStringLiteral("RPTagDetailViewController"));
 }
 
 void RPTagDetailViewController::viewDidLoad()

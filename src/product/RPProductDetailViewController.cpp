@@ -4,9 +4,8 @@
 
 void RPProductDetailViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Home"),
-                                        QStringLiteral("RPProductDetailViewController"),
-                                        [] { return std::make_shared<RPProductDetailViewController>(); });
+    platform::Storyboard::registerClass<RPProductDetailViewController>(
+        QStringLiteral("Home"), QStringLiteral("RPProductDetailViewController"));
 }
 
 void RPProductDetailViewController::viewDidLoad()

@@ -4,9 +4,8 @@
 
 void RPReportDetailViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Report"),
-                                        QStringLiteral("RPReportDetailViewController"),
-                                        [] { return std::make_shared<RPReportDetailViewController>(); });
+    platform::Storyboard::registerClass<RPReportDetailViewController>(
+        QStringLiteral("Report"), QStringLiteral("RPReportDetailViewController"));
 }
 
 void RPReportDetailViewController::viewDidLoad()

@@ -4,9 +4,8 @@
 
 void RPReportProductViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Report"),
-                                        QStringLiteral("RPReportProductViewController"),
-                                        [] { return std::make_shared<RPReportProductViewController>(); });
+    platform::Storyboard::registerClass<RPReportProductViewController>(
+        QStringLiteral("Report"), QStringLiteral("RPReportProductViewController"));
 }
 
 void RPReportProductViewController::viewDidLoad()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include "home/DailyReportScreen.h"
 #include "ui/base/RPBaseViewController.h"
 
@@ -12,11 +10,5 @@ public:
     // The scene "RPReportProductViewController" of the storyboard "Report".
     static void registerScene();
 
-    QString dailyId() const override { return m_dailyId; }
-    void setDailyId(const QString &dailyId) override { m_dailyId = dailyId; }
-
     void viewDidLoad() override;
-
-private:
-    QString m_dailyId;
 };

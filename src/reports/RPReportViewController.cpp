@@ -5,8 +5,8 @@
 
 void RPReportViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Report"), QStringLiteral("RPReportViewController"),
-                                        [] { return std::make_shared<RPReportViewController>(); });
+    platform::Storyboard::registerClass<RPReportViewController>(QStringLiteral("Report"),
+                                                                QStringLiteral("RPReportViewController"));
     RPBaseNavigationController::registerTabRootScene(QStringLiteral("Report"),
                                                      QStringLiteral("RPReportViewController"));
 }

@@ -1,12 +1,7 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
-
-#include "platform/ui/Alignment.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/StyledTextView.h"
 #include "platform/ui/TextMeasurer.h"
-#include "platform/ui/View.h"
 
 namespace platform {
 
@@ -14,18 +9,10 @@ namespace platform {
 // background, no touches. The lines that fit (numberOfLines of them, 0 meaning any number, and never
 // more than the bounds' height holds) are centred vertically; text left over ends the last line with
 // the ellipsis.
-class Label : public View {
+class Label : public StyledTextView {
 public:
     explicit Label(const QRectF &frame = QRectF());
 
-    QString text() const;
-    void setText(const QString &text);
-    Font font() const;
-    void setFont(const Font &font);
-    QColor textColor() const;
-    void setTextColor(const QColor &color);
-    HorizontalAlignment textAlignment() const;
-    void setTextAlignment(HorizontalAlignment alignment);
     int numberOfLines() const;
     void setNumberOfLines(int lines);
 
@@ -37,10 +24,6 @@ public:
     void draw(QPainter &painter) const override;
 
 private:
-    QString m_text;
-    Font m_font;
-    QColor m_textColor = Qt::black;
-    HorizontalAlignment m_alignment = HorizontalAlignment::Left;
     int m_numberOfLines = 1;
 };
 

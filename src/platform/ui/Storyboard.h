@@ -18,6 +18,12 @@ public:
 
     // Registers (or replaces) a scene.
     static void registerScene(const QString &storyboard, const QString &identifier, Factory factory);
+    // Registers a scene whose screen is a new Screen.
+    template <class Screen>
+    static void registerClass(const QString &storyboard, const QString &identifier)
+    {
+        registerScene(storyboard, identifier, [] { return std::make_shared<Screen>(); });
+    }
     // Makes `identifier` the scene instantiateInitial() builds; by default a storyboard's initial scene
     // is the one whose identifier equals the storyboard's name ("Home" of "Home").
     static void setInitialScene(const QString &storyboard, const QString &identifier);

@@ -4,38 +4,9 @@
 
 namespace platform {
 
-TextView::TextView(const QRectF &frame) : View(frame) { setClipsToBounds(true); }
-
-QString TextView::text() const { return m_text; }
-
-void TextView::setText(const QString &text)
+TextView::TextView(const QRectF &frame) : StyledTextView(frame, Font::system(kDefaultFontSize))
 {
-    m_text = text;
-    setNeedsDisplay();
-}
-
-Font TextView::font() const { return m_font; }
-
-void TextView::setFont(const Font &font)
-{
-    m_font = font;
-    setNeedsDisplay();
-}
-
-QColor TextView::textColor() const { return m_textColor; }
-
-void TextView::setTextColor(const QColor &color)
-{
-    m_textColor = color;
-    setNeedsDisplay();
-}
-
-HorizontalAlignment TextView::textAlignment() const { return m_alignment; }
-
-void TextView::setTextAlignment(HorizontalAlignment alignment)
-{
-    m_alignment = alignment;
-    setNeedsDisplay();
+    setClipsToBounds(true);
 }
 
 EdgeInsets TextView::textContainerInset() const { return m_insets; }
@@ -50,7 +21,7 @@ LaidOutText TextView::layoutIn(double width) const
 {
     const double lineWidth = width - m_insets.left - m_insets.right - 2 * kLineFragmentPadding;
     // With no room at all the text still breaks character by character rather than not at all.
-    return TextMeasurer::shared().layout(m_text, m_font, std::max(lineWidth, 1.0));
+    return TextMeasurer::shared().layout(text(), font(), std::max(lineWidth, 1.0));
 }
 
 LaidOutText TextView::laidOutText() const { return layoutIn(bounds().width()); }
@@ -66,7 +37,7 @@ QSizeF TextView::sizeThatFits(const QSizeF &size) const
 void TextView::draw(QPainter &painter) const
 {
     const QRectF box = m_insets.inset(bounds()).adjusted(kLineFragmentPadding, 0, -kLineFragmentPadding, 0);
-    laidOutText().draw(painter, box, m_font, m_textColor, m_alignment);
+    laidOutText().draw(painter, box, font(), textColor(), textAlignment());
 }
 
 }  // namespace platform

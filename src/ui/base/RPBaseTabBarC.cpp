@@ -5,8 +5,8 @@
 
 void RPBaseTabBarC::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Main"), QStringLiteral("RPBaseTabBarC"),
-                                        [] { return std::make_shared<RPBaseTabBarC>(); });
+    platform::Storyboard::registerClass<RPBaseTabBarC>(QStringLiteral("Main"),
+                                                       QStringLiteral("RPBaseTabBarC"));
 }
 
 void RPBaseTabBarC::viewDidLoad()

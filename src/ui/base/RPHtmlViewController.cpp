@@ -4,8 +4,8 @@
 
 void RPHtmlViewController::registerScene()
 {
-    platform::Storyboard::registerScene(QStringLiteral("Home"), QStringLiteral("RPHtmlViewController"),
-                                        [] { return std::make_shared<RPHtmlViewController>(); });
+    platform::Storyboard::registerClass<RPHtmlViewController>(QStringLiteral("Home"),
+                                                              QStringLiteral("RPHtmlViewController"));
 }
 
 void RPHtmlViewController::viewDidLoad()
