@@ -1,20 +1,29 @@
 # Each folder under src/ is one static library; its sources are every .cpp/.h in it, so adding a
-# class never means touching a CMake file. Dependencies are named once, here and in src/CMakeLists.
+# class never means touching a CMake file. The layers and what each may use are named once, in
+# src/CMakeLists.txt, which scripts/check-layers reads to refuse an #include against them:
+#
+#   ruva_layer(<target> <folder under src/> [SCREEN] [PUBLIC <deps>...] [PRIVATE <deps>...])
+#
+# PUBLIC: the layer's headers include the dependency, so whoever uses the layer may use it too.
+# PRIVATE: only the layer's sources include it. SCREEN marks a folder of screens; screens are peers and
+# never use one another.
 function(ruva_layer name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SCREEN" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(NOT sources)
     # A layer with no code yet still lets the layers above it name it.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC} ${ARG_PRIVATE})
     return()
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  # A scene's inputs without a default must be given by every opener; so must a record's fields.
+  target_compile_options(${name} PRIVATE -Werror=missing-field-initializers)
 endfunction()
 
 # One test executable per folder under tests/, every TEST in it registered with CTest.

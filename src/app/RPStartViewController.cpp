@@ -1,11 +1,5 @@
 #include "app/RPStartViewController.h"
 
-#include "home/RPHomeBannerEntity.h"
-#include "home/RPHomeLightProductEntity.h"
-#include "home/RPHomeTagEntity.h"
-#include "home/RecordList.h"
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Animator.h"
@@ -13,6 +7,15 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
+
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+
+#include "ui/shared/RecordList.h"
+
+#include "home/RPHomeBannerEntity.h"
+#include "home/RPHomeLightProductEntity.h"
+#include "home/RPHomeTagEntity.h"
 
 void RPStartViewController::registerScene()
 {

@@ -1,20 +1,24 @@
 #include "app/Scenes.h"
 
+#include "platform/ui/Storyboard.h"
+
+#include "ui/base/RPBaseTabBarC.h"
+
+#include "ui/shared/RPHtmlViewController.h"
+
 #include "account/RPMyInfoViewController.h"
-#include "app/RPStartViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
 #include "home/RPHomeFreshViewController.h"
 #include "home/RPHomeViewController.h"
 #include "home/RPSearchShopViewController.h"
 #include "home/RPSujectViewController.h"
 #include "home/RPTagDetailViewController.h"
-#include "platform/ui/Storyboard.h"
 #include "product/RPProductDetailViewController.h"
 #include "reports/RPReportDetailViewController.h"
 #include "reports/RPReportProductViewController.h"
 #include "reports/RPReportViewController.h"
-#include "ui/base/RPBaseTabBarC.h"
-#include "ui/base/RPHtmlViewController.h"
+
+#include "app/RPStartViewController.h"
 
 void registerScenes()
 {

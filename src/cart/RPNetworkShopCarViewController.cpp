@@ -1,11 +1,10 @@
 #include "cart/RPNetworkShopCarViewController.h"
 
-#include "platform/ui/Storyboard.h"
+#include "ui/shared/SceneOpener.h"
 
 void RPNetworkShopCarViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPNetworkShopCarViewController>(
-        QStringLiteral("Home"), QStringLiteral("RPNetworkShopCarViewController"));
+    SceneOpener::registerScreen<NetworkShopCarScene, RPNetworkShopCarViewController>();
 }
 
 void RPNetworkShopCarViewController::viewDidLoad()

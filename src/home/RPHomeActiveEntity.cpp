@@ -1,6 +1,6 @@
 #include "home/RPHomeActiveEntity.h"
 
-#include "home/RecordFields.h"
+#include "ui/shared/RecordFields.h"
 
 void RPHomeActiveEntity::initWithDictionary(const platform::Value &dic)
 {

@@ -2,9 +2,11 @@
 
 #include <QUrl>
 
-#include "home/HomeCellParts.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "ui/base/RPHtmlViewController.h"
+
+#include "ui/shared/scenes/HtmlScene.h"
+
+#include "home/HomeCellParts.h"
 
 RPHomeActivieCell::RPHomeActivieCell(const QRectF &frame) : RPHomeBaseCollectionViewCell(frame)
 {
@@ -21,6 +23,5 @@ void RPHomeActivieCell::initWithEntity(const RPHomeActiveEntity &entity)
 void RPHomeActivieCell::tapAction()
 {
     platform::AnalyticsReporter::shared().event(QStringLiteral("New_Home_h5activity"));
-    pushScene<RPHtmlViewController>({}, QStringLiteral("RPHtmlViewController"),
-                                    [this](RPHtmlViewController &page) { page.setBannerDesc(m_actityUrl); });
+    open(HtmlScene{m_actityUrl});
 }

@@ -1,6 +1,6 @@
 #include "home/RPHomeBannerEntity.h"
 
-#include "home/RecordFields.h"
+#include "ui/shared/RecordFields.h"
 
 void RPHomeBannerEntity::initWithDictionary(const platform::Value &dic)
 {

@@ -2,12 +2,14 @@
 
 #include <QUrl>
 
-#include "home/DailyReportScreen.h"
 #include "platform/foundation/Value.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ImageView.h"
-#include "ui/base/RPHtmlViewController.h"
+
+#include "ui/shared/scenes/HtmlScene.h"
+#include "ui/shared/scenes/ReportDetailScene.h"
+#include "ui/shared/scenes/ReportProductScene.h"
 
 namespace {
 
@@ -86,21 +88,18 @@ void RPHomeBannersColletionViewCell::openBanner(qint64 index) const
 
     switch (type) {
         case WebPage:
-            pushScene<RPHtmlViewController>(
-                {}, QStringLiteral("RPHtmlViewController"),
-                [&banner](RPHtmlViewController &page) { page.setBannerDesc(banner.bannerDesc); });
+            open(HtmlScene{banner.bannerDesc});
             break;
         case Product:
             openProduct(banner.bannerRelaId);
             break;
         case DailyReport: {
             if (banner.banerNewType == QStringLiteral("-1")) break;
-            const QString scene = banner.banerNewType == QStringLiteral("0")
-                                      ? QStringLiteral("RPReportDetailViewController")
-                                      : QStringLiteral("RPReportProductViewController");
-            pushScene<DailyReportScreen>(
-                QStringLiteral("Report"), scene,
-                [&banner](DailyReportScreen &report) { report.setDailyId(banner.bannerRelaId); });
+            if (banner.banerNewType == QStringLiteral("0")) {
+                open(ReportDetailScene{banner.bannerRelaId});
+            } else {
+                open(ReportProductScene{banner.bannerRelaId});
+            }
             break;
         }
         default:

@@ -1,6 +1,6 @@
 #include "home/RPHomeCatalogEntity.h"
 
-#include "home/RecordFields.h"
+#include "ui/shared/RecordFields.h"
 
 void RPHomeCatalogEntity::initWithDictionary(const platform::Value &dic)
 {

@@ -2,9 +2,12 @@
 
 #include <QUrl>
 
-#include "home/HomeCellParts.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Font.h"
+
+#include "ui/shared/scenes/HomeFreshScene.h"
+
+#include "home/HomeCellParts.h"
 
 using platform::Font;
 using platform::makeView;
@@ -91,6 +94,6 @@ void RPHomeFlashCollectionViewCell::tapActionForAll()
 
 void RPHomeFlashCollectionViewCell::openFlashPage(const QString &event) const
 {
-    pushScene({}, QStringLiteral("RPHomeFreshViewController"));
+    open(HomeFreshScene{});
     platform::AnalyticsReporter::shared().event(event);
 }

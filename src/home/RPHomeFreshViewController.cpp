@@ -1,11 +1,11 @@
 #include "home/RPHomeFreshViewController.h"
 
-#include "platform/ui/Storyboard.h"
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/HomeFreshScene.h"
 
 void RPHomeFreshViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPHomeFreshViewController>(
-        QStringLiteral("Home"), QStringLiteral("RPHomeFreshViewController"));
+    SceneOpener::registerScreen<HomeFreshScene, RPHomeFreshViewController>();
 }
 
 void RPHomeFreshViewController::viewDidLoad()

@@ -1,6 +1,6 @@
 #include "home/RPHomeLightProductEntity.h"
 
-#include "home/RecordFields.h"
+#include "ui/shared/RecordFields.h"
 
 void RPHomeLightProductEntity::initWithDictionary(const platform::Value &dic)
 {

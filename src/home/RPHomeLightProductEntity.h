@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "home/ProductCardRecord.h"
 #include "platform/foundation/Value.h"
+
+#include "ui/shared/ProductCardRecord.h"
 
 // One product of the flash sale, from one item of `freshProduct`. Times are seconds since 1970.
 class RPHomeLightProductEntity : public ProductCardRecord {

@@ -2,10 +2,12 @@
 
 #include <QUrl>
 
-#include "home/CardText.h"
-#include "home/HomeCellParts.h"
 #include "platform/foundation/Value.h"
 #include "platform/ui/Font.h"
+
+#include "ui/shared/CardText.h"
+
+#include "home/HomeCellParts.h"
 
 using platform::Font;
 using platform::Image;

@@ -2,12 +2,14 @@
 
 #include <memory>
 
-#include "home/RPHomeLightProductEntity.h"
-#include "home/RPTagDetailProductEntity.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+
+#include "ui/shared/RPTagDetailProductEntity.h"
+
+#include "home/RPHomeLightProductEntity.h"
 
 // A product tile of the home feed's flash-sale and theme strips: picture in a thin frame, title, price
 // and the former price struck through, with a sold-out mark for the flash sale. The tile's frame is

@@ -3,13 +3,16 @@
 #include <QColor>
 #include <QUrl>
 
-#include "home/CardText.h"
-#include "home/HomeCellParts.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+
 #include "ui/base/UIColorHex.h"
+
+#include "ui/shared/CardText.h"
+
+#include "home/HomeCellParts.h"
 
 namespace {
 

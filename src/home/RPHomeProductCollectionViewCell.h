@@ -4,8 +4,9 @@
 
 #include <memory>
 
-#include "home/RPTagDetailProductEntity.h"
 #include "platform/ui/CollectionViewCell.h"
+
+#include "ui/shared/RPTagDetailProductEntity.h"
 
 namespace platform {
 class ImageView;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "home/HomeCellParts.h"
-#include "home/RPSujectViewController.h"
 #include "platform/services/AnalyticsReporter.h"
+
+#include "ui/shared/scenes/SujectScene.h"
+
+#include "home/HomeCellParts.h"
 
 namespace {
 
@@ -60,11 +62,5 @@ void RPHomeRecomTh4recomsCell::tapAction(int tag)
     const auto theme = m_entitys[static_cast<std::size_t>(tag)];
     if (!theme) return;
     platform::AnalyticsReporter::shared().event(QStringLiteral("New_Home_zone_%1").arg(tag + 1));
-    pushScene<RPSujectViewController>(QStringLiteral("Report"), QStringLiteral("RPSujectViewController"),
-                                      [&theme](RPSujectViewController &page) {
-                                          page.setThemeId(theme->themeId);
-                                          page.setIsHeadView(false);
-                                          page.setPlusAddPrice(theme->plusAddPrice);
-                                          page.setPlusPrice(theme->plusPrice);
-                                      });
+    open(SujectScene{theme->themeId, /*isHeadView=*/false, theme->plusPrice, theme->plusAddPrice});
 }

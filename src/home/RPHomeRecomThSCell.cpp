@@ -2,10 +2,12 @@
 
 #include <QUrl>
 
-#include "home/HomeCellParts.h"
-#include "home/RPSujectViewController.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Font.h"
+
+#include "ui/shared/scenes/SujectScene.h"
+
+#include "home/HomeCellParts.h"
 
 using platform::Font;
 using platform::makeView;
@@ -86,9 +88,5 @@ void RPHomeRecomThSCell::openThemePage(const QString &event) const
     if (!m_entity) return;
     const QString themeId = m_entity->themeId;
     platform::AnalyticsReporter::shared().event(event);
-    pushScene<RPSujectViewController>(QStringLiteral("Report"), QStringLiteral("RPSujectViewController"),
-                                      [&themeId](RPSujectViewController &theme) {
-                                          theme.setThemeId(themeId);
-                                          theme.setIsHeadView(true);
-                                      });
+    open(SujectScene{themeId, /*isHeadView=*/true});
 }

@@ -1,6 +1,6 @@
 #include "home/RPHomeTagEntity.h"
 
-#include "home/RecordFields.h"
+#include "ui/shared/RecordFields.h"
 
 void RPHomeTagEntity::initWithDictionary(const platform::Value &dic)
 {

@@ -2,11 +2,14 @@
 
 #include <QUrl>
 
-#include "home/HomeCellParts.h"
-#include "home/RPTagDetailViewController.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+
+#include "ui/shared/scenes/SearchShopScene.h"
+#include "ui/shared/scenes/TagDetailScene.h"
+
+#include "home/HomeCellParts.h"
 
 namespace {
 
@@ -76,12 +79,11 @@ void RPHomeTagSelectionCollectionViewCell::doneAction(int tag)
     const auto index = static_cast<std::size_t>(tag);
     if (index >= m_entitys.size()) {
         analytics.event(QStringLiteral("New_Home_recommendedCategory_11"));
-        pushScene({}, QStringLiteral("RPSearchShopViewController"));
+        open(SearchShopScene{});
         return;
     }
     if (!m_entitys[index]) return;
     const QString tagId = m_entitys[index]->catalogId;
     analytics.event(QStringLiteral("New_Home_recommendedCategory_%1").arg(tag + 1));
-    pushScene<RPTagDetailViewController>({}, QStringLiteral("RPTagDetailViewController"),
-                                         [&tagId](RPTagDetailViewController &list) { list.setTagId(tagId); });
+    open(TagDetailScene{tagId});
 }

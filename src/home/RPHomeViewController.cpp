@@ -1,7 +1,27 @@
 #include "home/RPHomeViewController.h"
 
-#include "cart/RPNetworkShopCarViewController.h"
-#include "cart/RPSHopDateButton.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TabBarController.h"
+
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+
+#include "ui/base/RPBaseNavigationController.h"
+#include "ui/base/UIColorHex.h"
+
+#include "ui/shared/RPSHopDateButton.h"
+#include "ui/shared/RecordFields.h"
+#include "ui/shared/RecordList.h"
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/NetworkShopCarScene.h"
+#include "ui/shared/scenes/ProductDetailScene.h"
+#include "ui/shared/scenes/SearchShopScene.h"
+
 #include "home/HomeCellParts.h"
 #include "home/RPHomeActivieCell.h"
 #include "home/RPHomeBannersColletionViewCell.h"
@@ -10,21 +30,6 @@
 #include "home/RPHomeRecomTh4recomsCell.h"
 #include "home/RPHomeRecomThSCell.h"
 #include "home/RPHomeTagSelectionCollectionViewCell.h"
-#include "home/RecordFields.h"
-#include "home/RecordList.h"
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/services/AnalyticsReporter.h"
-#include "platform/services/Settings.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/RefreshFooter.h"
-#include "platform/ui/RefreshHeader.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/TabBarController.h"
-#include "product/RPProductDetailViewController.h"
-#include "ui/base/RPBaseNavigationController.h"
-#include "ui/base/UIColorHex.h"
 
 using platform::CollectionView;
 using platform::IndexPath;
@@ -454,13 +459,7 @@ void RPHomeViewController::didSelectItem(CollectionView &, const IndexPath &inde
         return;
     }
     const QString productId = m_products[size_t(indexPath.row)]->productId;
-    pushScene(QStringLiteral("RPProductDetailViewController"),
-              [&productId](platform::ViewController &screen) {
-                  if (auto *detail = dynamic_cast<RPProductDetailViewController *>(&screen)) {
-                      detail->setIsFlash(false);
-                      detail->setProductId(productId);
-                  }
-              });
+    SceneOpener::push(*this, ProductDetailScene{productId, /*isFlash=*/false});
     if (indexPath.row < kCountedProducts) {
         platform::AnalyticsReporter::shared().event(
             QStringLiteral("New_Home_recommendedProduct_%1").arg(indexPath.row + 1));
@@ -492,28 +491,12 @@ void RPHomeViewController::setUpRightBarItem()
 
 void RPHomeViewController::leftBarItemPress(platform::Button *)
 {
-    pushScene(QStringLiteral("RPSearchShopViewController"), {});
+    SceneOpener::push(*this, SearchShopScene{});
     platform::AnalyticsReporter::shared().event(QStringLiteral("Edited_Tag"));
 }
 
 void RPHomeViewController::rightBarItemPress(platform::Button *)
 {
-    pushScene(QStringLiteral("RPNetworkShopCarViewController"), [](platform::ViewController &screen) {
-        if (auto *cart = dynamic_cast<RPNetworkShopCarViewController *>(&screen)) {
-            cart->setShopTabar(0);
-        }
-    });
+    SceneOpener::push(*this, NetworkShopCarScene{0});
     platform::AnalyticsReporter::shared().event(QStringLiteral("Main_shoppingcart"));
-}
-
-void RPHomeViewController::pushScene(const QString &identifier,
-                                     const std::function<void(platform::ViewController &)> &configure)
-{
-    platform::NavigationController *navigation = navigationController();
-    const auto screen = platform::Storyboard::instantiate(storyboardName(), identifier);
-    if (!navigation || !screen) {
-        return;
-    }
-    if (configure) configure(*screen);
-    navigation->pushViewController(screen, true);
 }

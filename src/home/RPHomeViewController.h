@@ -5,18 +5,22 @@
 #include <memory>
 #include <vector>
 
-#include "home/ProductPager.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/CollectionView.h"
+
+#include "net/ResponseEnvelope.h"
+
+#include "ui/base/RPBaseViewController.h"
+
+#include "ui/shared/ProductPager.h"
+#include "ui/shared/RPTagDetailProductEntity.h"
+
 #include "home/RPHomeActiveEntity.h"
 #include "home/RPHomeBannerEntity.h"
 #include "home/RPHomeCatalogEntity.h"
 #include "home/RPHomeLightProductEntity.h"
 #include "home/RPRecomThEntity.h"
-#include "home/RPTagDetailProductEntity.h"
-#include "net/ResponseEnvelope.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/Timer.h"
-#include "platform/ui/CollectionView.h"
-#include "ui/base/RPBaseViewController.h"
 
 class RPSHopDateButton;
 
@@ -121,8 +125,6 @@ private:
     void endRefreshing();
     std::shared_ptr<platform::CollectionViewCell> catalogCell(platform::CollectionView &collectionView,
                                                               const platform::IndexPath &indexPath);
-    void pushScene(const QString &identifier,
-                   const std::function<void(platform::ViewController &)> &configure);
 
     std::shared_ptr<platform::CollectionView> m_colletionView;
     std::vector<std::shared_ptr<RPHomeBannerEntity>> m_bannerContents;

@@ -1,7 +1,7 @@
 #include "home/RPRecomThEntity.h"
 
-#include "home/RecordFields.h"
-#include "home/RecordList.h"
+#include "ui/shared/RecordFields.h"
+#include "ui/shared/RecordList.h"
 
 void RPRecomThEntity::initWithDictionary(const platform::Value &dic)
 {

@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "home/RPTagDetailProductEntity.h"
 #include "platform/foundation/Value.h"
+
+#include "ui/shared/RPTagDetailProductEntity.h"
 
 // One theme (a curated set of products), from one item of `recomThList` or of `thPriceList`.
 class RPRecomThEntity {

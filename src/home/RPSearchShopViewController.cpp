@@ -1,9 +1,9 @@
 #include "home/RPSearchShopViewController.h"
 
-#include "platform/ui/Storyboard.h"
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/SearchShopScene.h"
 
 void RPSearchShopViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPSearchShopViewController>(
-        QStringLiteral("Home"), QStringLiteral("RPSearchShopViewController"));
+    SceneOpener::registerScreen<SearchShopScene, RPSearchShopViewController>();
 }

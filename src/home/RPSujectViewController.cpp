@@ -1,11 +1,10 @@
 #include "home/RPSujectViewController.h"
 
-#include "platform/ui/Storyboard.h"
+#include "ui/shared/SceneOpener.h"
 
 void RPSujectViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPSujectViewController>(QStringLiteral("Report"),
-                                                                QStringLiteral("RPSujectViewController"));
+    SceneOpener::registerScreen<SujectScene, RPSujectViewController>();
 }
 
 void RPSujectViewController::viewDidLoad()

@@ -1,11 +1,10 @@
 #include "home/RPTagDetailViewController.h"
 
-#include "platform/ui/Storyboard.h"
+#include "ui/shared/SceneOpener.h"
 
 void RPTagDetailViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPTagDetailViewController>(
-        QStringLiteral("Home"), QStringLiteral("RPTagDetailViewController"));
+    SceneOpener::registerScreen<TagDetailScene, RPTagDetailViewController>();
 }
 
 void RPTagDetailViewController::viewDidLoad()

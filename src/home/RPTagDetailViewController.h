@@ -4,18 +4,21 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/SceneInputs.h"
+#include "ui/shared/scenes/TagDetailScene.h"
+
 // The product list of one catalog or tag, given its id in `tagId`. Shows its title until the list
 // itself is built.
-class RPTagDetailViewController : public RPBaseViewController {
+class RPTagDetailViewController : public RPBaseViewController, public SceneInputs<TagDetailScene> {
 public:
     // The scene "RPTagDetailViewController" of the storyboard "Home".
     static void registerScene();
 
-    QString tagId() const { return m_tagId; }
-    void setTagId(const QString &tagId) { m_tagId = tagId; }
+    void takeInputs(const TagDetailScene &inputs) override { m_inputs = inputs; }
+    QString tagId() const { return m_inputs.tagId; }
 
     void viewDidLoad() override;
 
 private:
-    QString m_tagId;
+    TagDetailScene m_inputs;
 };

@@ -1,11 +1,10 @@
 #include "product/RPProductDetailViewController.h"
 
-#include "platform/ui/Storyboard.h"
+#include "ui/shared/SceneOpener.h"
 
 void RPProductDetailViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPProductDetailViewController>(
-        QStringLiteral("Home"), QStringLiteral("RPProductDetailViewController"));
+    SceneOpener::registerScreen<ProductDetailScene, RPProductDetailViewController>();
 }
 
 void RPProductDetailViewController::viewDidLoad()

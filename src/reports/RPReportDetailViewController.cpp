@@ -1,11 +1,10 @@
 #include "reports/RPReportDetailViewController.h"
 
-#include "platform/ui/Storyboard.h"
+#include "ui/shared/SceneOpener.h"
 
 void RPReportDetailViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPReportDetailViewController>(
-        QStringLiteral("Report"), QStringLiteral("RPReportDetailViewController"));
+    SceneOpener::registerScreen<ReportDetailScene, RPReportDetailViewController>();
 }
 
 void RPReportDetailViewController::viewDidLoad()

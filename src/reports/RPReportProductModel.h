@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "home/ProductCardRecord.h"
+#include "ui/shared/ProductCardRecord.h"
 
 // One related product of a report article. The article screen makes it empty and sets productId,
 // imageUrl, title and the two prices itself; it shows in the shared product card.

@@ -1,11 +1,10 @@
 #include "reports/RPReportProductViewController.h"
 
-#include "platform/ui/Storyboard.h"
+#include "ui/shared/SceneOpener.h"
 
 void RPReportProductViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPReportProductViewController>(
-        QStringLiteral("Report"), QStringLiteral("RPReportProductViewController"));
+    SceneOpener::registerScreen<ReportProductScene, RPReportProductViewController>();
 }
 
 void RPReportProductViewController::viewDidLoad()

@@ -7,18 +7,22 @@
 
 #include <memory>
 
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/ui/Storyboard.h"
+
+#include "ui/base/RPBaseNavigationController.h"
+
+#include "ui/shared/RPHtmlViewController.h"
+
 #include "home/RPHomeBaseCollectionViewCell.h"
 #include "home/RPHomeFreshViewController.h"
 #include "home/RPSujectViewController.h"
 #include "home/RPTagDetailViewController.h"
-#include "platform/services/AnalyticsReporter.h"
-#include "platform/ui/Storyboard.h"
 #include "product/RPProductDetailViewController.h"
 #include "reports/RPReportDetailViewController.h"
 #include "reports/RPReportProductViewController.h"
+
 #include "support/ScreenTestBase.h"
-#include "ui/base/RPBaseNavigationController.h"
-#include "ui/base/RPHtmlViewController.h"
 
 // A feed stand-in of the storyboard "Home" at the root of a navigation stack, the scenes the home
 // cells open, and the analytics events written meanwhile.

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "ui/shared/RPTagDetailProductEntity.h"
+
 #include "home/RPHomeActiveEntity.h"
 #include "home/RPHomeBannerEntity.h"
 #include "home/RPHomeCatalogEntity.h"
 #include "home/RPHomeLightProductEntity.h"
 #include "home/RPHomeTagEntity.h"
 #include "home/RPRecomThEntity.h"
-#include "home/RPTagDetailProductEntity.h"
+
 #include "support/Printers.h"
 
 using platform::Value;

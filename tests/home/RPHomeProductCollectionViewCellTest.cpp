@@ -3,7 +3,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
-#include "home/CardFixture.h"
+#include "shared/CardFixture.h"
 
 using platform::Value;
 

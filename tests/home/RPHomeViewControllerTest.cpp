@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "cart/RPSHopDateButton.h"
-#include "home/HomeFeedFixture.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
+
+#include "ui/shared/RPSHopDateButton.h"
+
+#include "home/HomeFeedFixture.h"
 
 using platform::IndexPath;
 using platform::Value;

@@ -1,13 +1,12 @@
-#include "home/RPTagDetailCollectionViewCell.h"
+#include "ui/shared/RPTagDetailCollectionViewCell.h"
 
-#include "home/RPHomeLightProductEntity.h"
-#include "home/RPTagDetailProductEntity.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
-#include "reports/RPReportProductModel.h"
 
-#include "home/CardFixture.h"
+#include "ui/shared/RPTagDetailProductEntity.h"
+
+#include "shared/CardFixture.h"
 
 using platform::Value;
 
@@ -133,24 +132,6 @@ TEST_F(RPTagDetailCollectionViewCellTest, AReusedCardDropsThePictureOfItsEarlier
     ASSERT_TRUE(waitForPicture(*other->picIV(), Qt::green));
     EXPECT_TRUE(slow->haveAnimation);
     EXPECT_EQ(card->picIV()->image().pixels().pixelColor(0, 0), QColor(Qt::red));
-}
-
-TEST_F(RPTagDetailCollectionViewCellTest, ShowsTheFlashSaleAndReportRecordsToo)
-{
-    auto flash = std::make_shared<RPHomeLightProductEntity>();
-    flash->initWithDictionary(Value::Object{{"title", "保温杯"}, {"marketPrice", 59}, {"basePrice", 128.5}});
-    auto report = std::make_shared<RPReportProductModel>();
-    report->title = "山茶里 每日坚果30包";
-    report->marketPrice = "129.00";
-    report->basePrice = "168.00";
-
-    for (const std::shared_ptr<ProductCardRecord> &record :
-         {std::shared_ptr<ProductCardRecord>(flash), std::shared_ptr<ProductCardRecord>(report)}) {
-        card->initWithEntity(record);
-        EXPECT_EQ(card->titleTV()->text(), record->title);
-        EXPECT_EQ(card->priceLbl()->text(), "¥" + record->marketPrice);
-        EXPECT_EQ(card->basePriceLbl()->text(), record->basePrice);
-    }
 }
 
 TEST_F(RPTagDetailCollectionViewCellTest, TheShortFillSetsTextsWithoutLayingOut)

@@ -1,15 +1,17 @@
-#include "home/RPTagDetailCollectionViewCell.h"
+#include "ui/shared/RPTagDetailCollectionViewCell.h"
 
 #include <QColor>
 #include <QUrl>
 
-#include "home/CardText.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+
 #include "ui/base/UIColorHex.h"
+
+#include "ui/shared/CardText.h"
 
 namespace {
 

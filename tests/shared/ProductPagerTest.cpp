@@ -1,4 +1,4 @@
-#include "home/ProductPager.h"
+#include "ui/shared/ProductPager.h"
 
 #include <gtest/gtest.h>
 

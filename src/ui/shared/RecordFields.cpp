@@ -1,4 +1,4 @@
-#include "home/RecordFields.h"
+#include "ui/shared/RecordFields.h"
 
 namespace recordfields {
 

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-#include "home/ProductCardRecord.h"
 #include "platform/foundation/Value.h"
+
+#include "ui/shared/ProductCardRecord.h"
 
 // One product of a product list (recommended products, theme blocks and pages, catalog, tag and
 // hot-product grids), filled from one item of a reply's product array.

@@ -1,9 +1,10 @@
-#include "cart/RPSHopDateButton.h"
+#include "ui/shared/RPSHopDateButton.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ViewController.h"
+
 #include "support/Printers.h"
 
 using platform::UserDefaults;

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "media/PictureBytes.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/FixedTextMeasurer.h"
@@ -16,6 +15,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/View.h"
+
+#include "media/PictureBytes.h"
 #include "support/Printers.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"

@@ -1,4 +1,4 @@
-#include "cart/RPSHopDateButton.h"
+#include "ui/shared/RPSHopDateButton.h"
 
 #include "platform/foundation/UserDefaults.h"
 

@@ -1,6 +1,6 @@
-#include "home/RPTagDetailProductEntity.h"
+#include "ui/shared/RPTagDetailProductEntity.h"
 
-#include "home/RecordFields.h"
+#include "ui/shared/RecordFields.h"
 
 void RPTagDetailProductEntity::initWithDictionary(const platform::Value &dic)
 {

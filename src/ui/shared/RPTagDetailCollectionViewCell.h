@@ -4,8 +4,9 @@
 
 #include <memory>
 
-#include "home/ProductCardRecord.h"
 #include "platform/ui/CollectionViewCell.h"
+
+#include "ui/shared/ProductCardRecord.h"
 
 namespace platform {
 class ImageView;

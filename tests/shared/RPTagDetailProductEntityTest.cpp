@@ -1,10 +1,11 @@
-#include "home/RPTagDetailProductEntity.h"
+#include "ui/shared/RPTagDetailProductEntity.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "home/RecordList.h"
+#include "ui/shared/RecordList.h"
+
 #include "support/Printers.h"
 
 using platform::Value;

@@ -1,4 +1,4 @@
-#include "home/ProductPager.h"
+#include "ui/shared/ProductPager.h"
 
 ProductPager::Request ProductPager::reload()
 {

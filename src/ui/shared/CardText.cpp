@@ -1,4 +1,4 @@
-#include "home/CardText.h"
+#include "ui/shared/CardText.h"
 
 #include <QSizeF>
 
@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/View.h"
+
 #include "ui/base/UIColorHex.h"
 
 namespace cardtext {

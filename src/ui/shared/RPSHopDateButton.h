@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <QtGlobal>
+
+#include <memory>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"

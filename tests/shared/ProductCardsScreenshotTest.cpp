@@ -7,9 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "PictureShop.h"
-#include "home/RPTagDetailCollectionViewCell.h"
-#include "home/RPTagDetailProductEntity.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/CollectionView.h"
@@ -17,6 +14,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/Window.h"
+
+#include "ui/shared/RPTagDetailCollectionViewCell.h"
+#include "ui/shared/RPTagDetailProductEntity.h"
+
+#include "PictureShop.h"
 #include "support/Printers.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"

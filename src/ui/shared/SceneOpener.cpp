@@ -1,0 +1,34 @@
+#include "ui/shared/SceneOpener.h"
+
+#include <QDebug>
+
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/ViewController.h"
+
+std::shared_ptr<platform::ViewController> SceneOpener::open(platform::ViewController &from, Way way,
+                                                            const Name &scene, const HandOver &handOver,
+                                                            bool animated)
+{
+    platform::NavigationController *navigation = from.navigationController();
+    if (way == Way::Push && !navigation) {
+        qWarning() << "SceneOpener: nowhere to push" << scene.identifier
+                   << "- the opener is in no navigation stack";
+        return nullptr;
+    }
+    const auto screen = platform::Storyboard::instantiate(scene.storyboard, scene.identifier);
+    if (!screen) {
+        qWarning() << "SceneOpener: no scene" << scene.identifier << "in the storyboard" << scene.storyboard;
+        return nullptr;
+    }
+    // Still shown: a stand-in screen (or one not built yet) shows without its inputs.
+    if (handOver && !handOver(*screen)) {
+        qWarning() << "SceneOpener: the screen of" << scene.identifier << "does not take its inputs";
+    }
+    if (way == Way::Push) {
+        navigation->pushViewController(screen, animated);
+        return screen;
+    }
+    from.presentViewController(screen, animated);
+    return screen->presentingViewController() ? screen : nullptr;
+}
