@@ -483,7 +483,7 @@ QString RPHomeViewController::centerImage() const { return QStringLiteral("å¦‚æ¢
 void RPHomeViewController::setUpRightBarItem()
 {
     m_btn = platform::makeView<RPSHopDateButton>();
-    m_btn->initWithTime(quint64(-1));
+    m_btn->initWithTime(-1);
     m_btn->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
     m_btn->setSuperVC(weak_from_this());
     customNav->addSubview(m_btn);

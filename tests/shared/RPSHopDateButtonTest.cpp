@@ -82,7 +82,7 @@ TEST_F(RPSHopDateButtonTest, LayoutOfIconBadgeAndBarPlace)
     EXPECT_EQ(button.countLabel()->backgroundColor(), QColor("#f84e4e"));
     EXPECT_EQ(button.countLabel()->textColor(), QColor(Qt::white));
 
-    button.initWithTime(static_cast<quint64>(-1));
+    button.initWithTime(-1);
     EXPECT_EQ(button.frame(), QRectF(414 - 43, 30, 34, 30));
 }
 

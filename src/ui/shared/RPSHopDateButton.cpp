@@ -33,7 +33,7 @@ RPSHopDateButton::RPSHopDateButton(const QRectF &frame)
     addShopCounts();
 }
 
-void RPSHopDateButton::initWithTime(quint64 /*time*/)
+void RPSHopDateButton::initWithTime(qint64 /*time*/)
 {
     setFrame(QRectF(platform::screen::width() - 43, 30, 34, 30));
 }

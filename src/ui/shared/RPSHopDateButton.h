@@ -17,8 +17,8 @@ public:
     explicit RPSHopDateButton(const QRectF &frame = QRectF());
 
     // Places the button at the right end of the host's bar. The hold time it was once meant to count
-    // down is not used.
-    void initWithTime(quint64 time);
+    // down is not used; it is signed because hosts pass -1 for "none".
+    void initWithTime(qint64 time);
     // Reads `productCounts` again: no badge for nothing (or a value that is no number), "..." from
     // 100 on, else the stored text.
     void addShopCounts();
