@@ -17,10 +17,7 @@ std::shared_ptr<platform::ViewController> SceneOpener::open(platform::ViewContro
         return nullptr;
     }
     const auto screen = platform::Storyboard::instantiate(scene.storyboard, scene.identifier);
-    if (!screen) {
-        qWarning() << "SceneOpener: no scene" << scene.identifier << "in the storyboard" << scene.storyboard;
-        return nullptr;
-    }
+    if (!screen) return nullptr;  // the storyboard has said which scene it lacks
     // Still shown: a stand-in screen (or one not built yet) shows without its inputs.
     if (handOver && !handOver(*screen)) {
         qWarning() << "SceneOpener: the screen of" << scene.identifier << "does not take its inputs";
