@@ -1,5 +1,9 @@
 #include "platform/foundation/Value.h"
 
+#include <functional>
+
+#include <QByteArrayList>
+
 #include <gtest/gtest.h>
 
 using platform::Value;
@@ -67,6 +71,51 @@ TEST(Json, AnyTopLevelValue)
     EXPECT_EQ(parse("[1,[2,[3]]]").at(1).at(1).at(0), Value(3));
     EXPECT_EQ(parse("\xEF\xBB\xBF{\"a\":1}")["a"], Value(1));
     EXPECT_EQ(parse(R"({"a":1,"a":2})")["a"], Value(2));
+}
+
+// A dropped mark would let "\ufeffstatus" pass for "status": only the one before the JSON text goes.
+TEST(Json, TextsAndKeysKeepEveryCharacterByteOrderMarksIncluded)
+{
+    const QString bom(QChar(0xFEFF));
+    const Value expected(Value::Object{{"status", "0"}, {bom + "status", bom + "-6"}});
+    for (const char *json : {"{\"status\":\"0\",\"\xEF\xBB\xBFstatus\":\"\xEF\xBB\xBF-6\"}",
+                             R"({"status":"0","\ufeffstatus":"\ufeff-6"})",
+                             "\xEF\xBB\xBF{\"status\":\"0\",\"\xEF\xBB\xBFstatus\":\"\xEF\xBB\xBF-6\"}"}) {
+        SCOPED_TRACE(json);
+        const Value read = parse(json);
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(parse(read.toJson().constData()), expected);
+    }
+}
+
+// The byte cap of a reply does not bound what it expands into; the number of values does, whatever
+// they are and however they nest.
+TEST(Json, MoreValuesThanTheLimitAreRefused)
+{
+    const qsizetype limit = Value::maxJsonValues;
+    // `values` values in all: an array (one) holding `values - 1` items of one value each.
+    const auto arrayOf = [](qsizetype values, const QByteArray &item) {
+        return '[' + QByteArrayList(values - 1, item).join(',') + ']';
+    };
+    const auto objectOf = [](qsizetype values) {
+        QByteArrayList members;
+        for (qsizetype i = 1; i < values; ++i) members.append('"' + QByteArray::number(i) + "\":0");
+        return '{' + members.join(',') + '}';
+    };
+    const std::vector<std::pair<const char *, std::function<QByteArray(qsizetype)>>> shapes{
+        {"objects", [&](qsizetype n) { return arrayOf(n, "{}"); }},
+        {"numbers", [&](qsizetype n) { return arrayOf(n, "0"); }},
+        {"texts", [&](qsizetype n) { return arrayOf(n, "\"\""); }},
+        {"members", objectOf},
+        {"nested", [&](qsizetype n) { return "[" + arrayOf(n - 1, "[]") + "]"; }},
+    };
+    for (const auto &[name, json] : shapes) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Value::fromJson(json(limit)).has_value());
+        QString error;
+        EXPECT_FALSE(Value::fromJson(json(limit + 1), &error).has_value());
+        EXPECT_FALSE(error.isEmpty());
+    }
 }
 
 TEST(Json, EscapesAndSurrogates)

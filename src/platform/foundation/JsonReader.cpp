@@ -1,6 +1,7 @@
 #include "platform/foundation/JsonReader.h"
 
 #include "platform/foundation/NumberText.h"
+#include "platform/foundation/Utf8Text.h"
 
 #include <charconv>
 #include <cstring>
@@ -63,10 +64,9 @@ Value numberValue(std::string_view number, bool integral)
 
 }  // namespace
 
-JsonReader::JsonReader(const QByteArray &json)
-    : m_begin(json.constData()), m_pos(m_begin), m_end(m_begin + json.size())
+JsonReader::JsonReader(QByteArrayView json)
+    : m_begin(json.data()), m_pos(m_begin), m_end(m_begin + json.size())
 {
-    if (json.startsWith("\xEF\xBB\xBF")) m_pos += 3;
 }
 
 std::optional<Value> JsonReader::read(QString *error)
@@ -97,6 +97,7 @@ void JsonReader::skipSpace()
 bool JsonReader::parseValue(Value &out, int depth)
 {
     if (depth > maxDepth) return fail("nesting too deep");
+    if (++m_values > Value::maxJsonValues) return fail("too many values");
     if (atEnd()) return fail("unexpected end");
     switch (*m_pos) {
         case '{':
@@ -207,7 +208,7 @@ bool JsonReader::parseString(QString &out)
         if (!parseEscape(utf8)) return false;
     }
     ++m_pos;
-    out = QString::fromUtf8(utf8);
+    out = textFromUtf8(utf8);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Value.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -10,13 +10,13 @@
 namespace platform {
 
 // Strict JSON (RFC 8259) into a Value: any value at the top level, integers that fit in 64 bits kept
-// as integers, a leading UTF-8 byte-order mark ignored. Nesting is bounded so that hostile input
-// cannot exhaust the stack.
+// as integers. Nesting is bounded so that hostile input cannot exhaust the stack, and the number of
+// values by Value::maxJsonValues so that it cannot exhaust memory. Value::fromJson is the way in.
 class JsonReader {
 public:
     static constexpr int maxDepth = 512;
 
-    explicit JsonReader(const QByteArray &json);
+    explicit JsonReader(QByteArrayView json);
     std::optional<Value> read(QString *error);
 
 private:
@@ -42,6 +42,7 @@ private:
     const char *m_begin;
     const char *m_pos;
     const char *m_end;
+    qsizetype m_values = 0;
     QString m_error;
 };
 

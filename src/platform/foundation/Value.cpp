@@ -215,7 +215,9 @@ QByteArray Value::toJson(bool pretty) const { return JsonWriter::write(*this, pr
 
 std::optional<Value> Value::fromJson(const QByteArray &json, QString *error)
 {
-    return JsonReader(json).read(error);
+    QByteArrayView text(json);
+    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
+    return JsonReader(text).read(error);
 }
 
 bool Value::operator==(const Value &other) const

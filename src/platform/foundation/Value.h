@@ -85,8 +85,16 @@ public:
     // UTF-8, non-ASCII text unescaped; pretty output indents by two blanks. A missing value and a
     // double that is not finite are written as null.
     QByteArray toJson(bool pretty = false) const;
-    // Parses any JSON text (top level may be any value). On failure returns nullopt and sets *error.
+    // Parses any JSON text (top level may be any value). A byte-order mark before the text is skipped;
+    // inside texts and keys every character is kept, U+FEFF included. A text of more than maxJsonValues
+    // values fails. On failure returns nullopt and sets *error.
     static std::optional<Value> fromJson(const QByteArray &json, QString *error = nullptr);
+    // Every object, array, text, number, true, false and null counts as one value. A byte cap alone
+    // does not bound memory: 8 MB of "{}," are 2.8 million objects, hundreds of megabytes once built.
+    // The largest reply the store sends, the whole home feed, holds about 1,000 values (a page of 50
+    // daily reports or of 20 orders about as many); 100,000 leaves a hundredfold margin, and reading
+    // never holds more than some 15 MB of values before it refuses.
+    static constexpr qsizetype maxJsonValues = 100000;
 
     // Deep. Numbers (integers, doubles, bools) compare by numeric value, so 1 == 1.0 == true; missing
     // and null differ from each other and from everything else.
