@@ -1,5 +1,7 @@
 #include "net/ResponseEnvelope.h"
 
+#include <cmath>
+
 #include <QRegularExpression>
 
 using platform::HttpResult;
@@ -27,11 +29,16 @@ Value transportFailure(const HttpResult &result)
 
 Value serverError(const QString &status) { return refusal(status, QStringLiteral("服务器异常")); }
 
-// A status the client can judge: a number, or a text that is a whole number ("0", "-6", "-06").
-// Anything else (no status, null, "ok", a list) is no verdict at all, so it must not pass as success.
+// A status the client can judge: a whole number, or a text that is one ("0", "-6", "-06"). Anything
+// else (no status, null, "ok", a list, 0.5, 3e-08) is no verdict at all, so it must not pass as
+// success: 0.5 has the integer value 0, yet its text is not "0", so it would be neither.
 bool isWellFormedStatus(const Value &status)
 {
     static const QRegularExpression wholeNumber(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    if (status.type() == Value::Type::Double) {
+        const double number = status.doubleValue();
+        return std::isfinite(number) && number == std::trunc(number);
+    }
     return status.isNumber() || (status.isString() && wholeNumber.match(status.text()).hasMatch());
 }
 
@@ -64,8 +71,10 @@ ResponseEnvelope::Outcome ResponseEnvelope::fromResult(const HttpResult &result,
         return {ResponseEnvelope(serverError(statusText)), false};
     }
     if (status.intValue() == 0) {
+        // "0" however the reply spelled it ("00", "-0", 0.0), so that a caller comparing the text and
+        // one comparing the integer value agree it is a success.
         Value whole = reply;
-        whole.insert(kStatus, statusText);
+        whole.insert(kStatus, QStringLiteral("0"));
         return {ResponseEnvelope(std::move(whole)), false};
     }
     const Value &errorInfo = reply[QStringLiteral("errorInfo")];

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The one dictionary a request's callback receives. `status` is always text: on success the whole
-// reply with `status` as its "%@" text; on a refusal or a transport failure exactly `status` and
+// reply with `status` "0"; on a refusal or a transport failure exactly `status` (its "%@" text) and
 // `result` (the message to show).
 class ResponseEnvelope {
 public:

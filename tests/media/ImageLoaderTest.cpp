@@ -223,6 +223,36 @@ TEST_F(ImageLoaderTest, AddressesThatAreNotWebAddressesFailWithoutARequest)
     }
 }
 
+// A picture's address comes from a reply, and so does where it redirects: on to another web address
+// only, and with nothing of the client's along, not even a cookie a picture set.
+TEST_F(ImageLoaderTest, RedirectsLeadOnlyToWebAddressesAndCarryNothing)
+{
+    TestStore elsewhere;
+    elsewhere.route(QStringLiteral("/blue.png"), TestReply::raw(200, "image/png", pictureBytes(Qt::blue)));
+    m_store.route(QStringLiteral("/red.png"), TestReply::raw(200, "image/png", pictureBytes(Qt::red))
+                                                  .withHeader("Set-Cookie", "session=abc; Path=/"));
+    m_store.route(QStringLiteral("/moved.png"),
+                  TestReply::redirect(302, elsewhere.url(QStringLiteral("/blue.png"))));
+    const QString local = m_data.filePath(QStringLiteral("local.png"));
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(pictureBytes(Qt::green));
+    file.close();
+    m_store.route(QStringLiteral("/to-file.png"),
+                  TestReply::redirect(302, QUrl::fromLocalFile(local).toString()));
+
+    ASSERT_TRUE(wait(load(QStringLiteral("/red.png"))));
+    const auto moved = load(QStringLiteral("/moved.png"));
+    const auto toFile = load(QStringLiteral("/to-file.png"));
+    ASSERT_TRUE(wait(moved));
+    ASSERT_TRUE(wait(toFile));
+
+    EXPECT_EQ(moved->image.pixels().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(elsewhere.lastRequest(QStringLiteral("/blue.png")).header("cookie").isEmpty());
+    EXPECT_TRUE(m_store.lastRequest(QStringLiteral("/moved.png")).header("cookie").isEmpty());
+    EXPECT_TRUE(toFile->image.isNull());
+}
+
 TEST_F(ImageLoaderTest, ADamagedDiskEntryIsDownloadedAgain)
 {
     ASSERT_TRUE(wait(load(QStringLiteral("/red.png"))));

@@ -3,6 +3,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
+#include "support/LogCapture.h"
 #include "support/Printers.h"
 
 #include <QHostAddress>
@@ -44,12 +45,6 @@ void setMachineName(const QString &machineName)
     platform::Settings::setCurrent(settings);
 }
 
-QStringList capturedLog;
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    capturedLog.append(message);
-}
-
 TEST(MyToolTest, DeviceVersionMapsTheMachineNameAndNotesUnknownDevices)
 {
     const struct {
@@ -67,15 +62,13 @@ TEST(MyToolTest, DeviceVersionMapsTheMachineNameAndNotesUnknownDevices)
     };
     for (const auto &c : cases) {
         setMachineName(QLatin1String(c.machine));
-        capturedLog.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+        const LogCapture log;
         const QString code = MyTool::deviceVersion();
-        qInstallMessageHandler(previous);
 
         EXPECT_EQ(code, QLatin1String(c.code)) << c.machine;
         const QString note =
             QStringLiteral("+++++++++ NOTE: Unknown device type: %1").arg(QLatin1String(c.machine));
-        EXPECT_EQ(capturedLog, c.noted ? QStringList{note} : QStringList{}) << c.machine;
+        EXPECT_EQ(log.messages(), c.noted ? QStringList{note} : QStringList{}) << c.machine;
     }
     platform::Settings::setCurrent(platform::Settings::defaults());
 }

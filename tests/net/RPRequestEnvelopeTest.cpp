@@ -75,6 +75,11 @@ TEST(ResponseEnvelope, ReadsEveryShapeOfReply)
         {"list status", R"({"status":[0]})", Check::IntegerValue, refusal("[0]", kServerError), false},
         {"not a number after -6", R"({"status":"-6abc"})", Check::IntegerValue,
          refusal("-6abc", kServerError), false},
+        {"fraction", R"({"status":-6.5,"errorInfo":"x"})", Check::IntegerValue, refusal("-6.5", kServerError),
+         false},
+        {"beyond range", R"({"status":1e999})", Check::IntegerValue, refusal("inf", kServerError), false},
+        {"whole in exponent form", R"({"status":-6e0,"errorInfo":"x"})", Check::IntegerValue,
+         refusal("-6", "x"), true},
         {"top-level array", R"([{"status":0}])", Check::IntegerValue, refusal("(null)", kServerError), false},
         {"top-level text", R"("0")", Check::IntegerValue, refusal("(null)", kServerError), false},
         {"top-level null", "null", Check::IntegerValue, refusal("(null)", kServerError), false},
@@ -115,12 +120,16 @@ TEST(ResponseEnvelope, OffersStatusResultAndKeys)
     EXPECT_EQ(success["charge"]["id"].text(), "ch_1");
     EXPECT_TRUE(success["absent"].isMissing());
 
-    // A status whose integer value is 0 passes whole but is not "0": text comparers see a failure.
-    const ResponseEnvelope spaced =
-        ResponseEnvelope::fromResult(reply(R"({"status":" 0","x":1})"), Check::None).envelope;
-    EXPECT_FALSE(spaced.isSuccess());
-    EXPECT_EQ(spaced.status().toStdString(), " 0");
-    EXPECT_EQ(spaced["x"].intValue(), 1);
+    // A zero spelled otherwise passes whole as "0", so that callers comparing the text and callers
+    // comparing the integer value agree: none of them shows a success as a failure with no message.
+    for (const QByteArray &zero : {R"(" 0")", R"("00")", R"("-0")", "0.0", "false"}) {
+        SCOPED_TRACE(zero.constData());
+        const ResponseEnvelope spelled =
+            ResponseEnvelope::fromResult(reply(R"({"status":)" + zero + R"(,"x":1})"), Check::None).envelope;
+        EXPECT_TRUE(spelled.isSuccess());
+        EXPECT_EQ(spelled.status(), "0");
+        EXPECT_EQ(spelled["x"].intValue(), 1);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "net/RPRequest.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/LogCapture.h"
 #include "support/Printers.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"
@@ -19,6 +21,32 @@ namespace {
 const char *const kUnwell = "如梵菌身体有点不适，需要休息一会儿~";
 
 Value json(const QByteArray &text) { return *Value::fromJson(text); }
+
+Value refusal(const QString &status, const QString &result)
+{
+    return Value::Object{{QStringLiteral("status"), status}, {QStringLiteral("result"), result}};
+}
+
+// The process's resident memory in bytes: "now" or the peak since resetPeakMemory().
+qint64 residentBytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong() * 1024;
+        }
+    }
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
 
 // One way of calling the store, so that a behaviour can be checked across the operations in one table.
 struct Operation {
@@ -319,6 +347,102 @@ TEST_F(RPRequestTest, CancelledPostAnswersOnceAsATransportFailure)
 
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(last.status(), "-2000");
+}
+
+TEST_F(RPRequestTest, RedirectToAnotherOriginIsRefusedAndNothingReachesIt)
+{
+    TestStore elsewhere;
+    elsewhere.route("/collect", json(R"({"status":0})"));
+    const std::vector<std::pair<Operation, int>> cases{{kPost, 307}, {kGet, 302}, {kSingle, 308}};
+    for (const auto &[operation, status] : cases) {
+        SCOPED_TRACE(operation.name);
+        store.route("/cart/add", TestReply::redirect(status, elsewhere.url("/collect")));
+        const LogCapture log;
+
+        const ResponseEnvelope envelope = callAndWait(operation, "/cart/add").first;
+
+        EXPECT_EQ(envelope.dictionary(), refusal("-2000", kUnwell));
+        EXPECT_TRUE(elsewhere.requests("/collect").empty()) << "the body and token went to another host";
+        EXPECT_TRUE(log.has({"redirect", elsewhere.url({})})) << log.messages().join('\n').toStdString();
+    }
+}
+
+TEST_F(RPRequestTest, RedirectWithinTheStoreIsFollowedWithItsBody)
+{
+    store.route("/cart/add", TestReply::redirect(307, store.url("/v2/cart/add")));
+    store.route("/v2/cart/add", json(R"({"status":0,"result":"好"})"));
+
+    const ResponseEnvelope envelope = callAndWait(kPost, "/cart/add").first;
+
+    EXPECT_EQ(envelope.result().text(), "好");
+    EXPECT_EQ(store.lastRequest("/v2/cart/add").json.value_or(Value()), json(R"({"token":"t"})"));
+}
+
+// A status is a verdict only when it is a whole number: anything else is the server's fault, shown as
+// such, never a success, an expired login, or an alert with nothing to read.
+TEST_F(RPRequestTest, StatusesThatAreNoWholeNumberAreServerErrors)
+{
+    const QString bom(QChar(0xFEFF));
+    struct Case {
+        const char *name;
+        QByteArray reply;
+        Value envelope;
+    };
+    const std::vector<Case> cases{
+        {"half", R"({"status":0.5,"result":[1]})", refusal("0.5", "服务器异常")},
+        {"tiny", R"({"status":3e-08,"errorInfo":"x"})", refusal("3e-08", "服务器异常")},
+        {"half as text", R"({"status":"0.5"})", refusal("0.5", "服务器异常")},
+        {"zero spelled oddly", R"({"status":"-0","result":"x"})", json(R"({"status":"0","result":"x"})")},
+        {"marked key", "{\"status\":\"0\",\"\xEF\xBB\xBFstatus\":\"-6\"}",
+         Value::Object{{"status", "0"}, {bom + "status", "-6"}}},
+        {"escaped marked key", R"({"status":"0","\ufeffstatus":"-6"})",
+         Value::Object{{"status", "0"}, {bom + "status", "-6"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        logIn();
+        store.route("/status", TestReply::raw(200, "application/json", c.reply));
+
+        const auto [envelope, tokenInCallback] = callAndWait(kPost, "/status");
+
+        EXPECT_EQ(envelope.dictionary(), c.envelope);
+        EXPECT_EQ(tokenInCallback, "abc123");
+    }
+}
+
+// Under the byte cap, "{}," repeated is millions of values once read. The reader refuses it, the caller
+// hears the store is unwell, and memory neither swells while reading nor stays taken afterwards.
+TEST_F(RPRequestTest, ExpandingReplyIsRefusedWithinBoundedMemory)
+{
+    const auto listOf = [](qsizetype items) {
+        QByteArray body = R"({"status":0,"productList":[)";
+        body.reserve(body.size() + items * 3 + 2);
+        for (qsizetype i = 0; i < items; ++i) body += i ? ",{}" : "{}";
+        return body + "]}";
+    };
+    const QByteArray expanding = listOf((platform::HttpClient::maxReplyBytes() - 64) / 3);
+    store.route("/expanding", TestReply::raw(200, "application/json", expanding));
+    store.route("/large", TestReply::raw(200, "application/json", listOf(Value::maxJsonValues - 10)));
+    const auto call = [this](const char *path) { return callAndWait(kPost, path).first; };
+    call("/large");  // sets up what the network layer keeps for good
+
+    const qint64 before = residentBytes("VmRSS:");
+    const bool peakKnown = resetPeakMemory();
+    const ResponseEnvelope refused = call("/expanding");
+    const qint64 peak = residentBytes("VmHWM:");
+    EXPECT_EQ(call("/large").dictionary()["productList"].size(), Value::maxJsonValues - 10);
+    const qint64 after = residentBytes("VmRSS:");
+
+    EXPECT_EQ(refused.status(), "-2000");  // not the whole dictionary: a failure would print 8 MB
+    EXPECT_EQ(refused.result().text(), kUnwell);
+
+    // Reading holds the reply's bytes and at most the limit's worth of values: some 20 MB, where the
+    // same reply read in full takes gigabytes. Whatever the allocator keeps for later stays well below.
+    constexpr qint64 MB = 1024 * 1024;
+    if (peakKnown) {
+        EXPECT_LT(peak - before, 128 * MB);
+    }
+    EXPECT_LT(after - before, 64 * MB);
 }
 
 }  // namespace

@@ -166,10 +166,22 @@ TestReply TestReply::never()
     return reply;
 }
 
+TestReply TestReply::redirect(int status, const QString &location)
+{
+    return raw(status, {}, {}).withHeader("Location", location.toUtf8());
+}
+
 TestReply TestReply::delayed(int ms) const
 {
     TestReply reply = *this;
     reply.delayMs = ms;
+    return reply;
+}
+
+TestReply TestReply::withHeader(const QByteArray &name, const QByteArray &value) const
+{
+    TestReply reply = *this;
+    reply.headers.append({name, value});
     return reply;
 }
 
@@ -290,6 +302,9 @@ void TestStore::send(QTcpSocket *socket, const TestReply &reply)
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty()) {
         head += "Content-Type: " + reply.contentType + "\r\n";
+    }
+    for (const auto &[name, value] : reply.headers) {
+        head += name + ": " + value + "\r\n";
     }
     if (!reply.undeclaredLength) {
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";

@@ -48,11 +48,15 @@ struct TestReply {
     int delayMs = 0;                // real milliseconds before the answer leaves
     bool silent = false;            // never answers and keeps the connection open
     bool undeclaredLength = false;  // no Content-Length: the body ends where the connection closes
+    QList<QPair<QByteArray, QByteArray>> headers;  // sent as they are, after the Content-Type
 
     static TestReply json(const platform::Value &value, int status = 200);
     static TestReply raw(int status, const QByteArray &contentType, const QByteArray &body);
     static TestReply never();
+    // A redirect (301, 302, 307, 308 ...) to `location`, with an empty body.
+    static TestReply redirect(int status, const QString &location);
     TestReply delayed(int ms) const;
+    TestReply withHeader(const QByteArray &name, const QByteArray &value) const;
 };
 
 // An HTTP/1.1 server on 127.0.0.1 (ephemeral port) that answers per path and records every request.

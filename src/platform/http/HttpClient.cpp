@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
@@ -92,12 +93,36 @@ QHttpMultiPart *multipartBody(const HttpRequest &request)
     return multipart;
 }
 
+// Scheme, host and port: a redirect may lead elsewhere on the store's own origin only, since the body
+// and headers it would carry (session token, device identifier) are meant for the store alone.
+bool isSameOrigin(const QUrl &a, const QUrl &b)
+{
+    const auto port = [](const QUrl &url) {
+        return url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+    };
+    return a.scheme() == b.scheme() && a.host() == b.host() && port(a) == port(b);
+}
+
+QString originOf(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+        .toString();
+}
+
+QNetworkRequest requestTo(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    return request;
+}
+
 QNetworkReply *start(const HttpRequest &request)
 {
     if (request.method == HttpRequest::Method::Get) {
-        return manager().get(QNetworkRequest(withQuery(request.url, request.parameters)));
+        return manager().get(requestTo(withQuery(request.url, request.parameters)));
     }
-    QNetworkRequest networkRequest(request.url);
+    QNetworkRequest networkRequest = requestTo(request.url);
     if (request.body == HttpRequest::Body::Multipart) {
         QHttpMultiPart *multipart = multipartBody(request);
         QNetworkReply *reply = manager().post(networkRequest, multipart);
@@ -116,7 +141,10 @@ QNetworkReply *start(const HttpRequest &request)
 class Transfer : public QObject {
 public:
     Transfer(const HttpRequest &request, HttpClient::Completion completion)
-        : QObject(&manager()), m_completion(std::move(completion)), m_accepted(request.acceptedContentTypes)
+        : QObject(&manager()),
+          m_completion(std::move(completion)),
+          m_accepted(request.acceptedContentTypes),
+          m_url(request.url)
     {
         m_reply = start(request);
         followReply();
@@ -146,6 +174,8 @@ public:
 private:
     void followReply()
     {
+        connect(m_reply, &QNetworkReply::redirected, this,
+                [this](const QUrl &target) { checkRedirect(target); });
         connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { checkDeclaredLength(); });
         connect(m_reply, &QNetworkReply::readyRead, this, [this] { readAvailable(); });
         connect(m_reply, &QNetworkReply::finished, this, [this] {
@@ -163,6 +193,18 @@ private:
                 self->finish(failure(HttpResult::Error::TimedOut, QStringLiteral("timed out")));
             }
         });
+    }
+
+    void checkRedirect(const QUrl &target)
+    {
+        if (isSameOrigin(m_url, target)) {
+            Q_EMIT m_reply->redirectAllowed();
+            return;
+        }
+        // Origins only: a path or query may carry the session.
+        qWarning().noquote() << "HTTP: refused a redirect from" << originOf(m_url) << "to"
+                             << originOf(target);
+        finish(failure(HttpResult::Error::Network, QStringLiteral("redirect to another origin refused")));
     }
 
     void checkDeclaredLength()
@@ -201,6 +243,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     HttpClient::Completion m_completion;
     QStringList m_accepted;
+    QUrl m_url;
     QByteArray m_body;
     std::optional<Clock::TaskId> m_timeout;
     bool m_done = false;

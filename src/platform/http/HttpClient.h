@@ -64,7 +64,9 @@ struct HttpResult {
 };
 
 // Sends one request and calls back exactly once, on the main thread, with the parsed JSON reply or
-// the reason there is none. Replies over maxReplyBytes() are refused rather than buffered.
+// the reason there is none. Replies over maxReplyBytes() are refused rather than buffered. A redirect
+// is followed only within the request's origin (scheme, host and port); one to another origin fails
+// with Error::Network and a warning, so the body and headers never reach a host they were not meant for.
 // send() is called on the main thread; the completion always runs in a later turn of the event loop,
 // never from inside send() or cancel(), so a caller never sees its completion before send() returns.
 // The completion (and whatever it captured) is kept until it has run, then released.

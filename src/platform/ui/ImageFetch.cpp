@@ -7,10 +7,33 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// A picture's address comes from a reply, and so may every address it redirects to: the request
+// carries no cookie and no credentials, and a redirect is followed only to another http(s) address.
+QNetworkRequest pictureRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    return request;
+}
+
+}  // namespace
 
 ImageFetch::ImageFetch(QNetworkAccessManager &network, const QUrl &url, Done done) : m_done(std::move(done))
 {
-    m_reply = network.get(QNetworkRequest(url));
+    m_reply = network.get(pictureRequest(url));
+    QObject::connect(m_reply, &QNetworkReply::redirected, m_reply, [this](const QUrl &target) {
+        if (isFetchable(target)) {
+            Q_EMIT m_reply->redirectAllowed();
+        } else {
+            m_reply->abort();  // finishes at once, as a failure
+        }
+    });
     QObject::connect(m_reply, &QNetworkReply::downloadProgress, m_reply,
                      [this](qint64 received, qint64 total) { onProgress(received, total); });
     QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] { onFinished(); });
