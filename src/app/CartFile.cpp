@@ -2,9 +2,9 @@
 
 #include "app/SqliteDatabase.h"
 #include "platform/foundation/FileAside.h"
+#include "platform/foundation/PrivateFiles.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -24,9 +24,17 @@ struct Outcome {
     QString message;
 };
 
-Outcome runCreateStatements(const QString &path)
+// Checks the file before anything uses it: SQLite reads a damaged page only when a query reaches it,
+// so a cart with a damaged table would otherwise be used, and written to, as it is.
+Outcome openCheckedAndCreateTables(const QString &path)
 {
+    // Made before SQLite makes it, which would give it the umask's mode.
+    platform::makePrivateFile(path);
     SqliteDatabase database(path);
+    QString finding;
+    if (const int checked = database.quickCheck(&finding); checked != SQLITE_OK) {
+        return {checked, finding};
+    }
     for (const char *sql : kCreateStatements) {
         const int result = database.execute(QLatin1String(sql));
         if (result != SQLITE_OK) {
@@ -48,15 +56,17 @@ QString CartFile::path(const QString &dataFolder)
 bool CartFile::createTables(const QString &dataFolder)
 {
     const QString file = path(dataFolder);
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    Outcome outcome = runCreateStatements(file);
+    platform::makePrivateFolder(QFileInfo(file).absolutePath());
+    Outcome outcome = openCheckedAndCreateTables(file);
     if (isUnreadable(outcome.result)) {
         const QString aside = platform::moveFileAside(file);
         if (aside.isEmpty()) {
-            qWarning() << "The cart file" << file << "is not a readable database and cannot be moved aside";
+            qWarning() << "The cart file" << file << "is damaged or not a database (" << outcome.message
+                       << ") and cannot be moved aside";
         } else {
-            qWarning() << "The cart file" << file << "is not a readable database; moved it to" << aside;
-            outcome = runCreateStatements(file);
+            qWarning() << "The cart file" << file << "is damaged or not a database (" << outcome.message
+                       << "); moved it to" << aside << "and made a new one";
+            outcome = openCheckedAndCreateTables(file);
         }
     }
     if (outcome.result != SQLITE_OK) {

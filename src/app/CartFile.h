@@ -8,7 +8,8 @@ class CartFile {
 public:
     // <data folder>/Documents/myData.db
     static QString path(const QString &dataFolder);
-    // Creates the file and its tables where missing. A file that is not a database is moved aside
-    // and a new one made; any other failure is logged and leaves the launch to go on.
+    // Creates the file (0600, in a 0700 folder) and its tables where missing. A file that is not a
+    // database, or fails SQLite's quick check, is moved aside and a new one made; any other failure
+    // is logged and leaves the launch to go on.
     static bool createTables(const QString &dataFolder);
 };

@@ -2,7 +2,9 @@
 
 #include "app/AppDelegate.h"
 #include "app/Scenes.h"
+#include "platform/foundation/PrivateFiles.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/services/DeviceIdentifier.h"
 #include "platform/services/RemoteNotifications.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/ImageLoader.h"
@@ -10,7 +12,6 @@
 #include "platform/ui/View.h"
 
 #include <QDebug>
-#include <QDir>
 
 std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile)
 {
@@ -21,7 +22,8 @@ std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile)
         qWarning().noquote() << note;
     }
     platform::Settings::setCurrent(settings);
-    QDir().mkpath(settings.dataFolder);
+    platform::makePrivateFolder(settings.dataFolder);
+    platform::DeviceIdentifier::open(settings.deviceIdentifierFile);
     platform::UserDefaults::open(settings.dataFolder + QStringLiteral("/UserDefaults.json"));
     platform::screen::setSize(settings.device.screenWidth, settings.device.screenHeight);
     platform::ImageLoader::shared().setDataFolder(settings.dataFolder);

@@ -17,6 +17,9 @@ public:
     int openResult() const { return m_openResult; }
     // Runs one statement that takes no parameters; returns SQLite's primary result code.
     int execute(const QString &sql);
+    // PRAGMA quick_check, which reads every page: SQLITE_OK for an intact file, SQLITE_CORRUPT when
+    // it reports damage (`*finding` gets what it found first), else the result code that stopped it.
+    int quickCheck(QString *finding);
     QString errorMessage() const;
 
 private:

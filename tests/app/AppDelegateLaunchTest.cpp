@@ -1,6 +1,7 @@
 #include "LaunchFixture.h"
 
 #include "app/CartFile.h"
+#include "support/LogCapture.h"
 #include "support/Printers.h"
 
 #include <QDir>
@@ -44,6 +45,22 @@ int execute(const QString &path, const char *sql)
     const int result = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return result;
+}
+
+// The first whole number a query gives, or -1.
+qint64 numberFrom(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *statement = nullptr;
+    qint64 number = -1;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        number = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return number;
 }
 
 const std::map<QString, QStringList> kCartTables = {
@@ -250,6 +267,38 @@ TEST_F(AppDelegateLaunchTest, UnreadableCartFileIsMovedAsideAndMadeAnew)
     EXPECT_EQ(aside.readAll(), garbage);
     EXPECT_EQ(tablesIn(cartPath()), kCartTables);
     EXPECT_EQ(defaultsOnDisk().value("dbIndex").toString(), QStringLiteral("1"));
+}
+
+// SQLite reads a page only when a query reaches it: a file whose schema page is intact opens and
+// creates its tables as if nothing were wrong, and the damaged cart would be used as it is.
+TEST_F(AppDelegateLaunchTest, CartFileWithADamagedTablePageIsMovedAsideAndMadeAnew)
+{
+    launch();
+    ASSERT_EQ(execute(cartPath(), "INSERT INTO ProductList (productId, productName) VALUES ('9', '围巾')"),
+              SQLITE_OK);
+    const qint64 page =
+        numberFrom(cartPath(), "SELECT rootpage FROM sqlite_master WHERE name = 'ProductList'");
+    const qint64 pageSize = numberFrom(cartPath(), "PRAGMA page_size");
+    ASSERT_GT(page, 1);
+    QByteArray damaged;
+    {
+        QFile file(cartPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((page - 1) * pageSize));
+        file.write(QByteArray(64, '\xFF'));
+        ASSERT_TRUE(file.seek(0));
+        damaged = file.readAll();
+    }
+
+    const LogCapture log;
+    launch();
+
+    QFile aside(cartPath() + QStringLiteral(".corrupt-1"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), damaged);
+    EXPECT_EQ(tablesIn(cartPath()), kCartTables);
+    EXPECT_EQ(numberFrom(cartPath(), "SELECT count(*) FROM ProductList"), 0);
+    EXPECT_TRUE(log.has({cartPath(), aside.fileName()})) << log.messages().join('\n').toStdString();
 }
 
 TEST_F(AppDelegateLaunchTest, CartFileThatCannotBeMadeDoesNotStopTheLaunch)

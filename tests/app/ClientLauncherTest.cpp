@@ -2,9 +2,14 @@
 
 #include "app/ClientLauncher.h"
 #include "net/MyTool.h"
+#include "platform/ui/ImageDiskCache.h"
+#include "platform/ui/ImageLoader.h"
 #include "support/Printers.h"
 
 #include <QDir>
+#include <QDirIterator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -12,10 +17,8 @@ class ClientLauncherTest : public LaunchFixture {
 protected:
     QString writeSettings()
     {
-        platform::Settings settings = platform::Settings::defaults();
-        settings.dataFolder = dataFolder();
         const QString path = dir.filePath(QStringLiteral("settings.json"));
-        EXPECT_TRUE(settings.save(path));
+        EXPECT_TRUE(inTemporaryFolder(platform::Settings::defaults()).save(path));
         return path;
     }
 };
@@ -62,11 +65,43 @@ TEST_F(ClientLauncherTest, DeviceIdentifierSurvivesAWipedDataFolder)
     const QString udid = MyTool::UDID();
 
     ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
-    platform::DeviceIdentifier::open(dir.filePath(QStringLiteral("device/identifier")));  // a new run
+    platform::DeviceIdentifier::open(
+        dir.filePath(QStringLiteral("elsewhere")));  // what a new run starts with
     ClientLauncher::launch(settingsFile);
 
     EXPECT_EQ(MyTool::UDID(), udid);
     EXPECT_EQ(defaultsOnDisk().value("dbIndex").toString(), QStringLiteral("1"));
+}
+
+// Under the usual umask every file would be readable by every user of the machine; what the client
+// keeps (the session, the cart, pictures seen, usage, the device's identity) is its user's alone.
+TEST_F(ClientLauncherTest, WhatTheClientKeepsIsItsUsersAloneWhateverTheUmask)
+{
+    const mode_t previousUmask = umask(022);
+    ClientLauncher::launch(writeSettings());
+    platform::UserDefaults::standard().synchronize();
+    platform::ImageDiskCache(platform::ImageLoader::shared().diskCacheFolder())
+        .write("http://a/b.png", "png");
+    MyTool::UDID();
+    umask(previousUmask);
+
+    const auto modeOf = [](const QString &path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    QStringList kept{dataFolder(), QFileInfo(identifierPath()).absolutePath(), identifierPath()};
+    for (QDirIterator it(dataFolder(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        kept.append(it.next());
+    }
+    for (const char *made :
+         {"UserDefaults.json", "analytics.jsonl", "Documents/myData.db", "Caches/images"}) {
+        EXPECT_TRUE(QFileInfo::exists(dataFolder() + '/' + QLatin1String(made))) << made;
+    }
+    for (const QString &path : kept) {
+        EXPECT_EQ(modeOf(path), QFileInfo(path).isDir() ? 0700 : 0600) << path.toStdString();
+    }
 }
 
 }  // namespace

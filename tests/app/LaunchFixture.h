@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         platform::Clock::shared().setManual(true);
         useSettings(platform::Settings::defaults());
-        platform::DeviceIdentifier::open(dir.filePath(QStringLiteral("device/identifier")));
+        platform::DeviceIdentifier::open(identifierPath());
         platform::UserDefaults::open(defaultsPath());
         platform::PushClient::shared() = {};
         platform::RemoteNotifications::shared() = {};
@@ -45,11 +45,17 @@ protected:
         AppDelegate::setShared(nullptr);
     }
 
-    // `settings` with the data folder in the temporary folder.
+    // `settings` with the data folder and the device identifier in the temporary folder.
     void useSettings(platform::Settings settings)
     {
+        platform::Settings::setCurrent(inTemporaryFolder(std::move(settings)));
+    }
+
+    platform::Settings inTemporaryFolder(platform::Settings settings) const
+    {
         settings.dataFolder = dataFolder();
-        platform::Settings::setCurrent(settings);
+        settings.deviceIdentifierFile = identifierPath();
+        return settings;
     }
 
     std::shared_ptr<AppDelegate> launch(const platform::LaunchOptions &options = {})
@@ -69,6 +75,7 @@ protected:
     }
 
     QString dataFolder() const { return dir.filePath(QStringLiteral("data")); }
+    QString identifierPath() const { return dir.filePath(QStringLiteral("device/identifier")); }
     QString defaultsPath() const { return dataFolder() + QStringLiteral("/UserDefaults.json"); }
     QString cartPath() const { return dataFolder() + QStringLiteral("/Documents/myData.db"); }
 

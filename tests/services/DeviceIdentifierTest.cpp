@@ -30,8 +30,10 @@ TEST_F(DeviceIdentifierTest, IsMadeOnceAndReadBackByLaterRuns)
 
 TEST_F(DeviceIdentifierTest, DefaultFileLivesOutsideTheDefaultDataFolder)
 {
-    const QString dataFolder = QDir::cleanPath(platform::Settings::defaults().dataFolder) + QLatin1Char('/');
-    EXPECT_FALSE(QDir::cleanPath(DeviceIdentifier::defaultPath()).startsWith(dataFolder));
+    const platform::Settings defaults = platform::Settings::defaults();
+    EXPECT_EQ(defaults.deviceIdentifierFile, DeviceIdentifier::defaultPath());
+    const QString dataFolder = QDir::cleanPath(defaults.dataFolder) + QLatin1Char('/');
+    EXPECT_FALSE(QDir::cleanPath(defaults.deviceIdentifierFile).startsWith(dataFolder));
 }
 
 TEST_F(DeviceIdentifierTest, UnreadableFileIsMovedAsideAndReplaced)

@@ -86,7 +86,7 @@ TEST_F(SettingsTest, MissingAndWronglyTypedKeysKeepTheirDefaults)
     writeAll(path(), R"({"hosts": {"mainApi": "http://10.1.2.3:80"},
                          "keys": {"weChatAppSecret": 42, "pushAccessId": -1, "qqAppId": "1234567890"},
                          "device": {"screenWidth": 320, "screenHeight": "tall", "machineName": "iPhone5,3"},
-                         "dataFolder": "/tmp/ruva-data"})");
+                         "dataFolder": "/tmp/ruva-data", "deviceIdentifierFile": "/tmp/ruva-device/id"})");
     QString note;
     const Settings settings = Settings::load(path(), &note);
     const Settings defaults = Settings::defaults();
@@ -100,6 +100,7 @@ TEST_F(SettingsTest, MissingAndWronglyTypedKeysKeepTheirDefaults)
     EXPECT_EQ(settings.device.screenHeight, 667);
     EXPECT_EQ(settings.device.machineName, QStringLiteral("iPhone5,3"));
     EXPECT_EQ(settings.dataFolder, QStringLiteral("/tmp/ruva-data"));
+    EXPECT_EQ(settings.deviceIdentifierFile, QStringLiteral("/tmp/ruva-device/id"));
     for (const char *name : {"keys.weChatAppSecret", "keys.pushAccessId", "device.screenHeight"}) {
         EXPECT_TRUE(note.contains(QLatin1String(name))) << name;
     }

@@ -20,11 +20,12 @@ void ScreenTestBase::SetUp()
     platform::Clock::shared().setManual(true);
     platform::Settings settings = platform::Settings::defaults();
     settings.dataFolder = m_dir.filePath(QStringLiteral("data"));
+    settings.deviceIdentifierFile = m_dir.filePath(QStringLiteral("device/identifier"));
     QDir().mkpath(settings.dataFolder);
     platform::Settings::setCurrent(settings);
     pointHostsAt(store.url(QString()));
     platform::UserDefaults::open(settings.dataFolder + QStringLiteral("/UserDefaults.json"));
-    platform::DeviceIdentifier::open(m_dir.filePath(QStringLiteral("device/identifier")));
+    platform::DeviceIdentifier::open(settings.deviceIdentifierFile);
     platform::AnalyticsReporter::shared() = {};
     useDevice(kDefaultDevice.width(), kDefaultDevice.height());
 }

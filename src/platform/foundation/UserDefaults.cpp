@@ -2,8 +2,8 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/FileAside.h"
+#include "platform/foundation/PrivateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -86,10 +86,10 @@ bool UserDefaults::synchronize()
 
 bool UserDefaults::writeFile() const
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    makePrivateFolder(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.setPermissions(privateFileMode);
         file.write(m_values.toJson(true));
         if (file.commit()) return true;
     }

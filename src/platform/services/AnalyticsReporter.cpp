@@ -1,11 +1,11 @@
 #include "platform/services/AnalyticsReporter.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/PrivateFiles.h"
 #include "platform/services/Settings.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -58,12 +58,13 @@ void AnalyticsReporter::write(QJsonObject line) const
     line.insert(QStringLiteral("time"),
                 QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toString(Qt::ISODateWithMs));
     const QString path = logFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    makePrivateFolder(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append, privateFileMode)) {
         qWarning() << "Analytics: cannot write" << path << file.errorString();
         return;
     }
+    file.setPermissions(privateFileMode);  // a file an older version made with the umask's mode
     file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
 }
 

@@ -1,9 +1,9 @@
 #include "platform/services/DeviceIdentifier.h"
 
 #include "platform/foundation/FileAside.h"
+#include "platform/foundation/PrivateFiles.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -41,11 +41,11 @@ QString readIdentifier(const QString &path)
 
 bool writeIdentifier(const QString &path, const QString &identifier)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    if (!makePrivateFolder(QFileInfo(path).absolutePath())) {
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(privateFileMode)) {
         return false;
     }
     file.write(identifier.toUtf8() + '\n');

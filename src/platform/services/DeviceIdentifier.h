@@ -9,7 +9,8 @@ namespace platform {
 // folder (a reinstall) keeps it; it is made once, when the file does not hold one yet.
 class DeviceIdentifier {
 public:
-    // The identifier the client sends; its file is defaultPath() unless open() chose another.
+    // The identifier the client sends; its file is defaultPath() unless open() chose another (the
+    // launch opens the one its settings name).
     static DeviceIdentifier &standard();
     static void open(const QString &filePath);
     // <generic data folder>/ruva-device/identifier

@@ -1,5 +1,7 @@
 #include "platform/services/Settings.h"
 
+#include "platform/services/DeviceIdentifier.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,6 +41,7 @@ const Entry<QString> kTexts[] = {
     {"keys", "analyticsAppId", [](Settings &s) { return &s.keys.analyticsAppId; }},
     {"keys", "pushAccessKey", [](Settings &s) { return &s.keys.pushAccessKey; }},
     {nullptr, "dataFolder", [](Settings &s) { return &s.dataFolder; }},
+    {nullptr, "deviceIdentifierFile", [](Settings &s) { return &s.deviceIdentifierFile; }},
     {"device", "systemVersion", [](Settings &s) { return &s.device.systemVersion; }},
     {"device", "machineName", [](Settings &s) { return &s.device.machineName; }},
 };
@@ -127,6 +130,7 @@ Settings Settings::defaults()
     s.keys.pushAccessId = 2200000000u;
     s.keys.pushAccessKey = QStringLiteral("A0B1C2D3E4F5");
     s.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    s.deviceIdentifierFile = DeviceIdentifier::defaultPath();
     return s;
 }
 

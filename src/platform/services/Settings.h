@@ -35,8 +35,8 @@ struct ServiceKeys {
 
 // Everything that differs between installations: where the services are, their keys, the data
 // folder and the device the client behaves as. Kept in one JSON file with sections "hosts", "keys",
-// "device" and the text "dataFolder"; a key the file lacks, or holds with the wrong type, keeps its
-// default.
+// "device" and the texts "dataFolder" and "deviceIdentifierFile"; a key the file lacks, or holds with
+// the wrong type, keeps its default.
 class Settings {
 public:
     static constexpr int localStorePort = 8765;
@@ -44,6 +44,8 @@ public:
     ServiceHosts hosts;
     ServiceKeys keys;
     QString dataFolder;
+    // Outside the data folder by default, so that a fresh data folder keeps the device's identity.
+    QString deviceIdentifierFile;
     DeviceProfile device;
 
     // Points every host at the local store on loopback; placeholder keys of the real keys' shapes.

@@ -1,5 +1,7 @@
 #include "platform/ui/ImageDiskCache.h"
 
+#include "platform/foundation/PrivateFiles.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -27,11 +29,12 @@ QByteArray ImageDiskCache::read(const QString &key) const
 
 bool ImageDiskCache::write(const QString &key, const QByteArray &bytes) const
 {
-    if (!isEnabled() || !QDir().mkpath(m_folder)) {
+    if (!isEnabled() || !makePrivateFolder(m_folder)) {
         return false;
     }
     QSaveFile file(filePath(key));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.setPermissions(privateFileMode) &&
+           file.write(bytes) == bytes.size() && file.commit();
 }
 
 void ImageDiskCache::remove(const QString &key) const
