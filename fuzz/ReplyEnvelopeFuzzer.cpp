@@ -1,25 +1,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "net/ResponseEnvelope.h"
 #include "platform/foundation/Value.h"
 #include "platform/http/HttpClient.h"
+
+#include "net/ResponseEnvelope.h"
+
+#include "Require.h"
 
 using platform::HttpClient;
 using platform::HttpRequest;
 using platform::HttpResult;
 using platform::Value;
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
-
-}  // namespace
 
 // Input: one byte choosing the call's session check and accepted types, two bytes of HTTP status,
 // the Content-Type up to the first newline, then the reply body.
@@ -40,12 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const HttpResult result = HttpClient::readReply(httpStatus, contentType, body, accepted);
     const ResponseEnvelope::Outcome outcome = ResponseEnvelope::fromResult(result, check);
 
-    // What every caller relies on: an object whose status is text; a failure that carries a result;
-    // a cleared login only for a -6 refusal of a call that checks for it.
+    // What every caller relies on: an object whose status is text; either a success whose status is
+    // exactly "0" or a refusal of status and a result to show (so no alert can read "(null)"); a
+    // transport failure as -2000; a cleared login only for a -6 refusal of a call that checks for it.
     const Value &dictionary = outcome.envelope.dictionary();
     require(dictionary.isObject() && dictionary["status"].isString());
-    require(result.ok() || (dictionary.size() == 2 && outcome.envelope.status() == QStringLiteral("-2000")));
-    require(dictionary["status"].intValue() == 0 || dictionary.contains(QStringLiteral("result")));
+    require(outcome.envelope.isSuccess() ||
+            (dictionary.size() == 2 && !dictionary[QStringLiteral("result")].isMissing()));
+    require(result.ok() || outcome.envelope.status() == QStringLiteral("-2000"));
     require(!outcome.sessionExpired ||
             (check != ResponseEnvelope::SessionCheck::None && dictionary["status"].intValue() == -6));
     // Callers copy and re-send what they received: the envelope is always writable as valid JSON.

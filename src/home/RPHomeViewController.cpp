@@ -15,7 +15,6 @@
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RPSHopDateButton.h"
-#include "ui/shared/RecordFields.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
@@ -182,32 +181,10 @@ void RPHomeViewController::homeInfoArrived(const ProductPager::Request &request,
         ProductPager::Outcome::Dropped) {
         return;
     }
-    fillFeed(reply);
-    restartCountdown(m_freshProducts);
+    m_feed.fillWithReply(reply);
+    restartCountdown(m_feed.freshProducts);
     initCollectionView();
     endRefreshing();
-}
-
-void RPHomeViewController::fillFeed(const Value &reply)
-{
-    if (reply[QStringLiteral("ISACTITY")].intValue() == 1) {
-        m_activeEntity.initWithDictionary(reply);
-    } else {
-        m_activeEntity.ISACTITY = QStringLiteral("0");
-    }
-    m_flashBackqImgUrl = recordfields::asSent(reply[QStringLiteral("freshProductImageUrl")]);
-    m_freshProductTitle = recordfields::asSent(reply[QStringLiteral("freshProductTitle")]);
-    m_freshProductRecomend = recordfields::asSent(reply[QStringLiteral("freshProductRecommend")]);
-    m_bannerContents = keptRecordsWithArray<RPHomeBannerEntity>(
-        reply[QStringLiteral("bannerList")],
-        [](const RPHomeBannerEntity &banner) { return banner.bannerIsDeleted == QLatin1String("0"); });
-    m_catalogContents = keptRecordsWithArray<RPHomeCatalogEntity>(
-        reply[QStringLiteral("catalogList")],
-        [](const RPHomeCatalogEntity &catalog) { return catalog.isDeleted == 0; });
-    m_freshProducts = RPHomeLightProductEntity::flashProductsWithReply(reply);
-    m_recomThContents = recordsWithArray<RPRecomThEntity>(reply[QStringLiteral("recomThList")]);
-    m_recomTh4RecomContents = recordsWithArray<RPRecomThEntity>(reply[QStringLiteral("thPriceList")]);
-    m_products = recordsWithArray<RPTagDetailProductEntity>(reply[QStringLiteral("productList")]);
 }
 
 void RPHomeViewController::productsArrived(const ProductPager::Request &request,
@@ -227,10 +204,10 @@ void RPHomeViewController::productsArrived(const ProductPager::Request &request,
         case ProductPager::Outcome::Dropped:
             return;
         case ProductPager::Outcome::Replace:
-            m_products = std::move(records);
+            m_feed.products = std::move(records);
             break;
         case ProductPager::Outcome::Append:
-            m_products.insert(m_products.end(), records.begin(), records.end());
+            m_feed.products.insert(m_feed.products.end(), records.begin(), records.end());
             break;
         case ProductPager::Outcome::End:
             if (footer) footer->endRefreshingWithNoMoreData();
@@ -339,11 +316,11 @@ int RPHomeViewController::numberOfItems(CollectionView &, int section)
 {
     switch (section) {
         case Catalogs:
-            return Value(m_activeEntity.ISACTITY).intValue() == 1 ? 2 : 1;
+            return Value(m_feed.activeEntity.ISACTITY).intValue() == 1 ? 2 : 1;
         case Themes:
-            return int(m_recomThContents.size());
+            return int(m_feed.recomThContents.size());
         case Products:
-            return int(m_products.size());
+            return int(m_feed.products.size());
         default:
             return 1;
     }
@@ -357,7 +334,7 @@ std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::cellForItem(
         case Banners: {
             auto cell =
                 dequeueBlock<RPHomeBannersColletionViewCell>(collectionView, kBannerCell, indexPath, feed);
-            cell->initWithEntity(m_bannerContents);
+            cell->initWithEntity(m_feed.bannerContents);
             return cell;
         }
         case Catalogs:
@@ -365,25 +342,25 @@ std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::cellForItem(
         case Flash: {
             auto cell =
                 dequeueBlock<RPHomeFlashCollectionViewCell>(collectionView, kFlashCell, indexPath, feed);
-            cell->initWithArray(m_freshProducts, m_flashBackqImgUrl, m_tempTime, m_freshProductTitle,
-                                m_freshProductRecomend);
+            cell->initWithArray(m_feed.freshProducts, m_feed.flashBackqImgUrl, m_tempTime,
+                                m_feed.freshProductTitle, m_feed.freshProductRecomend);
             return cell;
         }
         case Themes: {
             auto cell = dequeueBlock<RPHomeRecomThSCell>(collectionView, kRecomThCell, indexPath, feed);
-            cell->initWithEntity(m_recomThContents[size_t(indexPath.row)]);
+            cell->initWithEntity(m_feed.recomThContents[size_t(indexPath.row)]);
             cell->setReconTag(indexPath.row);
             return cell;
         }
         case PriceZones: {
             auto cell =
                 dequeueBlock<RPHomeRecomTh4recomsCell>(collectionView, kRecomTh4Cell, indexPath, feed);
-            cell->initWithEntitys(m_recomTh4RecomContents);
+            cell->initWithEntitys(m_feed.recomTh4RecomContents);
             return cell;
         }
         default: {
             auto cell = dequeue<RPHomeProductCollectionViewCell>(collectionView, kProductCell, indexPath);
-            cell->initWithEntity(*m_products[size_t(indexPath.row)]);
+            cell->initWithEntity(*m_feed.products[size_t(indexPath.row)]);
             return cell;
         }
     }
@@ -396,11 +373,11 @@ std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::catalogCell(
     if (indexPath.row == 0) {
         auto cell = dequeueBlock<RPHomeTagSelectionCollectionViewCell>(collectionView, kTagSelectCell,
                                                                        indexPath, self());
-        cell->initWithEntity(m_catalogContents);
+        cell->initWithEntity(m_feed.catalogContents);
         return cell;
     }
     auto cell = dequeueBlock<RPHomeActivieCell>(collectionView, kActiveCell, indexPath, self());
-    cell->initWithEntity(m_activeEntity);
+    cell->initWithEntity(m_feed.activeEntity);
     return cell;
 }
 
@@ -448,7 +425,7 @@ void RPHomeViewController::willDisplayCell(CollectionView &, platform::Collectio
     if (indexPath.section != Products) {
         return;
     }
-    if (const auto request = m_pager.nextPageForRow(indexPath.row, qint64(m_products.size()))) {
+    if (const auto request = m_pager.nextPageForRow(indexPath.row, qint64(m_feed.products.size()))) {
         sendProductsRequest(*request);
     }
 }
@@ -458,7 +435,7 @@ void RPHomeViewController::didSelectItem(CollectionView &, const IndexPath &inde
     if (indexPath.section != Products) {
         return;
     }
-    const QString productId = m_products[size_t(indexPath.row)]->productId;
+    const QString productId = m_feed.products[size_t(indexPath.row)]->productId;
     SceneOpener::push(*this, ProductDetailScene{productId, /*isFlash=*/false});
     if (indexPath.row < kCountedProducts) {
         platform::AnalyticsReporter::shared().event(

@@ -16,11 +16,7 @@
 #include "ui/shared/ProductPager.h"
 #include "ui/shared/RPTagDetailProductEntity.h"
 
-#include "home/RPHomeActiveEntity.h"
-#include "home/RPHomeBannerEntity.h"
-#include "home/RPHomeCatalogEntity.h"
-#include "home/RPHomeLightProductEntity.h"
-#include "home/RPRecomThEntity.h"
+#include "home/HomeFeedRecords.h"
 
 class RPSHopDateButton;
 
@@ -84,26 +80,29 @@ public:
     const std::shared_ptr<platform::CollectionView> &colletionView() const { return m_colletionView; }
     const std::vector<std::shared_ptr<RPHomeBannerEntity>> &bannerContents() const
     {
-        return m_bannerContents;
+        return m_feed.bannerContents;
     }
     const std::vector<std::shared_ptr<RPHomeCatalogEntity>> &catalogContents() const
     {
-        return m_catalogContents;
+        return m_feed.catalogContents;
     }
-    const RPHomeActiveEntity &activeEntity() const { return m_activeEntity; }
+    const RPHomeActiveEntity &activeEntity() const { return m_feed.activeEntity; }
     const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &freshProducts() const
     {
-        return m_freshProducts;
+        return m_feed.freshProducts;
     }
-    QString flashBackqImgUrl() const { return m_flashBackqImgUrl; }
-    QString freshProductTitle() const { return m_freshProductTitle; }
-    QString freshProductRecomend() const { return m_freshProductRecomend; }
-    const std::vector<std::shared_ptr<RPRecomThEntity>> &recomThContents() const { return m_recomThContents; }
+    QString flashBackqImgUrl() const { return m_feed.flashBackqImgUrl; }
+    QString freshProductTitle() const { return m_feed.freshProductTitle; }
+    QString freshProductRecomend() const { return m_feed.freshProductRecomend; }
+    const std::vector<std::shared_ptr<RPRecomThEntity>> &recomThContents() const
+    {
+        return m_feed.recomThContents;
+    }
     const std::vector<std::shared_ptr<RPRecomThEntity>> &recomTh4RecomContents() const
     {
-        return m_recomTh4RecomContents;
+        return m_feed.recomTh4RecomContents;
     }
-    const std::vector<std::shared_ptr<RPTagDetailProductEntity>> &products() const { return m_products; }
+    const std::vector<std::shared_ptr<RPTagDetailProductEntity>> &products() const { return m_feed.products; }
     // The page the next recommendations request asks for, and whether the list has ended.
     qint64 index() const { return m_pager.index(); }
     bool isFinished() const { return m_pager.isFinished(); }
@@ -115,7 +114,6 @@ private:
     std::shared_ptr<RPHomeViewController> self();
     void homeInfoArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
     void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
-    void fillFeed(const platform::Value &reply);
     void sendProductsRequest(const ProductPager::Request &request);
     // Counts the sale of `flashProducts` down from its first product's time left; a sale that has no
     // time left starts no countdown, since the feed would only reload to learn again that it is over.
@@ -127,16 +125,7 @@ private:
                                                               const platform::IndexPath &indexPath);
 
     std::shared_ptr<platform::CollectionView> m_colletionView;
-    std::vector<std::shared_ptr<RPHomeBannerEntity>> m_bannerContents;
-    std::vector<std::shared_ptr<RPHomeCatalogEntity>> m_catalogContents;
-    RPHomeActiveEntity m_activeEntity;
-    std::vector<std::shared_ptr<RPHomeLightProductEntity>> m_freshProducts;
-    QString m_flashBackqImgUrl;
-    QString m_freshProductTitle;
-    QString m_freshProductRecomend;
-    std::vector<std::shared_ptr<RPRecomThEntity>> m_recomThContents;
-    std::vector<std::shared_ptr<RPRecomThEntity>> m_recomTh4RecomContents;
-    std::vector<std::shared_ptr<RPTagDetailProductEntity>> m_products;
+    HomeFeedRecords m_feed;
     ProductPager m_pager;
     std::shared_ptr<platform::Timer> m_myTimer;
     double m_tempTime = 0;

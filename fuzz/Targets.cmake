@@ -1,0 +1,13 @@
+# The fuzz targets, one line each: the name (the binary is fuzz_<name>, its seeds are corpus/<name>/
+# and its dictionary, when there is one, <name>.dict), its source here, and the sources of the code it
+# exercises, relative to src/. The foundation layer is in every target.
+# Whoever includes this defines ruva_fuzz_target(): fuzz/CMakeLists.txt builds the targets,
+# cmake/FuzzChecks.cmake turns each into a short test run.
+ruva_fuzz_target(reply_envelope ReplyEnvelopeFuzzer.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp)
+ruva_fuzz_target(json_round_trip JsonRoundTripFuzzer.cpp)
+ruva_fuzz_target(home_feed_records HomeFeedRecordsFuzzer.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/shared/RecordFields.cpp
+                 ui/shared/RPTagDetailProductEntity.cpp home/HomeFeedRecords.cpp home/RPHomeActiveEntity.cpp
+                 home/RPHomeBannerEntity.cpp home/RPHomeCatalogEntity.cpp home/RPHomeLightProductEntity.cpp
+                 home/RPRecomThEntity.cpp)
