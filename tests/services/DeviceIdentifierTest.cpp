@@ -25,7 +25,11 @@ TEST_F(DeviceIdentifierTest, IsMadeOnceAndReadBackByLaterRuns)
 
     EXPECT_FALSE(QUuid::fromString(first).isNull());
     EXPECT_TRUE(QFile::exists(path()));
+    // A file left readable by all (as older versions wrote it) is the owner's alone once read.
+    QFile::setPermissions(path(),
+                          QFile::permissions(path()) | QFileDevice::ReadOther | QFileDevice::ReadGroup);
     EXPECT_EQ(DeviceIdentifier(path()).value(), first);
+    EXPECT_EQ(QFile::permissions(path()) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 }
 
 TEST_F(DeviceIdentifierTest, DefaultFileLivesOutsideTheDefaultDataFolder)

@@ -85,6 +85,7 @@ QString DeviceIdentifier::value()
     }
     m_value = readIdentifier(m_path);
     if (!m_value.isEmpty()) {
+        QFile::setPermissions(m_path, privateFileMode);  // a file an older version left readable by all
         return m_value;
     }
     if (QFile::exists(m_path)) {
