@@ -13,7 +13,8 @@ class QNetworkReply;
 namespace platform {
 
 // One GET of a picture's bytes: a time-out on the Clock and a cap on what it buffers, so a stalled or
-// endless reply cannot hang or swamp the client. Calls `done` exactly once, on the main thread, unless
+// endless reply cannot hang or swamp the client. It carries no cookie or credentials and follows a
+// redirect only to another http(s) address. Calls `done` exactly once, on the main thread, unless
 // it is destroyed first, which abandons the request silently. `done` may destroy the fetch.
 class ImageFetch {
 public:
