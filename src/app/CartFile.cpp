@@ -1,13 +1,14 @@
 #include "app/CartFile.h"
 
-#include "app/SqliteDatabase.h"
-#include "platform/foundation/FileAside.h"
-#include "platform/foundation/PrivateFiles.h"
-
 #include <QDebug>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include "platform/foundation/FileAside.h"
+#include "platform/foundation/PrivateFiles.h"
+
+#include "app/SqliteDatabase.h"
 
 namespace {
 

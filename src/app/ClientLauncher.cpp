@@ -1,7 +1,7 @@
 #include "app/ClientLauncher.h"
 
-#include "app/AppDelegate.h"
-#include "app/Scenes.h"
+#include <QDebug>
+
 #include "platform/foundation/PrivateFiles.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/DeviceIdentifier.h"
@@ -11,7 +11,8 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/View.h"
 
-#include <QDebug>
+#include "app/AppDelegate.h"
+#include "app/Scenes.h"
 
 std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile)
 {

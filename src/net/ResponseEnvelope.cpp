@@ -1,8 +1,8 @@
 #include "net/ResponseEnvelope.h"
 
-#include <cmath>
-
 #include <QRegularExpression>
+
+#include <cmath>
 
 using platform::HttpResult;
 using platform::Value;

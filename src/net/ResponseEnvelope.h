@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/foundation/Value.h"
 #include "platform/http/HttpClient.h"
-
-#include <QString>
 
 // The one dictionary a request's callback receives. `status` is always text: on success the whole
 // reply with `status` "0"; on a refusal or a transport failure exactly `status` (its "%@" text) and

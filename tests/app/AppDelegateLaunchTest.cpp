@@ -1,13 +1,13 @@
-#include "LaunchFixture.h"
-
-#include "app/CartFile.h"
-#include "support/LogCapture.h"
-#include "support/Printers.h"
-
 #include <QDir>
 #include <QJsonArray>
 
 #include <sqlite3.h>
+
+#include "app/CartFile.h"
+
+#include "LaunchFixture.h"
+#include "support/LogCapture.h"
+#include "support/Printers.h"
 
 using platform::UserDefaults;
 using platform::Value;

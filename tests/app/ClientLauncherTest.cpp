@@ -1,15 +1,17 @@
-#include "LaunchFixture.h"
-
 #include "app/ClientLauncher.h"
-#include "net/MyTool.h"
-#include "platform/ui/ImageDiskCache.h"
-#include "platform/ui/ImageLoader.h"
-#include "support/Printers.h"
 
 #include <QDir>
 #include <QDirIterator>
 
 #include <sys/stat.h>
+
+#include "platform/ui/ImageDiskCache.h"
+#include "platform/ui/ImageLoader.h"
+
+#include "net/MyTool.h"
+
+#include "LaunchFixture.h"
+#include "support/Printers.h"
 
 namespace {
 

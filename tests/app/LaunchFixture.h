@@ -1,6 +1,14 @@
 #pragma once
 
-#include "app/AppDelegate.h"
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/UserDefaults.h"
@@ -11,14 +19,7 @@
 #include "platform/services/Settings.h"
 #include "platform/services/ShareService.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "app/AppDelegate.h"
 
 // A client with its data folder and device identifier in a temporary folder, the clock in manual
 // mode and the outside-service stand-ins fresh.

@@ -1,10 +1,10 @@
-#include "platform/foundation/Value.h"
-
-#include <functional>
+#include <gtest/gtest.h>
 
 #include <QByteArrayList>
 
-#include <gtest/gtest.h>
+#include <functional>
+
+#include "platform/foundation/Value.h"
 
 using platform::Value;
 

@@ -1,13 +1,13 @@
 #include "platform/ui/ImageLoader.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/Dispatch.h"
-#include "platform/ui/ImageFetch.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/ImageFetch.h"
 
 #include "media/PictureBytes.h"
 #include "support/Printers.h"

@@ -1,17 +1,18 @@
 #include "net/MyTool.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/services/Settings.h"
-#include "platform/ui/Button.h"
-#include "support/LogCapture.h"
-#include "support/Printers.h"
+#include <gtest/gtest.h>
 
 #include <QHostAddress>
 #include <QNetworkInterface>
 
-#include <gtest/gtest.h>
-
 #include <ctime>
+
+#include "platform/foundation/Clock.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
+
+#include "support/LogCapture.h"
+#include "support/Printers.h"
 
 namespace {
 

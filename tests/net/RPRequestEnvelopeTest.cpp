@@ -1,6 +1,6 @@
-#include "net/ResponseEnvelope.h"
-
 #include <gtest/gtest.h>
+
+#include "net/ResponseEnvelope.h"
 
 #include "support/Printers.h"
 

@@ -1,12 +1,13 @@
 #include "net/RPRequest.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/UserDefaults.h"
+
 #include "support/LogCapture.h"
 #include "support/Printers.h"
 #include "support/Pump.h"

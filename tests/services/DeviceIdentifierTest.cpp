@@ -1,13 +1,13 @@
 #include "platform/services/DeviceIdentifier.h"
 
-#include "platform/services/Settings.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include <gtest/gtest.h>
+#include "platform/services/Settings.h"
 
 using platform::DeviceIdentifier;
 

@@ -1,11 +1,11 @@
 #include "platform/services/Settings.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 using platform::Settings;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/FixedTextMeasurer.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextMeasurer.h"
+
 #include "support/Pump.h"
 
 void ScreenTestBase::SetUp()

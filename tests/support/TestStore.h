@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/foundation/Value.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -13,6 +11,8 @@
 #include <map>
 #include <optional>
 #include <vector>
+
+#include "platform/foundation/Value.h"
 
 class QTcpSocket;
 

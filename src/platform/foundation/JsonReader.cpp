@@ -1,10 +1,10 @@
 #include "platform/foundation/JsonReader.h"
 
-#include "platform/foundation/NumberText.h"
-#include "platform/foundation/Utf8Text.h"
-
 #include <charconv>
 #include <cstring>
+
+#include "platform/foundation/NumberText.h"
+#include "platform/foundation/Utf8Text.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/foundation/Value.h"
-
 #include <QByteArrayView>
 #include <QString>
 
 #include <optional>
+
+#include "platform/foundation/Value.h"
 
 namespace platform {
 

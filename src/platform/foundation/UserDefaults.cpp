@@ -1,13 +1,13 @@
 #include "platform/foundation/UserDefaults.h"
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/FileAside.h"
-#include "platform/foundation/PrivateFiles.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtDebug>
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/FileAside.h"
+#include "platform/foundation/PrivateFiles.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/foundation/Value.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/foundation/JsonReader.h"
 #include "platform/foundation/JsonWriter.h"
 #include "platform/foundation/NumberText.h"
-
-#include <cmath>
-#include <limits>
 
 namespace platform {
 namespace {

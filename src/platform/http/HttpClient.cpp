@@ -1,7 +1,5 @@
 #include "platform/http/HttpClient.h"
 
-#include <optional>
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <QHttpMultiPart>
@@ -9,6 +7,8 @@
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QPointer>
+
+#include <optional>
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/foundation/Value.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/foundation/Value.h"
 
 namespace platform {
 

@@ -1,14 +1,14 @@
 #include "platform/services/AnalyticsReporter.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/PrivateFiles.h"
-#include "platform/services/Settings.h"
-
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/PrivateFiles.h"
+#include "platform/services/Settings.h"
 
 namespace platform {
 

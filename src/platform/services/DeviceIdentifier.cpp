@@ -1,8 +1,5 @@
 #include "platform/services/DeviceIdentifier.h"
 
-#include "platform/foundation/FileAside.h"
-#include "platform/foundation/PrivateFiles.h"
-
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +9,9 @@
 #include <QUuid>
 
 #include <memory>
+
+#include "platform/foundation/FileAside.h"
+#include "platform/foundation/PrivateFiles.h"
 
 namespace platform {
 

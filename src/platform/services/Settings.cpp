@@ -1,7 +1,5 @@
 #include "platform/services/Settings.h"
 
-#include "platform/services/DeviceIdentifier.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+
+#include "platform/services/DeviceIdentifier.h"
 
 namespace platform {
 

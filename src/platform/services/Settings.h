@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/services/DeviceProfile.h"
-
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+
+#include "platform/services/DeviceProfile.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/ui/ImageDiskCache.h"
 
-#include "platform/foundation/PrivateFiles.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include "platform/foundation/PrivateFiles.h"
 
 namespace platform {
 

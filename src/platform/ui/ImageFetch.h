@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/foundation/Clock.h"
-
 #include <QByteArray>
 #include <QUrl>
 
 #include <functional>
+
+#include "platform/foundation/Clock.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
