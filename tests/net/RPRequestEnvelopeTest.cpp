@@ -122,10 +122,10 @@ TEST(ResponseEnvelope, OffersStatusResultAndKeys)
 
     // A zero spelled otherwise passes whole as "0", so that callers comparing the text and callers
     // comparing the integer value agree: none of them shows a success as a failure with no message.
-    for (const QByteArray &zero : {R"(" 0")", R"("00")", R"("-0")", "0.0", "false"}) {
-        SCOPED_TRACE(zero.constData());
-        const ResponseEnvelope spelled =
-            ResponseEnvelope::fromResult(reply(R"({"status":)" + zero + R"(,"x":1})"), Check::None).envelope;
+    for (const char *zero : {R"(" 0")", R"("00")", R"("-0")", "0.0", "false"}) {
+        SCOPED_TRACE(zero);
+        const QByteArray body = R"({"status":)" + QByteArray(zero) + R"(,"x":1})";
+        const ResponseEnvelope spelled = ResponseEnvelope::fromResult(reply(body), Check::None).envelope;
         EXPECT_TRUE(spelled.isSuccess());
         EXPECT_EQ(spelled.status(), "0");
         EXPECT_EQ(spelled["x"].intValue(), 1);
