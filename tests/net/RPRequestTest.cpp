@@ -381,7 +381,7 @@ TEST_F(RPRequestTest, RedirectWithinTheStoreIsFollowedWithItsBody)
 
 // A status is a verdict only when it is a whole number: anything else is the server's fault, shown as
 // such, never a success, an expired login, or an alert with nothing to read.
-TEST_F(RPRequestTest, StatusesThatAreNoWholeNumberAreServerErrors)
+TEST_F(RPRequestTest, StatusesThatAreNotWholeNumbersAreServerErrors)
 {
     const QString bom(QChar(0xFEFF));
     struct Case {
