@@ -7,7 +7,7 @@
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/RemoteNotifications.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/ImageLoader.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/View.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/ui/Image.h"
+#include "platform/media/Image.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
 namespace homecellparts {

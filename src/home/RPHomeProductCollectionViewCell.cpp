@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QUrl>
 
+#include "platform/media/Image.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 

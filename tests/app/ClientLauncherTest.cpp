@@ -5,8 +5,8 @@
 
 #include <sys/stat.h>
 
-#include "platform/ui/ImageDiskCache.h"
-#include "platform/ui/ImageLoader.h"
+#include "platform/media/ImageDiskCache.h"
+#include "platform/media/ImageLoader.h"
 
 #include "net/MyTool.h"
 

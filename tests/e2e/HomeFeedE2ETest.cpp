@@ -6,8 +6,8 @@
 #include "LaunchedClientTest.h"
 #include "app/RPStartViewController.h"
 #include "home/RPHomeViewController.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ImageLoader.h"
 #include "product/RPProductDetailViewController.h"
 #include "ui/base/RPTabBarV.h"
 

@@ -1,6 +1,6 @@
 #include "home/RPHomeProductCollectionViewCell.h"
 
-#include "platform/ui/Image.h"
+#include "platform/media/Image.h"
 #include "platform/ui/Label.h"
 
 #include "shared/CardFixture.h"

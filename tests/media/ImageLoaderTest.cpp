@@ -1,4 +1,4 @@
-#include "platform/ui/ImageLoader.h"
+#include "platform/media/ImageLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
-#include "platform/ui/ImageFetch.h"
+#include "platform/media/ImageFetch.h"
 
-#include "media/PictureBytes.h"
+#include "support/PictureBytes.h"
 #include "support/Printers.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/ImageMemoryCache.h"
+#include "platform/media/ImageMemoryCache.h"
 
 #include <QImage>
 

@@ -10,13 +10,13 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/FixedTextMeasurer.h"
-#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/View.h"
 
-#include "media/PictureBytes.h"
+#include "support/PictureBytes.h"
 #include "support/Printers.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"

@@ -9,8 +9,8 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/Window.h"

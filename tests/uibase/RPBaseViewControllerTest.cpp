@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDelegate.h"
+#include "platform/media/Image.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"

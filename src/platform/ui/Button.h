@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "platform/media/Image.h"
 #include "platform/ui/ActionList.h"
 #include "platform/ui/Alignment.h"
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageLoader.h"
+#include "platform/media/Image.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/View.h"
 
 #include <QUrl>

@@ -1,11 +1,11 @@
 #include "ui/base/RPBaseViewController.h"
 
+#include "platform/media/Image.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"

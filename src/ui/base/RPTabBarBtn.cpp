@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/media/Image.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/TextMeasurer.h"
 #include "ui/base/UIColorHex.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/Image.h"
-#include "platform/ui/ImageDiskCache.h"
-#include "platform/ui/ImageMemoryCache.h"
+#include "platform/media/Image.h"
+#include "platform/media/ImageDiskCache.h"
+#include "platform/media/ImageMemoryCache.h"
 
 #include <QByteArray>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "platform/ui/ImageFetch.h"
+#include "platform/media/ImageFetch.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

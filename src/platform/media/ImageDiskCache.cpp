@@ -1,4 +1,4 @@
-#include "platform/ui/ImageDiskCache.h"
+#include "platform/media/ImageDiskCache.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "platform/ui/ImageLoader.h"
+#include "platform/media/ImageLoader.h"
 
 #include "platform/foundation/Dispatch.h"
-#include "platform/ui/ImageFetch.h"
+#include "platform/media/ImageFetch.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "media/PictureBytes.h"
+#include "support/PictureBytes.h"
 #include "support/Printers.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"

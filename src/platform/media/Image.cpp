@@ -1,4 +1,4 @@
-#include "platform/ui/Image.h"
+#include "platform/media/Image.h"
 
 #include <QDebug>
 #include <QDir>
