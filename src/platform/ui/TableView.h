@@ -33,6 +33,11 @@ class Button;
 //
 // Plain style: section headers stick to the top (and footers to the bottom) while their section is in
 // view; white background. Grouped style: headers and footers scroll with their rows; grey background.
+//
+// The implementation is one file per concern: TableView.cpp (set-up and the data source's structure),
+// TableViewHeights.cpp (geometry and measuring), TableViewLayout.cpp, TableViewReuse.cpp (cells and
+// what is on screen), TableViewSelection.cpp (scrolling to rows, selection) and TableViewEditing.cpp
+// (swipe to delete, deleting rows).
 class TableView : public ListView {
 public:
     enum class Style { Plain, Grouped };
@@ -159,6 +164,11 @@ private:
     };
     // Rows of a deletion: section -> rows.
     using RowsBySection = std::map<int, std::set<int>>;
+
+    // The height of a row nobody has said anything about.
+    static constexpr double kFallbackRowHeight = 44;
+    // A height from a delegate or a cell, with what cannot be a height (negative, NaN) as 0.
+    static double usableHeight(double height);
 
     std::shared_ptr<TableViewDataSource> dataSource() const;
     std::shared_ptr<TableViewDelegate> tableDelegate() const;
