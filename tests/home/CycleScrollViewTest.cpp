@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Window.h"
+#include "support/Gestures.h"
 
 using platform::Clock;
 using platform::View;
@@ -108,10 +109,10 @@ TEST_F(CycleScrollViewTest, PausesWhileDraggedAndResumesThreeSecondsAfterTheDrag
 TEST_F(CycleScrollViewTest, DraggingAPageOverTurnsItEitherWay)
 {
     fill(3);
-    strip()->simulateDrag(QPointF(kWidth, 0));
+    dragContent(*strip(), QPointF(kWidth, 0));
     expectShowing(2);
-    strip()->simulateDrag(QPointF(-kWidth, 0));
-    strip()->simulateDrag(QPointF(-kWidth, 0));
+    dragContent(*strip(), QPointF(-kWidth, 0));
+    dragContent(*strip(), QPointF(-kWidth, 0));
     expectShowing(1);
 }
 
@@ -170,7 +171,7 @@ TEST_F(CycleScrollViewTest, NoPagesShowsNothingAndStopsTheAdvance)
     EXPECT_TRUE(strip()->subviews().empty());
     EXPECT_EQ(carousel->pageControl()->numberOfPages(), 0);
 
-    strip()->simulateDrag(QPointF(-30, 0));
+    dragContent(*strip(), QPointF(-30, 0));
     advance(10);
     EXPECT_EQ(carousel->currentPageIndex(), 0);
     EXPECT_TRUE(strip()->subviews().empty());

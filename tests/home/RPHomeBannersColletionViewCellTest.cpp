@@ -97,7 +97,7 @@ TEST_F(RPHomeBannersColletionViewCellTest, ATappedBannerOpensWhatItsTypeSays)
         cell = showCell<RPHomeBannersColletionViewCell>();
         cell->initWithEntity(banners(3, QString::fromLatin1(c.type), QString::fromLatin1(c.newType)));
         // Dragging the first page to the right shows the last banner.
-        cell->cyclSV()->scrollView()->simulateDrag(QPointF(375, 0));
+        dragContent(*cell->cyclSV()->scrollView(), QPointF(375, 0));
         ASSERT_EQ(cell->cyclSV()->currentPageIndex(), 2);
         events();
 

@@ -16,7 +16,7 @@ protected:
     void pullDown()
     {
         grid().setContentOffset(QPointF(0, 0));
-        grid().refreshHeader()->simulatePull();
+        pull(*grid().refreshHeader());
     }
 };
 

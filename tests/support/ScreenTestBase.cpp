@@ -130,7 +130,7 @@ void ScreenTestBase::closeAlerts()
 
 bool ScreenTestBase::tap(const platform::View *view) { return window().tap(view); }
 
-bool ScreenTestBase::tapAlertButton(const QString &title) { return platform::ChoiceView::tapButton(title); }
+bool ScreenTestBase::tapAlertButton(const QString &title) { return tapChoiceButton(title); }
 
 void ScreenTestBase::drag(const platform::View *view, const QPointF &by, double seconds)
 {

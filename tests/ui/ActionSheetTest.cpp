@@ -31,7 +31,7 @@ TEST_F(ActionSheetTest, IndicesPutTheDestructiveButtonFirstAndCancelLast)
             sheet->show();
             EXPECT_EQ(sheet->cancelButtonIndex(), c.expected.size() - 1);
             EXPECT_EQ(sheet->destructiveButtonIndex(), c.destructive.isEmpty() ? -1 : 0);
-            EXPECT_TRUE(ActionSheet::tapButton(c.expected[index]));
+            EXPECT_TRUE(tapChoiceButton(c.expected[index]));
             EXPECT_EQ(reported, std::vector({index}));
             EXPECT_TRUE(ActionSheet::visibleSheets().empty());
             advance(ActionSheet::kSlideDuration);

@@ -35,7 +35,7 @@ TEST_F(AlertControllerTest, PresentedOverAScreenThatStaysInView)
     EXPECT_EQ(shown->buttonTitleAtIndex(0), "取消");
     EXPECT_EQ(shown->buttonTitleAtIndex(1), "确定");
 
-    EXPECT_TRUE(AlertView::tapButton("取消"));
+    EXPECT_TRUE(tapChoiceButton("取消"));
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(review->presentedViewController(), nullptr);
     EXPECT_TRUE(window->overlays().empty());
@@ -53,7 +53,7 @@ TEST_F(AlertControllerTest, HandlerRunsAfterTheAlertClosedAndCanDismissItsPresen
     calls();
     review->presentViewController(leaveAlert([&] { review->dismissViewController(false); }), false);
 
-    EXPECT_TRUE(AlertView::tapButton("确定"));
+    EXPECT_TRUE(tapChoiceButton("确定"));
     EXPECT_EQ(calls(), QStringList({"Review will-disappear", "List will-appear", "List did-appear",
                                     "Review did-disappear"}));
     EXPECT_EQ(list->presentedViewController(), nullptr);

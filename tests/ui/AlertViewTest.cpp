@@ -57,7 +57,7 @@ TEST_F(AlertViewTest, TapHidesTheAlertAndReportsTheButtonIndexWithCancelFirst)
         EXPECT_EQ(alert->buttonTitleAtIndex(c.index), c.tapped);
         ASSERT_EQ(AlertView::visibleAlerts(), std::vector({alert}));
 
-        EXPECT_TRUE(AlertView::tapButton(c.tapped));
+        EXPECT_TRUE(tapChoiceButton(c.tapped));
         EXPECT_EQ(reported, std::vector({c.index}));
         EXPECT_TRUE(AlertView::visibleAlerts().empty());
         advance(1);
@@ -86,7 +86,7 @@ TEST_F(AlertViewTest, DismissFromCodeHidesWithoutCallingTheCompletion)
     alert->dismissWithClickedButtonIndex(0, true);
     EXPECT_FALSE(alert->isVisible());
     EXPECT_TRUE(AlertView::visibleAlerts().empty());
-    EXPECT_FALSE(AlertView::tapButton("立即更新"));
+    EXPECT_FALSE(tapChoiceButton("立即更新"));
     advance(1);
     EXPECT_TRUE(window->overlays().empty());
     EXPECT_TRUE(reported.empty());
@@ -104,12 +104,12 @@ TEST_F(AlertViewTest, AlertsStackWithTheNewestInFront)
     // The front alert covers the one behind: a tap reaches only the front one.
     std::vector<int> firstReported;
     first->setCompletion([&](int index) { firstReported.push_back(index); });
-    EXPECT_TRUE(AlertView::tapButton("立即更新"));
+    EXPECT_TRUE(tapChoiceButton("立即更新"));
     EXPECT_EQ(reported, std::vector({0}));
     EXPECT_TRUE(firstReported.empty());
     EXPECT_EQ(AlertView::visibleAlerts(), std::vector({first}));
 
-    EXPECT_TRUE(AlertView::tapButton("立即更新"));
+    EXPECT_TRUE(tapChoiceButton("立即更新"));
     EXPECT_EQ(firstReported, std::vector({0}));
 }
 

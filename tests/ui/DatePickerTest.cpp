@@ -46,7 +46,7 @@ TEST_F(DatePickerTest, ColumnsShowTheDateInChinese)
 
 TEST_F(DatePickerTest, TurningAColumnReportsTheNewDate)
 {
-    picker->pickerView()->pickRow(1, 1);  // February 1990: the 31st becomes the 28th
+    picker->pickerView()->settleOnRow(1, 1);  // February 1990: the 31st becomes the 28th
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], QDate(1990, 2, 28));
     EXPECT_EQ(picker->pickerView()->numberOfRows(2), 28);
@@ -56,9 +56,9 @@ TEST_F(DatePickerTest, TurningAColumnReportsTheNewDate)
 TEST_F(DatePickerTest, ADateAfterTheLatestComesBack)
 {
     const auto wheel = picker->pickerView();
-    wheel->pickRow(2016 - DatePicker::kFirstYear, 0);  // 2016-01-31 is allowed
+    wheel->settleOnRow(2016 - DatePicker::kFirstYear, 0);  // 2016-01-31 is allowed
     EXPECT_EQ(picker->date(), QDate(2016, 1, 31));
-    wheel->pickRow(11, 1);  // December 2016 is not
+    wheel->settleOnRow(11, 1);  // December 2016 is not
     EXPECT_EQ(picker->date(), QDate(2016, 5, 20));
     EXPECT_EQ(reported.back(), QDate(2016, 5, 20));
     Clock::shared().advance(1);

@@ -2,6 +2,8 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PickerColumn.h"
+#include "support/Gestures.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,15 @@ protected:
         picker->layoutIfNeeded();
     }
 
+    // The scrolling column of `component`, as a finger finds it.
+    PickerColumn &column(int component) const
+    {
+        std::vector<PickerColumn *> found;
+        for (const auto &view : picker->subviews())
+            if (auto *wheel = dynamic_cast<PickerColumn *>(view.get())) found.push_back(wheel);
+        return *found.at(component);
+    }
+
     std::shared_ptr<AreaColumns> columns = std::make_shared<AreaColumns>();
     std::shared_ptr<PickerView> picker;
 };
@@ -83,29 +94,47 @@ TEST_F(PickerViewTest, ColumnsAreCentredWithTheFirstRowsSelected)
     EXPECT_FALSE(picker->viewForRow(20, 0)) << "rows out of sight have no views";
 }
 
-TEST_F(PickerViewTest, ASettledDragTellsTheDelegateButCodeDoesNot)
+TEST_F(PickerViewTest, SettlingOnARowTellsTheDelegateButSelectingDoesNot)
 {
     picker->selectRow(5, 2, false);
     EXPECT_EQ(picker->selectedRow(2), 5);
     EXPECT_TRUE(columns->chosen.empty());
 
-    picker->pickRow(3, 0);
+    picker->settleOnRow(3, 0);
     EXPECT_EQ(picker->selectedRow(0), 3);
     EXPECT_EQ(columns->chosen, (std::vector<std::pair<int, int>>{{3, 0}}));
     EXPECT_EQ(picker->numberOfRows(1), 8) << "the delegate reloaded the cities";
     EXPECT_EQ(picker->selectedRow(1), 0);
 }
 
-TEST_F(PickerViewTest, AFlingComesToRestOnARow)
+TEST_F(PickerViewTest, SettlingOnAMissingRowMovesNothing)
 {
-    picker->pickRow(10, 2);
+    picker->settleOnRow(10, 2);
     EXPECT_EQ(picker->selectedRow(2), 10);
     columns->chosen.clear();
-    picker->pickRow(11, 2);
+    picker->settleOnRow(11, 2);
     EXPECT_EQ(columns->chosen, (std::vector<std::pair<int, int>>{{11, 2}}));
 
-    picker->pickRow(100, 2);  // no such row: nothing moves
+    picker->settleOnRow(100, 2);
     EXPECT_EQ(picker->selectedRow(2), 11);
+    EXPECT_EQ(columns->chosen.size(), 1u);
+}
+
+TEST_F(PickerViewTest, AFlingComesToRestExactlyOnARowAndTellsTheDelegateThen)
+{
+    auto &districts = column(2);
+    dragContent(districts, QPointF(0, -100), QPointF(0, -300));
+    EXPECT_TRUE(columns->chosen.empty()) << "nothing is told while the column still moves";
+
+    Clock::shared().advance(5);
+    const int row = picker->selectedRow(2);
+    EXPECT_GT(row, 3) << "the fling carried the column on past where the finger left it";
+    EXPECT_EQ(columns->chosen, (std::vector<std::pair<int, int>>{{row, 2}}));
+    const auto shown = picker->viewForRow(row, 2);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->convertToWindow(QPointF()).y(),
+              (PickerView::kDefaultHeight - PickerView::kDefaultRowHeight) / 2)
+        << "the row stands exactly in the middle band";
 }
 
 TEST_F(PickerViewTest, ReloadKeepsTheSelectionWithinTheRows)
@@ -123,7 +152,7 @@ TEST_F(PickerViewTest, CustomRowViewsAreOfferedBackForReuse)
     picker->layoutIfNeeded();
     const int made = columns->viewsMade;
     EXPECT_GT(made, 0);
-    picker->pickRow(20, 0);
+    picker->settleOnRow(20, 0);
     EXPECT_GT(columns->viewsReused, 0);
     const auto view = picker->viewForRow(20, 0);
     ASSERT_TRUE(view);

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ScrollView.h"
+#include "support/Gestures.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST_F(RefreshFooterTest, AutomaticFooterLoadsWhenTheShopperReachesTheEnd)
     EXPECT_EQ(actions, 0);
 
     scroll->setContentOffset(QPointF(0, 0));
-    footer->simulatePull();
+    pull(*footer);
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(footer->currentTitle(), "正在加载...");
 
@@ -48,7 +49,7 @@ TEST_F(RefreshFooterTest, NoMoreDataStaysUntilReset)
 {
     footer->endRefreshingWithNoMoreData();
     EXPECT_EQ(footer->currentTitle(), "没有更多数据");
-    footer->simulatePull();
+    pull(*footer);
     Clock::shared().advance(1);
     EXPECT_EQ(actions, 0);
 
@@ -58,7 +59,7 @@ TEST_F(RefreshFooterTest, NoMoreDataStaysUntilReset)
     footer->resetNoMoreData();
     EXPECT_EQ(footer->state(), RefreshControl::State::Idle);
     scroll->setContentOffset(QPointF(0, 0));
-    footer->simulatePull();
+    pull(*footer);
     EXPECT_EQ(actions, 1);
 }
 

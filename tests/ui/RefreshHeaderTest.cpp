@@ -3,6 +3,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
+#include "support/Gestures.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST_F(RefreshHeaderTest, PullingFarEnoughRefreshesUntilTold)
     EXPECT_EQ(header->frame(), QRectF(0, -RefreshHeader::kHeight, 320, RefreshHeader::kHeight));
     EXPECT_EQ(header->lastUpdatedText(), "最后更新：无记录");
 
-    header->simulatePull();
+    pull(*header);
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(header->state(), RefreshControl::State::Refreshing);
     EXPECT_EQ(header->currentTitle(), "正在刷新...");
@@ -75,7 +76,7 @@ TEST_F(RefreshHeaderTest, OneTitleInEveryStateAndNoTime)
         ++actions;
         header->endRefreshing();  // ended at once, in the action
     });
-    header->simulatePull();
+    pull(*header);
     Clock::shared().advance(1);
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(header->state(), RefreshControl::State::Idle);
@@ -110,7 +111,7 @@ TEST_F(RefreshHeaderTest, AHeaderKeptAfterItsViewIsGoneDoesNothing)
     scroll.reset();
     EXPECT_EQ(header->scrollView(), nullptr);
     header->endRefreshing();
-    header->simulatePull();
+    pull(*header);
     EXPECT_EQ(header->state(), RefreshControl::State::Idle);
 }
 
@@ -130,7 +131,7 @@ TEST_F(RefreshHeaderTest, AttachedToATableItPullsTheSameWay)
     table->layoutIfNeeded();
     EXPECT_FALSE(scroll->refreshHeader()) << "a header belongs to one view at a time";
 
-    header->simulatePull();
+    pull(*header);
     EXPECT_EQ(actions, 1);
     Clock::shared().advance(1);
     EXPECT_EQ(table->contentOffset(), QPointF(0, -RefreshHeader::kHeight));

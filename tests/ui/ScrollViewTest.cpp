@@ -3,6 +3,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
+#include "support/Gestures.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(ScrollViewTest, DragMovesContentAgainstTheFingerAndReportsItsEvents)
 {
-    scroll->simulateDrag(QPointF(0, -100));
+    dragContent(*scroll, QPointF(0, -100));
 
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 100));
     EXPECT_EQ(delegate->events,
@@ -64,7 +65,7 @@ TEST_F(ScrollViewTest, DragMovesContentAgainstTheFingerAndReportsItsEvents)
 
 TEST_F(ScrollViewTest, FlingDeceleratesOnTheClockAndEndsOnce)
 {
-    scroll->simulateDrag(QPointF(0, -100), QPointF(0, -1000));
+    dragContent(*scroll, QPointF(0, -100), QPointF(0, -1000));
     EXPECT_TRUE(scroll->isDecelerating());
     const double released = scroll->contentOffset().y();
 
@@ -84,7 +85,7 @@ TEST_F(ScrollViewTest, FlingDeceleratesOnTheClockAndEndsOnce)
 TEST_F(ScrollViewTest, FlingStopsAtTheEndOfTheContent)
 {
     scroll->setContentOffset(QPointF(0, 1400));
-    scroll->simulateDrag(QPointF(0, -50), QPointF(0, -3000));
+    dragContent(*scroll, QPointF(0, -50), QPointF(0, -3000));
     Clock::shared().advance(10);
 
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 2000 - 480));
@@ -92,7 +93,7 @@ TEST_F(ScrollViewTest, FlingStopsAtTheEndOfTheContent)
 
 TEST_F(ScrollViewTest, FinishDecelerationJumpsToWhereTheContentWouldRest)
 {
-    scroll->simulateDrag(QPointF(0, -100), QPointF(0, -1000));
+    dragContent(*scroll, QPointF(0, -100), QPointF(0, -1000));
     scroll->finishDeceleration();
 
     EXPECT_FALSE(scroll->isDecelerating());
@@ -110,7 +111,7 @@ TEST_F(ScrollViewTest, PullPastTheTopBouncesBackUnlessBouncingIsOff)
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
 
     scroll->setBounces(false);
-    scroll->simulateDrag(QPointF(0, 100));
+    dragContent(*scroll, QPointF(0, 100));
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
 }
 
@@ -132,7 +133,7 @@ TEST_F(ScrollViewTest, PagingSnapsToPageMultiples)
         auto pager = makeView<ScrollView>(QRectF(0, 0, 320, 200));
         pager->setContentSize(QSizeF(3 * 320, 200));
         pager->setPagingEnabled(true);
-        pager->simulateDrag(QPointF(c.dragX, 0), QPointF(c.velocityX, 0));
+        dragContent(*pager, QPointF(c.dragX, 0), QPointF(c.velocityX, 0));
         Clock::shared().advance(1);
         EXPECT_EQ(pager->contentOffset(), QPointF(c.expectedPage * 320, 0)) << "drag " << c.dragX;
     }
@@ -154,7 +155,7 @@ TEST_F(ScrollViewTest, AnimatedOffsetStepsOnTheClockAndEndsWithItsOwnCall)
 TEST_F(ScrollViewTest, DisabledScrollingIgnoresDragsAndTheWheel)
 {
     scroll->setScrollEnabled(false);
-    scroll->simulateDrag(QPointF(0, -100));
+    dragContent(*scroll, QPointF(0, -100));
     EXPECT_FALSE(scroll->scrollWheel(QPointF(0, 40)));
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 0));
     EXPECT_TRUE(delegate->events.empty());
@@ -176,14 +177,20 @@ TEST_F(ScrollViewTest, InsetWidensTheRestingRange)
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 1100 - 480));
 }
 
-TEST_F(ScrollViewTest, GoneViewOrDelegateStopsTheMotionQuietly)
+TEST_F(ScrollViewTest, AFlingKeepsNeitherItsDelegateNorItsViewAlive)
 {
-    scroll->simulateDrag(QPointF(0, -100), QPointF(0, -1000));
+    dragContent(*scroll, QPointF(0, -100), QPointF(0, -1000));
+    const std::weak_ptr<RecordingDelegate> goneDelegate = delegate;
     delegate.reset();
-    Clock::shared().advance(0.5);
+    EXPECT_TRUE(goneDelegate.expired());
+    const double released = scroll->contentOffset().y();
+    Clock::shared().advance(0.2);
+    EXPECT_GT(scroll->contentOffset().y(), released) << "the content moves on with nobody to tell";
+
+    const std::weak_ptr<ScrollView> goneView = scroll;
     scroll.reset();
+    EXPECT_TRUE(goneView.expired()) << "the motion's next step does not hold the view";
     Clock::shared().advance(5);
-    SUCCEED();
 }
 
 TEST_F(ScrollViewTest, TouchThatMovesScrollsAndCancelsTheButtonItStartedOn)

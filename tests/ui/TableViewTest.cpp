@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "support/Gestures.h"
 
 #include <gtest/gtest.h>
 
@@ -337,7 +338,7 @@ TEST_F(TableViewTest, ATouchElsewhereClosesAnUncoveredDeleteButton)
 {
     rows->deletable = true;
     table->layoutIfNeeded();
-    table->simulateDrag(QPointF(-120, 0), QPointF(), QPointF(200, 75));
+    dragContent(*table, QPointF(-120, 0), QPointF(), QPointF(200, 75));
     ASSERT_EQ(table->indexPathForSwipedRow(), IndexPath::forRow(1, 0));
 
     Window window(QSizeF(320, 480));
@@ -351,7 +352,7 @@ TEST_F(TableViewTest, ATouchElsewhereClosesAnUncoveredDeleteButton)
 TEST_F(TableViewTest, RowsThatCannotBeEditedScrollInsteadOfSwiping)
 {
     table->layoutIfNeeded();
-    table->simulateDrag(QPointF(-120, 0), QPointF(), QPointF(200, 75));
+    dragContent(*table, QPointF(-120, 0), QPointF(), QPointF(200, 75));
     EXPECT_FALSE(table->indexPathForSwipedRow());
 }
 

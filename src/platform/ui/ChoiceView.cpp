@@ -2,8 +2,6 @@
 
 #include <QtDebug>
 
-#include <algorithm>
-
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -168,22 +166,8 @@ void ChoiceView::buttonTapped(int index)
     }
 }
 
-std::vector<std::shared_ptr<ChoiceView>> ChoiceView::visibleChoices() { return shownChoices(); }
+const std::vector<std::shared_ptr<Button>> &ChoiceView::buttons() const { return m_buttons; }
 
-bool ChoiceView::tapButton(const QString &title)
-{
-    const auto choices = shownChoices();
-    for (auto choice = choices.rbegin(); choice != choices.rend(); ++choice) {
-        const auto &buttons = (*choice)->m_buttons;
-        const auto button = std::find_if(buttons.begin(), buttons.end(), [&title](const auto &candidate) {
-            return candidate->currentTitle() == title;
-        });
-        if (button != buttons.end()) {
-            Window *window = (*button)->window();
-            return window && window->tap(button->get());
-        }
-    }
-    return false;
-}
+std::vector<std::shared_ptr<ChoiceView>> ChoiceView::visibleChoices() { return shownChoices(); }
 
 }  // namespace platform

@@ -41,10 +41,11 @@ public:
     // matter to dismissal observers, which this layer does not have.
     void dismissWithClickedButtonIndex(int buttonIndex, bool animated);
 
-    // Tests: the choices shown now, oldest first; a tap (through the window's hit-testing) on the button
-    // titled `title` of the front-most choice that has one; false when no button was hit.
+    // The panel's buttons in the order it made them; none before it is first shown.
+    const std::vector<std::shared_ptr<Button>> &buttons() const;
+
+    // The choices shown now, oldest first.
     static std::vector<std::shared_ptr<ChoiceView>> visibleChoices();
-    static bool tapButton(const QString &title);
     // The shown choices of one kind, oldest first.
     template <class Kind>
     static std::vector<std::shared_ptr<Kind>> visibleOfKind()

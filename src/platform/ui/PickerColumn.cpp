@@ -76,6 +76,13 @@ void PickerColumn::selectRow(int row, bool animated)
     setContentOffset(QPointF(0, offsetForRow(row)), animated);
 }
 
+void PickerColumn::settleOnRow(int row)
+{
+    if (row < 0 || row >= m_rowCount) return;
+    selectRow(row, false);
+    settle();
+}
+
 std::shared_ptr<View> PickerColumn::viewForRow(int row) const
 {
     const auto found = m_rowViews.find(row);

@@ -31,6 +31,9 @@ public:
     double rowHeight() const;
     int selectedRow() const;  // -1 without rows
     void selectRow(int row, bool animated);
+    // Comes to rest on `row` (stopping any motion) and reports it to the settle handler, as a drag that
+    // ends there does; nothing for a row the column does not have.
+    void settleOnRow(int row);
     std::shared_ptr<View> viewForRow(int row) const;
 
     void layoutSubviews() override;

@@ -177,15 +177,11 @@ void PickerView::setShowsSelectionIndicator(bool shows)
     m_bottomLine->setHidden(!shows);
 }
 
-void PickerView::pickRow(int row, int component)
+void PickerView::settleOnRow(int row, int component)
 {
     loadIfNeeded();
-    if (component < 0 || component >= static_cast<int>(m_columns.size())) return;
-    PickerColumn &column = *m_columns[component];
-    const int from = column.selectedRow();
-    if (from < 0 || row < 0 || row >= column.rowCount()) return;
-    column.simulateDrag(QPointF(0, (from - row) * column.rowHeight()));
-    column.finishDeceleration();
+    if (component >= 0 && component < static_cast<int>(m_columns.size()))
+        m_columns[component]->settleOnRow(row);
 }
 
 void PickerView::layoutSubviews()

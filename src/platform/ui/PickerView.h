@@ -46,8 +46,9 @@ public:
     // The picker's width shared equally by its columns, less the spacing: the default column width.
     double evenColumnWidth() const;
 
-    // Test hook: drags the column to the row and lets it settle, as the shopper would.
-    void pickRow(int row, int component);
+    // Brings the column to rest on `row` and tells the delegate, as a drag that comes to rest there
+    // does (selectRow() tells no one). Nothing happens for a row the column does not have.
+    void settleOnRow(int row, int component);
 
     void layoutSubviews() override;
 

@@ -9,8 +9,6 @@ namespace {
 
 const QColor kTitleColor(90, 90, 90);
 constexpr double kTitleSize = 14;
-// A pull gives up after this distance, for a view that will not move far enough.
-constexpr double kLongestPull = 2000;
 
 }  // namespace
 
@@ -79,19 +77,6 @@ void RefreshControl::holdRoom(double room)
     else
         inset.bottom = room;
     m_scrollView->setRefreshInset(inset);
-}
-
-void RefreshControl::pullBy(const QPointF &step)
-{
-    if (!m_scrollView) return;
-    ScrollView &view = *m_scrollView;
-    view.dragBegan(view.bounds().center());
-    QPointF translation;
-    for (double pulled = 0; m_state == State::Idle && pulled < kLongestPull; pulled += std::abs(step.y())) {
-        translation += step;
-        view.dragMoved(translation);
-    }
-    view.dragEnded(QPointF());
 }
 
 const std::shared_ptr<Label> &RefreshControl::titleLabel() const { return m_title; }

@@ -38,10 +38,6 @@ public:
     // Back to idle from refreshing; other states stay (a footer with no more data keeps saying so).
     void endRefreshing();
 
-    // Test hook: drags the scroll view the way a finger pulls this control, until it would start
-    // refreshing (or the view will not move), then lets go.
-    virtual void simulatePull() = 0;
-
     ScrollView *scrollView() const;
 
 protected:
@@ -52,8 +48,6 @@ protected:
     // Keeps `room` points open beyond the content's edge while refreshing.
     void holdRoom(double room);
     virtual void placeInScrollView() = 0;
-    // Drags the scroll view by `step` points at a time until the state leaves Idle (or 2000 points).
-    void pullBy(const QPointF &step);
     const std::shared_ptr<Label> &titleLabel() const;
 
     // Scroll view events, in this order at the end of a drag: didEndDragging (before the content's

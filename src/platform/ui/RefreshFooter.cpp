@@ -36,8 +36,6 @@ void RefreshFooter::resetNoMoreData()
     if (state() == State::NoMoreData) setState(State::Idle);
 }
 
-void RefreshFooter::simulatePull() { pullBy(QPointF(0, -5)); }
-
 void RefreshFooter::layoutSubviews() { titleLabel()->setFrame(QRectF(QPointF(), bounds().size())); }
 
 void RefreshFooter::stateDidChange(State previous)

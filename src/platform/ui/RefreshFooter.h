@@ -23,7 +23,6 @@ public:
     // Back to Idle from no more data.
     void resetNoMoreData();
 
-    void simulatePull() override;
     void layoutSubviews() override;
 
 protected:

@@ -54,8 +54,6 @@ QString RefreshHeader::lastUpdatedText() const
     return QStringLiteral("最后更新：") + when;
 }
 
-void RefreshHeader::simulatePull() { pullBy(QPointF(0, 5)); }
-
 void RefreshHeader::layoutSubviews()
 {
     const QSizeF size = bounds().size();

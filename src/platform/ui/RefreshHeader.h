@@ -21,7 +21,6 @@ public:
     // "最后更新：今天 10:30", or that there is no record yet.
     QString lastUpdatedText() const;
 
-    void simulatePull() override;
     void layoutSubviews() override;
 
 protected:

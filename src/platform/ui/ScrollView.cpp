@@ -202,14 +202,6 @@ void ScrollView::dragEnded(const QPointF &velocity)
     startMotion(target, duration, curve, true);
 }
 
-void ScrollView::simulateDrag(const QPointF &translation, const QPointF &velocity,
-                              const std::optional<QPointF> &location)
-{
-    dragBegan(location.value_or(bounds().center()));
-    dragMoved(translation);
-    dragEnded(velocity);
-}
-
 void ScrollView::finishDeceleration()
 {
     if (m_motion) endMotion();

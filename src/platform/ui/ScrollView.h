@@ -18,8 +18,8 @@ class RefreshHeader;
 // A view whose bounds origin is the offset of a larger content: content size, offset (set at once or
 // animated), inset, paging, bounce and an on/off switch, with the phone's drag and deceleration
 // events. Drags come from a pan recogniser on the view (a touch that moves about 10 pt takes the
-// sequence over and cancels it in the content) and from the mouse wheel; test code drives the same
-// paths with simulateDrag() and finishDeceleration(). Everything that moves runs on the Clock.
+// sequence over and cancels it in the content) and from the mouse wheel. Everything that moves runs on
+// the Clock.
 //
 // The delegate is held weakly: once its owner is gone the view stops telling it anything.
 // Scroll indicators are not drawn on the desktop; their switches are kept for the screens that set them.
@@ -78,18 +78,15 @@ public:
     void setRefreshFooter(const std::shared_ptr<RefreshFooter> &footer);
     std::shared_ptr<RefreshFooter> refreshFooter() const;
 
-    // The drag path, fed by the pan recogniser and the test hooks. `location` is where the finger went
-    // down (this view's bounds coordinates), `translation` how far it has moved since, `velocity` its
-    // speed when lifted (points per second, in the finger's direction).
+    // The drag path, fed by the pan recogniser. `location` is where the finger went down (this view's
+    // bounds coordinates), `translation` how far it has moved since, `velocity` its speed when lifted
+    // (points per second, in the finger's direction).
     virtual void dragBegan(const QPointF &location);
     virtual void dragMoved(const QPointF &translation);
     virtual void dragEnded(const QPointF &velocity);
 
-    // Test hooks: a whole drag from `location` (bounds coordinates; the middle of the view by default),
-    // a fling when `velocity` is not zero; and the end of a running deceleration or animation, as if its
-    // time had passed.
-    void simulateDrag(const QPointF &translation, const QPointF &velocity = QPointF(),
-                      const std::optional<QPointF> &location = std::nullopt);
+    // Ends a running deceleration or animated offset at once, where it would have come to rest, with
+    // the events its end sends.
     void finishDeceleration();
 
     bool scrollWheel(const QPointF &delta) override;
