@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
+
 #include <cmath>
 #include <limits>
 
@@ -10,6 +12,7 @@ using platform::Value;
 namespace {
 
 struct TextCase {
+    const char *name;
     Value value;
     const char *text;
     qint64 intValue;
@@ -19,40 +22,42 @@ struct TextCase {
 
 // One row per shape a reply value can take; the three readings screens use must agree on each.
 const TextCase textCases[] = {
-    {Value(5), "5", 5, 5.0, "5.00"},
-    {Value(-6), "-6", -6, -6.0, "-6.00"},
-    {Value(qint64(9007199254740993)), "9007199254740993", 9007199254740993, 9007199254740992.0,
-     "9007199254740992.00"},
-    {Value(99.99), "99.99", 99, 99.99, "99.99"},
-    {Value(59.9), "59.9", 59, 59.9, "59.90"},
-    {Value(100.0), "100", 100, 100.0, "100.00"},
-    {Value(0.1), "0.1", 0, 0.1, "0.10"},
-    {Value(-3.9), "-3.9", -3, -3.9, "-3.90"},
-    {Value(1e6), "1000000", 1000000, 1e6, "1000000.00"},
-    {Value(1e20), "1e+20", std::numeric_limits<qint64>::max(), 1e20, "100000000000000000000.00"},
-    {Value(2.675), "2.675", 2, 2.675, "2.67"},  // "%.2f" rounds the binary value, as printf does
-    {Value(true), "1", 1, 1.0, "1.00"},
-    {Value(false), "0", 0, 0.0, "0.00"},
-    {Value("-06"), "-06", -6, -6.0, "-6.00"},
-    {Value("  +42"), "  +42", 42, 42.0, "42.00"},
-    {Value("12abc"), "12abc", 12, 12.0, "12.00"},
-    {Value("3.9"), "3.9", 3, 3.9, "3.90"},
-    {Value("2.5x"), "2.5x", 2, 2.5, "2.50"},
-    {Value(".5"), ".5", 0, 0.5, "0.50"},
-    {Value("1e3"), "1e3", 1, 1000.0, "1000.00"},
-    {Value("7e"), "7e", 7, 7.0, "7.00"},
-    {Value("- 3"), "- 3", 0, 0.0, "0.00"},
-    {Value("ok"), "ok", 0, 0.0, "0.00"},
-    {Value(""), "", 0, 0.0, "0.00"},
-    {Value("99999999999999999999"), "99999999999999999999", std::numeric_limits<qint64>::max(), 1e20,
+    {"integer", Value(5), "5", 5, 5.0, "5.00"},
+    {"negative_integer", Value(-6), "-6", -6, -6.0, "-6.00"},
+    {"integer_past_double_precision", Value(qint64(9007199254740993)), "9007199254740993", 9007199254740993,
+     9007199254740992.0, "9007199254740992.00"},
+    {"double_99_99", Value(99.99), "99.99", 99, 99.99, "99.99"},
+    {"double_59_9", Value(59.9), "59.9", 59, 59.9, "59.90"},
+    {"whole_double", Value(100.0), "100", 100, 100.0, "100.00"},
+    {"double_0_1", Value(0.1), "0.1", 0, 0.1, "0.10"},
+    {"negative_double", Value(-3.9), "-3.9", -3, -3.9, "-3.90"},
+    {"million", Value(1e6), "1000000", 1000000, 1e6, "1000000.00"},
+    {"double_past_qint64", Value(1e20), "1e+20", std::numeric_limits<qint64>::max(), 1e20,
      "100000000000000000000.00"},
-    {Value("-99999999999999999999"), "-99999999999999999999", std::numeric_limits<qint64>::min(), -1e20,
-     "-100000000000000000000.00"},
-    {Value("1e400"), "1e400", 1, std::numeric_limits<double>::infinity(), "inf"},
-    {Value("中文12"), "中文12", 0, 0.0, "0.00"},
-    {Value(), "(null)", 0, 0.0, "0.00"},
-    {Value::null(), "<null>", 0, 0.0, "0.00"},
-    {Value(Value::Array{1, "a"}), "[1,\"a\"]", 0, 0.0, "0.00"},
+    // "%.2f" rounds the binary value, as printf does.
+    {"double_2_675", Value(2.675), "2.675", 2, 2.675, "2.67"},
+    {"true", Value(true), "1", 1, 1.0, "1.00"},
+    {"false", Value(false), "0", 0, 0.0, "0.00"},
+    {"text_negative_leading_zero", Value("-06"), "-06", -6, -6.0, "-6.00"},
+    {"text_spaces_and_plus", Value("  +42"), "  +42", 42, 42.0, "42.00"},
+    {"text_digits_then_letters", Value("12abc"), "12abc", 12, 12.0, "12.00"},
+    {"text_decimal", Value("3.9"), "3.9", 3, 3.9, "3.90"},
+    {"text_decimal_then_letter", Value("2.5x"), "2.5x", 2, 2.5, "2.50"},
+    {"text_leading_point", Value(".5"), ".5", 0, 0.5, "0.50"},
+    {"text_exponent", Value("1e3"), "1e3", 1, 1000.0, "1000.00"},
+    {"text_bare_exponent", Value("7e"), "7e", 7, 7.0, "7.00"},
+    {"text_sign_then_space", Value("- 3"), "- 3", 0, 0.0, "0.00"},
+    {"text_word", Value("ok"), "ok", 0, 0.0, "0.00"},
+    {"empty_text", Value(""), "", 0, 0.0, "0.00"},
+    {"text_past_qint64", Value("99999999999999999999"), "99999999999999999999",
+     std::numeric_limits<qint64>::max(), 1e20, "100000000000000000000.00"},
+    {"text_below_qint64", Value("-99999999999999999999"), "-99999999999999999999",
+     std::numeric_limits<qint64>::min(), -1e20, "-100000000000000000000.00"},
+    {"text_past_double", Value("1e400"), "1e400", 1, std::numeric_limits<double>::infinity(), "inf"},
+    {"text_chinese_then_digits", Value("中文12"), "中文12", 0, 0.0, "0.00"},
+    {"missing", Value(), "(null)", 0, 0.0, "0.00"},
+    {"null", Value::null(), "<null>", 0, 0.0, "0.00"},
+    {"array", Value(Value::Array{1, "a"}), "[1,\"a\"]", 0, 0.0, "0.00"},
 };
 
 class ValueText : public ::testing::TestWithParam<TextCase> {};
@@ -66,7 +71,7 @@ TEST_P(ValueText, TextIntDoubleAndPriceAgree)
     EXPECT_EQ(c.value.priceText(), QString::fromUtf8(c.priceText));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ValueText, ::testing::ValuesIn(textCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ValueText, ::testing::ValuesIn(textCases), NameFromField());
 
 TEST(Value, TextReadsBackToTheSameDouble)
 {

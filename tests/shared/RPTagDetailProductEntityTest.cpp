@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "ui/shared/RecordList.h"
 
+#include "support/CaseNames.h"
 #include "support/Printers.h"
 
 using platform::Value;
@@ -71,12 +70,7 @@ TEST_P(TagDetailProductFill, FollowsTheTextRules)
     EXPECT_FALSE(product.haveAnimation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, TagDetailProductFill, ::testing::ValuesIn(productCases),
-                         [](const auto &info) {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Items, TagDetailProductFill, ::testing::ValuesIn(productCases), NameFromField());
 
 TEST(RPTagDetailProductEntity, ARefillLeavesTheFadeFlagAndUnfilledFieldsAlone)
 {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "support/Printers.h"
 
 namespace {
 
 struct PaddingCase {
+    const char *name;
     const char *text;
     std::size_t length;
     const char *pad;
@@ -26,11 +28,16 @@ TEST_P(NSStringLeftPaddingTest, PadsOnTheLeftAndNeverCuts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NSStringLeftPaddingTest,
-    ::testing::Values(PaddingCase{"ab", 5, "0", 0, "000ab"}, PaddingCase{"ab", 1, "0", 0, "ab"},
-                      PaddingCase{"ab", 2, "0", 0, "ab"}, PaddingCase{"", 3, "0", 0, "000"},
-                      PaddingCase{"x", 6, "abc", 1, "bcabcx"}, PaddingCase{"f", 3, "0", 0, "00f"},
+    ::testing::Values(PaddingCase{"pads_to_the_length", "ab", 5, "0", 0, "000ab"},
+                      PaddingCase{"longer_text_is_not_cut", "ab", 1, "0", 0, "ab"},
+                      PaddingCase{"text_at_the_length", "ab", 2, "0", 0, "ab"},
+                      PaddingCase{"empty_text", "", 3, "0", 0, "000"},
+                      PaddingCase{"pad_from_an_index", "x", 6, "abc", 1, "bcabcx"},
+                      PaddingCase{"one_digit", "f", 3, "0", 0, "00f"},
                       // Past the pad's end the index goes on round the pad instead of failing.
-                      PaddingCase{"x", 3, "ab", 3, "bax"}, PaddingCase{"x", 4, "", 0, "x"},
-                      PaddingCase{"日报", 4, "·", 0, "··日报"}));
+                      PaddingCase{"index_past_the_pad_wraps", "x", 3, "ab", 3, "bax"},
+                      PaddingCase{"empty_pad", "x", 4, "", 0, "x"},
+                      PaddingCase{"chinese_text", "日报", 4, "·", 0, "··日报"}),
+    NameFromField());
 
 }  // namespace

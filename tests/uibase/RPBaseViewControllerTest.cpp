@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextMeasurer.h"
+#include "support/CaseNames.h"
 #include "support/ScreenTestBase.h"
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/UIColorHex.h"
@@ -232,6 +233,7 @@ TEST_F(CurrentScreenTest, CurrentScreenIsHeldWeakly)
 }
 
 struct LeaveReviewCase {
+    const char *name;
     const char *systemVersion;
     bool alertController;
 };
@@ -279,7 +281,9 @@ TEST_P(LeaveReviewTest, CancelKeepsTheScreenAndConfirmAnswersByTheSystemVersion)
 }
 
 INSTANTIATE_TEST_SUITE_P(SystemVersions, LeaveReviewTest,
-                         ::testing::Values(LeaveReviewCase{"9.0", true}, LeaveReviewCase{"8.0", true},
-                                           LeaveReviewCase{"7.1", false}));
+                         ::testing::Values(LeaveReviewCase{"system_9_0", "9.0", true},
+                                           LeaveReviewCase{"system_8_0", "8.0", true},
+                                           LeaveReviewCase{"system_7_1", "7.1", false}),
+                         NameFromField());
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseNames.h"
 #include "support/Printers.h"
 
 namespace {
 
 struct CssCase {
+    const char *name;
     const char *css;
     QColor expected;  // components as bytes
 };
@@ -25,16 +27,23 @@ TEST_P(ColorWithCssTest, ReadsEveryLengthOfHexText)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ColorWithCssTest,
-    ::testing::Values(CssCase{"#ffde00", QColor(255, 222, 0)}, CssCase{"ffde00", QColor(255, 222, 0)},
-                      CssCase{"#80ffde00", QColor(255, 222, 0, 128)}, CssCase{"f00", QColor(255, 0, 0)},
-                      CssCase{"#f00", QColor(255, 0, 0)}, CssCase{"8f00", QColor(255, 0, 0, 0x88)},
-                      CssCase{"#fff", QColor(255, 255, 255)}, CssCase{"f", QColor(0, 0, 255)},
-                      CssCase{"#", QColor(0, 0, 0)}, CssCase{"", QColor(0, 0, 0)},
-                      CssCase{"12", QColor(0, 0x11, 0x22)}, CssCase{"12345", QColor(0x01, 0x23, 0x45)},
-                      CssCase{"1234567", QColor(0x23, 0x45, 0x67, 0x01)},
-                      CssCase{"0x80ff0000", QColor(255, 0, 0, 128)}, CssCase{"#FFDE00", QColor(255, 222, 0)},
+    ::testing::Values(CssCase{"six_digits_and_hash", "#ffde00", QColor(255, 222, 0)},
+                      CssCase{"six_digits", "ffde00", QColor(255, 222, 0)},
+                      CssCase{"eight_digits_with_alpha", "#80ffde00", QColor(255, 222, 0, 128)},
+                      CssCase{"three_digits", "f00", QColor(255, 0, 0)},
+                      CssCase{"three_digits_and_hash", "#f00", QColor(255, 0, 0)},
+                      CssCase{"four_digits_with_alpha", "8f00", QColor(255, 0, 0, 0x88)},
+                      CssCase{"white_in_three_digits", "#fff", QColor(255, 255, 255)},
+                      CssCase{"one_digit", "f", QColor(0, 0, 255)},
+                      CssCase{"hash_only", "#", QColor(0, 0, 0)}, CssCase{"empty", "", QColor(0, 0, 0)},
+                      CssCase{"two_digits", "12", QColor(0, 0x11, 0x22)},
+                      CssCase{"five_digits", "12345", QColor(0x01, 0x23, 0x45)},
+                      CssCase{"seven_digits", "1234567", QColor(0x23, 0x45, 0x67, 0x01)},
+                      CssCase{"hex_prefix_with_alpha", "0x80ff0000", QColor(255, 0, 0, 128)},
+                      CssCase{"upper_case", "#FFDE00", QColor(255, 222, 0)},
                       // Components the scan cannot read become 0; it stops at the first non-digit.
-                      CssCase{"#zz1gff", QColor(0, 1, 255)}));
+                      CssCase{"unreadable_digits", "#zz1gff", QColor(0, 1, 255)}),
+    NameFromField());
 
 TEST(UIColorHexTest, ColorWithHexIsOpaqueWithoutAnAlphaByte)
 {
