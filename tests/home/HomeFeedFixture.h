@@ -176,11 +176,10 @@ protected:
         ASSERT_TRUE(settle());
     }
 
-    // A reply's callback keeps the feed until it has run: once only the navigation stack and the test
-    // hold it, every reply the feed waited for has been handled.
+    // Waits until every reply the feed waited for has been handled, and lays out what they brought.
     bool settle()
     {
-        const bool settled = pumpUntil([this] { return feed.use_count() <= 2; });
+        const bool settled = waitForReplies();
         window().layoutIfNeeded();
         return settled;
     }

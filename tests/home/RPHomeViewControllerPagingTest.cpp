@@ -4,6 +4,7 @@
 
 #include "home/HomeFeedFixture.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/http/HttpClient.h"
 #include "platform/ui/RefreshHeader.h"
 
 using platform::IndexPath;
@@ -153,9 +154,8 @@ TEST_F(RPHomeViewControllerPagingTest, APageAnswerOfTheListBeforeAPullDownIsDrop
     scrollToProduct(15);
     ASSERT_TRUE(waitForRequests(QStringLiteral("/recom/product")));
     pullDown();
-    // Each reply on its way holds the feed: the old page has been handled once only the stack, the
-    // test and the feed's reply do.
-    ASSERT_TRUE(pumpUntil([this] { return feed.use_count() == 3; }));
+    // The old page has been handled once only the new feed's reply is still on its way.
+    ASSERT_TRUE(pumpUntil([] { return platform::HttpClient::requestsInFlight() == 1; }));
     EXPECT_EQ(feed->products().size(), 20u);
     EXPECT_EQ(feed->products()[0]->productId, "1000");
     EXPECT_EQ(feed->index(), 1);

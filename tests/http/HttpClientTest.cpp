@@ -224,6 +224,23 @@ TEST_F(HttpClientTest, CancelCompletesOnceAndLaterOutcomesAreDropped)
     EXPECT_EQ(completions.results[0].error, Error::Network);
 }
 
+TEST_F(HttpClientTest, ARequestCountsAsInFlightUntilItsCompletionHasRun)
+{
+    store.route("/fast", json(R"({"status":0})"));
+    store.route("/slow", TestReply::raw(200, "application/json", R"({"status":0})").delayed(150));
+    const int before = HttpClient::requestsInFlight();
+    int seenByTheFastCompletion = -1;
+    HttpClient().send(request("/fast"), [&seenByTheFastCompletion](const HttpResult &) {
+        seenByTheFastCompletion = HttpClient::requestsInFlight();
+    });
+    start(request("/slow"));
+    EXPECT_EQ(HttpClient::requestsInFlight(), before + 2);
+
+    ASSERT_TRUE(pumpUntil([before] { return HttpClient::requestsInFlight() == before; }));
+    EXPECT_EQ(seenByTheFastCompletion, before + 2) << "a completion that runs still counts itself";
+    EXPECT_EQ(completions.results.size(), 1u) << "the slow reply had been handled by then";
+}
+
 TEST_F(HttpClientTest, CancelAfterCompletionChangesNothing)
 {
     store.route("/fast", json(R"({"status":0})"));

@@ -5,6 +5,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/http/HttpClient.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/ui/AlertView.h"
@@ -155,6 +156,11 @@ bool ScreenTestBase::pumpUntil(const std::function<bool()> &done, int timeoutMs)
 bool ScreenTestBase::waitForRequests(const QString &path, int count, int timeoutMs) const
 {
     return store.waitForRequests(path, count, timeoutMs);
+}
+
+bool ScreenTestBase::waitForReplies(int timeoutMs)
+{
+    return pumpUntil([] { return platform::HttpClient::requestsInFlight() == 0; }, timeoutMs);
 }
 
 std::vector<std::shared_ptr<platform::AlertView>> ScreenTestBase::visibleAlerts()

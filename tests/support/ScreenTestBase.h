@@ -95,6 +95,9 @@ protected:
     static bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 5000);
     // Waits until `path` of the store received `count` requests in all.
     bool waitForRequests(const QString &path, int count = 1, int timeoutMs = 5000) const;
+    // Waits until no request is in flight: every request the client sent has its answer (or failure)
+    // handled. False after `timeoutMs` real time.
+    static bool waitForReplies(int timeoutMs = 5000);
 
     // Alerts shown now, oldest first, and their messages.
     static std::vector<std::shared_ptr<platform::AlertView>> visibleAlerts();

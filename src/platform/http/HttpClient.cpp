@@ -36,10 +36,15 @@ HttpResult failure(HttpResult::Error error, const QString &message, int httpStat
     return result;
 }
 
+// Sent and not yet handled; main thread only, like send() and every completion.
+int inFlight = 0;
+
 void deliver(HttpClient::Completion completion, HttpResult result)
 {
-    dispatch::toMain(
-        [completion = std::move(completion), result = std::move(result)] { completion(result); });
+    dispatch::toMain([completion = std::move(completion), result = std::move(result)] {
+        completion(result);
+        --inFlight;
+    });
 }
 
 QUrl withQuery(QUrl url, const Value &parameters)
@@ -292,12 +297,15 @@ HttpResult HttpClient::readReply(int httpStatus, const QByteArray &contentType, 
 
 std::shared_ptr<HttpClient::Handle> HttpClient::send(const HttpRequest &request, Completion completion)
 {
+    ++inFlight;
     if (!reachability::isOnline()) {
         deliver(std::move(completion), failure(HttpResult::Error::Offline, QStringLiteral("offline")));
         return std::make_shared<TransferHandle>(nullptr);
     }
     return std::make_shared<TransferHandle>(new Transfer(request, std::move(completion)));
 }
+
+int HttpClient::requestsInFlight() { return inFlight; }
 
 namespace reachability {
 namespace {

@@ -86,6 +86,10 @@ public:
 
     std::shared_ptr<Handle> send(const HttpRequest &request, Completion completion);
 
+    // Requests sent whose completion has not run yet (it counts until the completion has returned),
+    // so a caller can tell when every reply has been handled.
+    static int requestsInFlight();
+
     // What a complete reply amounts to, judged by its status, its Content-Type header and its body.
     // Pure, so that odd replies can be checked and fuzzed without a network.
     static HttpResult readReply(int httpStatus, const QByteArray &contentType, const QByteArray &body,
