@@ -91,13 +91,18 @@ TEST_F(ScrollViewTest, FlingStopsAtTheEndOfTheContent)
     EXPECT_EQ(scroll->contentOffset(), QPointF(0, 2000 - 480));
 }
 
-TEST_F(ScrollViewTest, FinishDecelerationJumpsToWhereTheContentWouldRest)
+TEST_F(ScrollViewTest, FinishDecelerationJumpsToWhereTheClockWouldHaveBroughtTheContent)
 {
+    const auto onTheClock = makeView<ScrollView>(scroll->frame());
+    onTheClock->setContentSize(scroll->contentSize());
+    dragContent(*onTheClock, QPointF(0, -100), QPointF(0, -1000));
+    Clock::shared().advance(5);
+
     dragContent(*scroll, QPointF(0, -100), QPointF(0, -1000));
     scroll->finishDeceleration();
 
     EXPECT_FALSE(scroll->isDecelerating());
-    EXPECT_NEAR(scroll->contentOffset().y(), 100 + 1000 / 2.002, 1.0);
+    EXPECT_EQ(scroll->contentOffset(), onTheClock->contentOffset());
     EXPECT_EQ(delegate->events.back(), "didEndDecelerating");
 }
 
