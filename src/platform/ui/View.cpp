@@ -36,8 +36,7 @@ View::View(const QRectF &frame) : m_frame(frame) {}
 View::~View()
 {
     for (const auto &subview : m_subviews) {
-        subview->m_superviewRaw = nullptr;
-        subview->m_superview.reset();
+        subview->m_superview = nullptr;
     }
     for (const auto &recognizer : m_recognizers) recognizer->setView(nullptr);
 }
@@ -168,8 +167,7 @@ void View::insertSubview(const std::shared_ptr<View> &view, std::size_t index)
     view->detachFromSuperview();
     index = std::min(index, m_subviews.size());
     m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(index), view);
-    view->m_superview = weak_from_this();
-    view->m_superviewRaw = this;
+    view->m_superview = this;
     view->didMoveToSuperview();
     if (view->window() != oldWindow) view->notifyMovedToWindow();
     setNeedsLayout();
@@ -178,7 +176,7 @@ void View::insertSubview(const std::shared_ptr<View> &view, std::size_t index)
 
 void View::removeFromSuperview()
 {
-    if (!m_superviewRaw && !m_rootWindow) return;
+    if (!m_superview && !m_rootWindow) return;
     // The superview may hold the last reference: keep this view alive until it is done here.
     const std::shared_ptr<View> self = weak_from_this().lock();
     const bool wasInWindow = window() != nullptr;
@@ -189,7 +187,7 @@ void View::removeFromSuperview()
 
 void View::detachFromSuperview()
 {
-    View *parent = m_superviewRaw;
+    View *parent = m_superview;
     if (!parent) {
         // An overlay of a window stands where the phone has a subview of the window.
         if (m_rootWindow && m_rootWindow->rootView().get() != this) m_rootWindow->detachOverlay(this);
@@ -198,8 +196,7 @@ void View::detachFromSuperview()
     auto it = std::find_if(parent->m_subviews.begin(), parent->m_subviews.end(),
                            [this](const auto &subview) { return subview.get() == this; });
     parent->m_subviews.erase(it);
-    m_superview.reset();
-    m_superviewRaw = nullptr;
+    m_superview = nullptr;
     parent->setNeedsLayout();
     parent->setNeedsDisplay();
 }
@@ -227,7 +224,7 @@ void View::sendSubviewToBack(const View *view)
     setNeedsDisplay();
 }
 
-View *View::superview() const { return m_superviewRaw; }
+View *View::superview() const { return m_superview; }
 
 const std::vector<std::shared_ptr<View>> &View::subviews() const { return m_subviews; }
 

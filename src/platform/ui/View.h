@@ -177,8 +177,8 @@ private:
     int m_tag = 0;
     bool m_userInteraction = true;
     bool m_needsLayout = true;
-    std::weak_ptr<View> m_superview;
-    View *m_superviewRaw = nullptr;
+    // Cleared by the superview when it goes, so it never dangles.
+    View *m_superview = nullptr;
     Window *m_rootWindow = nullptr;
     std::vector<std::shared_ptr<View>> m_subviews;
     std::vector<std::shared_ptr<GestureRecognizer>> m_recognizers;
