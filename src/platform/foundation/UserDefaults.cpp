@@ -25,13 +25,18 @@ UserDefaults::~UserDefaults() { synchronize(); }
 
 void UserDefaults::reopen(const QString &filePath)
 {
+    Q_ASSERT(dispatch::isMainThread());
     synchronize();
     m_path = filePath;
     m_writeCount = 0;
     load();
 }
 
-Value UserDefaults::value(const QString &key) const { return m_values[key]; }
+Value UserDefaults::value(const QString &key) const
+{
+    Q_ASSERT(dispatch::isMainThread());
+    return m_values[key];
+}
 
 QString UserDefaults::string(const QString &key) const
 {
@@ -40,10 +45,15 @@ QString UserDefaults::string(const QString &key) const
 
 qint64 UserDefaults::integer(const QString &key) const { return value(key).intValue(); }
 
-bool UserDefaults::contains(const QString &key) const { return m_values.contains(key); }
+bool UserDefaults::contains(const QString &key) const
+{
+    Q_ASSERT(dispatch::isMainThread());
+    return m_values.contains(key);
+}
 
 void UserDefaults::set(const QString &key, const Value &value)
 {
+    Q_ASSERT(dispatch::isMainThread());
     if (value.isMissing()) {
         remove(key);
         return;
@@ -54,6 +64,7 @@ void UserDefaults::set(const QString &key, const Value &value)
 
 void UserDefaults::remove(const QString &key)
 {
+    Q_ASSERT(dispatch::isMainThread());
     if (!contains(key)) return;
     m_values.remove(key);
     scheduleWrite();
@@ -77,6 +88,7 @@ void UserDefaults::scheduleWrite()
 
 bool UserDefaults::synchronize()
 {
+    Q_ASSERT(dispatch::isMainThread());
     if (!m_dirty) return true;
     if (m_path.isEmpty() || !m_writable || !writeFile()) return false;
     m_dirty = false;
