@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 #include "platform/foundation/JsonReader.h"
 #include "platform/foundation/JsonWriter.h"
@@ -9,6 +11,11 @@
 
 namespace platform {
 namespace {
+
+// Whether the variant `Data` holds `Held` at the index that `type` stands for.
+template <class Data, Value::Type type, class Held>
+constexpr bool heldAt =
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(type), Data>, Held>;
 
 const Value &missingValue()
 {
@@ -55,7 +62,18 @@ Value::Value(const QString &s) : m_data(s) {}
 Value::Value(Array a) : m_data(std::make_shared<Array>(std::move(a))) {}
 Value::Value(Object o) : m_data(std::make_shared<Object>(std::move(o))) {}
 
-Value::Type Value::type() const { return static_cast<Type>(m_data.index()); }
+Value::Type Value::type() const
+{
+    static_assert(std::variant_size_v<Data> == static_cast<std::size_t>(Type::Object) + 1 &&
+                      heldAt<Data, Type::Missing, std::monostate> &&
+                      heldAt<Data, Type::Null, std::nullptr_t> && heldAt<Data, Type::Bool, bool> &&
+                      heldAt<Data, Type::Integer, qint64> && heldAt<Data, Type::Double, double> &&
+                      heldAt<Data, Type::String, QString> &&
+                      heldAt<Data, Type::Array, std::shared_ptr<Array>> &&
+                      heldAt<Data, Type::Object, std::shared_ptr<Object>>,
+                  "Value::Type must name the alternatives of Value::Data in their order");
+    return static_cast<Type>(m_data.index());
+}
 
 QString Value::text() const
 {

@@ -105,9 +105,11 @@ private:
     template <typename Container>
     Container *mutableContainer();
 
-    std::variant<std::monostate, std::nullptr_t, bool, qint64, double, QString, std::shared_ptr<Array>,
-                 std::shared_ptr<Object>>
-        m_data;
+    // In the order of Type: type() is the index of the alternative held.
+    using Data = std::variant<std::monostate, std::nullptr_t, bool, qint64, double, QString,
+                              std::shared_ptr<Array>, std::shared_ptr<Object>>;
+
+    Data m_data;
 };
 
 }  // namespace platform
