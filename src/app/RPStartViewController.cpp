@@ -47,8 +47,7 @@ void RPStartViewController::viewDidLoad()
     // An animation that changes nothing: it only holds the launch picture for its duration.
     platform::Animator::animate(
         kHoldDuration, [picture = backgroundImageView] { picture->setAlpha(1.0); },
-        [weak = std::weak_ptr(std::static_pointer_cast<RPStartViewController>(shared_from_this())),
-         tabFrame](bool) {
+        [weak = std::weak_ptr(sharedAs<RPStartViewController>()), tabFrame](bool) {
             const auto self = weak.lock();
             platform::Window *window = self ? self->shownWindow() : nullptr;
             if (window) {
@@ -71,10 +70,11 @@ void RPStartViewController::requestHomeInfo()
         {QStringLiteral("userId"), platform::UserDefaults::standard().value(QStringLiteral("userId"))},
         {QStringLiteral("tokenContent"), MyTool::UDID()},
     };
-    RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/home"), parameters,
-        [self = std::static_pointer_cast<RPStartViewController>(shared_from_this())](
-            const ResponseEnvelope &reply) { self->homeInfoArrived(reply); });
+    RPRequest::requestPostWithPath(platform::Settings::current().hosts.mainApi + QStringLiteral("/home"),
+                                   parameters,
+                                   [self = sharedAs<RPStartViewController>()](const ResponseEnvelope &reply) {
+                                       self->homeInfoArrived(reply);
+                                   });
 }
 
 void RPStartViewController::homeInfoArrived(const ResponseEnvelope &reply)

@@ -73,7 +73,7 @@ void ChoiceView::prepareToShow(const QRectF &windowBounds)
     }
     setUserInteractionEnabled(true);
     m_visible = true;
-    shownChoices().push_back(std::static_pointer_cast<ChoiceView>(shared_from_this()));
+    shownChoices().push_back(sharedAs<ChoiceView>());
 }
 
 void ChoiceView::dismissWithClickedButtonIndex(int, bool animated) { hide(animated); }

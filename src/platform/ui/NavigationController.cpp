@@ -176,9 +176,8 @@ void NavigationController::replaceStack(std::vector<std::shared_ptr<ViewControll
             newTop->beginAppearance(animated);
         }
     }
-    auto finish = [weakSelf =
-                       std::weak_ptr(std::static_pointer_cast<NavigationController>(shared_from_this())),
-                   oldTop, newTop, animated, visible] {
+    auto finish = [weakSelf = std::weak_ptr(sharedAs<NavigationController>()), oldTop, newTop, animated,
+                   visible] {
         if (const auto self = weakSelf.lock()) {
             self->finishStackChange(oldTop, newTop, animated, visible);
         }

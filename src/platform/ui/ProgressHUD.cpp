@@ -101,9 +101,8 @@ void ProgressHUD::hide(bool animated, double afterDelay)
         hideNow(animated);
         return;
     }
-    m_pendingHide = Clock::shared().schedule(
-        afterDelay,
-        [weakSelf = std::weak_ptr(std::static_pointer_cast<ProgressHUD>(shared_from_this())), animated] {
+    m_pendingHide =
+        Clock::shared().schedule(afterDelay, [weakSelf = std::weak_ptr(sharedAs<ProgressHUD>()), animated] {
             if (const auto self = weakSelf.lock()) {
                 self->m_pendingHide = 0;
                 self->hideNow(animated);
@@ -121,7 +120,7 @@ void ProgressHUD::hideNow(bool animated)
         finishHiding();
         return;
     }
-    const auto self = std::static_pointer_cast<ProgressHUD>(shared_from_this());
+    const auto self = sharedAs<ProgressHUD>();
     Animator::animate(
         kAnimationDuration, [self] { self->setAlpha(0); },
         [weakSelf = std::weak_ptr(self)](bool) {

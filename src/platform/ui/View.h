@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/SharedFromThis.h"
+
 class QPainter;
 
 namespace platform {
@@ -31,7 +33,7 @@ struct Touch {
 // Hit-testing follows the phone: a hidden view, a view with user interaction off, or one whose alpha
 // is below 0.01 lets touches through to what is behind it; otherwise the front-most subview that
 // contains the point wins, else the view itself.
-class View : public std::enable_shared_from_this<View> {
+class View : public SharedFromThis<View> {
 public:
     explicit View(const QRectF &frame = QRectF());
     virtual ~View();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/SharedFromThis.h"
 #include "platform/ui/View.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ enum class ModalPresentationStyle { FullScreen, OverFullScreen };
 //   push, pop, tab switch:  A will-disappear, B will-appear, (animation), A did-disappear, B did-appear
 //   present, dismiss:       A will-disappear, B will-appear, (animation), B did-appear, A did-disappear
 // A container's calls come first, then those of the children it shows (appearanceChildren()).
-class ViewController : public std::enable_shared_from_this<ViewController> {
+class ViewController : public SharedFromThis<ViewController> {
 public:
     // Push, pop, present and dismiss animations last this long (seconds, on the Clock).
     static constexpr double kTransitionDuration = 0.3;

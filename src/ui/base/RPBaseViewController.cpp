@@ -47,7 +47,7 @@ void RPBaseViewController::viewWillAppear(bool animated)
 {
     platform::ViewController::viewWillAppear(animated);
     if (currentScreenRecorder()) {
-        currentScreenRecorder()(std::static_pointer_cast<RPBaseViewController>(shared_from_this()));
+        currentScreenRecorder()(sharedAs<RPBaseViewController>());
     }
 }
 

@@ -60,7 +60,7 @@ void RPTabBarV::tabTabAction(platform::Button &button)
     if (normalBtn) {
         normalBtn->setSelected(false);
     }
-    const auto tapped = std::static_pointer_cast<platform::Button>(button.shared_from_this());
+    const auto tapped = button.sharedAs<platform::Button>();
     normalBtn = tapped;
     selectedBtn = tapped;
     tapped->setSelected(true);
