@@ -78,11 +78,6 @@ void RPHomeViewController::registerScene()
     RPBaseNavigationController::registerTabRootScene(kStoryboard, QStringLiteral("RPHomeViewController"));
 }
 
-std::shared_ptr<RPHomeViewController> RPHomeViewController::self()
-{
-    return std::static_pointer_cast<RPHomeViewController>(shared_from_this());
-}
-
 void RPHomeViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
@@ -90,7 +85,7 @@ void RPHomeViewController::viewDidLoad()
     setUpRightBarItem();
     setUpCenterImage();
     setUpLeftBarItem();
-    const std::weak_ptr<RPHomeViewController> weak = self();
+    const std::weak_ptr<RPHomeViewController> weak = sharedAs<RPHomeViewController>();
     platform::NotificationCenter::defaultCenter().addObserver(
         weak, kHomeTab, [weak](const platform::Notification &notification) {
             if (const auto feed = weak.lock()) {
@@ -120,17 +115,18 @@ void RPHomeViewController::requestNewHomeInfo()
         {QStringLiteral("token"), stored(QStringLiteral("token"))},
         {QStringLiteral("tokenContent"), MyTool::UDID()},
     };
-    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/home/v4")), parameters,
-                                   [feed = self(), request](const ResponseEnvelope &envelope) {
-                                       feed->homeInfoArrived(request, envelope);
-                                   });
+    RPRequest::requestPostWithPath(
+        mainApi(QStringLiteral("/home/v4")), parameters,
+        [feed = sharedAs<RPHomeViewController>(), request](const ResponseEnvelope &envelope) {
+            feed->homeInfoArrived(request, envelope);
+        });
 }
 
 void RPHomeViewController::requestLightBuyProducts()
 {
     RPRequest::requestGetWithPath(
         mainApi(QStringLiteral("/fresh/product")), Value(),
-        [feed = self()](const ResponseEnvelope &envelope) {
+        [feed = sharedAs<RPHomeViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 showRefusal(envelope.result().text());
                 return;
@@ -156,10 +152,11 @@ void RPHomeViewController::sendProductsRequest(const ProductPager::Request &requ
         {QStringLiteral("number"), ProductPager::kPageSize},
         {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
     };
-    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/recom/product")), parameters,
-                                   [feed = self(), request](const ResponseEnvelope &envelope) {
-                                       feed->productsArrived(request, envelope);
-                                   });
+    RPRequest::requestPostWithPath(
+        mainApi(QStringLiteral("/recom/product")), parameters,
+        [feed = sharedAs<RPHomeViewController>(), request](const ResponseEnvelope &envelope) {
+            feed->productsArrived(request, envelope);
+        });
 }
 
 // Answers -------------------------------------------------------------------------------------------
@@ -265,8 +262,8 @@ void RPHomeViewController::initCollectionView()
     const double height = platform::screen::height() - kNavHeight - platform::TabBarController::kTabBarHeight;
     m_colletionView = platform::makeView<CollectionView>(
         QRectF(0, kNavHeight, width, height), std::make_shared<platform::CollectionViewFlowLayout>());
-    m_colletionView->setDataSource(self());
-    m_colletionView->setDelegate(self());
+    m_colletionView->setDataSource(sharedAs<RPHomeViewController>());
+    m_colletionView->setDelegate(sharedAs<RPHomeViewController>());
     m_colletionView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
     m_colletionView->setShowsVerticalScrollIndicator(false);
     registerCell();
@@ -287,7 +284,7 @@ void RPHomeViewController::registerCell()
 
 void RPHomeViewController::setupRefresh()
 {
-    const std::weak_ptr<RPHomeViewController> weak = self();
+    const std::weak_ptr<RPHomeViewController> weak = sharedAs<RPHomeViewController>();
     m_colletionView->setRefreshHeader(platform::RefreshHeader::withAction([weak] {
         if (const auto feed = weak.lock()) feed->requestNewHomeInfo();
     }));
@@ -329,7 +326,7 @@ int RPHomeViewController::numberOfItems(CollectionView &, int section)
 std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::cellForItem(
     CollectionView &collectionView, const IndexPath &indexPath)
 {
-    const auto feed = self();
+    const auto feed = sharedAs<RPHomeViewController>();
     switch (indexPath.section) {
         case Banners: {
             auto cell =
@@ -371,12 +368,13 @@ std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::catalogCell(
     CollectionView &collectionView, const IndexPath &indexPath)
 {
     if (indexPath.row == 0) {
-        auto cell = dequeueBlock<RPHomeTagSelectionCollectionViewCell>(collectionView, kTagSelectCell,
-                                                                       indexPath, self());
+        auto cell = dequeueBlock<RPHomeTagSelectionCollectionViewCell>(
+            collectionView, kTagSelectCell, indexPath, sharedAs<RPHomeViewController>());
         cell->initWithEntity(m_feed.catalogContents);
         return cell;
     }
-    auto cell = dequeueBlock<RPHomeActivieCell>(collectionView, kActiveCell, indexPath, self());
+    auto cell = dequeueBlock<RPHomeActivieCell>(collectionView, kActiveCell, indexPath,
+                                                sharedAs<RPHomeViewController>());
     cell->initWithEntity(m_feed.activeEntity);
     return cell;
 }

@@ -111,7 +111,6 @@ public:
     const std::shared_ptr<RPSHopDateButton> &btn() const { return m_btn; }
 
 private:
-    std::shared_ptr<RPHomeViewController> self();
     void homeInfoArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
     void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
     void sendProductsRequest(const ProductPager::Request &request);
