@@ -1,8 +1,8 @@
 #include "app/RPStartViewController.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/media/Image.h"
 #include "platform/services/Settings.h"
+#include "platform/media/Image.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"

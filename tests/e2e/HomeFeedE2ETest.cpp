@@ -3,13 +3,17 @@
 #include <QSet>
 #include <QUrl>
 
-#include "LaunchedClientTest.h"
-#include "app/RPStartViewController.h"
-#include "home/RPHomeViewController.h"
 #include "platform/media/ImageLoader.h"
 #include "platform/ui/Button.h"
-#include "product/RPProductDetailViewController.h"
+
 #include "ui/base/RPTabBarV.h"
+
+#include "home/RPHomeViewController.h"
+#include "product/RPProductDetailViewController.h"
+
+#include "app/RPStartViewController.h"
+
+#include "LaunchedClientTest.h"
 
 namespace {
 

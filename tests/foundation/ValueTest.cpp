@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/CaseNames.h"
-
 #include <cmath>
 #include <limits>
+
+#include "support/CaseNames.h"
 
 using platform::Value;
 

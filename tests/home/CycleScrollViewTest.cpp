@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Window.h"
+
 #include "support/Gestures.h"
 
 using platform::Clock;

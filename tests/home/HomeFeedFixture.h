@@ -8,14 +8,16 @@
 #include <memory>
 #include <optional>
 
-#include "cart/RPNetworkShopCarViewController.h"
-#include "home/RPHomeViewController.h"
-#include "home/RPSearchShopViewController.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+
+#include "cart/RPNetworkShopCarViewController.h"
+#include "home/RPHomeViewController.h"
+#include "home/RPSearchShopViewController.h"
 #include "product/RPProductDetailViewController.h"
+
 #include "support/ScreenTestBase.h"
 
 // The home feed in its tab's navigation controller, against the test store: `/home/v4` answers a feed

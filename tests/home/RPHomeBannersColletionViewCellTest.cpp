@@ -3,9 +3,10 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "home/HomeCellFixture.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ImageView.h"
+
+#include "home/HomeCellFixture.h"
 
 namespace {
 

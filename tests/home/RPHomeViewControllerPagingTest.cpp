@@ -1,11 +1,11 @@
-#include "home/RPHomeViewController.h"
-
 #include <gtest/gtest.h>
 
-#include "home/HomeFeedFixture.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/http/HttpClient.h"
 #include "platform/ui/RefreshHeader.h"
+
+#include "home/HomeFeedFixture.h"
+#include "home/RPHomeViewController.h"
 
 using platform::IndexPath;
 using platform::Value;

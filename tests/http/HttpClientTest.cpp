@@ -1,12 +1,13 @@
 #include "platform/http/HttpClient.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
 #include "platform/foundation/Clock.h"
+
 #include "support/Printers.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"

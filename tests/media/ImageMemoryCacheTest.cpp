@@ -1,8 +1,8 @@
 #include "platform/media/ImageMemoryCache.h"
 
-#include <QImage>
-
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 using platform::Image;
 using platform::ImageMemoryCache;

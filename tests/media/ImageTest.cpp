@@ -1,10 +1,10 @@
 #include "platform/media/Image.h"
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include "support/Printers.h"
 

@@ -15,6 +15,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+
 #include "support/Gestures.h"
 #include "support/Printers.h"
 #include "support/TestStore.h"

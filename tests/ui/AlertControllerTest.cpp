@@ -1,6 +1,7 @@
 #include "platform/ui/AlertController.h"
 
 #include "platform/ui/AlertView.h"
+
 #include "ui/ScreenFixture.h"
 
 using namespace platform;

@@ -1,6 +1,7 @@
 #include "platform/ui/AlertView.h"
 
 #include "platform/ui/Label.h"
+
 #include "ui/ScreenFixture.h"
 
 using namespace platform;

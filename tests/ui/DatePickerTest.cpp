@@ -1,12 +1,12 @@
 #include "platform/ui/DatePicker.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PickerView.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "platform/foundation/Clock.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PickerView.h"
 
 using namespace platform;
 

@@ -1,11 +1,11 @@
 #include "platform/ui/ImageView.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/Dispatch.h"
+#include <gtest/gtest.h>
 
 #include <QPainter>
 
-#include <gtest/gtest.h>
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
 
 #include "support/PictureBytes.h"
 #include "support/Printers.h"

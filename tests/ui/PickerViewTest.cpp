@@ -1,14 +1,15 @@
 #include "platform/ui/PickerView.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PickerColumn.h"
-#include "support/Gestures.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
+
+#include "platform/foundation/Clock.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PickerColumn.h"
+
+#include "support/Gestures.h"
 
 using namespace platform;
 

@@ -1,10 +1,11 @@
 #include "platform/ui/RefreshFooter.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ScrollView.h"
-#include "support/Gestures.h"
 
-#include <gtest/gtest.h>
+#include "support/Gestures.h"
 
 using namespace platform;
 

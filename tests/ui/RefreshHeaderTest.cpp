@@ -1,11 +1,12 @@
 #include "platform/ui/RefreshHeader.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
-#include "support/Gestures.h"
 
-#include <gtest/gtest.h>
+#include "support/Gestures.h"
 
 using namespace platform;
 

@@ -10,6 +10,7 @@
 #include "platform/ui/ChoiceView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
+
 #include "support/Gestures.h"
 #include "support/Printers.h"
 #include "ui/RecordingScreen.h"

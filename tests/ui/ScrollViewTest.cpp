@@ -1,14 +1,15 @@
 #include "platform/ui/ScrollView.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Window.h"
-#include "support/Gestures.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/foundation/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Window.h"
+
+#include "support/Gestures.h"
 
 using namespace platform;
 

@@ -1,16 +1,17 @@
 #include "platform/ui/TableView.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
-#include "support/Gestures.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 #include <vector>
+
+#include "platform/foundation/Clock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+
+#include "support/Gestures.h"
 
 using namespace platform;
 

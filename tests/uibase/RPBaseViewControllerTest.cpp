@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppDelegate.h"
 #include "platform/media/Image.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/AlertView.h"
@@ -11,10 +10,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextMeasurer.h"
-#include "support/CaseNames.h"
-#include "support/ScreenTestBase.h"
+
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/UIColorHex.h"
+
+#include "app/AppDelegate.h"
+
+#include "support/CaseNames.h"
+#include "support/ScreenTestBase.h"
 #include "uibase/UiBaseTestSupport.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "platform/media/Image.h"
+
 #include "support/Printers.h"
 
 // Whether `image` is the resource picture `name` (which must exist).

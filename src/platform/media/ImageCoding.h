@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/media/Image.h"
-
 #include <QByteArray>
 #include <QSizeF>
+
+#include "platform/media/Image.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 #include "platform/media/ImageLoader.h"
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/media/ImageFetch.h"
-
 #include <QDir>
 #include <QNetworkAccessManager>
 
 #include <algorithm>
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/media/ImageFetch.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "platform/media/Image.h"
-#include "platform/media/ImageDiskCache.h"
-#include "platform/media/ImageMemoryCache.h"
-
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -13,6 +9,10 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "platform/media/Image.h"
+#include "platform/media/ImageDiskCache.h"
+#include "platform/media/ImageMemoryCache.h"
 
 class QNetworkAccessManager;
 

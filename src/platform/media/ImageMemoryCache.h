@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/media/Image.h"
-
 #include <QHash>
 #include <QString>
 
 #include <list>
 #include <utility>
+
+#include "platform/media/Image.h"
 
 namespace platform {
 

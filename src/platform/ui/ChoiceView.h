@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ui/View.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/ui/View.h"
 
 namespace platform {
 

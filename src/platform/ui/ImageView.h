@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QUrl>
+
 #include "platform/media/Image.h"
 #include "platform/media/ImageLoader.h"
 #include "platform/ui/View.h"
-
-#include <QUrl>
 
 namespace platform {
 

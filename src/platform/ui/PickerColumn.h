@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/ui/ScrollView.h"
-
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "platform/ui/ScrollView.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/ui/PickerView.h"
 
-#include "platform/ui/Label.h"
-#include "platform/ui/PickerColumn.h"
-
 #include <algorithm>
 #include <numeric>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/PickerColumn.h"
 
 namespace platform {
 

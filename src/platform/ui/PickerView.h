@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/ui/PickerViewDataSource.h"
 #include "platform/ui/PickerViewDelegate.h"
 #include "platform/ui/View.h"
-
-#include <memory>
-#include <vector>
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ui/View.h"
-
 #include <QString>
 
 #include <functional>
 #include <map>
 #include <memory>
+
+#include "platform/ui/View.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include "platform/ui/RefreshFooter.h"
 
+#include <algorithm>
+
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-
-#include <algorithm>
 
 namespace platform {
 

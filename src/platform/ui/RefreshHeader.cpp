@@ -1,10 +1,10 @@
 #include "platform/ui/RefreshHeader.h"
 
+#include <QDateTime>
+
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-
-#include <QDateTime>
 
 namespace platform {
 

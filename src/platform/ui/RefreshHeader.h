@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/RefreshControl.h"
-
 #include <optional>
+
+#include "platform/ui/RefreshControl.h"
 
 namespace platform {
 

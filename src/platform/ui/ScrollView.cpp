@@ -1,11 +1,11 @@
 #include "platform/ui/ScrollView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "platform/foundation/Clock.h"
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/ScrollViewDelegate.h"
 #include "platform/ui/View.h"
-
-#include <memory>
-#include <optional>
 
 namespace platform {
 

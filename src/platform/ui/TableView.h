@@ -1,13 +1,5 @@
 #pragma once
 
-#include "platform/ui/EdgeInsets.h"
-#include "platform/ui/IndexPath.h"
-#include "platform/ui/ListView.h"
-#include "platform/ui/RowHeights.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-
 #include <QColor>
 #include <QString>
 
@@ -16,6 +8,14 @@
 #include <optional>
 #include <set>
 #include <vector>
+
+#include "platform/ui/EdgeInsets.h"
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/RowHeights.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 
 namespace platform {
 

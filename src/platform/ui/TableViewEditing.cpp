@@ -1,14 +1,13 @@
 // Swipe to delete and the removal of rows the data source has dropped.
 
-#include "platform/ui/TableView.h"
-
-#include "platform/ui/Animator.h"
-#include "platform/ui/Button.h"
-
 #include <QDebug>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TableView.h"
 
 namespace platform {
 

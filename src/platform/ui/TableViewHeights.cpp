@@ -1,10 +1,10 @@
 // Where sections, rows, headers and footers lie, and asking rows for their heights as they come near
 // the screen.
 
-#include "platform/ui/TableView.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/ui/TableView.h"
 
 namespace platform {
 

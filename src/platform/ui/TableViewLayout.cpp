@@ -1,8 +1,8 @@
 // Giving cells, headers and footers to what is on screen after every layout pass and every scroll.
 
-#include "platform/ui/TableView.h"
-
 #include <algorithm>
+
+#include "platform/ui/TableView.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 // Cells from the reuse queues, and what is on screen now.
 
-#include "platform/ui/TableView.h"
-
 #include <QDebug>
+
+#include "platform/ui/TableView.h"
 
 namespace platform {
 

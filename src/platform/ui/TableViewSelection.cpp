@@ -1,10 +1,10 @@
 // Scrolling to a row and selecting rows.
 
-#include "platform/ui/TableView.h"
-
 #include <QDebug>
 
 #include <algorithm>
+
+#include "platform/ui/TableView.h"
 
 namespace platform {
 

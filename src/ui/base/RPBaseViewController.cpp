@@ -1,7 +1,7 @@
 #include "ui/base/RPBaseViewController.h"
 
-#include "platform/media/Image.h"
 #include "platform/services/Settings.h"
+#include "platform/media/Image.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextMeasurer.h"
+
 #include "ui/base/UIColorHex.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/media/Image.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextMeasurer.h"
+
 #include "ui/base/UIColorHex.h"
 
 void RPTabBarBtn::setIcon(const QString &icon, const QString &title, const QString &selectedIcon)

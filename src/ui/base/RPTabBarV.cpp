@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
+
 #include "ui/base/RPTabBarBtn.h"
 #include "ui/base/UIColorHex.h"
 
