@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppLogCategories.h"
 #include "app/CartFile.h"
 #include "net/MyTool.h"
 #include "platform/foundation/Dispatch.h"
@@ -170,8 +171,8 @@ void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteAr
     platform::PushClient &push = platform::PushClient::shared();
     push.setChannel(QStringLiteral("appstore"));
     push.registerDeviceToken(
-        deviceToken, [] { qInfo() << "Push: device token registered"; },
-        [] { qWarning() << "Push: device token refused"; });
+        deviceToken, [] { qCDebug(applog::push) << "Push: device token registered"; },
+        [] { qCWarning(applog::push) << "Push: device token refused"; });
 }
 
 void AppDelegate::toSelecterViewControler()

@@ -8,6 +8,7 @@
 #include "platform/foundation/FileAside.h"
 #include "platform/foundation/PrivateFiles.h"
 
+#include "app/AppLogCategories.h"
 #include "app/SqliteDatabase.h"
 
 namespace {
@@ -62,16 +63,16 @@ bool CartFile::createTables(const QString &dataFolder)
     if (isUnreadable(outcome.result)) {
         const QString aside = platform::moveFileAside(file);
         if (aside.isEmpty()) {
-            qWarning() << "The cart file" << file << "is damaged or not a database (" << outcome.message
-                       << ") and cannot be moved aside";
+            qCWarning(applog::launch) << "The cart file" << file << "is damaged or not a database ("
+                                      << outcome.message << ") and cannot be moved aside";
         } else {
-            qWarning() << "The cart file" << file << "is damaged or not a database (" << outcome.message
-                       << "); moved it to" << aside << "and made a new one";
+            qCWarning(applog::launch) << "The cart file" << file << "is damaged or not a database ("
+                                      << outcome.message << "); moved it to" << aside << "and made a new one";
             outcome = openCheckedAndCreateTables(file);
         }
     }
     if (outcome.result != SQLITE_OK) {
-        qWarning() << "Cannot prepare the cart file" << file << ":" << outcome.message;
+        qCWarning(applog::launch) << "Cannot prepare the cart file" << file << ":" << outcome.message;
     }
     return outcome.result == SQLITE_OK;
 }

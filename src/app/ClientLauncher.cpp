@@ -1,6 +1,8 @@
 #include "app/ClientLauncher.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 #include "platform/foundation/PrivateFiles.h"
 #include "platform/foundation/UserDefaults.h"
@@ -12,18 +14,31 @@
 #include "platform/ui/View.h"
 
 #include "app/AppDelegate.h"
+#include "app/AppLogCategories.h"
 #include "app/Scenes.h"
 
-std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile)
+std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile, QString *error)
 {
+    const auto fail = [error](const QString &reason) {
+        if (error) *error = reason;
+        return nullptr;
+    };
+    if (!settingsFile.isEmpty() && !QFileInfo(settingsFile).absoluteDir().exists()) {
+        return fail(QStringLiteral("The folder of the settings file %1 does not exist").arg(settingsFile));
+    }
+    const QString settingsPath = settingsFile.isEmpty() ? platform::Settings::defaultPath() : settingsFile;
     QString note;
-    const platform::Settings settings = platform::Settings::load(
-        settingsFile.isEmpty() ? platform::Settings::defaultPath() : settingsFile, &note);
+    const platform::Settings settings = platform::Settings::load(settingsPath, &note);
     if (!note.isEmpty()) {
-        qWarning().noquote() << note;
+        qCWarning(applog::launch).noquote() << note;
     }
     platform::Settings::setCurrent(settings);
-    platform::makePrivateFolder(settings.dataFolder);
+    QString reason;
+    if (!platform::makePrivateFolder(settings.dataFolder, &reason)) {
+        return fail(QStringLiteral("Cannot keep data in %1 (%2); set another \"dataFolder\" in %3")
+                        .arg(settings.dataFolder, reason, settingsPath));
+    }
+    qCDebug(applog::launch).noquote() << "Settings from" << settingsPath << "data in" << settings.dataFolder;
     platform::DeviceIdentifier::open(settings.deviceIdentifierFile);
     platform::UserDefaults::open(settings.dataFolder + QStringLiteral("/UserDefaults.json"));
     platform::screen::setSize(settings.device.screenWidth, settings.device.screenHeight);

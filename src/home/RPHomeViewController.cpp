@@ -22,6 +22,7 @@
 #include "ui/shared/scenes/SearchShopScene.h"
 
 #include "home/HomeCellParts.h"
+#include "home/HomeFeedEmptyView.h"
 #include "home/RPHomeActivieCell.h"
 #include "home/RPHomeBannersColletionViewCell.h"
 #include "home/RPHomeFlashCollectionViewCell.h"
@@ -169,20 +170,33 @@ void RPHomeViewController::homeInfoArrived(const ProductPager::Request &request,
         if (m_pager.pageFailed(request)) {
             endRefreshing();
             initCollectionView();
+            if (!m_feedShown) showEmptyState();
             showRefusal(envelope.result().text());
         }
         return;
     }
-    const Value &reply = envelope.dictionary();
-    if (m_pager.pageArrived(request, reply[QStringLiteral("productList")].array().size()) ==
-        ProductPager::Outcome::Dropped) {
+    if (m_pager.reloadArrived(request) == ProductPager::Outcome::Dropped) {
         return;
     }
-    m_feed.fillWithReply(reply);
+    m_feed.fillWithReply(envelope.dictionary());
+    m_feedShown = true;
+    if (m_emptyView) {
+        m_emptyView->removeFromSuperview();
+        m_emptyView.reset();
+    }
     restartCountdown(m_feed.freshProducts);
     initCollectionView();
     endRefreshing();
 }
+
+void RPHomeViewController::showEmptyState()
+{
+    if (m_emptyView) return;
+    m_emptyView = platform::makeView<HomeFeedEmptyView>(m_colletionView->bounds());
+    m_colletionView->addSubview(m_emptyView);
+}
+
+std::shared_ptr<HomeFeedEmptyView> RPHomeViewController::emptyView() const { return m_emptyView; }
 
 void RPHomeViewController::productsArrived(const ProductPager::Request &request,
                                            const ResponseEnvelope &envelope)
@@ -225,7 +239,9 @@ void RPHomeViewController::restartCountdown(
     stopCountdown();
     const RPHomeLightProductEntity &first = *flashProducts.front();
     m_tempTime = first.flashEndTime - first.flashCurrentTime;
-    if (m_tempTime <= 0) {
+    if (m_tempTime > 0) {
+        m_reloadedForEndedSale = false;
+    } else if (m_reloadedForEndedSale) {
         return;
     }
     m_myTimer = platform::Timer::scheduled(kCountdownInterval, true, weak_from_this(),
@@ -244,6 +260,7 @@ void RPHomeViewController::refreshTime()
 {
     if (m_tempTime <= 0) {
         stopCountdown();
+        m_reloadedForEndedSale = true;
         requestNewHomeInfo();
         return;
     }
@@ -266,6 +283,8 @@ void RPHomeViewController::initCollectionView()
     m_colletionView->setDelegate(sharedAs<RPHomeViewController>());
     m_colletionView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
     m_colletionView->setShowsVerticalScrollIndicator(false);
+    // An empty grid still takes the pull-down that loads it again.
+    m_colletionView->setAlwaysBounceVertical(true);
     registerCell();
     view()->addSubview(m_colletionView);
     setupRefresh();
@@ -307,7 +326,7 @@ void RPHomeViewController::endRefreshing()
     }
 }
 
-int RPHomeViewController::numberOfSections(CollectionView &) { return SectionCount; }
+int RPHomeViewController::numberOfSections(CollectionView &) { return m_feedShown ? SectionCount : 0; }
 
 int RPHomeViewController::numberOfItems(CollectionView &, int section)
 {

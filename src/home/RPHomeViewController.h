@@ -18,12 +18,16 @@
 
 #include "home/HomeFeedRecords.h"
 
+class HomeFeedEmptyView;
 class RPSHopDateButton;
 
 // The home feed, root of the home tab: below its bar (search, logo, cart) one grid of six sections
 // built from one whole-feed reply (banners, catalog strip and activity, flash sale, themes, price
 // zones, and the first page of recommended products), with the recommendations paged on as the
 // shopper scrolls and the flash sale counted down to a reload of the feed.
+//
+// Until a whole-feed answer has arrived the grid has no blocks: a first load that fails leaves the
+// grid empty under a line that says so, and the pull-down tries again.
 //
 // A reply keeps the feed until it has been handled, but nothing keeps it beyond that: its countdown
 // and its observer of the home tab stop with it.
@@ -109,17 +113,22 @@ public:
     const std::shared_ptr<platform::Timer> &myTimer() const { return m_myTimer; }
     double tempTime() const { return m_tempTime; }
     const std::shared_ptr<RPSHopDateButton> &btn() const { return m_btn; }
+    // Shown while the feed has failed to load and nothing has been shown yet; null otherwise.
+    std::shared_ptr<HomeFeedEmptyView> emptyView() const;
 
 private:
     void homeInfoArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
     void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
     void sendProductsRequest(const ProductPager::Request &request);
-    // Counts the sale of `flashProducts` down from its first product's time left; a sale that has no
-    // time left starts no countdown, since the feed would only reload to learn again that it is over.
+    // Counts the sale of `flashProducts` down from its first product's time left. A sale found over
+    // reloads the feed once at the next step; once the feed has reloaded for a sale that ran out, an
+    // answer that finds the sale still over starts no countdown, since the feed would only reload every
+    // second to learn it again. A sale with time left counts down afresh.
     void restartCountdown(const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &flashProducts);
     void stopCountdown();
     std::shared_ptr<platform::RefreshFooter> refreshFooter() const;
     void endRefreshing();
+    void showEmptyState();
     std::shared_ptr<platform::CollectionViewCell> catalogCell(platform::CollectionView &collectionView,
                                                               const platform::IndexPath &indexPath);
 
@@ -128,5 +137,8 @@ private:
     ProductPager m_pager;
     std::shared_ptr<platform::Timer> m_myTimer;
     double m_tempTime = 0;
+    bool m_reloadedForEndedSale = false;
+    bool m_feedShown = false;  // a whole-feed answer has filled the grid
+    std::shared_ptr<HomeFeedEmptyView> m_emptyView;
     std::shared_ptr<RPSHopDateButton> m_btn;
 };

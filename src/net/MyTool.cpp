@@ -1,6 +1,7 @@
 #include "net/MyTool.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/LogCategories.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
 #include "platform/services/DeviceIdentifier.h"
@@ -78,7 +79,8 @@ QString MyTool::deviceVersion()
         }
     }
     if (!knownOtherDevices().contains(machine)) {
-        qInfo().noquote() << QStringLiteral("+++++++++ NOTE: Unknown device type: %1").arg(machine);
+        qCDebug(platform::logs::services).noquote()
+            << QStringLiteral("+++++++++ NOTE: Unknown device type: %1").arg(machine);
     }
     return QStringLiteral("111");
 }

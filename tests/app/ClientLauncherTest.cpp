@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -104,6 +105,37 @@ TEST_F(ClientLauncherTest, WhatTheClientKeepsIsItsUsersAloneWhateverTheUmask)
     for (const QString &path : kept) {
         EXPECT_EQ(modeOf(path), QFileInfo(path).isDir() ? 0700 : 0600) << path.toStdString();
     }
+}
+
+// A client that cannot keep its settings or data where it was told stops with the reason instead of
+// creating folders a mistyped path asked for, or failing later for a reason that names the wrong cause.
+TEST_F(ClientLauncherTest, RefusesToStartWhereItCannotKeepItsFiles)
+{
+    QFile plainFile(dir.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    platform::Settings blockedData = platform::Settings::defaults();
+    blockedData.dataFolder = dir.filePath(QStringLiteral("a-file/data"));
+    const QString blockedDataSettings = dir.filePath(QStringLiteral("blocked.json"));
+    ASSERT_TRUE(blockedData.save(blockedDataSettings));
+
+    struct Case {
+        const char *name;
+        QString settingsFile;
+        QStringList expected;
+    };
+    const QString missingFolder = dir.filePath(QStringLiteral("typo/settings.json"));
+    for (const Case &c :
+         {Case{"settings in a missing folder", missingFolder, {missingFolder, "does not exist"}},
+          Case{"data folder under a file",
+               blockedDataSettings,
+               {blockedData.dataFolder, "Not a directory", blockedDataSettings}}}) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        EXPECT_EQ(ClientLauncher::launch(c.settingsFile, &error), nullptr);
+        for (const QString &part : c.expected) EXPECT_TRUE(error.contains(part)) << error.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("typo"))));
 }
 
 }  // namespace

@@ -42,34 +42,52 @@ TEST_F(RPHomeViewControllerCountdownTest, ReachingZeroReloadsTheFeedOnceFromPage
     EXPECT_EQ(requestCount(QStringLiteral("/home/v4")), 2) << "one reload for one sale";
 }
 
-TEST_F(RPHomeViewControllerCountdownTest, ASaleThatHasEndedStartsNoCountdown)
+// A sale the answer finds over reloads the feed at the next step, once: if the reloaded feed still finds
+// it over, the feed waits instead of asking again every second.
+TEST_F(RPHomeViewControllerCountdownTest, ASaleFoundOverReloadsTheFeedOnceNotEverySecond)
 {
     routeFeed(saleOf(-20));
     openFeed();
     EXPECT_LE(feed->tempTime(), 0);
+    tick(1);
+    EXPECT_EQ(requestCount(QStringLiteral("/home/v4")), 2);
     EXPECT_FALSE(feed->myTimer());
     tick(5);
-    EXPECT_EQ(requestCount(QStringLiteral("/home/v4")), 1)
+    EXPECT_EQ(requestCount(QStringLiteral("/home/v4")), 2)
         << "no reload once a second while the sale is over";
 
-    // A new sale in a later answer counts down again.
+    // A new sale in a later answer counts down, and reloads when it runs out.
     routeFeed(saleOf(2));
     feed->requestNewHomeInfo();
     ASSERT_TRUE(settle());
     ASSERT_TRUE(feed->myTimer());
     tick(3);
-    EXPECT_EQ(requestCount(QStringLiteral("/home/v4")), 3);
+    EXPECT_EQ(requestCount(QStringLiteral("/home/v4")), 4);
 }
 
-TEST_F(RPHomeViewControllerCountdownTest, AnEndedSaleStopsTheCountdownOfTheSaleBefore)
+// Whether the whole feed or the clock finds the running sale over, its countdown gives way to a single
+// reload.
+TEST_F(RPHomeViewControllerCountdownTest, AWholeFeedAnswerFindingTheSaleOverReloadsOnce)
 {
     routeFeed(saleOf(100));
     openFeed();
-    ASSERT_TRUE(feed->myTimer());
     routeFeed(saleOf(0));
     feed->requestNewHomeInfo();
     ASSERT_TRUE(settle());
-    EXPECT_FALSE(feed->myTimer());
+    EXPECT_EQ(feed->tempTime(), 0);
+    tick(3);
+    EXPECT_EQ(requestCount(QStringLiteral("/home/v4")), 3) << "the answer, then one reload";
+}
+
+TEST_F(RPHomeViewControllerCountdownTest, AClockAnswerFindingTheSaleOverReloadsOnce)
+{
+    routeFeed(saleOf(100));
+    openFeed();
+    routeFeed(saleOf(0));
+    routeClock(0);
+    feed->requestLightBuyProducts();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(feed->tempTime(), 0);
     tick(3);
     EXPECT_EQ(requestCount(QStringLiteral("/home/v4")), 2);
 }

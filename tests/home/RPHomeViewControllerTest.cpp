@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "home/HomeFeedEmptyView.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
@@ -302,6 +303,36 @@ TEST_F(RPHomeViewControllerTest, BelowSystem8TheFooterLoadsMoreAndSaysWhenThereI
     EXPECT_EQ(askedPages(), (std::vector<qint64>{2, 3}));
     EXPECT_EQ(footer->state(), platform::RefreshControl::State::NoMoreData);
     EXPECT_TRUE(feed->isFinished());
+}
+
+// A feed that has never loaded shows a plain empty state with a way to retry, not blocks without
+// content that still answer taps; a feed that has loaded keeps what it shows when a reload fails.
+TEST_F(RPHomeViewControllerTest, AFirstLoadThatFailsShowsTheEmptyStateUntilAPullDownLoadsTheFeed)
+{
+    store.route(QStringLiteral("/home/v4"), TestReply::raw(502, "text/html", "<html>bad gateway</html>"));
+    openFeed();
+    EXPECT_EQ(visibleAlerts().size(), 1u);
+    ASSERT_TRUE(feed->emptyView());
+    EXPECT_EQ(grid().numberOfSections(), 0) << "no blocks without a feed";
+    EXPECT_EQ(feed->emptyView()->frame(), grid().bounds());
+    ASSERT_TRUE(tapAlertButton(QStringLiteral("确认")));
+    advance(0.3);
+    screenshot(QStringLiteral("RPHomeViewController-not-loaded"));
+
+    routeFeed(FeedShape{});
+    drag(feed->emptyView().get(), QPointF(0, 3 * platform::RefreshHeader::kHeight));
+    ASSERT_TRUE(waitForRequests(QStringLiteral("/home/v4"), 2)) << "the pull-down on the empty grid retries";
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(feed->emptyView());
+    EXPECT_EQ(grid().numberOfSections(), int(RPHomeViewController::SectionCount));
+    EXPECT_EQ(feed->products().size(), 20u);
+
+    store.route(QStringLiteral("/home/v4"), TestReply::raw(502, "text/html", "<html>bad gateway</html>"));
+    feed->requestNewHomeInfo();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(visibleAlerts().size(), 1u);
+    EXPECT_FALSE(feed->emptyView()) << "a failed reload keeps the feed shown";
+    EXPECT_EQ(feed->products().size(), 20u);
 }
 
 }  // namespace

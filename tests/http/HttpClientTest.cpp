@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QThread>
 
@@ -319,6 +321,98 @@ TEST_F(HttpClientTest, CompletionKeepsWhatItCapturedUntilItRuns)
     EXPECT_FALSE(watch.expired());
     ASSERT_TRUE(pumpUntil([&] { return sawScreen; }));
     EXPECT_TRUE(pumpUntil([&] { return watch.expired(); }));
+}
+
+// What the operator's terminal gets: one warning per failed request naming the method, the address
+// without its query, the reason and the time taken; nothing for a request that went well, unless
+// debugging of requests is switched on.
+class HttpClientLogTest : public HttpClientTest {
+protected:
+    struct Line {
+        QtMsgType type;
+        QString category;
+        QString text;
+    };
+
+    void SetUp() override
+    {
+        HttpClientTest::SetUp();
+        lines().clear();
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+                const QString category = QLatin1String(context.category);
+                if (category.startsWith(QLatin1String("ruva."))) lines().push_back({type, category, text});
+            });
+    }
+
+    void TearDown() override
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+        HttpClientTest::TearDown();
+    }
+
+    static std::vector<Line> &lines()
+    {
+        static std::vector<Line> captured;
+        return captured;
+    }
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST_F(HttpClientLogTest, AFailedRequestIsOneWarningWithoutItsQueryOrBody)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    store.route("/broken", TestReply::raw(500, "text/html", "<h1>secret-body</h1>"));
+    const QString refusedAddress = QStringLiteral("http://127.0.0.1:%1/home/v4").arg(port);
+
+    struct Case {
+        const char *name;
+        HttpRequest request;
+        QString expected;
+    };
+    HttpRequest refused = request("/unused", HttpRequest::Method::Get);
+    refused.url = QUrl(refusedAddress);
+    refused.parameters = json(R"({"token":"secret-token"})");
+    HttpRequest broken = request("/broken?token=secret-token");
+    broken.parameters = json(R"({"password":"secret-password"})");
+    for (const Case &c :
+         {Case{"refused", refused, "GET " + refusedAddress + " failed: ConnectionRefusedError"},
+          Case{"HTTP 500", broken, "POST " + store.url("/broken") + " failed: HTTP status 500"}}) {
+        SCOPED_TRACE(c.name);
+        lines().clear();
+        completions = {};
+        sendAndWait(c.request);
+
+        ASSERT_EQ(lines().size(), 1u);
+        const Line &line = lines().front();
+        EXPECT_EQ(line.type, QtWarningMsg);
+        EXPECT_EQ(line.category, QStringLiteral("ruva.http"));
+        EXPECT_TRUE(line.text.startsWith(c.expected)) << line.text.toStdString();
+        EXPECT_TRUE(line.text.contains(QRegularExpression(QStringLiteral("after \\d+ ms$"))))
+            << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains(QStringLiteral("secret"))) << line.text.toStdString();
+    }
+}
+
+TEST_F(HttpClientLogTest, ASuccessfulRequestIsLoggedOnlyWhenRequestDebuggingIsOn)
+{
+    store.route("/fine", json(R"({"status":0})"));
+    sendAndWait(request("/fine"));
+    EXPECT_TRUE(lines().empty());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("ruva.http.debug=true"));
+    completions = {};
+    sendAndWait(request("/fine"));
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines().front().type, QtDebugMsg);
+    EXPECT_TRUE(lines().front().text.startsWith("POST " + store.url("/fine") + " 200 in "))
+        << lines().front().text.toStdString();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "LocalStore.h"
+#include "platform/foundation/Clock.h"
 #include "support/Pump.h"
 
 namespace {
@@ -73,6 +74,8 @@ protected:
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
     }
+
+    void TearDown() override { platform::Clock::shared().setManual(false); }
 
     HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {})
     {
@@ -267,23 +270,41 @@ TEST_F(LocalStoreTest, CallsTheStoreCannotTakeAreAnsweredWithJsonRefusals)
     }
 }
 
-TEST_F(LocalStoreTest, FlashSaleEndsAndRestarts)
+// The sale the store reports now: its time left in milliseconds (0 or less while the store waits for
+// the next sale).
+qint64 saleLeft(const QJsonObject &reply)
 {
+    const QJsonArray products = reply.value("freshProduct").toArray();
+    EXPECT_FALSE(products.isEmpty()) << "the sale is listed while it runs and while the store waits";
+    return products.isEmpty() ? 0
+                              : products.first().toObject().value("flashEndTime").toInteger() -
+                                    reply.value("currentTime").toInteger();
+}
+
+TEST_F(LocalStoreTest, FlashSalesRunInCyclesAndRestartOnRequest)
+{
+    platform::Clock::shared().setManual(true);
+    const auto clockLeft = [this] { return saleLeft(call("GET", "/fresh/product").json()); };
+    constexpr qint64 length = 300'000;  // home.json: five minutes of sale, then a second's break
+
     store->restartFlashSale(0);
-    const QJsonObject over = call("GET", "/fresh/product").json();
-    EXPECT_EQ(over.value("status").toInt(), 0);
-    EXPECT_TRUE(over.value("freshProduct").toArray().isEmpty());
+    EXPECT_EQ(clockLeft(), 0) << "over at once";
+    platform::Clock::shared().advance(0.5);
+    EXPECT_EQ(clockLeft(), -500) << "the break after a sale reports the sale that ended";
+    platform::Clock::shared().advance(0.5);
+    EXPECT_EQ(clockLeft(), length) << "the next sale starts after the break";
+    platform::Clock::shared().advance(300);
+    EXPECT_EQ(clockLeft(), 0);
+
+    // A run left open for a day still finds a sale running or just over, never one long gone.
+    platform::Clock::shared().advance(24 * 3600 + 7);
+    const qint64 left = saleLeft(post("/home/v4"));
+    EXPECT_GT(left, -1000);
+    EXPECT_LE(left, length);
 
     const QJsonObject restarted = post("/_store/flash/restart", {{"seconds", 120}});
     EXPECT_EQ(restarted.value("status").toInt(), 0);
-    const QJsonObject running = call("GET", "/fresh/product").json();
-    const QJsonArray products = running.value("freshProduct").toArray();
-    ASSERT_FALSE(products.isEmpty());
-    const qint64 left = products.first().toObject().value("flashEndTime").toInteger() -
-                        running.value("currentTime").toInteger();
-    EXPECT_GT(left, 110'000);
-    EXPECT_LE(left, 120'000);
-
+    EXPECT_EQ(clockLeft(), 120'000);
     EXPECT_EQ(post("/_store/flash/restart", {{"seconds", -1}}).value("status").toInt(), 1);
 }
 

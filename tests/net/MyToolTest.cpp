@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QNetworkInterface>
 
 #include <ctime>
@@ -61,6 +62,8 @@ TEST(MyToolTest, DeviceVersionMapsTheMachineNameAndNotesUnknownDevices)
         {"iPhone3,4", "111", false}, {"iPhone6,3", "111", false}, {"iPad4,1", "111", true},
         {"x86_64", "111", true},     {"", "111", true},
     };
+    // The note is a routine message, logged only where debugging of its area is on.
+    QLoggingCategory::setFilterRules(QStringLiteral("ruva.services.debug=true"));
     for (const auto &c : cases) {
         setMachineName(QLatin1String(c.machine));
         const LogCapture log;
@@ -71,6 +74,7 @@ TEST(MyToolTest, DeviceVersionMapsTheMachineNameAndNotesUnknownDevices)
             QStringLiteral("+++++++++ NOTE: Unknown device type: %1").arg(QLatin1String(c.machine));
         EXPECT_EQ(log.messages(), c.noted ? QStringList{note} : QStringList{}) << c.machine;
     }
+    QLoggingCategory::setFilterRules(QString());
     platform::Settings::setCurrent(platform::Settings::defaults());
 }
 

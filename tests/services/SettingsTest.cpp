@@ -83,7 +83,8 @@ TEST_F(SettingsTest, PlaceholderKeysHaveTheShapesOfTheRealOnes)
 TEST_F(SettingsTest, MissingAndWronglyTypedKeysKeepTheirDefaults)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("config")));
-    writeAll(path(), R"({"hosts": {"mainApi": "http://10.1.2.3:80"},
+    writeAll(path(), R"({"hosts": {"mainApi": "http://10.1.2.3:80", "cartApi": "127.0.0.1:8765",
+                                   "searchApi": "ftp://10.1.2.3", "webSite": "http://", "helpPages": "https://h.example"},
                          "keys": {"weChatAppSecret": 42, "pushAccessId": -1, "qqAppId": "1234567890"},
                          "device": {"screenWidth": 320, "screenHeight": "tall", "machineName": "iPhone5,3"},
                          "dataFolder": "/tmp/ruva-data", "deviceIdentifierFile": "/tmp/ruva-device/id"})");
@@ -93,6 +94,9 @@ TEST_F(SettingsTest, MissingAndWronglyTypedKeysKeepTheirDefaults)
 
     EXPECT_EQ(settings.hosts.mainApi, QStringLiteral("http://10.1.2.3:80"));
     EXPECT_EQ(settings.hosts.cartApi, defaults.hosts.cartApi);
+    EXPECT_EQ(settings.hosts.searchApi, defaults.hosts.searchApi);
+    EXPECT_EQ(settings.hosts.webSite, defaults.hosts.webSite);
+    EXPECT_EQ(settings.hosts.helpPages, QStringLiteral("https://h.example"));
     EXPECT_EQ(settings.keys.qqAppId, QStringLiteral("1234567890"));
     EXPECT_EQ(settings.keys.weChatAppSecret, defaults.keys.weChatAppSecret);
     EXPECT_EQ(settings.keys.pushAccessId, defaults.keys.pushAccessId);
@@ -101,23 +105,31 @@ TEST_F(SettingsTest, MissingAndWronglyTypedKeysKeepTheirDefaults)
     EXPECT_EQ(settings.device.machineName, QStringLiteral("iPhone5,3"));
     EXPECT_EQ(settings.dataFolder, QStringLiteral("/tmp/ruva-data"));
     EXPECT_EQ(settings.deviceIdentifierFile, QStringLiteral("/tmp/ruva-device/id"));
-    for (const char *name : {"keys.weChatAppSecret", "keys.pushAccessId", "device.screenHeight"}) {
+    for (const char *name : {"keys.weChatAppSecret", "keys.pushAccessId", "device.screenHeight",
+                             "hosts.cartApi", "hosts.searchApi", "hosts.webSite"}) {
         EXPECT_TRUE(note.contains(QLatin1String(name))) << name;
     }
     EXPECT_FALSE(note.contains(QStringLiteral("tall")));
+    EXPECT_FALSE(note.contains(QStringLiteral("hosts.mainApi")));
+    EXPECT_FALSE(note.contains(QStringLiteral("hosts.helpPages")));
 }
 
-TEST_F(SettingsTest, CorruptFileGivesDefaultsAndIsLeftUntouched)
+TEST_F(SettingsTest, CorruptFileGivesDefaultsIsLeftUntouchedAndTheNoteSaysWhereItBreaks)
 {
     QDir().mkpath(dir.filePath(QStringLiteral("config")));
-    for (const QByteArray &content :
-         {QByteArray(R"({"keys": {"qqAppKey": "secretsecret12)"), QByteArray(R"(["not", "an", "object"])")}) {
+    const std::pair<QByteArray, const char *> cases[] = {
+        {R"({"keys": {"qqAppKey": "secretsecret12)", "at line 1, column "},
+        {"{\n  \"hosts\": {\"mainApi\": \"http://h\"}\n  \"keys\": {}\n}", "at line 3, column 4 (byte 40)"},
+        {R"(["not", "an", "object"])", "not a JSON object"},
+    };
+    for (const auto &[content, where] : cases) {
         writeAll(path(), content);
         QString note;
         const Settings settings = Settings::load(path(), &note);
 
         EXPECT_EQ(settings.toJson(), Settings::defaults().toJson());
         EXPECT_TRUE(note.contains(path())) << note.toStdString();
+        EXPECT_TRUE(note.contains(QLatin1String(where))) << note.toStdString();
         EXPECT_FALSE(note.contains(QStringLiteral("secret")));
         EXPECT_EQ(readAll(path()), content);
     }

@@ -10,7 +10,7 @@ using Outcome = ProductPager::Outcome;
 ProductPager loadedPager()
 {
     ProductPager pager;
-    EXPECT_EQ(pager.pageArrived(pager.reload(), 20), Outcome::Replace);
+    EXPECT_EQ(pager.reloadArrived(pager.reload()), Outcome::Replace);
     return pager;
 }
 
@@ -62,8 +62,19 @@ TEST(ProductPager, AnEmptyPageEndsTheListUntilAReload)
     const auto first = pager.reload();
     EXPECT_EQ(first.page, 1);
     EXPECT_FALSE(pager.isFinished());
-    EXPECT_EQ(pager.pageArrived(first, 20), Outcome::Replace);
+    EXPECT_EQ(pager.reloadArrived(first), Outcome::Replace);
     const auto next = pager.nextPageForRow(15, 20);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->page, 2);
+}
+
+TEST(ProductPager, AReloadWhoseFirstPageIsEmptyStillPagesOn)
+{
+    ProductPager pager;
+    EXPECT_EQ(pager.reloadArrived(pager.reload()), Outcome::Replace);
+    EXPECT_FALSE(pager.isFinished()) << "only an empty next page ends the list";
+    EXPECT_EQ(pager.index(), 2);
+    const auto next = pager.nextPage();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->page, 2);
 }
@@ -83,7 +94,7 @@ TEST(ProductPager, AnswersToRequestsMadeBeforeAReloadAreDropped)
     EXPECT_EQ(pager.index(), 1);
     EXPECT_TRUE(pager.isLoading());
 
-    EXPECT_EQ(pager.pageArrived(first, 20), Outcome::Replace);
+    EXPECT_EQ(pager.reloadArrived(first), Outcome::Replace);
     EXPECT_EQ(pager.index(), 2);
 }
 

@@ -111,6 +111,7 @@ QJsonArray Catalog::categoryTiles(const QString &origin) const
 void Catalog::addPictures(PictureShop &shop) const
 {
     for (const Product &product : m_products) shop.add(pictureFile(product), QSize(480, 480), product.title);
+    // The catalog strip writes each name over its tile.
     for (const Category &category : m_categories)
-        shop.add(categoryPictureFile(category), QSize(160, 160), category.catalogName);
+        shop.add(categoryPictureFile(category), QSize(160, 160), QString());
 }

@@ -112,6 +112,8 @@ std::optional<HomeFeed> HomeFeed::load(const QString &path, const Catalog &catal
     feed.m_flashDurationSeconds = feed.m_flashSale.value(QLatin1String("durationSeconds")).toInteger();
     if (feed.m_flashDurationSeconds <= 0)
         reader.fail(QStringLiteral("flashSale.durationSeconds must be above 0"));
+    feed.m_flashBreakSeconds = feed.m_flashSale.value(QLatin1String("breakSeconds")).toInteger(-1);
+    if (feed.m_flashBreakSeconds < 0) reader.fail(QStringLiteral("flashSale.breakSeconds must be 0 or more"));
     for (const QJsonValue &item : reader.list(feed.m_flashSale, QStringLiteral("products")))
         feed.m_flashProducts.push_back(reader.flashProduct(item.toObject()));
     for (const QJsonValue &item : reader.list(*data, QStringLiteral("themes")))
@@ -150,8 +152,7 @@ void HomeFeed::insertActivity(QJsonObject &reply, const QString &origin) const
                  pageAddressOrEmpty(origin, m_activity.value(QLatin1String("page"))));
 }
 
-void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime,
-                               bool over) const
+void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime) const
 {
     reply.insert(QStringLiteral("freshProductImageUrl"),
                  MediaRoutes::pictureAddress(
@@ -160,10 +161,7 @@ void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64
     reply.insert(QStringLiteral("freshProductRecommend"),
                  m_flashSale.value(QLatin1String("recommend")).toString());
     QJsonArray products;
-    if (!over) {
-        for (const FlashProduct &flash : m_flashProducts)
-            products.append(flashItem(flash, origin, flashEndTime));
-    }
+    for (const FlashProduct &flash : m_flashProducts) products.append(flashItem(flash, origin, flashEndTime));
     reply.insert(QStringLiteral("freshProduct"), products);
 }
 
@@ -217,7 +215,9 @@ void HomeFeed::addPictures(PictureShop &shop) const
     };
     for (const QJsonValue &banner : m_banners) add(banner.toObject(), bannerSize);
     add(m_activity, activitySize);
-    add(m_flashSale, themeSize);
-    for (const Theme &theme : m_themes) shop.add(pictureFile(theme.picture), themeSize, theme.title);
+    // The client writes the sale's and the themes' titles over their pictures itself, so these carry
+    // none; the price-zone tiles show only their pictures and keep theirs.
+    shop.add(pictureFile(m_flashSale.value(QLatin1String("picture")).toString()), themeSize, QString());
+    for (const Theme &theme : m_themes) shop.add(pictureFile(theme.picture), themeSize, QString());
     for (const Theme &zone : m_priceZones) shop.add(pictureFile(zone.picture), zoneSize, zone.title);
 }

@@ -39,13 +39,15 @@ public:
     QJsonArray bannerList(const QString &origin) const;
     // ISACTITY with the activity's picture and page.
     void insertActivity(QJsonObject &reply, const QString &origin) const;
-    // The sale's picture, title and slogan, and `freshProduct` ending at flashEndTime (ms); the list is
-    // empty when `over`, so a client whose countdown ran out reloads once instead of every second.
-    void insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime, bool over) const;
+    // The sale's picture, title and slogan, and `freshProduct` ending at flashEndTime (ms), which lies
+    // in the past while the store waits for the next sale.
+    void insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime) const;
     QJsonArray recomThList(const QString &origin) const;
     QJsonArray thPriceList(const QString &origin) const;
 
     qint64 flashDurationSeconds() const { return m_flashDurationSeconds; }
+    // How long the store waits after one sale before the next starts.
+    qint64 flashBreakSeconds() const { return m_flashBreakSeconds; }
     // The web pages (by name, without .html) that banners and the activity open.
     QStringList pageNames() const;
     void addPictures(PictureShop &shop) const;
@@ -58,6 +60,7 @@ private:
     QJsonObject m_activity;
     QJsonObject m_flashSale;
     qint64 m_flashDurationSeconds = 0;
+    qint64 m_flashBreakSeconds = 0;
     std::vector<FlashProduct> m_flashProducts;
     std::vector<Theme> m_themes;
     std::vector<Theme> m_priceZones;

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
-#include <QDateTime>
-
 #include "Catalog.h"
 #include "HomeFeed.h"
 #include "RouteTable.h"
+#include "platform/foundation/Clock.h"
 
 namespace {
 
 constexpr qint64 firstPageSize = 20;
 
 // Server time in milliseconds since 1970, as every reply's `currentTime` carries it.
-qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 nowMs() { return qint64(platform::Clock::shared().wallTime() * 1000.0); }
 
 }  // namespace
 
@@ -37,15 +36,20 @@ void HomeFeedRoutes::addTo(RouteTable &routes)
 
 void HomeFeedRoutes::restartFlashSale(qint64 seconds) { m_flashEndTime = nowMs() + seconds * 1000; }
 
-QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin) const
+QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin)
 {
     const qint64 now = nowMs();
+    const qint64 breakMs = m_feed.flashBreakSeconds() * 1000;
+    if (now >= m_flashEndTime + breakMs) {
+        const qint64 cycleMs = breakMs + m_feed.flashDurationSeconds() * 1000;
+        m_flashEndTime += ((now - m_flashEndTime - breakMs) / cycleMs + 1) * cycleMs;
+    }
     QJsonObject fields{{QStringLiteral("currentTime"), now}};
-    m_feed.insertFlashSale(fields, origin, m_flashEndTime, now >= m_flashEndTime);
+    m_feed.insertFlashSale(fields, origin, m_flashEndTime);
     return fields;
 }
 
-StoreReply HomeFeedRoutes::wholeFeed(const StoreRequest &request) const
+StoreReply HomeFeedRoutes::wholeFeed(const StoreRequest &request)
 {
     QJsonObject reply = flashSaleFields(request.origin);
     m_feed.insertActivity(reply, request.origin);
@@ -57,7 +61,7 @@ StoreReply HomeFeedRoutes::wholeFeed(const StoreRequest &request) const
     return StoreReply::success(reply);
 }
 
-StoreReply HomeFeedRoutes::flashClock(const StoreRequest &request) const
+StoreReply HomeFeedRoutes::flashClock(const StoreRequest &request)
 {
     return StoreReply::success(flashSaleFields(request.origin));
 }

@@ -12,27 +12,32 @@ class RouteTable;
 
 // The home feed's calls: the whole feed (/home/v4), the flash-sale clock (/fresh/product) and the
 // pages of recommended products (/recom/product), plus the store-only restart of the flash sale.
-// The only state is when the flash sale ends: a few minutes after start or restart.
+// The only state is when the flash sale ends. Sales run in cycles, so a client left open keeps a live
+// feed: a few minutes after start or restart the sale ends, and after a short break the next one starts
+// with the length from home.json. During the break the replies carry the sale that has just ended.
+// Time is the Clock's wall time, so tests can move it.
 class HomeFeedRoutes {
 public:
     HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed);
 
     void addTo(RouteTable &routes);
-    // The sale ends `seconds` from now (0: it is over at once).
+    // The sale ends `seconds` from now (0: it is over at once); the next follows after the break.
     void restartFlashSale(qint64 seconds);
 
     static constexpr qint64 maxFlashSeconds = 24 * 3600;
     static constexpr qint64 maxPageSize = 100;
 
 private:
-    StoreReply wholeFeed(const StoreRequest &request) const;
-    StoreReply flashClock(const StoreRequest &request) const;
+    StoreReply wholeFeed(const StoreRequest &request);
+    StoreReply flashClock(const StoreRequest &request);
     StoreReply recommendations(const StoreRequest &request) const;
     StoreReply restartFlash(const StoreRequest &request);
 
     // Page `page` (from 1) of `size` recommended products; empty past the end.
     QJsonArray recommendationPage(const QString &origin, qint64 page, qint64 size) const;
-    QJsonObject flashSaleFields(const QString &origin) const;
+    // `currentTime` and the flash sale as they are now, moving on to the next sale once the break
+    // after the last one is over.
+    QJsonObject flashSaleFields(const QString &origin);
 
     const Catalog &m_catalog;
     const HomeFeed &m_feed;

@@ -19,7 +19,7 @@ public:
     quint16 port() const;
     QString origin() const;  // "http://127.0.0.1:<port>"
 
-    // The flash sale ends `seconds` from now (0: it is over at once).
+    // The flash sale ends `seconds` from now (0: it is over at once); the next follows after a break.
     void restartFlashSale(qint64 seconds);
 
     // The paths that only the store has, for --help.

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The store's pictures: each file name ("product-1001.jpg", "banner-1.png") is drawn on first request
-// (coloured background, a simple shape, the caption in a CJK font) and kept in memory, so the store
+// (coloured background, a simple shape, the caption, if any, in a CJK font) and kept in memory, so the store
 // needs no picture files and every run serves the same pictures.
 class PictureShop {
 public:

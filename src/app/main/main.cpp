@@ -94,7 +94,12 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QLatin1String(platform::AppInfo::shortVersion));
 
     const CommandLine commandLine = readCommandLine(application);
-    const auto delegate = ClientLauncher::launch(commandLine.settingsFile);
+    QString error;
+    const auto delegate = ClientLauncher::launch(commandLine.settingsFile, &error);
+    if (!delegate) {
+        std::fprintf(stderr, "ruva: %s\n", qPrintable(error));
+        return 1;
+    }
     if (commandLine.launchOnly) {
         return platform::UserDefaults::standard().synchronize() ? 0 : 1;
     }

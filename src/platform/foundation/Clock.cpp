@@ -1,6 +1,7 @@
 #include "platform/foundation/Clock.h"
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -168,7 +169,8 @@ void Clock::advance(double seconds)
     {
         std::lock_guard lock(d->mutex);
         if (!d->manual) {
-            qWarning("Clock::advance: only a manual clock can be advanced; call setManual(true) first");
+            qCWarning(logs::foundation,
+                      "Clock::advance: only a manual clock can be advanced; call setManual(true) first");
             return;
         }
         target = d->manualNow + std::max(0.0, seconds);

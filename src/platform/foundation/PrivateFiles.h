@@ -12,8 +12,10 @@ constexpr QFileDevice::Permissions privateFileMode = QFileDevice::ReadOwner | QF
 constexpr QFileDevice::Permissions privateFolderMode = privateFileMode | QFileDevice::ExeOwner;
 
 // Creates `folder` where it is missing and makes it, and every level this call created, 0700.
-// Folders above it that already existed are left as they are.
-bool makePrivateFolder(const QString &folder);
+// Folders above it that already existed are left as they are. False when the folder cannot be made
+// or written to, with the system's own reason in `*reason` ("Permission denied", "Read-only file
+// system", "Not a directory"), so a message can name the real cause rather than a later write's.
+bool makePrivateFolder(const QString &folder, QString *reason = nullptr);
 // Creates `file` empty where it is missing, and makes it 0600; false when it is not a file.
 bool makePrivateFile(const QString &file);
 

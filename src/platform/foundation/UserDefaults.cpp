@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/FileAside.h"
+#include "platform/foundation/LogCategories.h"
 #include "platform/foundation/PrivateFiles.h"
 
 namespace platform {
@@ -106,7 +107,7 @@ bool UserDefaults::writeFile() const
         if (file.commit()) return true;
     }
     // The values are never logged: the store holds the session token.
-    qWarning() << "user defaults: cannot write" << m_path << file.errorString();
+    qCWarning(logs::foundation) << "user defaults: cannot write" << m_path << file.errorString();
     return false;
 }
 
@@ -134,13 +135,14 @@ void UserDefaults::moveAside(const QString &reason)
 {
     const QString aside = moveFileAside(m_path);
     if (!aside.isEmpty()) {
-        qWarning() << "user defaults: unreadable file" << m_path << "(" << reason << ") moved to" << aside;
+        qCWarning(logs::foundation) << "user defaults: unreadable file" << m_path << "(" << reason
+                                    << ") moved to" << aside;
         return;
     }
     // Starting empty would overwrite it with the next write; keep the changes in memory instead.
     m_writable = false;
-    qWarning() << "user defaults: unreadable file" << m_path << "(" << reason
-               << ") could not be moved aside; changes are kept in memory only";
+    qCWarning(logs::foundation) << "user defaults: unreadable file" << m_path << "(" << reason
+                                << ") could not be moved aside; changes are kept in memory only";
 }
 
 }  // namespace platform

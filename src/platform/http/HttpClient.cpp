@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHttpMultiPart>
+#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
@@ -12,6 +14,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/LogCategories.h"
 
 namespace platform {
 namespace {
@@ -38,6 +41,34 @@ HttpResult failure(HttpResult::Error error, const QString &message, int httpStat
 
 // Sent and not yet handled; main thread only, like send() and every completion.
 int inFlight = 0;
+
+// "POST http://host:port/path": what the operator's log names a request by. The query and any user
+// information are left out, since a GET carries the session token in its query.
+QString describe(const HttpRequest &request)
+{
+    const QString method =
+        request.method == HttpRequest::Method::Get ? QStringLiteral("GET") : QStringLiteral("POST");
+    const QUrl address =
+        request.url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    return method + u' ' + address.toDisplayString();
+}
+
+// One line per request: failures as warnings with their reason, the rest for debugging. Never a body.
+void logOutcome(const QString &request, const HttpResult &result, qint64 elapsedMs)
+{
+    if (result.ok()) {
+        qCDebug(logs::http).noquote() << request << result.httpStatus << "in" << elapsedMs << "ms";
+    } else {
+        qCWarning(logs::http).noquote()
+            << request << "failed:" << result.message << "after" << elapsedMs << "ms";
+    }
+}
+
+QString networkErrorName(QNetworkReply::NetworkError error)
+{
+    const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    return name ? QLatin1String(name) : QStringLiteral("network error %1").arg(int(error));
+}
 
 void deliver(HttpClient::Completion completion, HttpResult result)
 {
@@ -149,8 +180,10 @@ public:
         : QObject(&manager()),
           m_completion(std::move(completion)),
           m_accepted(request.acceptedContentTypes),
-          m_url(request.url)
+          m_url(request.url),
+          m_description(describe(request))
     {
+        m_elapsed.start();
         m_reply = start(request);
         followReply();
         if (request.timeoutSeconds > 0) {
@@ -172,6 +205,7 @@ public:
             m_reply->abort();
             m_reply->deleteLater();
         }
+        logOutcome(m_description, result, m_elapsed.elapsed());
         deliver(std::move(m_completion), std::move(result));
         deleteLater();
     }
@@ -206,10 +240,9 @@ private:
             Q_EMIT m_reply->redirectAllowed();
             return;
         }
-        // Origins only: a path or query may carry the session.
-        qWarning().noquote() << "HTTP: refused a redirect from" << originOf(m_url) << "to"
-                             << originOf(target);
-        finish(failure(HttpResult::Error::Network, QStringLiteral("redirect to another origin refused")));
+        // The origin only: a path or query may carry the session. The failure's log line names it.
+        finish(failure(HttpResult::Error::Network,
+                       QStringLiteral("redirect to another origin (%1) refused").arg(originOf(target))));
     }
 
     void checkDeclaredLength()
@@ -239,8 +272,9 @@ private:
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // An HTTP error status also sets the reply's error; the status is the better account of it.
         if (status < 400 && m_reply->error() != QNetworkReply::NoError) {
+            // The error's name, not its text: Qt's texts may quote the address with its query.
             return failure(reachability::isOnline() ? HttpResult::Error::Network : HttpResult::Error::Offline,
-                           m_reply->errorString(), status);
+                           networkErrorName(m_reply->error()), status);
         }
         return HttpClient::readReply(status, m_reply->rawHeader("Content-Type"), m_body, m_accepted);
     }
@@ -249,6 +283,8 @@ private:
     HttpClient::Completion m_completion;
     QStringList m_accepted;
     QUrl m_url;
+    QString m_description;
+    QElapsedTimer m_elapsed;
     QByteArray m_body;
     std::optional<Clock::TaskId> m_timeout;
     bool m_done = false;
@@ -287,7 +323,8 @@ HttpResult HttpClient::readReply(int httpStatus, const QByteArray &contentType, 
     QString parseError;
     std::optional<Value> json = Value::fromJson(body, &parseError);
     if (!json) {
-        return failure(HttpResult::Error::NotJson, parseError, httpStatus);
+        return failure(HttpResult::Error::NotJson, QStringLiteral("reply is not JSON (%1)").arg(parseError),
+                       httpStatus);
     }
     HttpResult result;
     result.httpStatus = httpStatus;
@@ -299,7 +336,9 @@ std::shared_ptr<HttpClient::Handle> HttpClient::send(const HttpRequest &request,
 {
     ++inFlight;
     if (!reachability::isOnline()) {
-        deliver(std::move(completion), failure(HttpResult::Error::Offline, QStringLiteral("offline")));
+        HttpResult offline = failure(HttpResult::Error::Offline, QStringLiteral("offline"));
+        logOutcome(describe(request), offline, 0);
+        deliver(std::move(completion), std::move(offline));
         return std::make_shared<TransferHandle>(nullptr);
     }
     return std::make_shared<TransferHandle>(new Transfer(request, std::move(completion)));

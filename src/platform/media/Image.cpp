@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "platform/foundation/LogCategories.h"
+
 namespace platform {
 namespace {
 
@@ -56,10 +58,10 @@ Image load(const QString &folder, const QString &name)
             if (!pixels.isNull()) {
                 return Image(pixels, scale);
             }
-            qWarning() << "image resource is not a picture:" << file;
+            qCWarning(logs::media) << "image resource is not a picture:" << file;
         }
     }
-    qWarning() << "no image resource named" << name << "in" << folder;
+    qCWarning(logs::media) << "no image resource named" << name << "in" << folder;
     return Image();
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/LogCategories.h"
 #include "platform/foundation/PrivateFiles.h"
 #include "platform/services/Settings.h"
 
@@ -28,7 +29,7 @@ void AnalyticsReporter::setCrashReportEnabled(bool enabled) { m_crashReportEnabl
 void AnalyticsReporter::startWithAppId(const QString &appId, const QString &channel)
 {
     if (appId.isEmpty()) {
-        qWarning() << "Analytics: no app id in the settings; no session started";
+        qCWarning(logs::services) << "Analytics: no app id in the settings; no session started";
         return;
     }
     m_started = true;
@@ -61,7 +62,7 @@ void AnalyticsReporter::write(QJsonObject line) const
     makePrivateFolder(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append, privateFileMode)) {
-        qWarning() << "Analytics: cannot write" << path << file.errorString();
+        qCWarning(logs::services) << "Analytics: cannot write" << path << file.errorString();
         return;
     }
     file.setPermissions(privateFileMode);  // a file an older version made with the umask's mode

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/foundation/FileAside.h"
+#include "platform/foundation/LogCategories.h"
 #include "platform/foundation/PrivateFiles.h"
 
 namespace platform {
@@ -93,7 +94,8 @@ QString DeviceIdentifier::value()
     }
     m_value = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     if (!writeIdentifier(m_path, m_value)) {
-        qWarning() << "Cannot keep the device identifier in" << m_path << "; it holds for this run only";
+        qCWarning(logs::services) << "Cannot keep the device identifier in" << m_path
+                                  << "; it holds for this run only";
     }
     return m_value;
 }

@@ -6,10 +6,13 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
+#include <span>
 
+#include "platform/foundation/PrivateFiles.h"
 #include "platform/services/DeviceIdentifier.h"
 
 namespace platform {
@@ -24,13 +27,16 @@ struct Entry {
     T *(*field)(Settings &);
 };
 
-const Entry<QString> kTexts[] = {
+const Entry<QString> kHosts[] = {
     {"hosts", "mainApi", [](Settings &s) { return &s.hosts.mainApi; }},
     {"hosts", "cartApi", [](Settings &s) { return &s.hosts.cartApi; }},
     {"hosts", "searchApi", [](Settings &s) { return &s.hosts.searchApi; }},
     {"hosts", "promotionApi", [](Settings &s) { return &s.hosts.promotionApi; }},
     {"hosts", "webSite", [](Settings &s) { return &s.hosts.webSite; }},
     {"hosts", "helpPages", [](Settings &s) { return &s.hosts.helpPages; }},
+};
+
+const Entry<QString> kTexts[] = {
     {"keys", "shareAppKey", [](Settings &s) { return &s.keys.shareAppKey; }},
     {"keys", "weChatAppId", [](Settings &s) { return &s.keys.weChatAppId; }},
     {"keys", "weChatAppSecret", [](Settings &s) { return &s.keys.weChatAppSecret; }},
@@ -82,6 +88,16 @@ void write(QJsonObject &json, const Entry<T> &entry, const QJsonValue &value)
 
 bool isText(const QJsonValue &v) { return v.isString() && !v.toString().isEmpty(); }
 
+// A base address the client can put a path after: http or https, a host, nothing after the path.
+bool isAddress(const QJsonValue &v)
+{
+    const QUrl url(v.toString(), QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    return isText(v) && url.isValid() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty() &&
+           !url.hasQuery() && !url.hasFragment();
+}
+
 bool isSize(const QJsonValue &v) { return v.isDouble() && std::isfinite(v.toDouble()) && v.toDouble() > 0; }
 
 bool isUnsigned32(const QJsonValue &v)
@@ -104,6 +120,14 @@ void take(const QJsonObject &json, const Entry<T> &entry, Settings &settings, QS
     } else if (invalid) {
         invalid->append(nameOf(entry));
     }
+}
+
+// "line 3, column 7": where byte `offset` of `data` lies, as an editor counts.
+QString positionOf(const QByteArray &data, qsizetype offset)
+{
+    const QByteArray before = data.left(offset);
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    return QStringLiteral("line %1, column %2").arg(before.count('\n') + 1).arg(offset - lineStart + 1);
 }
 
 Settings &currentSettings()
@@ -154,20 +178,25 @@ Settings Settings::load(const QString &path, QString *note)
     QFile file(path);
     if (!file.exists()) {
         const Settings created = defaults();
-        tell(created.save(path)
+        QString reason;
+        tell(created.save(path, &reason)
                  ? QStringLiteral("Created %1 with the default settings").arg(path)
-                 : QStringLiteral("Could not create %1; using the default settings").arg(path));
+                 : QStringLiteral("Could not create %1 (%2); using the default settings").arg(path, reason));
         return created;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         tell(QStringLiteral("Cannot read %1 (%2); using the default settings").arg(path, file.errorString()));
         return defaults();
     }
+    const QByteArray data = file.readAll();
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (!document.isObject()) {
-        const QString reason = error.error != QJsonParseError::NoError ? error.errorString()
-                                                                       : QStringLiteral("not a JSON object");
+        const QString reason = error.error != QJsonParseError::NoError
+                                   ? QStringLiteral("not JSON: %1 at %2 (byte %3)")
+                                         .arg(error.errorString(), positionOf(data, error.offset))
+                                         .arg(error.offset)
+                                   : QStringLiteral("not a JSON object");
         tell(QStringLiteral("%1 is unusable (%2); using the default settings and leaving the file as it is")
                  .arg(path, reason));
         return defaults();
@@ -175,7 +204,8 @@ Settings Settings::load(const QString &path, QString *note)
     QStringList invalid;
     const Settings settings = fromJson(document.object(), &invalid);
     if (!invalid.isEmpty()) {
-        tell(QStringLiteral("%1: wrong kind of value for %2; using their defaults")
+        tell(QStringLiteral("%1: wrong kind of value for %2 (hosts take an http or https address); using "
+                            "their defaults")
                  .arg(path, invalid.join(QStringLiteral(", "))));
     }
     return settings;
@@ -184,6 +214,9 @@ Settings Settings::load(const QString &path, QString *note)
 Settings Settings::fromJson(const QJsonObject &json, QStringList *invalidKeys)
 {
     Settings s = defaults();
+    for (const auto &entry : kHosts) {
+        take(json, entry, s, invalidKeys, isAddress, [](const QJsonValue &v) { return v.toString(); });
+    }
     for (const auto &entry : kTexts) {
         take(json, entry, s, invalidKeys, isText, [](const QJsonValue &v) { return v.toString(); });
     }
@@ -199,8 +232,11 @@ QJsonObject Settings::toJson() const
 {
     Settings copy = *this;
     QJsonObject json;
-    for (const auto &entry : kTexts) {
-        write(json, entry, *entry.field(copy));
+    for (const auto entries :
+         {std::span<const Entry<QString>>(kHosts), std::span<const Entry<QString>>(kTexts)}) {
+        for (const auto &entry : entries) {
+            write(json, entry, *entry.field(copy));
+        }
     }
     for (const auto &entry : kSizes) {
         write(json, entry, *entry.field(copy));
@@ -209,19 +245,22 @@ QJsonObject Settings::toJson() const
     return json;
 }
 
-bool Settings::save(const QString &path) const
+bool Settings::save(const QString &path, QString *reason) const
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    // A folder that is there already is the user's choice and stays as it is.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir() && !makePrivateFolder(folder, reason)) {
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+    if (file.open(QIODevice::WriteOnly)) {
+        // The file holds the service keys.
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
+        if (file.commit()) return true;
     }
-    // The file holds the service keys.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
-    return file.commit();
+    if (reason) *reason = file.errorString();
+    return false;
 }
 
 }  // namespace platform

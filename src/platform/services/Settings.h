@@ -36,7 +36,7 @@ struct ServiceKeys {
 // Everything that differs between installations: where the services are, their keys, the data
 // folder and the device the client behaves as. Kept in one JSON file with sections "hosts", "keys",
 // "device" and the texts "dataFolder" and "deviceIdentifierFile"; a key the file lacks, or holds with
-// the wrong type, keeps its default.
+// the wrong type (a host that is not an http or https address), keeps its default.
 class Settings {
 public:
     static constexpr int localStorePort = 8765;
@@ -58,12 +58,15 @@ public:
     static QString defaultPath();
     // Reads `path`. A missing file is created with the defaults (readable by its owner only). A file
     // that is not a JSON object gives the defaults and is left as it is. `*note` (when given) gets a
-    // line for the log about what happened, or stays empty; it never holds a value from the file.
+    // line for the log about what happened (where a broken file breaks, which keys were refused), or
+    // stays empty; it never holds a value from the file.
     static Settings load(const QString &path, QString *note = nullptr);
 
     static Settings fromJson(const QJsonObject &json, QStringList *invalidKeys = nullptr);
     QJsonObject toJson() const;
-    bool save(const QString &path) const;
+    // Writes the file (readable by its owner only), making its folder where missing; false with the
+    // reason in `*reason` when it cannot.
+    bool save(const QString &path, QString *reason = nullptr) const;
 };
 
 }  // namespace platform

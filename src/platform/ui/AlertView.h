@@ -21,7 +21,7 @@ public:
     QString title() const;
     QString message() const;
 
-    // Tests: the alerts shown now, oldest first.
+    // The alerts shown now, oldest first.
     static std::vector<std::shared_ptr<AlertView>> visibleAlerts();
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <QtDebug>
 
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -50,7 +51,7 @@ void ChoiceView::show() { showIn(Window::keyWindow()); }
 void ChoiceView::showIn(Window *window)
 {
     if (!window) {
-        qWarning() << "ChoiceView: no window to show the choice in";
+        qCWarning(logs::ui) << "ChoiceView: no window to show the choice in";
         return;
     }
     if (m_visible) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/foundation/LogCategories.h"
+
 namespace platform {
 
 CollectionView::CollectionView(const QRectF &frame, std::shared_ptr<CollectionViewFlowLayout> layout)
@@ -56,7 +58,7 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const QS
     const QRectF frame = m_layout->frameForItem(indexPath);
     if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(reuseQueue().dequeue(identifier, frame)))
         return cell;
-    qWarning() << "CollectionView: no cell registered for" << identifier;
+    qCWarning(logs::ui) << "CollectionView: no cell registered for" << identifier;
     auto cell = std::make_shared<CollectionViewCell>(frame);
     cell->setReuseIdentifier(identifier);
     return cell;
@@ -66,7 +68,7 @@ std::shared_ptr<ReusableView> CollectionView::dequeueReusableHeader(const QStrin
 {
     const QRectF frame = m_layout->frameForHeader(section);
     if (auto header = m_headerQueue.dequeue(identifier, frame)) return header;
-    qWarning() << "CollectionView: no header registered for" << identifier;
+    qCWarning(logs::ui) << "CollectionView: no header registered for" << identifier;
     auto header = std::make_shared<ReusableView>(frame);
     header->setReuseIdentifier(identifier);
     return header;
@@ -158,8 +160,8 @@ std::shared_ptr<ListCell> CollectionView::makeCell(const IndexPath &indexPath)
     const auto source = dataSource();
     std::shared_ptr<CollectionViewCell> cell = source ? source->cellForItem(*this, indexPath) : nullptr;
     if (cell) return cell;
-    qWarning() << "CollectionView: the data source gave no cell for section" << indexPath.section << "item"
-               << indexPath.item();
+    qCWarning(logs::ui) << "CollectionView: the data source gave no cell for section" << indexPath.section
+                        << "item" << indexPath.item();
     return std::make_shared<CollectionViewCell>(m_layout->frameForItem(indexPath));
 }
 
@@ -230,7 +232,8 @@ void CollectionView::scrollToItem(const IndexPath &indexPath, ScrollPosition pos
 {
     updateLayoutIfNeeded();
     if (!m_layout->isValid(indexPath)) {
-        qWarning() << "CollectionView: no item" << indexPath.item() << "in section" << indexPath.section;
+        qCWarning(logs::ui) << "CollectionView: no item" << indexPath.item() << "in section"
+                            << indexPath.section;
         return;
     }
     const QRectF item = m_layout->frameForItem(indexPath);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/TabBarController.h"
 
 namespace platform {
@@ -33,7 +34,7 @@ void NavigationController::pushViewController(const std::shared_ptr<ViewControll
                                               bool animated)
 {
     if (!controller || controller.get() == this || contains(m_children, controller.get())) {
-        qWarning() << "pushViewController: the screen is missing or already in the stack";
+        qCWarning(logs::ui) << "pushViewController: the screen is missing or already in the stack";
         return;
     }
     auto stack = m_children;

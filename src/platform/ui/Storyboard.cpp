@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QtDebug>
 
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/ViewController.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ std::shared_ptr<ViewController> Storyboard::instantiate(const QString &storyboar
         controller = (*found)();
     }
     if (!controller) {
-        qWarning().noquote() << "Storyboard" << storyboard << "has no scene" << identifier;
+        qCWarning(logs::ui).noquote() << "Storyboard" << storyboard << "has no scene" << identifier;
         return nullptr;
     }
     controller->m_storyboard = storyboard;

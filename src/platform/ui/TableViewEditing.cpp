@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"
@@ -165,7 +166,7 @@ void TableView::deleteRows(const std::vector<IndexPath> &indexPaths, RowAnimatio
     for (const IndexPath &indexPath : indexPaths)
         if (isValid(indexPath)) removed[indexPath.section].insert(indexPath.row);
     if (!rowCountsMatch(removed)) {
-        qWarning() << "TableView: row counts after a deletion do not match; reloading instead";
+        qCWarning(logs::ui) << "TableView: row counts after a deletion do not match; reloading instead";
         reloadData();
         return;
     }

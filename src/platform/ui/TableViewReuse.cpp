@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/TableView.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const QString &ide
     auto cell = std::dynamic_pointer_cast<TableViewCell>(
         reuseQueue().dequeue(identifier, QRectF(0, 0, bounds().width(), height)));
     if (cell) return cell;
-    qWarning() << "TableView: no cell registered for" << identifier;
+    qCWarning(logs::ui) << "TableView: no cell registered for" << identifier;
     cell = std::make_shared<TableViewCell>(QRectF(0, 0, bounds().width(), height));
     cell->setReuseIdentifier(identifier);
     return cell;
@@ -37,8 +38,8 @@ std::shared_ptr<ListCell> TableView::makeCell(const IndexPath &indexPath)
     const auto source = dataSource();
     auto cell = source ? source->cellForRow(*this, indexPath) : nullptr;
     if (!cell) {
-        qWarning() << "TableView: the data source gave no cell for section" << indexPath.section << "row"
-                   << indexPath.row;
+        qCWarning(logs::ui) << "TableView: the data source gave no cell for section" << indexPath.section
+                            << "row" << indexPath.row;
         cell = std::make_shared<TableViewCell>();
     }
     configureCell(*cell, indexPath);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/TableView.h"
 
 namespace platform {
@@ -12,8 +13,8 @@ void TableView::scrollToRow(const IndexPath &indexPath, ScrollPosition position,
 {
     updateDataIfNeeded();
     if (!isValid(indexPath)) {
-        qWarning() << "TableView: no row" << indexPath.row << "in section" << indexPath.section
-                   << "to scroll to";
+        qCWarning(logs::ui) << "TableView: no row" << indexPath.row << "in section" << indexPath.section
+                            << "to scroll to";
         return;
     }
     const EdgeInsets inset = adjustedContentInset();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Window.h"
@@ -156,7 +157,7 @@ void View::addSubview(const std::shared_ptr<View> &view) { insertSubview(view, m
 void View::insertSubview(const std::shared_ptr<View> &view, std::size_t index)
 {
     if (!view || view.get() == this || isDescendantOf(view.get())) {
-        qWarning() << "View: refused to add a view into itself or its own subtree";
+        qCWarning(logs::ui) << "View: refused to add a view into itself or its own subtree";
         return;
     }
     Window *oldWindow = view->window();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenTransition.h"
 #include "platform/ui/TabBarController.h"
@@ -290,16 +291,17 @@ Window *ViewController::windowToPresent(const std::shared_ptr<ViewController> &c
 {
     if (!controller || controller.get() == this || controller->parentViewController() ||
         !controller->m_presenting.expired()) {
-        qWarning() << "presentViewController: the screen cannot be presented (none, or already shown)";
+        qCWarning(logs::ui)
+            << "presentViewController: the screen cannot be presented (none, or already shown)";
         return nullptr;
     }
     if (m_presented) {
-        qWarning() << "presentViewController: the presenter already presents a screen";
+        qCWarning(logs::ui) << "presentViewController: the presenter already presents a screen";
         return nullptr;
     }
     Window *window = this->window();
     if (!window) {
-        qWarning() << "presentViewController: the presenter is in no window";
+        qCWarning(logs::ui) << "presentViewController: the presenter is in no window";
     }
     return window;
 }

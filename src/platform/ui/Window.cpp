@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WindowHost.h"
@@ -161,7 +162,7 @@ bool Window::screenshot(const QString &pngPath)
     render(image);
     const QFileInfo file(pngPath);
     if (!QDir().mkpath(file.absolutePath()) || !image.save(pngPath, "PNG")) {
-        qWarning() << "Window: could not write the screenshot" << pngPath;
+        qCWarning(logs::ui) << "Window: could not write the screenshot" << pngPath;
         return false;
     }
     return true;

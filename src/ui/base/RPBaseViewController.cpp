@@ -153,6 +153,10 @@ void RPBaseViewController::addMBHUDWithText(const QString &text, platform::View 
 
 void RPBaseViewController::showRefusal(const QString &message)
 {
+    // Several requests that fail for one reason (the store is down) are one failure to the shopper.
+    for (const auto &alert : platform::AlertView::visibleAlerts()) {
+        if (alert->title().isEmpty() && alert->message() == message) return;
+    }
     std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList())->show();
 }
 

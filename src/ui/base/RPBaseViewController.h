@@ -66,7 +66,8 @@ public:
     // A text toast over the screen's view (or `view`), gone kToastDuration after it showed.
     void addMBHUDWithText(const QString &text);
     void addMBHUDWithText(const QString &text, platform::View *view);
-    // An alert with `message` under the single button "确认", as screens answer a refused request.
+    // An alert with `message` under the single button "确认", as screens answer a refused request;
+    // nothing when that very alert is already on screen.
     static void showRefusal(const QString &message);
 
     // Asks whether to leave an unfinished review: from system version 8 an alert presented by this

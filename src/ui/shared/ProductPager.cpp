@@ -40,6 +40,16 @@ ProductPager::Outcome ProductPager::pageArrived(const Request &request, qint64 i
     return request.page == 1 ? Outcome::Replace : Outcome::Append;
 }
 
+ProductPager::Outcome ProductPager::reloadArrived(const Request &request)
+{
+    if (!isCurrent(request)) {
+        return Outcome::Dropped;
+    }
+    m_loading = false;
+    m_index = request.page + 1;
+    return Outcome::Replace;
+}
+
 bool ProductPager::pageFailed(const Request &request)
 {
     if (!isCurrent(request)) {

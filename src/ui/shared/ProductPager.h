@@ -45,6 +45,10 @@ public:
 
     // The answer to `request` carried `itemCount` products.
     Outcome pageArrived(const Request &request, qint64 itemCount);
+    // The answer to a reload() arrived with the first page inside a larger answer (a whole feed):
+    // whatever it holds becomes the list and the next request asks for page 2. An empty first page does
+    // not end the list; only an empty next page does. Dropped or Replace.
+    Outcome reloadArrived(const Request &request);
     // The request failed; the page is asked for again next time. False when the request belonged to
     // an older list, whose failure is nobody's concern any more.
     bool pageFailed(const Request &request);
