@@ -84,8 +84,14 @@ TEST_F(HomeFeedE2ETest, FromStartToTheHomeFeedAndIntoARecommendedProduct)
     waitForPictures(feedPictures(*feed));
     expectPicture(QStringLiteral("RPHomeViewController"));
 
-    // Down to the recommended products, and past the fifth before the end: the store's page 2 follows.
+    // The flash sale and the first theme, with their strips of tiles.
     platform::CollectionView &grid = *feed->colletionView();
+    grid.scrollToItem(platform::IndexPath{RPHomeViewController::Flash, 0},
+                      platform::CollectionView::ScrollPosition::Top, false);
+    window().layoutIfNeeded();
+    expectPicture(QStringLiteral("RPHomeViewController-flash-sale"));
+
+    // Down to the recommended products, and past the fifth before the end: the store's page 2 follows.
     grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 0},
                       platform::CollectionView::ScrollPosition::Top, false);
     window().layoutIfNeeded();

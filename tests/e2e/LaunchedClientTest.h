@@ -19,12 +19,25 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        startLocalStore();
+        pointHostsAt(localStore->origin());
+        launchClient();
+    }
+
+    void startLocalStore()
+    {
         QString error;
         localStore = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
         ASSERT_TRUE(localStore) << error.toStdString();
         ASSERT_NE(localStore->listen(0), 0);
-        pointHostsAt(localStore->origin());
+    }
+
+    // Launches the client with the current settings, written to a file as a shopper's would be, and
+    // makes its window the one the helpers act on.
+    void launchClient()
+    {
         delegate = ClientLauncher::launch(writeSettingsFile());
+        ASSERT_TRUE(delegate);
         ClientLauncher::openMainWindow(*delegate);
         useWindow(*delegate->window);
     }

@@ -158,7 +158,7 @@ TEST_F(ButtonTest, ATitleTooLongForItsRoomEndsInTheEllipsis)
     b.setTitleFont(Font::system(10));
     b.setTitle("abcdefghij");
     EXPECT_EQ(b.titleRect(b.contentRect(b.bounds())).width(), 60);
-    EXPECT_EQ(TextMeasurer::shared().layout(b.currentTitle(), b.titleFont(), 60, 1).lines[0].text, "abc...");
+    EXPECT_EQ(TextMeasurer::shared().layout(b.currentTitle(), b.titleFont(), 60, 1).lines[0].text, "abcde…");
 }
 
 // A subclass that stacks the image over the title, as a tab button does.

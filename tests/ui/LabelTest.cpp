@@ -61,12 +61,12 @@ TEST_F(LabelTest, ShowsTheLinesThatFitAndCutsTheLastOne)
         {1,
          100,
          {
-             "abcdefg...",
+             "abcdefghi…",
          }},
-        {2, 100, {"abcdefghij", "klmnopq..."}},
+        {2, 100, {"abcdefghij", "klmnopqrs…"}},
         {0, 100, {"abcdefghij", "klmnopqrst", "uvwxyz"}},
-        {0, 25, {"abcdefghij", "klmnopq..."}},  // the bounds hold two lines
-        {0, 5, {"abcdefg..."}},                 // never fewer than one
+        {0, 25, {"abcdefghij", "klmnopqrs…"}},  // the bounds hold two lines
+        {0, 5, {"abcdefghi…"}},                 // never fewer than one
     };
     for (const Case &c : cases) {
         const auto shown = label("abcdefghijklmnopqrstuvwxyz", QRectF(0, 0, 100, c.height));

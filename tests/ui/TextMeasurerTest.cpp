@@ -49,7 +49,7 @@ TEST(FixedTextMeasurerTest, CutsTheLastVisibleLineWithTheEllipsis)
     const Font font = Font::system(10);
     const LaidOutText one = measurer.layout("abcdefgh", font, 60, 1);
     ASSERT_EQ(one.lines.size(), 1u);
-    EXPECT_EQ(one.lines[0].text, "abc...");
+    EXPECT_EQ(one.lines[0].text, "abcde…");
     EXPECT_EQ(one.lines[0].width, 60);
     EXPECT_TRUE(one.truncated);
 

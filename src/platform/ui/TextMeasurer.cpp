@@ -115,7 +115,7 @@ LaidOutText TextMeasurer::layout(const QString &text, const Font &font, double m
     if (maxLines > 0 && lines.size() > static_cast<std::size_t>(maxLines)) {
         lines.resize(static_cast<std::size_t>(maxLines));
         result.truncated = true;
-        const QString ellipsis = QString::fromLatin1(kEllipsis);
+        const QString ellipsis(QChar{kEllipsis});
         QString &last = lines.back();
         while (!last.isEmpty() && maxWidth > 0 && width(last + ellipsis, font) > maxWidth) last.chop(1);
         last = trimmedRight(last) + ellipsis;

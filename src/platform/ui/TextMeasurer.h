@@ -40,8 +40,9 @@ struct LaidOutText {
 // its place so that sizes do not depend on the installed fonts.
 class TextMeasurer {
 public:
-    // Ends the last visible line of text that does not fit.
-    static constexpr const char *kEllipsis = "...";
+    // Ends the last visible line of text that does not fit: the one-character ellipsis the phone's
+    // labels end with, U+2026.
+    static constexpr char16_t kEllipsis = u'\u2026';
 
     virtual ~TextMeasurer();
 
