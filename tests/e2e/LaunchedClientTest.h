@@ -10,6 +10,7 @@
 #include "app/ClientLauncher.h"
 #include "platform/ui/NavigationController.h"
 #include "support/ScreenTestBase.h"
+#include "support/TestFolders.h"
 #include "ui/base/RPBaseTabBarC.h"
 
 // The client as a shopper starts it: its launch and main window against the local store on loopback,
@@ -27,7 +28,7 @@ protected:
     void startLocalStore()
     {
         QString error;
-        localStore = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
+        localStore = LocalStore::create(testfolders::storeData(), &error);
         ASSERT_TRUE(localStore) << error.toStdString();
         ASSERT_NE(localStore->listen(0), 0);
     }

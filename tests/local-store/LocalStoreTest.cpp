@@ -17,6 +17,7 @@
 #include "LocalStore.h"
 #include "platform/foundation/Clock.h"
 #include "support/Pump.h"
+#include "support/TestFolders.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
     void SetUp() override
     {
         QString error;
-        store = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
+        store = LocalStore::create(testfolders::storeData(), &error);
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
     }
@@ -310,7 +311,7 @@ TEST_F(LocalStoreTest, FlashSalesRunInCyclesAndRestartOnRequest)
 
 TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault)
 {
-    const QDir shipped(QStringLiteral(RUVA_LOCAL_STORE_DATA));
+    const QDir shipped(testfolders::storeData());
     QFile homeFile(shipped.filePath("home.json"));
     ASSERT_TRUE(homeFile.open(QIODevice::ReadOnly));
     const QJsonObject home = QJsonDocument::fromJson(homeFile.readAll()).object();

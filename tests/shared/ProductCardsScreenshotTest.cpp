@@ -21,6 +21,7 @@
 #include "PictureShop.h"
 #include "support/Printers.h"
 #include "support/Pump.h"
+#include "support/TestFolders.h"
 #include "support/TestStore.h"
 
 using platform::Value;
@@ -65,7 +66,7 @@ private:
 std::vector<std::shared_ptr<RPTagDetailProductEntity>> catalogueProducts(TestStore &store, PictureShop &shop,
                                                                          int count)
 {
-    QFile file(QStringLiteral(RUVA_LOCAL_STORE_DATA "/catalog.json"));
+    QFile file(testfolders::storeData() + QStringLiteral("/catalog.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const Value catalogue = Value::fromJson(file.readAll()).value_or(Value());
     std::vector<std::shared_ptr<RPTagDetailProductEntity>> products;
@@ -117,8 +118,8 @@ TEST(ProductCardsScreenshot, AGridOfCardsWithTheirPictures)
     }));
     platform::Clock::shared().advance(RPTagDetailCollectionViewCell::kFadeDuration);
 
-    const QString path = QStringLiteral(RUVA_SCREENS_DIR "/product-cards.png");
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(RUVA_SCREENS_DIR)));
+    const QString path = testfolders::screens() + QStringLiteral("/product-cards.png");
+    ASSERT_TRUE(QDir().mkpath(testfolders::screens()));
     ASSERT_TRUE(window.screenshot(path));
     EXPECT_EQ(QImage(path).size(), QSize(375, 667));
 

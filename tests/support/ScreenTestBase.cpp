@@ -15,6 +15,7 @@
 #include "platform/ui/TextMeasurer.h"
 
 #include "support/Pump.h"
+#include "support/TestFolders.h"
 
 void ScreenTestBase::SetUp()
 {
@@ -187,4 +188,4 @@ QString ScreenTestBase::screenshot(const QString &name)
     return path;
 }
 
-QString ScreenTestBase::screensFolder() { return QStringLiteral(RUVA_SCREENS_DIR); }
+QString ScreenTestBase::screensFolder() { return testfolders::screens(); }

@@ -1,13 +1,18 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 
-#include <gtest/gtest.h>
+#include "platform/foundation/InstallLayout.h"
+#include "platform/media/Image.h"
 
 // Every test binary runs inside one application object, headless, so that event loops, fonts and
 // painting work as they do in the client.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    platform::Image::setFolder(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

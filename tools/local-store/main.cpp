@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 #include "LocalStore.h"
+#include "platform/foundation/InstallLayout.h"
 
 int main(int argc, char **argv)
 {
@@ -20,9 +21,14 @@ int main(int argc, char **argv)
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port on 127.0.0.1 (0: any free one; default 8765)."),
                                         QStringLiteral("N"), QStringLiteral("8765"));
+    const QString shippedData =
+        platform::InstallLayout::folder("RUVA_STORE_DATA", QStringLiteral("local-store"));
     const QCommandLineOption dataOption(
-        QStringLiteral("data"), QStringLiteral("Data folder (default %1).").arg(RUVA_LOCAL_STORE_DATA),
-        QStringLiteral("DIR"), QStringLiteral(RUVA_LOCAL_STORE_DATA));
+        QStringLiteral("data"),
+        QStringLiteral("Data folder (default %1, the one shipped beside the store; RUVA_STORE_DATA names "
+                       "another).")
+            .arg(shippedData),
+        QStringLiteral("DIR"), shippedData);
     parser.addOption(portOption);
     parser.addOption(dataOption);
     parser.process(app);
@@ -41,7 +47,8 @@ int main(int argc, char **argv)
         return 1;
     }
     if (store->listen(quint16(port)) == 0) {
-        err << "ruva-local-store: cannot listen on 127.0.0.1:" << port << "\n";
+        err << "ruva-local-store: cannot listen on 127.0.0.1:" << port
+            << " (another program may hold the port)\n";
         return 1;
     }
     QTextStream(stdout) << "ruva-local-store: serving " << store->origin() << Qt::endl;

@@ -1,14 +1,19 @@
-#include "app/AppDelegate.h"
-#include "app/ApplicationStateRelay.h"
-#include "app/ClientLauncher.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/services/AppInfo.h"
-
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
+
+#include "platform/foundation/InstallLayout.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/AppInfo.h"
+#include "platform/media/Image.h"
+
+#include "app/AppDelegate.h"
+#include "app/AppLogCategories.h"
+#include "app/ApplicationStateRelay.h"
+#include "app/ClientLauncher.h"
 
 namespace {
 
@@ -41,7 +46,7 @@ bool prepareDisplay(int argc, char **argv)
     if (opensWindow(argc, argv)) {
         std::fputs(
             "No display found. The client opens a window; on a machine without a screen run it under a "
-            "virtual one:\n  xvfb-run -s \"-screen 0 1280x1024x24\" scripts/run\n",
+            "virtual one:\n  xvfb-run -a -s \"-screen 0 1280x1024x24\" scripts/run\n",
             stderr);
         return false;
     }
@@ -70,6 +75,17 @@ CommandLine readCommandLine(QApplication &application)
     return {parser.value(settingsOption), parser.isSet(launchOnlyOption)};
 }
 
+void usePictures(const QString &folder)
+{
+    if (QFileInfo(folder).isDir()) {
+        qCDebug(applog::launch).noquote() << "Pictures from" << folder;
+    } else {
+        qCWarning(applog::launch).noquote()
+            << "No pictures at" << folder << "(RUVA_IMAGES_DIR names another folder); screens show none";
+    }
+    platform::Image::setFolder(folder);
+}
+
 int runWindow(QApplication &application, const std::shared_ptr<AppDelegate> &delegate)
 {
     ClientLauncher::openMainWindow(*delegate);
@@ -92,6 +108,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
     QApplication::setApplicationVersion(QLatin1String(platform::AppInfo::shortVersion));
+    usePictures(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
 
     const CommandLine commandLine = readCommandLine(application);
     QString error;

@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 struct NamedImages {
-    QString folder = QStringLiteral(RUVA_IMAGES_DIR);
+    QString folder;  // set by the program from where it is installed
     // Misses are kept too (as null images), so a missing name is looked for and logged once.
     QHash<QString, Image> found;
 };

@@ -26,8 +26,8 @@ public:
     // Decodes PNG, JPEG or GIF bytes; null when they are not a picture. Safe on any thread.
     static Image fromData(const QByteArray &data, double scale = 1.0);
 
-    // The folder named() looks in. Defaults to the repository's resources/images; an installed client
-    // points it elsewhere at start. Changing it forgets the pictures already found.
+    // The folder named() looks in; none until the program sets it at start from where it runs (see
+    // InstallLayout). Changing it forgets the pictures already found.
     static QString folder();
     static void setFolder(const QString &path);
 

@@ -1,0 +1,19 @@
+#include "platform/foundation/InstallLayout.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace platform {
+
+QString InstallLayout::folder(const char *overrideVariable, const QString &part)
+{
+    const QString chosen = qEnvironmentVariable(overrideVariable);
+    if (!chosen.isEmpty()) {
+        return QDir::cleanPath(chosen);
+    }
+    // Relative, so that nothing about the machine that built the program is compiled into it.
+    const QDir shared(QCoreApplication::applicationDirPath() + QStringLiteral("/" RUVA_SHARE_FROM_BIN));
+    return QDir::cleanPath(shared.filePath(part));
+}
+
+}  // namespace platform
