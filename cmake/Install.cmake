@@ -8,6 +8,7 @@ include(GNUInstallDirs)
 set(RUVA_INSTALL_SHAREDIR ${CMAKE_INSTALL_DATADIR}/ruva)
 file(RELATIVE_PATH RUVA_SHARE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/ruva)
 target_compile_definitions(platform_foundation PRIVATE RUVA_SHARE_FROM_BIN="${RUVA_SHARE_FROM_BIN}")
+target_compile_definitions(local_store_lib PRIVATE RUVA_SHARE_FROM_BIN="${RUVA_SHARE_FROM_BIN}")
 
 # A folder of shipped files: linked into the build tree and installed as share/ruva/<part>.
 function(ruva_shipped_folder source part)

@@ -5,13 +5,15 @@
 
 #include <memory>
 
-#include "LocalStore.h"
+#include "platform/ui/NavigationController.h"
+
+#include "ui/base/RPBaseTabBarC.h"
+
 #include "app/AppDelegate.h"
 #include "app/ClientLauncher.h"
-#include "platform/ui/NavigationController.h"
+
+#include "LocalStore.h"
 #include "support/ScreenTestBase.h"
-#include "support/TestFolders.h"
-#include "ui/base/RPBaseTabBarC.h"
 
 // The client as a shopper starts it: its launch and main window against the local store on loopback,
 // the helpers acting on that window.
@@ -28,7 +30,7 @@ protected:
     void startLocalStore()
     {
         QString error;
-        localStore = LocalStore::create(testfolders::storeData(), &error);
+        localStore = LocalStore::create(LocalStore::shippedDataFolder(), &error);
         ASSERT_TRUE(localStore) << error.toStdString();
         ASSERT_NE(localStore->listen(0), 0);
     }

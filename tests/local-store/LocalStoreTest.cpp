@@ -1,4 +1,6 @@
-#include <memory>
+#include "LocalStore.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +14,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include <memory>
 
-#include "LocalStore.h"
-#include "platform/foundation/Clock.h"
 #include "support/Pump.h"
-#include "support/TestFolders.h"
 
 namespace {
 
@@ -71,12 +70,10 @@ protected:
     void SetUp() override
     {
         QString error;
-        store = LocalStore::create(testfolders::storeData(), &error);
+        store = LocalStore::create(LocalStore::shippedDataFolder(), &error);
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
     }
-
-    void TearDown() override { platform::Clock::shared().setManual(false); }
 
     HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {})
     {
@@ -284,21 +281,22 @@ qint64 saleLeft(const QJsonObject &reply)
 
 TEST_F(LocalStoreTest, FlashSalesRunInCyclesAndRestartOnRequest)
 {
-    platform::Clock::shared().setManual(true);
+    qint64 now = 1'700'000'000'000;
+    store->setNow([&now] { return now; });
     const auto clockLeft = [this] { return saleLeft(call("GET", "/fresh/product").json()); };
     constexpr qint64 length = 300'000;  // home.json: five minutes of sale, then a second's break
 
     store->restartFlashSale(0);
     EXPECT_EQ(clockLeft(), 0) << "over at once";
-    platform::Clock::shared().advance(0.5);
+    now += 500;
     EXPECT_EQ(clockLeft(), -500) << "the break after a sale reports the sale that ended";
-    platform::Clock::shared().advance(0.5);
+    now += 500;
     EXPECT_EQ(clockLeft(), length) << "the next sale starts after the break";
-    platform::Clock::shared().advance(300);
+    now += length;
     EXPECT_EQ(clockLeft(), 0);
 
     // A run left open for a day still finds a sale running or just over, never one long gone.
-    platform::Clock::shared().advance(24 * 3600 + 7);
+    now += (24 * 3600 + 7) * 1000;
     const qint64 left = saleLeft(post("/home/v4"));
     EXPECT_GT(left, -1000);
     EXPECT_LE(left, length);
@@ -311,7 +309,7 @@ TEST_F(LocalStoreTest, FlashSalesRunInCyclesAndRestartOnRequest)
 
 TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault)
 {
-    const QDir shipped(testfolders::storeData());
+    const QDir shipped(LocalStore::shippedDataFolder());
     QFile homeFile(shipped.filePath("home.json"));
     ASSERT_TRUE(homeFile.open(QIODevice::ReadOnly));
     const QJsonObject home = QJsonDocument::fromJson(homeFile.readAll()).object();

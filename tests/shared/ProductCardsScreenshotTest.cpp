@@ -18,6 +18,7 @@
 #include "ui/shared/RPTagDetailCollectionViewCell.h"
 #include "ui/shared/RPTagDetailProductEntity.h"
 
+#include "LocalStore.h"
 #include "PictureShop.h"
 #include "support/Printers.h"
 #include "support/Pump.h"
@@ -66,7 +67,7 @@ private:
 std::vector<std::shared_ptr<RPTagDetailProductEntity>> catalogueProducts(TestStore &store, PictureShop &shop,
                                                                          int count)
 {
-    QFile file(testfolders::storeData() + QStringLiteral("/catalog.json"));
+    QFile file(LocalStore::shippedDataFolder() + QStringLiteral("/catalog.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     const Value catalogue = Value::fromJson(file.readAll()).value_or(Value());
     std::vector<std::shared_ptr<RPTagDetailProductEntity>> products;

@@ -3,14 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "platform/foundation/InstallLayout.h"
-
 namespace testfolders {
-
-QString storeData()
-{
-    return platform::InstallLayout::folder("RUVA_STORE_DATA", QStringLiteral("local-store"));
-}
 
 QString screens()
 {

@@ -6,8 +6,6 @@
 // client and the store find theirs, so that no path of the building machine is compiled into a test.
 namespace testfolders {
 
-// The local store's shipped data (catalogue, home feed, pages).
-QString storeData();
 // <build>/screens, where the tests leave the pictures of the screens they pass through.
 QString screens();
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 class PictureShop;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <QJsonObject>
 #include <QString>
+
+#include <optional>
 
 // Reads one of the store's JSON data files, whose top level is an object. On failure returns nullopt
 // and sets *error to a message that names the file.

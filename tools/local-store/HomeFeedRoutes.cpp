@@ -1,26 +1,26 @@
 #include "HomeFeedRoutes.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 
 #include "Catalog.h"
 #include "HomeFeed.h"
 #include "RouteTable.h"
-#include "platform/foundation/Clock.h"
 
 namespace {
 
 constexpr qint64 firstPageSize = 20;
 
-// Server time in milliseconds since 1970, as every reply's `currentTime` carries it.
-qint64 nowMs() { return qint64(platform::Clock::shared().wallTime() * 1000.0); }
-
 }  // namespace
 
 HomeFeedRoutes::HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed)
-    : m_catalog(catalog), m_feed(feed)
+    : m_catalog(catalog), m_feed(feed), m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     restartFlashSale(feed.flashDurationSeconds());
 }
+
+void HomeFeedRoutes::setNow(Now now) { m_now = std::move(now); }
 
 void HomeFeedRoutes::addTo(RouteTable &routes)
 {
@@ -34,11 +34,11 @@ void HomeFeedRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return restartFlash(request); });
 }
 
-void HomeFeedRoutes::restartFlashSale(qint64 seconds) { m_flashEndTime = nowMs() + seconds * 1000; }
+void HomeFeedRoutes::restartFlashSale(qint64 seconds) { m_flashEndTime = m_now() + seconds * 1000; }
 
 QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin)
 {
-    const qint64 now = nowMs();
+    const qint64 now = m_now();
     const qint64 breakMs = m_feed.flashBreakSeconds() * 1000;
     if (now >= m_flashEndTime + breakMs) {
         const qint64 cycleMs = breakMs + m_feed.flashDurationSeconds() * 1000;
@@ -85,7 +85,7 @@ StoreReply HomeFeedRoutes::restartFlash(const StoreRequest &request)
         return StoreReply::refusal(1, QStringLiteral("seconds 应在 0 到 %1 之间").arg(maxFlashSeconds));
     restartFlashSale(*seconds);
     return StoreReply::success(
-        {{QStringLiteral("currentTime"), nowMs()}, {QStringLiteral("flashEndTime"), m_flashEndTime}});
+        {{QStringLiteral("currentTime"), m_now()}, {QStringLiteral("flashEndTime"), m_flashEndTime}});
 }
 
 QJsonArray HomeFeedRoutes::recommendationPage(const QString &origin, qint64 page, qint64 size) const

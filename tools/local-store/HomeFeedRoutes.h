@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QString>
 
+#include <functional>
+
 #include "StoreReply.h"
 #include "StoreRequest.h"
 
@@ -15,10 +17,15 @@ class RouteTable;
 // The only state is when the flash sale ends. Sales run in cycles, so a client left open keeps a live
 // feed: a few minutes after start or restart the sale ends, and after a short break the next one starts
 // with the length from home.json. During the break the replies carry the sale that has just ended.
-// Time is the Clock's wall time, so tests can move it.
 class HomeFeedRoutes {
 public:
+    // Milliseconds since 1970, as every reply's `currentTime` carries them.
+    using Now = std::function<qint64()>;
+
     HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed);
+
+    // The store's clock: the system's unless a test sets one it can move.
+    void setNow(Now now);
 
     void addTo(RouteTable &routes);
     // The sale ends `seconds` from now (0: it is over at once); the next follows after the break.
@@ -41,5 +48,6 @@ private:
 
     const Catalog &m_catalog;
     const HomeFeed &m_feed;
+    Now m_now;
     qint64 m_flashEndTime = 0;  // ms since 1970
 };

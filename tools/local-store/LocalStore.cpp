@@ -1,5 +1,6 @@
 #include "LocalStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "Catalog.h"
@@ -66,6 +67,17 @@ quint16 LocalStore::port() const { return d->server.port(); }
 QString LocalStore::origin() const { return d->server.origin(); }
 
 void LocalStore::restartFlashSale(qint64 seconds) { d->homeFeed.restartFlashSale(seconds); }
+
+void LocalStore::setNow(std::function<qint64()> now) { d->homeFeed.setNow(std::move(now)); }
+
+QString LocalStore::shippedDataFolder()
+{
+    const QString chosen = qEnvironmentVariable("RUVA_STORE_DATA");
+    if (!chosen.isEmpty()) return QDir::cleanPath(chosen);
+    // Relative to the program, so that nothing about the building machine is compiled in.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/" RUVA_SHARE_FROM_BIN "/local-store"));
+}
 
 QString LocalStore::storePathsHelp()
 {

@@ -1,13 +1,13 @@
 #include "PictureShop.h"
 
-#include <algorithm>
-
 #include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+
+#include <algorithm>
 
 namespace {
 

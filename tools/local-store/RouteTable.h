@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <vector>
-
-#include <QString>
 
 #include "StoreReply.h"
 #include "StoreRequest.h"

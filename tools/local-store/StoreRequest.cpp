@@ -1,8 +1,8 @@
 #include "StoreRequest.h"
 
-#include <cmath>
-
 #include <QJsonObject>
+
+#include <cmath>
 
 QJsonValue StoreRequest::parameter(const QString &name) const
 {

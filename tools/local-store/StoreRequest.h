@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include <QJsonValue>
 #include <QString>
 #include <QUrlQuery>
+
+#include <optional>
 
 // One call to the store as a route sees it. A GET carries its parameters in the query string, a POST
 // in its JSON body (an object, or an array for the list calls of carts and orders).

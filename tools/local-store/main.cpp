@@ -3,7 +3,6 @@
 #include <QTextStream>
 
 #include "LocalStore.h"
-#include "platform/foundation/InstallLayout.h"
 
 int main(int argc, char **argv)
 {
@@ -21,8 +20,7 @@ int main(int argc, char **argv)
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port on 127.0.0.1 (0: any free one; default 8765)."),
                                         QStringLiteral("N"), QStringLiteral("8765"));
-    const QString shippedData =
-        platform::InstallLayout::folder("RUVA_STORE_DATA", QStringLiteral("local-store"));
+    const QString shippedData = LocalStore::shippedDataFolder();
     const QCommandLineOption dataOption(
         QStringLiteral("data"),
         QStringLiteral("Data folder (default %1, the one shipped beside the store; RUVA_STORE_DATA names "

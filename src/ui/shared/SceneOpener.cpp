@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "platform/foundation/LogCategories.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/ViewController.h"
@@ -12,15 +13,16 @@ std::shared_ptr<platform::ViewController> SceneOpener::open(platform::ViewContro
 {
     platform::NavigationController *navigation = from.navigationController();
     if (way == Way::Push && !navigation) {
-        qWarning() << "SceneOpener: nowhere to push" << scene.identifier
-                   << "- the opener is in no navigation stack";
+        qCWarning(platform::logs::ui)
+            << "SceneOpener: nowhere to push" << scene.identifier << "- the opener is in no navigation stack";
         return nullptr;
     }
     const auto screen = platform::Storyboard::instantiate(scene.storyboard, scene.identifier);
     if (!screen) return nullptr;  // the storyboard has said which scene it lacks
     // Still shown: a stand-in screen (or one not built yet) shows without its inputs.
     if (handOver && !handOver(*screen)) {
-        qWarning() << "SceneOpener: the screen of" << scene.identifier << "does not take its inputs";
+        qCWarning(platform::logs::ui)
+            << "SceneOpener: the screen of" << scene.identifier << "does not take its inputs";
     }
     if (way == Way::Push) {
         navigation->pushViewController(screen, animated);
