@@ -76,7 +76,7 @@ QString LocalStore::shippedDataFolder()
     if (!chosen.isEmpty()) return QDir::cleanPath(chosen);
     // Relative to the program, so that nothing about the building machine is compiled in.
     return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/" RUVA_SHARE_FROM_BIN "/local-store"));
+                           QStringLiteral("/../share/ruva/local-store"));
 }
 
 QString LocalStore::storePathsHelp()

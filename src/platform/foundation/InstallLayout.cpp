@@ -12,7 +12,7 @@ QString InstallLayout::folder(const char *overrideVariable, const QString &part)
         return QDir::cleanPath(chosen);
     }
     // Relative, so that nothing about the machine that built the program is compiled into it.
-    const QDir shared(QCoreApplication::applicationDirPath() + QStringLiteral("/" RUVA_SHARE_FROM_BIN));
+    const QDir shared(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/ruva"));
     return QDir::cleanPath(shared.filePath(part));
 }
 
