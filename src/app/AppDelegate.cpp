@@ -1,8 +1,7 @@
 #include "app/AppDelegate.h"
 
-#include "app/AppLogCategories.h"
-#include "app/CartFile.h"
-#include "net/MyTool.h"
+#include <QDebug>
+
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
@@ -11,9 +10,13 @@
 #include "platform/services/RemoteNotifications.h"
 #include "platform/services/Settings.h"
 #include "platform/services/ShareService.h"
+
+#include "net/MyTool.h"
+
 #include "ui/base/RPBaseViewController.h"
 
-#include <QDebug>
+#include "app/AppLogCategories.h"
+#include "app/CartFile.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+
 #include "ui/base/UIColorHex.h"
 
 namespace {

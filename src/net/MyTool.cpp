@@ -1,13 +1,5 @@
 #include "net/MyTool.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/LogCategories.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/foundation/Value.h"
-#include "platform/services/DeviceIdentifier.h"
-#include "platform/services/Settings.h"
-#include "platform/ui/Button.h"
-
 #include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
@@ -18,6 +10,14 @@
 #include <charconv>
 #include <iterator>
 #include <vector>
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/LogCategories.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Value.h"
+#include "platform/services/DeviceIdentifier.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
 
 namespace {
 

@@ -2,11 +2,14 @@
 
 #include <QTcpServer>
 
-#include "LaunchedClientTest.h"
-#include "app/RPStartViewController.h"
+#include "platform/http/HttpClient.h"
+
 #include "home/HomeFeedEmptyView.h"
 #include "home/RPHomeViewController.h"
-#include "platform/http/HttpClient.h"
+
+#include "app/RPStartViewController.h"
+
+#include "LaunchedClientTest.h"
 
 namespace {
 
@@ -58,8 +61,10 @@ TEST_F(LaunchFailureE2ETest, EachWayOfMissingTheStoreGivesOneAlertAndTheEmptyFee
     const Case cases[] = {
         {"store-down", QStringLiteral("http://127.0.0.1:%1").arg(closedPort()), false, unwell},
         {"unresolvable-host", QStringLiteral("http://no-such-host.invalid:8765"), false, unwell},
-        {"https-for-an-http-store", QStringLiteral("https://127.0.0.1:") + storePort, false, unwell},
-        {"wrong-path-on-the-store", localStore->origin() + QStringLiteral("/api"), false, unwell},
+        {"settings-with-https-for-the-store", QStringLiteral("https://127.0.0.1:") + storePort, false,
+         unwell},
+        {"settings-with-a-path-the-store-lacks", localStore->origin() + QStringLiteral("/api"), false,
+         unwell},
         {"offline", localStore->origin(), true, QStringLiteral("请检查网络哦亲")},
     };
     for (const Case &c : cases) {

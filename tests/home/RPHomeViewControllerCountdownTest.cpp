@@ -1,8 +1,7 @@
-#include "home/RPHomeViewController.h"
-
 #include <gtest/gtest.h>
 
 #include "home/HomeFeedFixture.h"
+#include "home/RPHomeViewController.h"
 
 namespace {
 

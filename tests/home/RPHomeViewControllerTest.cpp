@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "home/HomeFeedEmptyView.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
@@ -12,6 +11,7 @@
 
 #include "ui/shared/RPSHopDateButton.h"
 
+#include "home/HomeFeedEmptyView.h"
 #include "home/HomeFeedFixture.h"
 
 using platform::IndexPath;

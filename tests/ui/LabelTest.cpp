@@ -1,6 +1,7 @@
 #include "platform/ui/Label.h"
 
 #include "platform/ui/FontTextMeasurer.h"
+
 #include "ui/VisualFixture.h"
 
 using namespace platform;

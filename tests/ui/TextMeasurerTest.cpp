@@ -1,13 +1,14 @@
 #include "platform/ui/TextMeasurer.h"
 
+#include <gtest/gtest.h>
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 
 #include "platform/ui/FixedTextMeasurer.h"
 #include "platform/ui/FontTextMeasurer.h"
-#include "support/Printers.h"
 
-#include <gtest/gtest.h>
+#include "support/Printers.h"
 
 using namespace platform;
 

@@ -1,8 +1,5 @@
 #include "platform/foundation/Clock.h"
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/foundation/LogCategories.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -16,6 +13,9 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/LogCategories.h"
 
 namespace platform {
 
