@@ -17,6 +17,9 @@ mv "$scratch/installed" "$scratch/moved"
 tree="$scratch/moved"
 unset RUVA_IMAGES_DIR RUVA_STORE_DATA
 export QT_QPA_PLATFORM=offscreen
+# Whatever the programs keep for a user stays in the scratch folder.
+mkdir "$scratch/home"
+export HOME="$scratch/home" XDG_CONFIG_HOME="" XDG_DATA_HOME="" XDG_CACHE_HOME=""
 
 "$tree/bin/ruva-local-store" --help | tr -s ' \n' ' ' | grep -qF "default $tree/share/ruva/local-store," ||
   fail "the store does not take its data from the moved tree"
@@ -41,7 +44,7 @@ exec 3<&-
 cat >"$scratch/settings.json" <<JSON
 {"hosts": {"mainApi": "$origin", "cartApi": "$origin", "searchApi": "$origin", "promotionApi": "$origin",
            "webSite": "$origin", "helpPages": "$origin"},
- "dataFolder": "$scratch/data"}
+ "dataFolder": "$scratch/data", "deviceIdentifierFile": "$scratch/device/identifier"}
 JSON
 QT_LOGGING_RULES="ruva.launch.debug=true" "$tree/bin/ruva" --launch-only --settings "$scratch/settings.json" \
   2>"$scratch/client.err" || fail "the client's launch failed: $(cat "$scratch/client.err")"
