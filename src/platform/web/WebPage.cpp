@@ -1,0 +1,13 @@
+#include "platform/web/WebPage.h"
+
+namespace platform {
+
+WebPage::WebPage(QWebEngineProfile *profile) : QWebEnginePage(profile) {}
+
+bool WebPage::acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame)
+{
+    if (isMainFrame) Q_EMIT mainFrameNavigationRequested(url);
+    return true;
+}
+
+}  // namespace platform

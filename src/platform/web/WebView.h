@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/foundation/Value.h"
+#include "platform/ui/View.h"
+#include "platform/web/ScriptFunction.h"
+#include "platform/web/WebViewDelegate.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+class QWebChannel;
+class QWebEngineView;
+
+namespace platform {
+
+class ScriptBridge;
+class WebPage;
+
+// A web page in the view tree, shown by the browser engine (see WebEngine), which starts with the
+// first load of the first web view.
+//
+// On screen: while the view is drawn in a shown window and nothing is drawn over it, the engine's own
+// widget lies over it, as the text editors do, and takes the mouse, the wheel and the keyboard. When
+// something covers it (a subview such as a progress overlay, a later sibling, an alert), the widget
+// steps aside and the view draws the last picture of the page, so what covers it shows. A screenshot
+// of the window gets a picture of the page as it is. In a window that is not shown the page still
+// loads and runs its scripts.
+//
+// Script functions (setScriptFunctions) reach pages on trusted origins only; the check is made again
+// at every navigation, so a page that moves off those origins loses the functions.
+class WebView : public View {
+public:
+    explicit WebView(const QRectF &frame = QRectF());
+    ~WebView() override;
+
+    void setDelegate(std::weak_ptr<WebViewDelegate> delegate);
+
+    // Set before the first load.
+    void setScriptFunctions(std::vector<ScriptFunction> functions, const QStringList &trustedOrigins);
+    // The answer of a function that returns text, for the page shown now and every later one.
+    void setScriptReturn(const QString &name, const QString &text);
+
+    void loadRequest(const QUrl &url);
+    // `baseUrl` is the address the page counts as coming from (its origin, relative links).
+    void loadHTMLString(const QString &html, const QUrl &baseUrl);
+    QUrl url() const;
+    bool isLoading() const;
+    bool canGoBack() const;
+    void goBack();
+
+    // Runs `script` in the page; `done` gets its result as a value (missing when there is none, or
+    // no page), in a later turn of the event loop.
+    void evaluateJavaScript(const QString &script, std::function<void(const Value &result)> done = {});
+
+    // The page as it looks now, at the view's size; null before anything was shown.
+    QImage snapshot() const;
+
+    void draw(QPainter &painter) const override;
+
+protected:
+    void didMoveToWindow() override;
+
+private:
+    class HostWatcher;
+
+    WebPage &page();
+    void applyBridgeFor(const QUrl &url);
+    void loadingChanged(int status, const QString &error);
+    void paintLive(QPainter &painter, QWidget *host) const;
+    bool isCovered() const;
+    void freezeLater() const;
+    void hostPainted() const;
+
+    std::weak_ptr<WebViewDelegate> m_delegate;
+    std::vector<ScriptFunction> m_functions;
+    QStringList m_trustedOrigins;
+    QPointer<WebPage> m_page;
+    QPointer<ScriptBridge> m_bridge;
+    QPointer<QWebChannel> m_channel;
+    // Signals of the page reach this view through connections made in this context, which goes first.
+    std::unique_ptr<QObject> m_context;
+    bool m_bridgeInstalled = false;
+    bool m_loading = false;
+    mutable QPointer<QWebEngineView> m_widget;
+    mutable std::unique_ptr<HostWatcher> m_hostWatcher;
+    mutable QImage m_picture;
+    mutable bool m_placed = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QWebEngineView>
+
+#include "WebTestBase.h"
+#include "platform/ui/ViewController.h"
+
+namespace {
+
+using platform::Value;
+using platform::WebView;
+
+// Records what a web view tells its delegate.
+class LoadRecorder : public platform::WebViewDelegate {
+public:
+    void webViewDidStartLoad(WebView &) override { ++started; }
+    void webViewDidFinishLoad(WebView &) override { ++finished; }
+    void webViewDidFailLoad(WebView &, const QString &error) override { errors << error; }
+
+    int started = 0;
+    int finished = 0;
+    QStringList errors;
+};
+
+class WebViewTest : public WebTestBase {
+protected:
+    void SetUp() override
+    {
+        WebTestBase::SetUp();
+        view = std::make_shared<WebView>(QRectF(0, 64, 375, 603));
+        view->setDelegate(loads);
+        view->setScriptFunctions(
+            {
+                {QStringLiteral("openProduct"),
+                 [this](const Value &arguments) { calls.push_back(arguments); }, false},
+                {QStringLiteral("whoAmI"), {}, true},
+                {QStringLiteral("whoAmIAndLogIn"),
+                 [this](const Value &arguments) { calls.push_back(arguments); }, true},
+            },
+            {store.url(QStringLiteral("/"))});
+    }
+
+    void TearDown() override
+    {
+        view.reset();
+        WebTestBase::TearDown();
+    }
+
+    // Loads `url` and waits until the load has ended one way or the other.
+    void load(const QUrl &url)
+    {
+        const int ended = loads->finished + int(loads->errors.size());
+        view->loadRequest(url);
+        ASSERT_TRUE(
+            pumpUntil([&] { return loads->finished + loads->errors.size() > ended; }, kLoadTimeoutMs));
+    }
+
+    std::shared_ptr<LoadRecorder> loads = std::make_shared<LoadRecorder>();
+    std::shared_ptr<WebView> view;
+    std::vector<Value> calls;
+    TestStore otherSite;
+};
+
+const QString kCallingPage = QStringLiteral(R"(<!DOCTYPE html><html><body><script>
+  // Called while the page is being read, before its channel to the client can be open.
+  openProduct(1126, 1);
+  openProduct("7", "0");
+  document.title = whoAmI();
+</script></body></html>)");
+
+TEST_F(WebViewTest, TrustedPageCallsTheClientAndReadsItsAnswersAtOnce)
+{
+    servePage(store, QStringLiteral("/a.html"), kCallingPage);
+    view->setScriptReturn(QStringLiteral("whoAmI"), QStringLiteral("{\"userId\":\"0\"}"));
+    load(store.url(QStringLiteral("/a.html")));
+
+    EXPECT_EQ(loads->started, 1);
+    EXPECT_TRUE(loads->errors.isEmpty()) << loads->errors.join(u'\n').toStdString();
+    EXPECT_EQ(evaluate(*view, QStringLiteral("document.title")).text(), QStringLiteral("{\"userId\":\"0\"}"));
+    ASSERT_TRUE(pumpUntil([&] { return calls.size() == 2; }, kLoadTimeoutMs));
+    EXPECT_EQ(calls[0].at(0).text(), QStringLiteral("1126"));
+    EXPECT_EQ(calls[0].at(1).text(), QStringLiteral("1"));
+    EXPECT_EQ(calls[1].at(0).text(), QStringLiteral("7"));
+    EXPECT_EQ(calls[1].at(1).text(), QStringLiteral("0"));
+
+    // A new answer reaches the open page at once and every later page.
+    view->setScriptReturn(QStringLiteral("whoAmI"), QStringLiteral("B"));
+    EXPECT_EQ(evaluate(*view, QStringLiteral("whoAmI()")).text(), QStringLiteral("B"));
+    load(store.url(QStringLiteral("/a.html")));
+    EXPECT_EQ(evaluate(*view, QStringLiteral("document.title")).text(), QStringLiteral("B"));
+
+    // A function that both answers and calls does both.
+    view->setScriptReturn(QStringLiteral("whoAmIAndLogIn"), QStringLiteral("C"));
+    EXPECT_EQ(evaluate(*view, QStringLiteral("whoAmIAndLogIn()")).text(), QStringLiteral("C"));
+    EXPECT_TRUE(pumpUntil([&] { return calls.size() == 5; }, kLoadTimeoutMs));
+}
+
+TEST_F(WebViewTest, PagesOffTheTrustedOriginsGetNoFunctions)
+{
+    const QString probe = QStringLiteral("typeof whoAmI + ',' + typeof openProduct + ',' + typeof qt");
+    servePage(otherSite, QStringLiteral("/b.html"), kCallingPage);
+    load(otherSite.url(QStringLiteral("/b.html")));
+    EXPECT_EQ(evaluate(*view, probe).text(), QStringLiteral("undefined,undefined,undefined"));
+
+    // From a trusted page to one off the trusted origins: the functions stay behind.
+    servePage(store, QStringLiteral("/a.html"), QStringLiteral("<html><body>a</body></html>"));
+    load(store.url(QStringLiteral("/a.html")));
+    EXPECT_EQ(evaluate(*view, QStringLiteral("typeof whoAmI")).text(), QStringLiteral("function"));
+    view->evaluateJavaScript(
+        QStringLiteral("location.href = '%1'").arg(otherSite.url(QStringLiteral("/b.html"))));
+    ASSERT_TRUE(pumpUntil([&] { return loads->finished == 3; }, kLoadTimeoutMs));
+    EXPECT_EQ(evaluate(*view, probe).text(), QStringLiteral("undefined,undefined,undefined"));
+
+    // A page handed in as text counts as coming from its base address.
+    view->loadHTMLString(kCallingPage, otherSite.url(QStringLiteral("/")));
+    ASSERT_TRUE(pumpUntil([&] { return loads->finished == 4; }, kLoadTimeoutMs));
+    EXPECT_EQ(evaluate(*view, probe).text(), QStringLiteral("undefined,undefined,undefined"));
+    pumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(WebViewTest, LoadFailuresReachTheDelegate)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    load(QUrl(QStringLiteral("http://127.0.0.1:%1/gone.html").arg(port)));
+    EXPECT_EQ(loads->finished, 0);
+    ASSERT_EQ(loads->errors.size(), 1);
+    EXPECT_FALSE(loads->errors.front().isEmpty());
+}
+
+TEST_F(WebViewTest, ShownPageStepsAsideForWhatCoversIt)
+{
+    servePage(store, QStringLiteral("/a.html"),
+              QStringLiteral("<html><body style='background:#ffde00'><h1>页面</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    screen->view()->addSubview(view);
+    window().show();
+    load(store.url(QStringLiteral("/a.html")));
+
+    const auto engineWidget = [this] { return window().hostWidget()->findChild<QWebEngineView *>(); };
+    window().setNeedsDisplay();
+    ASSERT_TRUE(pumpUntil([&] { return engineWidget() && engineWidget()->isVisible(); }, kLoadTimeoutMs));
+    // The page draws itself a moment after its load ends.
+    ASSERT_TRUE(pumpUntil([&] { return view->snapshot().pixelColor(10, 10) == QColor(0xff, 0xde, 0x00); },
+                          kLoadTimeoutMs));
+
+    const auto cover = platform::View::make(QRectF(0, 300, 375, 100));
+    cover->setBackgroundColor(Qt::black);
+    screen->view()->addSubview(cover);
+    window().setNeedsDisplay();
+    ASSERT_TRUE(pumpUntil([&] { return !engineWidget()->isVisible(); }, kLoadTimeoutMs));
+    QImage picture;
+    window().render(picture);
+    EXPECT_EQ(picture.pixelColor(10, 100), QColor(0xff, 0xde, 0x00)) << "the page's last picture";
+    EXPECT_EQ(picture.pixelColor(10, 350), QColor(Qt::black)) << "what covers it";
+
+    cover->removeFromSuperview();
+    window().setNeedsDisplay();
+    EXPECT_TRUE(pumpUntil([&] { return engineWidget()->isVisible(); }, kLoadTimeoutMs));
+
+    // Off the tree, the widget goes with the view.
+    view->removeFromSuperview();
+    EXPECT_FALSE(engineWidget()->isVisible());
+}
+
+}  // namespace
