@@ -8,6 +8,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/DeviceIdentifier.h"
+#include "platform/services/ShareService.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ChoiceView.h"
 #include "platform/ui/FixedTextMeasurer.h"
@@ -30,6 +31,7 @@ void ScreenTestBase::SetUp()
     platform::UserDefaults::open(settings.dataFolder + QStringLiteral("/UserDefaults.json"));
     platform::DeviceIdentifier::open(settings.deviceIdentifierFile);
     platform::AnalyticsReporter::shared() = {};
+    platform::ShareService::shared() = {};
     useDevice(kDefaultDevice.width(), kDefaultDevice.height());
 }
 

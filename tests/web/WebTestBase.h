@@ -8,6 +8,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
+
 #include "support/EngineFolder.h"
 #include "support/ScreenTestBase.h"
 

@@ -4,8 +4,9 @@
 #include <QTcpServer>
 #include <QWebEngineView>
 
-#include "WebTestBase.h"
 #include "platform/ui/ViewController.h"
+
+#include "WebTestBase.h"
 
 namespace {
 

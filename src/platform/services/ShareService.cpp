@@ -1,5 +1,7 @@
 #include "platform/services/ShareService.h"
 
+#include "platform/foundation/Dispatch.h"
+
 namespace platform {
 
 ShareService &ShareService::shared()
@@ -34,5 +36,27 @@ void ShareService::hideTargetsWhenNotInstalled(const QStringList &targets)
 {
     m_configuration.targetsHiddenWhenNotInstalled = targets;
 }
+
+void ShareService::setTargetLink(const QString &target, const QString &url, const QString &title)
+{
+    m_links[target] = {url, title};
+}
+
+void ShareService::post(const QString &text, const QByteArray &image, const QStringList &targets,
+                        Completion completion)
+{
+    const auto link = targets.isEmpty() ? m_links.end() : m_links.find(targets.front());
+    SharePost post{text, image, targets, {}, {}};
+    if (link != m_links.end()) {
+        post.url = link->second.url;
+        post.title = link->second.title;
+    }
+    m_posts.push_back(post);
+    dispatch::toMain([completion = std::move(completion), code = m_responseCode] {
+        if (completion) completion(code);
+    });
+}
+
+bool ShareService::handleOpenURL(const QUrl &) const { return false; }
 
 }  // namespace platform

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace platform {
 
@@ -21,10 +27,24 @@ struct ShareConfiguration {
     QStringList targetsHiddenWhenNotInstalled;
 };
 
-// Stand-in for the sharing and outside-login service: it keeps its configuration for tests and for
-// the share panels; nothing leaves the machine.
+// What the share panels posted through the service.
+struct SharePost {
+    QString text;
+    QByteArray image;  // empty: no picture
+    QStringList targets;
+    // The per-target link and title set for the first target when the post was made; empty for a
+    // target that has none (Weibo takes the link inside its text).
+    QString url;
+    QString title;
+};
+
+// Stand-in for the sharing and outside-login service: it keeps its configuration and what it was asked
+// to post, for tests and the share panels, and answers every post with the response code it is set to
+// (200, success, unless told otherwise); nothing leaves the machine.
 class ShareService {
 public:
+    using Completion = std::function<void(int responseCode)>;
+
     static ShareService &shared();
 
     void setAppKey(const QString &appKey) { m_configuration.appKey = appKey; }
@@ -37,8 +57,28 @@ public:
 
     const ShareConfiguration &configuration() const { return m_configuration; }
 
+    // The link and title the service attaches to posts to `target`.
+    void setTargetLink(const QString &target, const QString &url, const QString &title);
+    // Posts `text` and `image` to `targets` and answers in a later turn of the event loop.
+    void post(const QString &text, const QByteArray &image, const QStringList &targets,
+              Completion completion);
+    const std::vector<SharePost> &posts() const { return m_posts; }
+    int responseCode() const { return m_responseCode; }
+    void setResponseCode(int code) { m_responseCode = code; }
+
+    // A return from one of the outside apps. The stand-in opens none, so it takes no address back.
+    bool handleOpenURL(const QUrl &url) const;
+
 private:
+    struct Link {
+        QString url;
+        QString title;
+    };
+
     ShareConfiguration m_configuration;
+    std::map<QString, Link> m_links;
+    std::vector<SharePost> m_posts;
+    int m_responseCode = 200;
 };
 
 }  // namespace platform
