@@ -3,17 +3,36 @@
 #include <QDebug>
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/AppInfo.h"
+#include "platform/services/DeviceIdentifier.h"
+#include "platform/services/InstanceChannel.h"
+#include "platform/services/PaymentAggregator.h"
 #include "platform/services/PushClient.h"
 #include "platform/services/RemoteNotifications.h"
 #include "platform/services/Settings.h"
 #include "platform/services/ShareService.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/ui/AlertView.h"
 
 #include "net/MyTool.h"
+#include "net/NSUserDefaultsExtension.h"
+#include "net/RPRequest.h"
 
 #include "ui/base/RPBaseViewController.h"
+
+#include "ui/shared/CartCounts.h"
+#include "ui/shared/PaymentReturnSource.h"
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/HtmlScene.h"
+#include "ui/shared/scenes/MyIndentDetailsScene.h"
+#include "ui/shared/scenes/MyIndentTableScene.h"
+#include "ui/shared/scenes/PaySuccessScene.h"
+#include "ui/shared/scenes/ProductDetailScene.h"
+#include "ui/shared/scenes/ReportDetailScene.h"
+#include "ui/shared/scenes/ReportProductScene.h"
 
 #include "app/AppLogCategories.h"
 #include "app/CartFile.h"
@@ -40,6 +59,10 @@ constexpr int kAllNotificationTypes =
 
 }  // namespace
 
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() = default;
+
 const std::shared_ptr<AppDelegate> &AppDelegate::shared() { return sharedDelegate(); }
 
 void AppDelegate::setShared(std::shared_ptr<AppDelegate> delegate)
@@ -56,6 +79,8 @@ bool AppDelegate::didFinishLaunchingWithOptions(const platform::LaunchOptions &l
 {
     isFirstGround = true;
     seedLaunchKeys();
+    getiOSVersionNetWork();
+    seedSessionKeys();
     configureShareService();
     prepareCart();
     startAnalytics();
@@ -65,6 +90,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const platform::LaunchOptions &l
     userDicForMessege = launchOptions.remoteNotification;
     after(0.5, &AppDelegate::toSelecterViewControler);
     resetCartLevelAndBadges();
+    appPopularizeNetWork();
     return true;
 }
 
@@ -73,7 +99,10 @@ void AppDelegate::seedLaunchKeys()
     defaults().set(QStringLiteral("newNoti"), QStringLiteral("2"));
     currentVersion = QLatin1String(platform::AppInfo::shortVersion);
     defaults().set(QStringLiteral("Version"), currentVersion);
+}
 
+void AppDelegate::seedSessionKeys()
+{
     setIfAbsent(QStringLiteral("userId"), QStringLiteral("0"));
     setIfAbsent(QStringLiteral("token"), QString());
     setIfAbsent(QStringLiteral("SELECTE_TAGS"), platform::Value::Array{});
@@ -141,9 +170,23 @@ void AppDelegate::startPushClient(const platform::LaunchOptions &launchOptions)
     push.handleLaunching(launchOptions);
 }
 
-void AppDelegate::applicationWillEnterForeground() { after(1.0, &AppDelegate::isFirstGroundNow); }
+void AppDelegate::applicationWillEnterForeground()
+{
+    if (isVersion == 1) {
+        if (isUpdata) {
+            openVersionTimer();
+        } else {
+            removeVersionTimer();
+        }
+    }
+    after(1.0, &AppDelegate::isFirstGroundNow);
+}
 
-void AppDelegate::applicationDidEnterBackground() { isFirstGround = false; }
+void AppDelegate::applicationDidEnterBackground()
+{
+    removeVersionTimer();
+    isFirstGround = false;
+}
 
 void AppDelegate::applicationDidBecomeActive()
 {
@@ -183,7 +226,192 @@ void AppDelegate::toSelecterViewControler()
     if (userDicForMessege.size() == 0) {
         return;
     }
-    // Routing the payload onto the current screen arrives together with the screens it opens.
+    routePayload(userDicForMessege);
+}
+
+void AppDelegate::didReceiveRemoteNotification(const platform::Value &userInfo)
+{
+    platform::PushClient::shared().handleReceiveNotification(userInfo);
+    if (!isFirstGround) {
+        routePayload(userInfo);
+        return;
+    }
+    const QString message = userInfo[QStringLiteral("aps")][QStringLiteral("alert")].text();
+    const auto alert = std::make_shared<platform::AlertView>(
+        QStringLiteral("如梵百货"), message, QStringLiteral("残忍拒绝"),
+        QStringList{QStringLiteral("欣然前往")}, [weak = weak_from_this(), userInfo](int buttonIndex) {
+            const auto self = weak.lock();
+            if (self && buttonIndex != 0) self->routePayload(userInfo);
+        });
+    alert->show();
+}
+
+// The first routing key the payload holds decides the screen, opened on the current screen's stack;
+// without a current screen in a stack nothing opens.
+void AppDelegate::routePayload(const platform::Value &payload)
+{
+    const std::shared_ptr<RPBaseViewController> current = vc.lock();
+    if (!current) return;
+    const auto text = [&payload](const char *key) { return payload[QLatin1String(key)].text(); };
+    if (payload.contains(QStringLiteral("dailyIdtype1"))) {
+        SceneOpener::push(*current, ReportDetailScene{text("dailyIdtype1")});
+    } else if (payload.contains(QStringLiteral("dailyIdtype2"))) {
+        SceneOpener::push(*current, ReportProductScene{text("dailyIdtype2")});
+    } else if (payload.contains(QStringLiteral("productId"))) {
+        SceneOpener::push(*current, ProductDetailScene{text("productId"), /*isFlash=*/false});
+    } else if (payload.contains(QStringLiteral("activity"))) {
+        SceneOpener::push(*current, HtmlScene{text("activity")});
+    }
+}
+
+bool AppDelegate::openURL(const QUrl &url)
+{
+    const QString host = url.host();
+    if (host == QLatin1String("pay") || host == QLatin1String("safepay") ||
+        host == QLatin1String(platform::PaymentAggregator::resultHost)) {
+        platform::PaymentAggregator::shared().handleOpenURL(url,
+                                                            [weak = weak_from_this()](const QString &result) {
+                                                                if (const auto self = weak.lock())
+                                                                    self->paymentCompleted(result);
+                                                            });
+        return true;
+    }
+    return platform::ShareService::shared().handleOpenURL(url);
+}
+
+void AppDelegate::paymentCompleted(const QString &result)
+{
+    if (result == QLatin1String("success")) {
+        if (const auto current = vc.lock()) SceneOpener::push(*current, PaySuccessScene{});
+        // The store's cart decides the badge after a payment.
+        CartCounts::reload();
+        return;
+    }
+    const auto alert =
+        std::make_shared<platform::AlertView>(QString(), QStringLiteral("支付失败"), QStringLiteral("确认"),
+                                              QStringList(), [weak = weak_from_this()](int) {
+                                                  if (const auto self = weak.lock()) self->openFailedOrder();
+                                              });
+    alert->show();
+}
+
+// After a failed payment on a checkout screen: the order that was being paid, or the order list when
+// several were created at once.
+void AppDelegate::openFailedOrder()
+{
+    const std::shared_ptr<RPBaseViewController> current = vc.lock();
+    if (!current || !current->isBuyShop) return;
+    const auto *checkout = dynamic_cast<const PaymentReturnSource *>(current.get());
+    if (!checkout) {
+        qWarning() << "Payment: the current screen does not tell which order was being paid";
+        return;
+    }
+    if (checkout->orderId().contains(QLatin1Char(':'))) {
+        SceneOpener::push(*current, MyIndentTableScene{});
+    } else {
+        SceneOpener::push(*current, MyIndentDetailsScene{checkout->addressId(), checkout->orderId(),
+                                                         checkout->orderSnStr(), checkout->preView()});
+    }
+}
+
+void AppDelegate::getiOSVersionNetWork()
+{
+    RPRequest::requestGetWithPath(
+        platform::Settings::current().hosts.mainApi + QStringLiteral("/ios/version"), platform::Value(),
+        [weak = weak_from_this()](const ResponseEnvelope &answer) {
+            // Whatever the status: a failed call's text counts as no verdict.
+            const qint64 verdict = answer.result().intValue();
+            MyTool::checkVersion([weak, verdict](bool newerInStore) {
+                if (const auto self = weak.lock()) self->versionVerdict(verdict, newerInStore);
+            });
+        });
+}
+
+void AppDelegate::versionVerdict(qint64 verdict, bool newerInStore)
+{
+    isVersion = verdict;
+    isUpdata = newerInStore;
+    if (!isUpdata) return;
+    if (isVersion == 2) {
+        showVersionAlert(kOptionalUpdateTag);
+    } else if (isVersion == 1) {
+        versionAlertView = showVersionAlert(kForcedUpdateTag);
+    }
+}
+
+std::shared_ptr<platform::AlertView> AppDelegate::showVersionAlert(int tag)
+{
+    const bool forced = tag == kForcedUpdateTag;
+    const auto alert = std::make_shared<platform::AlertView>(
+        forced ? QStringLiteral("检测到最新版本") : QStringLiteral("检测到新版本"),
+        forced ? QStringLiteral("现版本太低无法使用,请前往更新")
+               : QStringLiteral("亲，如梵君更新了新版本赶紧试一下吧"),
+        forced ? QStringLiteral("立即更新") : QStringLiteral("残忍拒绝"),
+        forced ? QStringList() : QStringList{QStringLiteral("立即更新")});
+    alert->setTag(tag);
+    alert->setCompletion([weak = weak_from_this(), alert = std::weak_ptr(alert)](int buttonIndex) {
+        const auto self = weak.lock();
+        const auto shown = alert.lock();
+        if (self && shown) self->alertViewClickedButtonAtIndex(*shown, buttonIndex);
+    });
+    alert->show();
+    return alert;
+}
+
+void AppDelegate::alertViewClickedButtonAtIndex(const platform::AlertView &alertView, int buttonIndex)
+{
+    if (alertView.tag() == kForcedUpdateTag || (alertView.tag() == kOptionalUpdateTag && buttonIndex == 1)) {
+        openStorePage();
+    }
+}
+
+void AppDelegate::openStorePage() const
+{
+    const platform::Settings &settings = platform::Settings::current();
+    QUrl page;
+    page.setScheme(QStringLiteral("itms-apps"));
+    page.setHost(QUrl(settings.hosts.storeLookup).host());
+    page.setPath(QStringLiteral("/app/id") + settings.store.appStoreId);
+    platform::UrlOpener::shared().openUrl(page);
+}
+
+void AppDelegate::openVersionTimer()
+{
+    if (VersionTimer) VersionTimer->invalidate();
+    VersionTimer = platform::Timer::scheduled(kReminderInterval, /*repeats=*/true, weak_from_this(),
+                                              [this](platform::Timer &) { addAlertView(); });
+}
+
+void AppDelegate::removeVersionTimer()
+{
+    if (VersionTimer) VersionTimer->setFireDate(platform::Timer::distantFuture());
+}
+
+void AppDelegate::addAlertView()
+{
+    versionAlertView = showVersionAlert(kForcedUpdateTag);
+    after(kReminderShownFor, &AppDelegate::performDismiss);
+}
+
+// Closes the reminder shown last; not a tap, so the store page does not open.
+void AppDelegate::performDismiss()
+{
+    if (versionAlertView) versionAlertView->dismissWithClickedButtonIndex(0, true);
+}
+
+void AppDelegate::appPopularizeNetWork()
+{
+    const std::optional<QString> previous = NSUserDefaultsExtension::versionFromSandBox();
+    currentVersion = previous.value_or(QString());
+    NSUserDefaultsExtension::saveCurrentVersion();
+    if (previous && *previous == NSUserDefaultsExtension::versionFromInfoPlist()) return;
+    platform::Value parameters;
+    parameters.insert(QStringLiteral("idfa"), platform::DeviceIdentifier::standard().advertisingIdentifier());
+    parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
+    RPRequest::requestGetWithPath(platform::Settings::current().hosts.promotionApi + QStringLiteral("/ad2"),
+                                  parameters, [](const ResponseEnvelope &answer) {
+                                      qInfo().noquote() << "Promotion call answered" << answer.status();
+                                  });
 }
 
 void AppDelegate::after(double seconds, void (AppDelegate::*step)())

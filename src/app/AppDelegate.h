@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
 #include "platform/foundation/Value.h"
 #include "platform/services/LaunchOptions.h"
 #include "platform/ui/Window.h"
 
-#include <QByteArray>
-#include <QString>
-
-#include <memory>
+namespace platform {
+class AlertView;
+class InstanceChannel;
+class Timer;
+}  // namespace platform
 
 class RPBaseViewController;
 
@@ -15,6 +22,9 @@ class RPBaseViewController;
 // activation, push registration, and the state that screens read through shared().
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
 public:
+    AppDelegate();
+    ~AppDelegate();
+
     // The delegate of the running client (set by the launch); empty before. The shared delegate is
     // where base screens record themselves as `vc` when they are about to appear.
     static const std::shared_ptr<AppDelegate> &shared();
@@ -33,6 +43,30 @@ public:
 
     // Opens what the push payload the client was started with points at.
     void toSelecterViewControler();
+    // A push received while the client runs: offered in an alert while the client is in use, else
+    // opened at once.
+    void didReceiveRemoteNotification(const platform::Value &userInfo);
+    // An address that reopens the client. Payment returns go to the payment aggregator (true); every
+    // other address to the sharing service, whose answer is returned.
+    bool openURL(const QUrl &url);
+    // What the payment aggregator answers for a payment returned through openURL.
+    void paymentCompleted(const QString &result);
+
+    // The version check and the promotion call of each launch, and the forced-update reminder.
+    void getiOSVersionNetWork();
+    void appPopularizeNetWork();
+    void openVersionTimer();
+    void removeVersionTimer();
+    void addAlertView();
+    void performDismiss();
+    void alertViewClickedButtonAtIndex(const platform::AlertView &alertView, int buttonIndex);
+
+    static constexpr int kForcedUpdateTag = 10000;
+    static constexpr int kOptionalUpdateTag = 10001;
+    static constexpr double kReminderInterval = 15.0;
+    static constexpr double kReminderShownFor = 10.0;
+    // The client's own URL scheme, by which payment apps return to it.
+    static constexpr const char *kUrlScheme = "ruvaPort";
 
     // The main window; its first root is the main storyboard's initial scene.
     std::unique_ptr<platform::Window> window;
@@ -44,14 +78,28 @@ public:
     bool isFirstGround = false;
     platform::Value userDicForMessege;
     QString currentVersion;
+    // The server's version verdict (1 forced update, 2 optional update) and whether the store
+    // publishes a newer version than this one.
+    qint64 isVersion = 0;
+    bool isUpdata = false;
+    std::shared_ptr<platform::Timer> VersionTimer;
+    std::shared_ptr<platform::AlertView> versionAlertView;
+    // Where later starts of the client hand over their addresses and pushes.
+    std::unique_ptr<platform::InstanceChannel> instanceChannel;
 
 private:
     void seedLaunchKeys();
+    void seedSessionKeys();
     void configureShareService();
     void prepareCart();
     void startAnalytics();
     void startPushClient(const platform::LaunchOptions &launchOptions);
     void resetCartLevelAndBadges();
+    void routePayload(const platform::Value &payload);
+    void versionVerdict(qint64 verdict, bool newerInStore);
+    std::shared_ptr<platform::AlertView> showVersionAlert(int tag);
+    void openStorePage() const;
+    void openFailedOrder();
     // Runs `step` on this delegate `seconds` later on the clock, unless the delegate is gone by then.
     void after(double seconds, void (AppDelegate::*step)());
 };

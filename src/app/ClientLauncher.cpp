@@ -3,25 +3,40 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/PrivateFiles.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/DeviceIdentifier.h"
+#include "platform/services/InstanceChannel.h"
+#include "platform/services/PaymentAggregator.h"
 #include "platform/services/RemoteNotifications.h"
 #include "platform/services/Settings.h"
+#include "platform/services/UrlOpener.h"
 #include "platform/media/ImageLoader.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/View.h"
+#include "platform/web/WebEngine.h"
 
 #include "app/AppDelegate.h"
 #include "app/AppLogCategories.h"
+#include "app/PaymentSheet.h"
 #include "app/Scenes.h"
 
-std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile, QString *error)
+namespace {
+
+const QString kOpenURL = QStringLiteral("openURL");
+const QString kPush = QStringLiteral("push");
+const QString kActivate = QStringLiteral("activate");
+
+}  // namespace
+
+bool ClientLauncher::useSettings(const QString &settingsFile, QString *error)
 {
     const auto fail = [error](const QString &reason) {
         if (error) *error = reason;
-        return nullptr;
+        return false;
     };
     if (!settingsFile.isEmpty() && !QFileInfo(settingsFile).absoluteDir().exists()) {
         return fail(QStringLiteral("The folder of the settings file %1 does not exist").arg(settingsFile));
@@ -39,10 +54,20 @@ std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile,
                         .arg(settings.dataFolder, reason, settingsPath));
     }
     qCDebug(applog::launch).noquote() << "Settings from" << settingsPath << "data in" << settings.dataFolder;
+    return true;
+}
+
+std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile,
+                                                    const platform::LaunchOptions &options, QString *error)
+{
+    if (!useSettings(settingsFile, error)) return nullptr;
+    const platform::Settings &settings = platform::Settings::current();
     platform::DeviceIdentifier::open(settings.deviceIdentifierFile);
     platform::UserDefaults::open(settings.dataFolder + QStringLiteral("/UserDefaults.json"));
     platform::screen::setSize(settings.device.screenWidth, settings.device.screenHeight);
     platform::ImageLoader::shared().setDataFolder(settings.dataFolder);
+    platform::WebEngine::shared().setStorageFolder(settings.dataFolder + QStringLiteral("/WebEngine"));
+    platform::PaymentAggregator::shared().setSheet(PaymentSheet::ask);
     registerScenes();
 
     const auto delegate = std::make_shared<AppDelegate>();
@@ -53,8 +78,68 @@ std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile,
                 self->didRegisterForRemoteNotificationsWithDeviceToken(token);
             }
         });
-    delegate->didFinishLaunchingWithOptions({});
+    listenForLaterStarts(delegate);
+    delegate->didFinishLaunchingWithOptions(options);
+    if (options.url.isValid()) {
+        platform::dispatch::toMain([weak = std::weak_ptr(delegate), url = options.url] {
+            if (const auto self = weak.lock()) self->openURL(url);
+        });
+    }
     return delegate;
+}
+
+void ClientLauncher::listenForLaterStarts(const std::shared_ptr<AppDelegate> &delegate)
+{
+    auto channel = std::make_unique<platform::InstanceChannel>(platform::Settings::current().dataFolder);
+    QString error;
+    const bool listening = channel->listen(
+        [weak = std::weak_ptr(delegate)](const platform::Value &message) {
+            if (const auto self = weak.lock()) takeOver(*self, message);
+        },
+        &error);
+    if (!listening) qCWarning(applog::launch).noquote() << "Later starts cannot reach this client:" << error;
+    // The phone gives an app's own addresses back to it; here they take the road a later start takes.
+    platform::UrlOpener::shared().setHandler(
+        QLatin1String(AppDelegate::kUrlScheme), [weak = std::weak_ptr(delegate)](const QUrl &url) {
+            const auto self = weak.lock();
+            if (self && self->instanceChannel)
+                self->instanceChannel->post(openURLMessage(url.toString()), {});
+        });
+    delegate->instanceChannel = std::move(channel);
+}
+
+void ClientLauncher::takeOver(AppDelegate &delegate, const platform::Value &message)
+{
+    if (message.contains(kOpenURL)) {
+        delegate.openURL(QUrl(message[kOpenURL].text()));
+    } else if (message[kPush].isObject()) {
+        delegate.didReceiveRemoteNotification(message[kPush]);
+    }
+    if (QWidget *host = delegate.window ? delegate.window->hostWidget() : nullptr) {
+        host->raise();
+        host->activateWindow();
+    }
+}
+
+platform::Value ClientLauncher::openURLMessage(const QString &address)
+{
+    platform::Value message;
+    message.insert(kOpenURL, address);
+    return message;
+}
+
+platform::Value ClientLauncher::pushMessage(const platform::Value &payload)
+{
+    platform::Value message;
+    message.insert(kPush, payload);
+    return message;
+}
+
+platform::Value ClientLauncher::activateMessage()
+{
+    platform::Value message;
+    message.insert(kActivate, true);
+    return message;
 }
 
 void ClientLauncher::openMainWindow(AppDelegate &delegate)

@@ -4,20 +4,38 @@
 
 #include <memory>
 
+#include "platform/foundation/Value.h"
+#include "platform/services/LaunchOptions.h"
+
 class AppDelegate;
 
 // Everything main does before the event loop, in one place so that tests can start a whole client.
 class ClientLauncher {
 public:
-    // Reads the settings (`settingsFile`, or the default file when empty), makes the data folder the
-    // user's alone, opens the user defaults in it and the device identifier the settings name, makes
-    // the delegate the shared one and runs its launch.
-    // Also sets the main screen's size from the device profile and registers the storyboards' scenes.
-    // Null, with the reason in `*error`, when the client cannot start: a settings file named in a folder
-    // that does not exist (a mistyped path would otherwise leave folders behind), or a data folder it
-    // cannot write to.
-    static std::shared_ptr<AppDelegate> launch(const QString &settingsFile, QString *error = nullptr);
+    // Reads the settings (`settingsFile`, or the default file when empty), makes them current and the
+    // data folder the user's alone. False, with the reason in `*error`, when the client cannot start: a
+    // settings file named in a folder that does not exist (a mistyped path would otherwise leave folders
+    // behind), or a data folder it cannot write to.
+    static bool useSettings(const QString &settingsFile, QString *error = nullptr);
+    // useSettings, then opens the user defaults in the data folder and the device identifier the
+    // settings name, makes the delegate the shared one and runs its launch with `options` (an address in
+    // them is opened right after). Also sets the main screen's size from the device profile, registers
+    // the storyboards' scenes, and takes what later starts of the client hand over (see
+    // InstanceChannel): the client's own addresses, which payment apps open, come back to it that way.
+    // Null, with the reason in `*error`, when useSettings fails.
+    static std::shared_ptr<AppDelegate> launch(const QString &settingsFile,
+                                               const platform::LaunchOptions &options = {},
+                                               QString *error = nullptr);
     // Makes the delegate's window at the main screen's size, the key window, with the main storyboard's
     // initial scene (the start screen) as its root. Showing it is left to the caller.
     static void openMainWindow(AppDelegate &delegate);
+
+    // What a later start hands over: {"openURL": address}, {"push": payload} or {"activate": true}.
+    static platform::Value openURLMessage(const QString &address);
+    static platform::Value pushMessage(const platform::Value &payload);
+    static platform::Value activateMessage();
+
+private:
+    static void listenForLaterStarts(const std::shared_ptr<AppDelegate> &delegate);
+    static void takeOver(AppDelegate &delegate, const platform::Value &message);
 };

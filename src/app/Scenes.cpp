@@ -8,11 +8,14 @@
 
 #include "account/RPMyInfoViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
+#include "checkout/RPPaySuccessViewController.h"
 #include "home/RPHomeFreshViewController.h"
 #include "home/RPHomeViewController.h"
 #include "home/RPSearchShopViewController.h"
 #include "home/RPSujectViewController.h"
 #include "home/RPTagDetailViewController.h"
+#include "orders/RPMyIndentDetailsViewController.h"
+#include "orders/RPMyIndentTableViewController.h"
 #include "product/RPProductDetailViewController.h"
 #include "reports/RPReportDetailViewController.h"
 #include "reports/RPReportProductViewController.h"
@@ -36,4 +39,7 @@ void registerScenes()
     RPHomeViewController::registerScene();
     RPSearchShopViewController::registerScene();
     RPNetworkShopCarViewController::registerScene();
+    RPPaySuccessViewController::registerScene();
+    RPMyIndentDetailsViewController::registerScene();
+    RPMyIndentTableViewController::registerScene();
 }

@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QNetworkInterface>
 #include <QRegularExpression>
+#include <QUrl>
+#include <QVersionNumber>
 
 #include <algorithm>
 #include <charconv>
@@ -15,6 +17,8 @@
 #include "platform/foundation/LogCategories.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
+#include "platform/http/HttpClient.h"
+#include "platform/services/AppInfo.h"
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
@@ -188,4 +192,28 @@ void MyTool::chageButtonColor(const QColor &payColor, const QColor &cancelColor,
     payBtn.setBorderColor(payColor);
     cancelBtn.setTitleColor(cancelColor);
     cancelBtn.setBorderColor(cancelColor);
+}
+
+void MyTool::checkVersion(std::function<void(bool newer)> done)
+{
+    const platform::Settings &settings = platform::Settings::current();
+    platform::HttpRequest lookup;
+    lookup.method = platform::HttpRequest::Method::Post;
+    QUrl url(settings.hosts.storeLookup + QStringLiteral("/lookup"));
+    url.setQuery(QStringLiteral("id=") +
+                 QString::fromLatin1(QUrl::toPercentEncoding(settings.store.appStoreId)));
+    lookup.url = url;
+    lookup.timeoutSeconds = 15;
+    platform::HttpClient().send(lookup, [done = std::move(done)](const platform::HttpResult &answer) {
+        const platform::Value published =
+            answer.json[QStringLiteral("results")].at(0)[QStringLiteral("version")];
+        if (!answer.ok() || !published.isString()) {
+            done(false);
+            return;
+        }
+        const QVersionNumber store = QVersionNumber::fromString(published.text()).normalized();
+        const QVersionNumber running =
+            QVersionNumber::fromString(QLatin1String(platform::AppInfo::shortVersion)).normalized();
+        done(!store.isNull() && QVersionNumber::compare(store, running) > 0);
+    });
 }

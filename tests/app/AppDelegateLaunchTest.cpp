@@ -87,12 +87,14 @@ TEST_F(AppDelegateLaunchTest, FirstLaunchLeavesExactlyTheFirstLaunchKeys)
         {"waitPay", "0"},
         {"waitConsignee", "0"},
         {"waitJudge", "0"},
+        {"VersionInSandBox", "230"},
     };
     QJsonObject stored = defaultsOnDisk();
     EXPECT_TRUE(stored.value("MyIP").isString());
     stored.remove("MyIP");
     EXPECT_EQ(stored, expected);
-    EXPECT_EQ(delegate->currentVersion, QStringLiteral("2.3.0"));
+    // The promotion call replaced the short version with the build version of the last launch: none.
+    EXPECT_EQ(delegate->currentVersion, QString());
     EXPECT_TRUE(delegate->isFirstGround);
     EXPECT_EQ(delegate->shopTime, 0);
 }

@@ -132,7 +132,7 @@ TEST_F(ClientLauncherTest, RefusesToStartWhereItCannotKeepItsFiles)
                {blockedData.dataFolder, "Not a directory", blockedDataSettings}}}) {
         SCOPED_TRACE(c.name);
         QString error;
-        EXPECT_EQ(ClientLauncher::launch(c.settingsFile, &error), nullptr);
+        EXPECT_EQ(ClientLauncher::launch(c.settingsFile, {}, &error), nullptr);
         for (const QString &part : c.expected) EXPECT_TRUE(error.contains(part)) << error.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("typo"))));

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -8,7 +9,10 @@
 #include "platform/foundation/InstallLayout.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AppInfo.h"
+#include "platform/services/InstanceChannel.h"
+#include "platform/services/Settings.h"
 #include "platform/media/Image.h"
+#include "platform/web/WebEngine.h"
 
 #include "app/AppDelegate.h"
 #include "app/AppLogCategories.h"
@@ -57,6 +61,8 @@ bool prepareDisplay(int argc, char **argv)
 struct CommandLine {
     QString settingsFile;
     bool launchOnly = false;
+    QString openUrl;
+    QString pushFile;
 };
 
 CommandLine readCommandLine(QApplication &application)
@@ -70,9 +76,80 @@ CommandLine readCommandLine(QApplication &application)
         QStringLiteral("file"));
     const QCommandLineOption launchOnlyOption(
         QStringLiteral("launch-only"), QStringLiteral("Run the launch, write the user defaults and exit."));
-    parser.addOptions({settingsOption, launchOnlyOption});
+    const QCommandLineOption openUrlOption(
+        QStringLiteral("open-url"),
+        QStringLiteral("Open <url> (a payment app's return address) in the running client, or in a new one."),
+        QStringLiteral("url"));
+    const QCommandLineOption pushOption(
+        QStringLiteral("push"),
+        QStringLiteral("Deliver the push message in <file> (a JSON object of at most 64 KB) to the running "
+                       "client, or start one with it."),
+        QStringLiteral("file"));
+    parser.addOptions({settingsOption, launchOnlyOption, openUrlOption, pushOption});
     parser.process(application);
-    return {parser.value(settingsOption), parser.isSet(launchOnlyOption)};
+    return {parser.value(settingsOption), parser.isSet(launchOnlyOption), parser.value(openUrlOption),
+            parser.value(pushOption)};
+}
+
+// The push payload of `path`; nullopt, with the reason printed, when it is unreadable, too large or not
+// a JSON object.
+std::optional<platform::Value> readPushFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "ruva: cannot read %s\n", qPrintable(path));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(platform::InstanceChannel::maxMessageBytes + 1);
+    const QString refusal = platform::InstanceChannel::refusal(bytes);
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "ruva: %s: %s\n", qPrintable(path), qPrintable(refusal));
+        return std::nullopt;
+    }
+    return platform::Value::fromJson(bytes);
+}
+
+// What this start asks of a client: launch options for a new one, and the same as a message for one
+// that runs already. False when the command line asks for something unusable.
+bool readRequest(const CommandLine &commandLine, platform::LaunchOptions &options, platform::Value &message)
+{
+    message = ClientLauncher::activateMessage();
+    if (!commandLine.pushFile.isEmpty()) {
+        const std::optional<platform::Value> payload = readPushFile(commandLine.pushFile);
+        if (!payload) return false;
+        options.remoteNotification = *payload;
+        message = ClientLauncher::pushMessage(*payload);
+    }
+    if (!commandLine.openUrl.isEmpty()) {
+        options.url = QUrl(commandLine.openUrl);
+        if (!options.url.isValid() || options.url.scheme().isEmpty()) {
+            std::fprintf(stderr, "ruva: --open-url takes an address with a scheme\n");
+            return false;
+        }
+        message = ClientLauncher::openURLMessage(commandLine.openUrl);
+    }
+    return true;
+}
+
+// Hands `message` to a client already running on this data folder. True when this start is done: the
+// running client took it (exit 0) or refused it (*exitCode 1).
+bool handedOver(const platform::Value &message, int *exitCode)
+{
+    platform::InstanceChannel channel(platform::Settings::current().dataFolder);
+    QString answer;
+    switch (channel.send(message, &answer)) {
+        case platform::InstanceChannel::Handover::Delivered:
+            std::printf("ruva: handed to the running client\n");
+            *exitCode = 0;
+            return true;
+        case platform::InstanceChannel::Handover::Refused:
+            std::fprintf(stderr, "ruva: the running client %s\n", qPrintable(answer));
+            *exitCode = 1;
+            return true;
+        case platform::InstanceChannel::Handover::NoInstance:
+            return false;
+    }
+    return false;
 }
 
 void usePictures(const QString &folder)
@@ -105,14 +182,28 @@ int main(int argc, char **argv)
     if (!prepareDisplay(argc, argv)) {
         return 1;
     }
+    platform::WebEngine::prepareApplication();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
     QApplication::setApplicationVersion(QLatin1String(platform::AppInfo::shortVersion));
     usePictures(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
 
     const CommandLine commandLine = readCommandLine(application);
+    platform::LaunchOptions options;
+    platform::Value message;
+    if (!readRequest(commandLine, options, message)) {
+        return 2;
+    }
     QString error;
-    const auto delegate = ClientLauncher::launch(commandLine.settingsFile, &error);
+    if (!ClientLauncher::useSettings(commandLine.settingsFile, &error)) {
+        std::fprintf(stderr, "ruva: %s\n", qPrintable(error));
+        return 1;
+    }
+    int exitCode = 0;
+    if (!commandLine.launchOnly && handedOver(message, &exitCode)) {
+        return exitCode;
+    }
+    const auto delegate = ClientLauncher::launch(commandLine.settingsFile, options, &error);
     if (!delegate) {
         std::fprintf(stderr, "ruva: %s\n", qPrintable(error));
         return 1;

@@ -100,4 +100,10 @@ QString DeviceIdentifier::value()
     return m_value;
 }
 
+QString DeviceIdentifier::advertisingIdentifier()
+{
+    static const QUuid kNamespace(QStringLiteral("{6f1d2f62-3c1a-4b8e-9a1e-5d7c2b9e4a10}"));
+    return QUuid::createUuidV5(kNamespace, value()).toString(QUuid::WithoutBraces).toUpper();
+}
+
 }  // namespace platform

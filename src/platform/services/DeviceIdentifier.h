@@ -21,6 +21,9 @@ public:
     // Reads the file at the first call (from any thread). A file without an identifier in it is moved aside
     // and a new identifier is written; when nothing can be written the new one still holds for this run.
     QString value();
+    // The advertising identifier that stands for this device: a UUID in its usual upper-case text,
+    // the same for the same identifier.
+    QString advertisingIdentifier();
     QString filePath() const { return m_path; }
 
 private:

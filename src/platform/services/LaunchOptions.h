@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUrl>
+
 #include "platform/foundation/Value.h"
 
 namespace platform {
@@ -7,6 +9,7 @@ namespace platform {
 // What the client was started with.
 struct LaunchOptions {
     Value remoteNotification;  // the push payload the client was started from; missing otherwise
+    QUrl url;                  // the address the client was started to open; empty otherwise
 };
 
 }  // namespace platform

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/services/LaunchOptions.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <vector>
+
+#include "platform/services/LaunchOptions.h"
 
 namespace platform {
 
@@ -23,6 +24,9 @@ public:
     bool isUnregistered() const { return m_unregistered; }
     void setUnregistered(bool unregistered) { m_unregistered = unregistered; }
     void handleLaunching(const LaunchOptions &options) { m_launchOptions = options; }
+    // Every push the client received while running, for the service's own bookkeeping.
+    void handleReceiveNotification(const Value &payload) { m_received.push_back(payload); }
+    const std::vector<Value> &receivedNotifications() const { return m_received; }
     void setChannel(const QString &channel) { m_channel = channel; }
     // The stand-in accepts every token that is not empty.
     void registerDeviceToken(const QByteArray &token, const std::function<void()> &success,
@@ -43,6 +47,7 @@ private:
     QString m_channel;
     QByteArray m_deviceToken;
     LaunchOptions m_launchOptions;
+    std::vector<Value> m_received;
 };
 
 }  // namespace platform

@@ -34,6 +34,8 @@ const Entry<QString> kHosts[] = {
     {"hosts", "promotionApi", [](Settings &s) { return &s.hosts.promotionApi; }},
     {"hosts", "webSite", [](Settings &s) { return &s.hosts.webSite; }},
     {"hosts", "helpPages", [](Settings &s) { return &s.hosts.helpPages; }},
+    {"hosts", "storeLookup", [](Settings &s) { return &s.hosts.storeLookup; }},
+    {"hosts", "paymentAggregator", [](Settings &s) { return &s.hosts.paymentAggregator; }},
 };
 
 const Entry<QString> kTexts[] = {
@@ -46,6 +48,8 @@ const Entry<QString> kTexts[] = {
     {"keys", "weiboRedirectUrl", [](Settings &s) { return &s.keys.weiboRedirectUrl; }},
     {"keys", "analyticsAppId", [](Settings &s) { return &s.keys.analyticsAppId; }},
     {"keys", "pushAccessKey", [](Settings &s) { return &s.keys.pushAccessKey; }},
+    {"store", "appStoreId", [](Settings &s) { return &s.store.appStoreId; }},
+    {"standIns", "paymentResult", [](Settings &s) { return &s.standIns.paymentResult; }},
     {nullptr, "dataFolder", [](Settings &s) { return &s.dataFolder; }},
     {nullptr, "deviceIdentifierFile", [](Settings &s) { return &s.deviceIdentifierFile; }},
     {"device", "systemVersion", [](Settings &s) { return &s.device.systemVersion; }},
@@ -142,7 +146,9 @@ Settings Settings::defaults()
 {
     Settings s;
     const QString localStore = QStringLiteral("http://127.0.0.1:%1").arg(localStorePort);
-    s.hosts = {localStore, localStore, localStore, localStore, localStore, localStore};
+    s.hosts = {localStore, localStore, localStore, localStore,
+               localStore, localStore, localStore, localStore + QStringLiteral("/_store")};
+    s.store.appStoreId = QStringLiteral("1000000001");
     s.keys.shareAppKey = QStringLiteral("0123456789abcdef01234567");
     s.keys.weChatAppId = QStringLiteral("wx0123456789abcdef");
     s.keys.weChatAppSecret = QStringLiteral("0123456789abcdef0123456789abcdef");

@@ -16,6 +16,21 @@ struct ServiceHosts {
     QString promotionApi;
     QString webSite;
     QString helpPages;
+    // The app store's look-up service, whose host also serves the review page.
+    QString storeLookup;
+    // The payment aggregator's server, which the payment stand-in tells each result.
+    QString paymentAggregator;
+};
+
+// What the store tells its customers: its app's store identifier.
+struct StoreFacts {
+    QString appStoreId;
+};
+
+// How the outside-service stand-ins answer where a real service would ask the shopper.
+struct StandIns {
+    // "ask": the payment stand-in shows its sheet; "success", "cancel" or "fail": it answers that.
+    QString paymentResult = QStringLiteral("ask");
 };
 
 // Credentials of the outside services. They are configuration, never compiled-in secrets, and are
@@ -35,14 +50,16 @@ struct ServiceKeys {
 
 // Everything that differs between installations: where the services are, their keys, the data
 // folder and the device the client behaves as. Kept in one JSON file with sections "hosts", "keys",
-// "device" and the texts "dataFolder" and "deviceIdentifierFile"; a key the file lacks, or holds with
-// the wrong type (a host that is not an http or https address), keeps its default.
+// "store", "standIns", "device" and the texts "dataFolder" and "deviceIdentifierFile"; a key the file
+// lacks, or holds with the wrong type (a host that is not an http or https address), keeps its default.
 class Settings {
 public:
     static constexpr int localStorePort = 8765;
 
     ServiceHosts hosts;
     ServiceKeys keys;
+    StoreFacts store;
+    StandIns standIns;
     QString dataFolder;
     // Outside the data folder by default, so that a fresh data folder keeps the device's identity.
     QString deviceIdentifierFile;

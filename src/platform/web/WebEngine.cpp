@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "platform/web/FreshRequestInterceptor.h"
+
 namespace platform {
 
 WebEngine &WebEngine::shared()
@@ -15,6 +17,10 @@ WebEngine &WebEngine::shared()
     static WebEngine engine;
     return engine;
 }
+
+WebEngine::WebEngine() : m_freshRequests(std::make_unique<FreshRequestInterceptor>()) {}
+
+WebEngine::~WebEngine() = default;
 
 void WebEngine::prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
@@ -36,7 +42,7 @@ QWebEngineProfile *WebEngine::profile()
         m_profile->setPersistentStoragePath(m_storageFolder + QStringLiteral("/storage"));
         m_profile->setCachePath(m_storageFolder + QStringLiteral("/cache"));
     }
-    m_profile->setUrlRequestInterceptor(&m_freshRequests);
+    m_profile->setUrlRequestInterceptor(m_freshRequests.get());
     // The engine tears itself down as the application object goes; the profile must go before that.
     static bool closesAtExit = false;
     if (!closesAtExit) {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "platform/web/FreshRequestInterceptor.h"
-
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QWebEnginePage;
 class QWebEngineProfile;
 
 namespace platform {
+
+class FreshRequestInterceptor;
 
 // The browser engine of the client: one per process, started when the first page is made, so a client
 // that never shows a web page pays neither its start-up time nor its memory. Pages share one profile
@@ -48,10 +49,11 @@ public:
     void closeProfile();
 
 private:
-    WebEngine() = default;
+    WebEngine();
+    ~WebEngine();
 
     QString m_storageFolder;
-    FreshRequestInterceptor m_freshRequests;
+    std::unique_ptr<FreshRequestInterceptor> m_freshRequests;
     QWebEngineProfile *m_profile = nullptr;
     std::vector<QPointer<QWebEnginePage>> m_pages;
 };

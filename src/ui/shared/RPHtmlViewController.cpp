@@ -5,7 +5,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/ImageLoader.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebEngine.h"

@@ -1,6 +1,6 @@
 #include "ui/shared/RPShareBtn.h"
 
-#include "platform/ui/Image.h"
+#include "platform/media/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 

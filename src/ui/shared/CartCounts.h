@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+// The numbers behind the cart badge, read again from the cart service: `productCounts` (the goods in
+// the cart) and `shopCarTotal` (its lines that can still be bought), as the cart screen writes them.
+// A refused or failed answer leaves both as they were.
+class CartCounts {
+public:
+    // `done` runs after the answer, whatever it was.
+    static void reload(std::function<void()> done = {});
+};
