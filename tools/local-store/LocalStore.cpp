@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "AppServiceRoutes.h"
 #include "Catalog.h"
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
 #include "MediaRoutes.h"
+#include "PaymentRoutes.h"
 #include "PictureShop.h"
 #include "RouteTable.h"
 #include "StoreServer.h"
@@ -27,6 +29,8 @@ struct LocalStore::Parts {
     PictureShop pictures;
     MediaRoutes media;
     HomeFeedRoutes homeFeed;
+    AppServiceRoutes appService;
+    PaymentRoutes payments;
     RouteTable routes;
     StoreServer server;
 };
@@ -57,6 +61,8 @@ std::unique_ptr<LocalStore> LocalStore::create(const QString &dataDir, QString *
     parts.feed.addPictures(parts.pictures);
     parts.media.addTo(parts.routes);
     parts.homeFeed.addTo(parts.routes);
+    parts.appService.addTo(parts.routes);
+    parts.payments.addTo(parts.routes);
     return store;
 }
 
@@ -88,9 +94,20 @@ QString LocalStore::storePathsHelp()
                "                               the sale ending N seconds from now (0 to %1; 0 ends it at\n"
                "                               once); without it the length from home.json. After a sale\n"
                "                               and a short break the next starts with that length.\n"
+               "  POST /_store/version         The version the app store publishes and the server's "
+               "verdict:\n"
+               "                               {\"version\": \"2.4.0\", \"verdict\": 0|1|2} (1 forced, 2\n"
+               "                               optional update); at start %2 and 0.\n"
+               "  POST /_store/pay             The payment stand-in's report of a payment (it records it).\n"
+               "  POST /_store/pay/outcome     {\"result\": \"success\"|\"cancel\"|\"fail\"} decides the "
+               "payments\n"
+               "                               to come, whatever the shopper chose; \"\" lets the choice "
+               "stand.\n"
+               "  GET  /_store/payments        The payments recorded.\n"
                "Files:\n"
                "  GET  /images/<name>.png|.jpg Pictures drawn on demand; every picture address points here.\n"
                "  GET  /pages/<name>.html      The web pages of data/pages that banners and activities "
                "open.\n")
-        .arg(HomeFeedRoutes::maxFlashSeconds);
+        .arg(HomeFeedRoutes::maxFlashSeconds)
+        .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion));
 }

@@ -1,6 +1,5 @@
 #include "platform/services/InstanceChannel.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -17,6 +16,7 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
+#include "platform/services/AppInfo.h"
 
 namespace platform {
 namespace {
@@ -57,11 +57,9 @@ InstanceChannel::InstanceChannel(const QString &key)
     const QByteArray digest =
         QCryptographicHash::hash(QFileInfo(key).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    m_path = QDir(folder).filePath(QStringLiteral("%1-%2.socket")
-                                       .arg(QCoreApplication::applicationName().isEmpty()
-                                                ? QStringLiteral("client")
-                                                : QCoreApplication::applicationName(),
-                                            QString::fromLatin1(digest.toHex().left(16))));
+    m_path = QDir(folder).filePath(
+        QStringLiteral("%1-%2.socket")
+            .arg(QLatin1String(AppInfo::name), QString::fromLatin1(digest.toHex().left(16))));
 }
 
 InstanceChannel::~InstanceChannel()
