@@ -358,10 +358,19 @@ TEST_F(LocalStoreTest, VersionLookupAndVerdictFollowTheStoreOnlySetting)
     EXPECT_EQ(lookup.json().value("results").toArray().at(0).toObject().value("version").toString(),
               QLatin1String(AppServiceRoutes::defaultPublishedVersion));
 
-    EXPECT_EQ(post(QStringLiteral("/_store/version"), {{"version", "2.10.0"}, {"verdict", 1}}).value("status").toInt(), 0);
+    EXPECT_EQ(post(QStringLiteral("/_store/version"), {{"version", "2.10.0"}, {"verdict", 1}})
+                  .value("status")
+                  .toInt(),
+              0);
     EXPECT_EQ(call("GET", QStringLiteral("/ios/version")).json().value("result").toInt(), 1);
-    EXPECT_EQ(call("POST", QStringLiteral("/lookup?id=1000000001")).json().value("results").toArray().at(0)
-                  .toObject().value("version").toString(),
+    EXPECT_EQ(call("POST", QStringLiteral("/lookup?id=1000000001"))
+                  .json()
+                  .value("results")
+                  .toArray()
+                  .at(0)
+                  .toObject()
+                  .value("version")
+                  .toString(),
               QStringLiteral("2.10.0"));
     for (const QJsonObject &bad : {QJsonObject{{"version", "latest"}}, QJsonObject{{"verdict", 3}}}) {
         EXPECT_EQ(post(QStringLiteral("/_store/version"), bad).value("status").toInt(), 1);
@@ -370,19 +379,25 @@ TEST_F(LocalStoreTest, VersionLookupAndVerdictFollowTheStoreOnlySetting)
 
 TEST_F(LocalStoreTest, PaymentsAreRecordedWithTheResultThatStands)
 {
-    const QJsonObject payment{{"charge", "ch_1"}, {"order_no", "20260101000001"}, {"channel", "wx"},
-                              {"amount", 1990}, {"result", "success"}};
-    EXPECT_EQ(post(QStringLiteral("/_store/pay"), payment).value("result").toString(), QStringLiteral("success"));
+    const QJsonObject payment{{"charge", "ch_1"},
+                              {"order_no", "20260101000001"},
+                              {"channel", "wx"},
+                              {"amount", 1990},
+                              {"result", "success"}};
+    EXPECT_EQ(post(QStringLiteral("/_store/pay"), payment).value("result").toString(),
+              QStringLiteral("success"));
 
     // The store may decide the outcome of the payments to come, whatever the shopper chose.
     post(QStringLiteral("/_store/pay/outcome"), {{"result", "fail"}});
-    EXPECT_EQ(post(QStringLiteral("/_store/pay"), payment).value("result").toString(), QStringLiteral("fail"));
+    EXPECT_EQ(post(QStringLiteral("/_store/pay"), payment).value("result").toString(),
+              QStringLiteral("fail"));
 
     QJsonObject incomplete = payment;
     incomplete.remove("amount");
     EXPECT_EQ(post(QStringLiteral("/_store/pay"), incomplete).value("status").toInt(), 1);
 
-    const QJsonArray recorded = call("GET", QStringLiteral("/_store/payments")).json().value("result").toArray();
+    const QJsonArray recorded =
+        call("GET", QStringLiteral("/_store/payments")).json().value("result").toArray();
     ASSERT_EQ(recorded.size(), 2);
     EXPECT_EQ(recorded.at(0).toObject().value("result").toString(), QStringLiteral("success"));
     EXPECT_EQ(recorded.at(1).toObject().value("result").toString(), QStringLiteral("fail"));
