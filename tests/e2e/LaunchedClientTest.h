@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/ui/NavigationController.h"
+#include "platform/web/WebEngine.h"
 
 #include "ui/base/RPBaseTabBarC.h"
 
@@ -13,6 +14,7 @@
 #include "app/ClientLauncher.h"
 
 #include "LocalStore.h"
+#include "support/EngineFolder.h"
 #include "support/ScreenTestBase.h"
 
 // The client as a shopper starts it: its launch and main window against the local store on loopback,
@@ -41,6 +43,8 @@ protected:
     {
         delegate = ClientLauncher::launch(writeSettingsFile());
         ASSERT_TRUE(delegate);
+        // The browser engine's profile stays for the whole test binary (see engineFolder()).
+        platform::WebEngine::shared().setStorageFolder(engineFolder());
         ClientLauncher::openMainWindow(*delegate);
         useWindow(*delegate->window);
     }

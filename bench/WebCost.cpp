@@ -1,0 +1,126 @@
+// A measured run of what the browser engine costs the client: the client launched with its window up
+// and no web page opened (the engine never started), then the same process after one web page of the
+// local store has loaded. Memory is the resident set of the client and of every process it started
+// (the engine draws and runs scripts in helper processes). Run it in a fresh process each time:
+//   build/bin/web_cost
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "platform/services/Settings.h"
+#include "platform/ui/Window.h"
+#include "platform/web/WebEngine.h"
+#include "platform/web/WebView.h"
+#include "ui/base/RPBaseNavigationController.h"
+
+#include "ui/shared/RPHtmlViewController.h"
+
+#include "app/AppDelegate.h"
+#include "app/ClientLauncher.h"
+
+#include "LocalStore.h"
+
+namespace {
+
+// Resident kilobytes of `pid` and its descendants, from /proc.
+long treeResidentKb(int pid)
+{
+    std::map<int, int> parents;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const int child = entry.toInt(&numeric);
+        if (!numeric) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        parents[child] = fields.value(1).toInt();
+    }
+    const std::function<bool(int)> descends = [&](int candidate) {
+        for (int at = candidate; at > 1; at = parents.count(at) ? parents[at] : 0)
+            if (at == pid) return true;
+        return false;
+    };
+    long total = 0;
+    for (const auto &[process, parent] : parents) {
+        if (!descends(process)) continue;
+        QFile status(QStringLiteral("/proc/%1/status").arg(process));
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:")) total += line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return total;
+}
+
+bool pumpUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done() && !elapsed.hasExpired(timeoutMs)) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+void report(const char *step, qint64 ms)
+{
+    std::printf("%-44s %7lld ms %8.1f MB\n", step, static_cast<long long>(ms),
+                treeResidentKb(int(QCoreApplication::applicationPid())) / 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    platform::WebEngine::prepareApplication();
+    QApplication application(argc, argv);
+
+    QString error;
+    const auto store = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
+    if (!store || store->listen(0) == 0) {
+        std::fprintf(stderr, "web_cost: no local store: %s\n", qPrintable(error));
+        return 1;
+    }
+    QTemporaryDir folder;
+    platform::Settings settings = platform::Settings::defaults();
+    settings.dataFolder = folder.filePath(QStringLiteral("data"));
+    settings.deviceIdentifierFile = folder.filePath(QStringLiteral("device/identifier"));
+    for (QString *host : {&settings.hosts.mainApi, &settings.hosts.cartApi, &settings.hosts.searchApi,
+                          &settings.hosts.promotionApi, &settings.hosts.webSite, &settings.hosts.helpPages,
+                          &settings.hosts.storeLookup})
+        *host = store->origin();
+    const QString settingsFile = folder.filePath(QStringLiteral("settings.json"));
+    settings.save(settingsFile);
+
+    std::printf("%-44s %10s %11s\n", "", "time", "resident");
+    const auto delegate = ClientLauncher::launch(settingsFile);
+    ClientLauncher::openMainWindow(*delegate);
+    delegate->window->show();
+    pumpUntil([] { return false; }, 500);
+    report("client up, no web page (engine not started)", sinceStart.elapsed() - 500);
+
+    QElapsedTimer pageTime;
+    pageTime.start();
+    const auto page = std::make_shared<RPHtmlViewController>();
+    page->setBannerDesc(store->origin() + QStringLiteral("/pages/spring-sale.html"));
+    auto navigation = std::make_shared<RPBaseNavigationController>();
+    navigation->setViewControllers({page}, false);
+    delegate->window->setRootViewController(navigation);
+    const bool loaded = pumpUntil(
+        [&] { return page->webView && page->webView->url().isValid() && !page->webView->isLoading(); }, 30000);
+    report(loaded ? "first web page loaded (engine start + load)" : "first web page did not load",
+           pageTime.elapsed());
+    pumpUntil([] { return false; }, 1000);
+    report("one second later", pageTime.elapsed());
+
+    delegate->window.reset();
+    AppDelegate::setShared(nullptr);
+    return loaded ? 0 : 1;
+}

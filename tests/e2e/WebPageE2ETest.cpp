@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/web/WebView.h"
+
+#include "ui/shared/RPHtmlViewController.h"
+
+#include "app/RPStartViewController.h"
+#include "home/RPHomeBannersColletionViewCell.h"
+#include "home/RPHomeViewController.h"
+#include "product/RPProductDetailViewController.h"
+
+#include "LaunchedClientTest.h"
+
+namespace {
+
+// The shopper's road from the home feed's banner into the store's activity page, shown by the browser
+// engine with its style and pictures, and from the page's button into a product.
+class WebPageE2ETest : public LaunchedClientTest {
+protected:
+    // What `script` gives in the page, waited for.
+    static platform::Value evaluate(platform::WebView &page, const QString &script)
+    {
+        auto result = std::make_shared<std::optional<platform::Value>>();
+        page.evaluateJavaScript(script, [result](const platform::Value &value) { *result = value; });
+        EXPECT_TRUE(pumpUntil([&] { return result->has_value(); }, kPageTimeoutMs)) << script.toStdString();
+        return result->value_or(platform::Value());
+    }
+
+    static constexpr int kPageTimeoutMs = 20000;
+};
+
+TEST_F(WebPageE2ETest, TheActivityBannerOpensThePageAndItsButtonAProduct)
+{
+    // Shown, so the engine draws the page for the picture.
+    window().show();
+    advance(RPStartViewController::kHoldDuration);
+    const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
+    ASSERT_TRUE(tabFrame);
+    const auto navigation = shownNavigation(*tabFrame);
+    const auto feed = std::dynamic_pointer_cast<RPHomeViewController>(navigation->topViewController());
+    ASSERT_TRUE(feed);
+    ASSERT_TRUE(pumpUntil([&] { return !feed->bannerContents().empty(); }));
+    window().layoutIfNeeded();
+
+    // The second banner is the spring sale's web page; the carousel comes to it on its own.
+    const auto banners = std::dynamic_pointer_cast<RPHomeBannersColletionViewCell>(
+        feed->colletionView()->cellForItem(platform::IndexPath{RPHomeViewController::Banners, 0}));
+    ASSERT_TRUE(banners);
+    advance(RPHomeBannersColletionViewCell::kAdvanceInterval + 0.5);
+    ASSERT_EQ(banners->cyclSV()->currentPageIndex(), 1);
+    ASSERT_TRUE(tap(banners->cyclSV().get()));
+    advance(1);
+    const auto page = std::dynamic_pointer_cast<RPHtmlViewController>(navigation->topViewController());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->bannerDesc(), localStore->origin() + QStringLiteral("/pages/spring-sale.html"));
+
+    // Loaded with its pictures, and drawn.
+    ASSERT_TRUE(pumpUntil([&] { return page->webView->url().isValid() && !page->webView->isLoading(); },
+                          kPageTimeoutMs));
+    advance(1);  // the loading overlay fades out
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return evaluate(*page->webView, QStringLiteral("Array.from(document.images).every("
+                                                           "i => i.complete && i.naturalWidth > 0)"))
+                .boolValue();
+        },
+        kPageTimeoutMs));
+    EXPECT_EQ(evaluate(*page->webView, QStringLiteral("getComputedStyle(document.querySelector('header'))"
+                                                      ".backgroundColor"))
+                  .text(),
+              QStringLiteral("rgb(255, 222, 0)"))
+        << "the page's own style";
+    EXPECT_EQ(evaluate(*page->webView, QStringLiteral("document.getElementById('greeting').textContent")).text(),
+              QStringLiteral("登录后即可领取满减券"))
+        << "the page read the logged-out user";
+    // The page's header is drawn in the brand yellow once the engine has painted it.
+    ASSERT_TRUE(pumpUntil([&] { return page->webView->snapshot().pixelColor(5, 5) == QColor(0xff, 0xde, 0x00); },
+                          kPageTimeoutMs));
+    expectPicture(QStringLiteral("RPHtmlViewController"));
+
+    // The page's own button asks the client for the product.
+    evaluate(*page->webView, QStringLiteral("document.getElementById('buy').click()"));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController()) != nullptr; },
+        kPageTimeoutMs));
+    advance(1);
+    const auto product = std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());
+    EXPECT_EQ(product->productId(), QStringLiteral("1126"));
+}
+
+}  // namespace
