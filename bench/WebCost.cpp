@@ -17,6 +17,7 @@
 #include "platform/ui/Window.h"
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
+
 #include "ui/base/RPBaseNavigationController.h"
 
 #include "ui/shared/RPHtmlViewController.h"
@@ -62,7 +63,8 @@ bool pumpUntil(const std::function<bool()> &done, int timeoutMs)
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    while (!done() && !elapsed.hasExpired(timeoutMs)) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!done() && !elapsed.hasExpired(timeoutMs))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return done();
 }
 
@@ -114,7 +116,8 @@ int main(int argc, char **argv)
     navigation->setViewControllers({page}, false);
     delegate->window->setRootViewController(navigation);
     const bool loaded = pumpUntil(
-        [&] { return page->webView && page->webView->url().isValid() && !page->webView->isLoading(); }, 30000);
+        [&] { return page->webView && page->webView->url().isValid() && !page->webView->isLoading(); },
+        30000);
     report(loaded ? "first web page loaded (engine start + load)" : "first web page did not load",
            pageTime.elapsed());
     pumpUntil([] { return false; }, 1000);

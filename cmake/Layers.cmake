@@ -2,13 +2,14 @@
 # class never means touching a CMake file. The layers and what each may use are named once, in
 # src/CMakeLists.txt, which scripts/check-layers reads to refuse an #include against them:
 #
-#   ruva_layer(<target> <folder under src/> [SCREEN] [PUBLIC <deps>...] [PRIVATE <deps>...])
+#   ruva_layer(<target> <folder under src/> [SCREEN] [MODULE] [PUBLIC <deps>...] [PRIVATE <deps>...])
 #
 # PUBLIC: the layer's headers include the dependency, so whoever uses the layer may use it too.
 # PRIVATE: only the layer's sources include it. SCREEN marks a folder of screens; screens are peers and
-# never use one another.
+# never use one another. MODULE makes a library that the client loads while it runs, beside the
+# programs in bin/; it may use header-only layers and Qt, not our static ones.
 function(ruva_layer name dir)
-  cmake_parse_arguments(ARG "SCREEN" "" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "SCREEN;MODULE" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   if(NOT sources)
@@ -19,7 +20,12 @@ function(ruva_layer name dir)
     return()
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
-  add_library(${name} STATIC ${sources})
+  if(ARG_MODULE)
+    add_library(${name} MODULE ${sources})
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   # A scene's inputs without a default must be given by every opener; so must a record's fields.

@@ -6,10 +6,11 @@
 
 #include "ui/shared/RPHtmlViewController.h"
 
-#include "app/RPStartViewController.h"
 #include "home/RPHomeBannersColletionViewCell.h"
 #include "home/RPHomeViewController.h"
 #include "product/RPProductDetailViewController.h"
+
+#include "app/RPStartViewController.h"
 
 #include "LaunchedClientTest.h"
 
@@ -72,21 +73,27 @@ TEST_F(WebPageE2ETest, TheActivityBannerOpensThePageAndItsButtonAProduct)
                   .text(),
               QStringLiteral("rgb(255, 222, 0)"))
         << "the page's own style";
-    EXPECT_EQ(evaluate(*page->webView, QStringLiteral("document.getElementById('greeting').textContent")).text(),
-              QStringLiteral("登录后即可领取满减券"))
+    EXPECT_EQ(
+        evaluate(*page->webView, QStringLiteral("document.getElementById('greeting').textContent")).text(),
+        QStringLiteral("登录后即可领取满减券"))
         << "the page read the logged-out user";
     // The page's header is drawn in the brand yellow once the engine has painted it.
-    ASSERT_TRUE(pumpUntil([&] { return page->webView->snapshot().pixelColor(5, 5) == QColor(0xff, 0xde, 0x00); },
-                          kPageTimeoutMs));
+    ASSERT_TRUE(
+        pumpUntil([&] { return page->webView->snapshot().pixelColor(5, 5) == QColor(0xff, 0xde, 0x00); },
+                  kPageTimeoutMs));
     expectPicture(QStringLiteral("RPHtmlViewController"));
 
     // The page's own button asks the client for the product.
     evaluate(*page->webView, QStringLiteral("document.getElementById('buy').click()"));
     ASSERT_TRUE(pumpUntil(
-        [&] { return std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController()) != nullptr; },
+        [&] {
+            return std::dynamic_pointer_cast<RPProductDetailViewController>(
+                       navigation->topViewController()) != nullptr;
+        },
         kPageTimeoutMs));
     advance(1);
-    const auto product = std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());
+    const auto product =
+        std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());
     EXPECT_EQ(product->productId(), QStringLiteral("1126"));
 }
 

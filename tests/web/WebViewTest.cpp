@@ -2,7 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpServer>
-#include <QWebEngineView>
+#include <QWidget>
 
 #include "platform/ui/ViewController.h"
 
@@ -144,7 +144,10 @@ TEST_F(WebViewTest, ShownPageStepsAsideForWhatCoversIt)
     window().show();
     load(store.url(QStringLiteral("/a.html")));
 
-    const auto engineWidget = [this] { return window().hostWidget()->findChild<QWebEngineView *>(); };
+    // The engine's widget: the only one the window's host holds.
+    const auto engineWidget = [this] {
+        return window().hostWidget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    };
     window().setNeedsDisplay();
     ASSERT_TRUE(pumpUntil([&] { return engineWidget() && engineWidget()->isVisible(); }, kLoadTimeoutMs));
     // The page draws itself a moment after its load ends.

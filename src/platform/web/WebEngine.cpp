@@ -1,16 +1,28 @@
 #include "platform/web/WebEngine.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QWebEngineCookieStore>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
+#include <QDebug>
+#include <QFileInfo>
+#include <QLibrary>
 
-#include <algorithm>
-
-#include "platform/web/FreshRequestInterceptor.h"
+#include "platform/web/backend/WebBackend.h"
 
 namespace platform {
+namespace {
+
+// Beside the program when installed; where the build put it otherwise.
+QString modulePath()
+{
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                  QFileInfo(QStringLiteral(RUVA_WEB_ENGINE_MODULE)).fileName();
+    return QFileInfo::exists(besideProgram) ? besideProgram : QStringLiteral(RUVA_WEB_ENGINE_MODULE);
+}
+
+}  // namespace
+
+WebEngine::WebEngine() = default;
+
+WebEngine::~WebEngine() = default;
 
 WebEngine &WebEngine::shared()
 {
@@ -18,57 +30,41 @@ WebEngine &WebEngine::shared()
     return engine;
 }
 
-WebEngine::WebEngine() : m_freshRequests(std::make_unique<FreshRequestInterceptor>()) {}
-
-WebEngine::~WebEngine() = default;
-
 void WebEngine::prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 void WebEngine::setStorageFolder(const QString &folder)
 {
-    if (folder == m_storageFolder) return;
-    closeProfile();
     m_storageFolder = folder;
+    if (m_backend) m_backend->setStorageFolder(folder);
 }
 
-QWebEngineProfile *WebEngine::profile()
-{
-    if (m_profile) return m_profile;
-    if (m_storageFolder.isEmpty()) {
-        m_profile = new QWebEngineProfile;  // off the record: nothing is written anywhere
-    } else {
-        QDir().mkpath(m_storageFolder);
-        m_profile = new QWebEngineProfile(QCoreApplication::applicationName());
-        m_profile->setPersistentStoragePath(m_storageFolder + QStringLiteral("/storage"));
-        m_profile->setCachePath(m_storageFolder + QStringLiteral("/cache"));
-    }
-    m_profile->setUrlRequestInterceptor(m_freshRequests.get());
-    // The engine tears itself down as the application object goes; the profile must go before that.
-    static bool closesAtExit = false;
-    if (!closesAtExit) {
-        qAddPostRoutine([] { WebEngine::shared().closeProfile(); });
-        closesAtExit = true;
-    }
-    return m_profile;
-}
+bool WebEngine::isStarted() const { return m_backend && m_backend->isStarted(); }
 
-void WebEngine::track(QWebEnginePage *page)
+WebBackend *WebEngine::backend()
 {
-    std::erase_if(m_pages, [](const QPointer<QWebEnginePage> &tracked) { return tracked.isNull(); });
-    m_pages.emplace_back(page);
+    if (m_backend || m_loadFailed) return m_backend.get();
+    QLibrary module(modulePath());
+    using Make = WebBackend *(*)();
+    const auto make = reinterpret_cast<Make>(module.resolve("ruvaMakeWebBackend"));
+    if (!make) {
+        qWarning().noquote() << "Web pages cannot be shown: the browser engine's module does not load:"
+                             << module.errorString();
+        m_loadFailed = true;
+        return nullptr;
+    }
+    m_backend.reset(make());
+    m_backend->setStorageFolder(m_storageFolder);
+    return m_backend.get();
 }
 
 void WebEngine::deleteAllCookies()
 {
-    if (m_profile) m_profile->cookieStore()->deleteAllCookies();
+    if (m_backend) m_backend->deleteAllCookies();
 }
 
 void WebEngine::closeProfile()
 {
-    for (const QPointer<QWebEnginePage> &page : m_pages) delete page.data();
-    m_pages.clear();
-    delete m_profile;
-    m_profile = nullptr;
+    if (m_backend) m_backend->closeProfile();
 }
 
 }  // namespace platform

@@ -1,53 +1,16 @@
 #include "platform/web/WebView.h"
 
+#include <QDebug>
 #include <QEvent>
-#include <QFile>
 #include <QJsonDocument>
 #include <QPainter>
-#include <QWebChannel>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineView>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/Window.h"
-#include "platform/web/ScriptBridge.h"
 #include "platform/web/WebEngine.h"
-#include "platform/web/WebPage.h"
 
 namespace platform {
 namespace {
-
-const QString kChannelScriptName = QStringLiteral("client-channel");
-const QString kFunctionsScriptName = QStringLiteral("client-functions");
-
-// The page side of the web channel, which Qt ships as a resource.
-const QString &channelLibrary()
-{
-    static const QString source = [] {
-        QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }();
-    return source;
-}
-
-QWebEngineScript documentScript(const QString &name, const QString &source)
-{
-    QWebEngineScript script;
-    script.setName(name);
-    script.setSourceCode(source);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(false);
-    return script;
-}
-
-void removeScript(QWebEngineScriptCollection &scripts, const QString &name)
-{
-    for (const QWebEngineScript &script : scripts.find(name)) scripts.remove(script);
-}
 
 Value valueOf(const QVariant &result)
 {
@@ -100,10 +63,8 @@ WebView::WebView(const QRectF &frame) : View(frame) {}
 WebView::~WebView()
 {
     m_hostWatcher.reset();
-    m_context.reset();
     // Later: the view may go from inside one of the page's own signals.
     if (m_widget) m_widget->deleteLater();
-    if (m_page) m_page->deleteLater();
 }
 
 void WebView::setDelegate(std::weak_ptr<WebViewDelegate> delegate) { m_delegate = std::move(delegate); }
@@ -116,83 +77,61 @@ void WebView::setScriptFunctions(std::vector<ScriptFunction> functions, const QS
 
 void WebView::setScriptReturn(const QString &name, const QString &text)
 {
-    WebPage &shown = page();
-    const QString update = m_bridge->setReturn(name, text);
-    if (m_bridgeInstalled) {
-        removeScript(shown.scripts(), kFunctionsScriptName);
-        shown.scripts().insert(documentScript(kFunctionsScriptName, m_bridge->documentScript()));
-        shown.runJavaScript(update);
-    }
+    m_returns[name] = text;
+    if (WebPageBackend *shown = page()) shown->setScriptReturn(name, text);
 }
 
-WebPage &WebView::page()
+WebPageBackend *WebView::page()
 {
-    if (m_page) return *m_page;
-    WebEngine &engine = WebEngine::shared();
-    m_page = new WebPage(engine.profile());
-    m_bridgeInstalled = false;
-    engine.track(m_page);
-    m_context = std::make_unique<QObject>();
-    m_bridge = new ScriptBridge(
-        m_functions, m_trustedOrigins, [page = m_page] { return page ? page->url() : QUrl(); }, m_page);
-    m_channel = new QWebChannel(m_page);
-    m_channel->registerObject(QLatin1String(ScriptBridge::channelName), m_bridge);
-    const auto bridgeFor = [this](const QUrl &url) { applyBridgeFor(url); };
-    QObject::connect(m_page, &WebPage::mainFrameNavigationRequested, m_context.get(), bridgeFor);
-    QObject::connect(m_page, &QWebEnginePage::urlChanged, m_context.get(), bridgeFor);
-    QObject::connect(
-        m_page, &QWebEnginePage::loadingChanged, m_context.get(),
-        [this](const QWebEngineLoadingInfo &info) { loadingChanged(info.status(), info.errorString()); });
-    return *m_page;
-}
-
-// Changes what the next document gets only when the trust changes: the scripts are read again as each
-// document is created, and touching them meanwhile can leave the new document without them.
-void WebView::applyBridgeFor(const QUrl &url)
-{
-    const bool trusted = !m_functions.empty() && m_bridge->trusts(url);
-    if (trusted == m_bridgeInstalled) return;
-    m_bridgeInstalled = trusted;
-    QWebEngineScriptCollection &scripts = m_page->scripts();
-    if (!trusted) {
-        removeScript(scripts, kChannelScriptName);
-        removeScript(scripts, kFunctionsScriptName);
-        m_page->setWebChannel(nullptr);
-        return;
+    if (m_page && m_page->isOpen()) return m_page.get();
+    if (m_widget) m_widget->deleteLater();
+    m_hostWatcher.reset();
+    WebBackend *engine = WebEngine::shared().backend();
+    if (!engine) return nullptr;
+    m_page = engine->makePage(*this);
+    QStringList calling;
+    QStringList answering;
+    for (const ScriptFunction &function : m_functions) {
+        if (function.call) calling << function.name;
+        if (function.returnsText) answering << function.name;
     }
-    scripts.insert(documentScript(kChannelScriptName, channelLibrary()));
-    scripts.insert(documentScript(kFunctionsScriptName, m_bridge->documentScript()));
-    m_page->setWebChannel(m_channel);
+    m_page->setScriptFunctions(calling, answering, m_trustedOrigins);
+    for (const auto &[name, text] : m_returns) m_page->setScriptReturn(name, text);
+    return m_page.get();
 }
 
 void WebView::loadRequest(const QUrl &url)
 {
-    WebPage &shown = page();
-    applyBridgeFor(url);
-    shown.load(url);
+    if (WebPageBackend *shown = page()) {
+        shown->load(url);
+    } else {
+        loadingChanged(WebLoadState::Failed, QStringLiteral("no browser engine"));
+    }
 }
 
 void WebView::loadHTMLString(const QString &html, const QUrl &baseUrl)
 {
-    WebPage &shown = page();
-    applyBridgeFor(baseUrl);
-    shown.setHtml(html, baseUrl);
+    if (WebPageBackend *shown = page()) {
+        shown->loadHtml(html, baseUrl);
+    } else {
+        loadingChanged(WebLoadState::Failed, QStringLiteral("no browser engine"));
+    }
 }
 
 QUrl WebView::url() const { return m_page ? m_page->url() : QUrl(); }
 
 bool WebView::isLoading() const { return m_loading; }
 
-bool WebView::canGoBack() const { return m_page && m_page->history()->canGoBack(); }
+bool WebView::canGoBack() const { return m_page && m_page->canGoBack(); }
 
 void WebView::goBack()
 {
-    if (canGoBack()) m_page->triggerAction(QWebEnginePage::Back);
+    if (m_page) m_page->goBack();
 }
 
 void WebView::evaluateJavaScript(const QString &script, std::function<void(const Value &)> done)
 {
-    if (!m_page) {
+    if (!m_page || !m_page->isOpen()) {
         if (done) dispatch::toMain([done = std::move(done)] { done(Value()); });
         return;
     }
@@ -201,28 +140,37 @@ void WebView::evaluateJavaScript(const QString &script, std::function<void(const
     });
 }
 
-void WebView::loadingChanged(int status, const QString &error)
+void WebView::loadingChanged(WebLoadState state, const QString &error)
 {
     // The delegate may let go of this view.
     const auto alive = shared_from_this();
     const auto delegate = m_delegate.lock();
-    switch (status) {
-        case QWebEngineLoadingInfo::LoadStartedStatus:
-            m_loading = true;
-            if (delegate) delegate->webViewDidStartLoad(*this);
+    m_loading = state == WebLoadState::Started;
+    if (!delegate) return;
+    switch (state) {
+        case WebLoadState::Started:
+            delegate->webViewDidStartLoad(*this);
             break;
-        case QWebEngineLoadingInfo::LoadSucceededStatus:
-            m_loading = false;
-            if (delegate) delegate->webViewDidFinishLoad(*this);
+        case WebLoadState::Succeeded:
+            delegate->webViewDidFinishLoad(*this);
             break;
-        case QWebEngineLoadingInfo::LoadFailedStatus:
-            m_loading = false;
-            if (delegate) delegate->webViewDidFailLoad(*this, error);
+        case WebLoadState::Failed:
+            delegate->webViewDidFailLoad(*this, error);
             break;
-        default:
-            m_loading = false;
+        case WebLoadState::Stopped:
             break;
     }
+}
+
+void WebView::scriptCalled(const QString &name, const QString &arguments)
+{
+    const auto function = std::find_if(m_functions.begin(), m_functions.end(),
+                                       [&name](const ScriptFunction &f) { return f.name == name; });
+    if (function == m_functions.end() || !function->call) return;
+    const std::optional<Value> parsed = Value::fromJson(arguments.toUtf8());
+    // A copy: the call may close the page and this view with it.
+    const auto call = function->call;
+    call(parsed && parsed->isArray() ? *parsed : Value(Value::Array{}));
 }
 
 QImage WebView::snapshot() const
@@ -235,7 +183,7 @@ void WebView::draw(QPainter &painter) const
 {
     Window *shownIn = window();
     QWidget *host = shownIn ? shownIn->hostWidget() : nullptr;
-    if (host && painter.device() == host && m_page) {
+    if (host && painter.device() == host && m_page && m_page->isOpen()) {
         paintLive(painter, host);
         return;
     }
@@ -248,8 +196,7 @@ void WebView::paintLive(QPainter &painter, QWidget *host) const
     if (!m_hostWatcher || m_hostWatcher->host() != host) {
         m_hostWatcher = std::make_unique<HostWatcher>(*this, host);
         if (m_widget) m_widget->deleteLater();
-        m_widget = new QWebEngineView(host);
-        m_widget->setPage(m_page);
+        m_widget = m_page->makeWidget(host);
         m_widget->hide();
     }
     m_placed = true;

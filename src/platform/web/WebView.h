@@ -1,28 +1,24 @@
 #pragma once
 
-#include "platform/foundation/Value.h"
-#include "platform/ui/View.h"
-#include "platform/web/ScriptFunction.h"
-#include "platform/web/WebViewDelegate.h"
-
 #include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QWidget>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
-class QObject;
-class QWebChannel;
-class QWebEngineView;
+#include "platform/foundation/Value.h"
+#include "platform/ui/View.h"
+#include "platform/web/ScriptFunction.h"
+#include "platform/web/WebViewDelegate.h"
+#include "platform/web/backend/WebBackend.h"
 
 namespace platform {
-
-class ScriptBridge;
-class WebPage;
 
 // A web page in the view tree, shown by the browser engine (see WebEngine), which starts with the
 // first load of the first web view.
@@ -36,7 +32,7 @@ class WebPage;
 //
 // Script functions (setScriptFunctions) reach pages on trusted origins only; the check is made again
 // at every navigation, so a page that moves off those origins loses the functions.
-class WebView : public View {
+class WebView : public View, private WebPageEvents {
 public:
     explicit WebView(const QRectF &frame = QRectF());
     ~WebView() override;
@@ -71,9 +67,10 @@ protected:
 private:
     class HostWatcher;
 
-    WebPage &page();
-    void applyBridgeFor(const QUrl &url);
-    void loadingChanged(int status, const QString &error);
+    // The page, made (and the engine started) on first use; null without an engine.
+    WebPageBackend *page();
+    void loadingChanged(WebLoadState state, const QString &error) override;
+    void scriptCalled(const QString &name, const QString &arguments) override;
     void paintLive(QPainter &painter, QWidget *host) const;
     bool isCovered() const;
     void freezeLater() const;
@@ -82,14 +79,10 @@ private:
     std::weak_ptr<WebViewDelegate> m_delegate;
     std::vector<ScriptFunction> m_functions;
     QStringList m_trustedOrigins;
-    QPointer<WebPage> m_page;
-    QPointer<ScriptBridge> m_bridge;
-    QPointer<QWebChannel> m_channel;
-    // Signals of the page reach this view through connections made in this context, which goes first.
-    std::unique_ptr<QObject> m_context;
-    bool m_bridgeInstalled = false;
+    std::map<QString, QString> m_returns;
+    std::unique_ptr<WebPageBackend> m_page;
     bool m_loading = false;
-    mutable QPointer<QWebEngineView> m_widget;
+    mutable QPointer<QWidget> m_widget;
     mutable std::unique_ptr<HostWatcher> m_hostWatcher;
     mutable QImage m_picture;
     mutable bool m_placed = false;

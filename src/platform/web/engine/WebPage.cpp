@@ -1,4 +1,4 @@
-#include "platform/web/WebPage.h"
+#include "platform/web/engine/WebPage.h"
 
 namespace platform {
 

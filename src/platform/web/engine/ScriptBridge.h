@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/web/ScriptFunction.h"
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,7 +7,6 @@
 
 #include <functional>
 #include <map>
-#include <vector>
 
 namespace platform {
 
@@ -24,16 +21,18 @@ class ScriptBridge : public QObject {
 public:
     // The name of this object on the web channel.
     static constexpr const char *channelName = "client";
+    using Called = std::function<void(const QString &name, const QString &arguments)>;
 
     // `trustedOrigins`: addresses whose scheme, host and port are trusted ("http://127.0.0.1:8765/"
     // trusts every page of that origin). `currentUrl` tells the address of the page shown now.
-    ScriptBridge(std::vector<ScriptFunction> functions, const QStringList &trustedOrigins,
-                 std::function<QUrl()> currentUrl, QObject *parent = nullptr);
+    ScriptBridge(QStringList calling, QStringList answering, const QStringList &trustedOrigins,
+                 std::function<QUrl()> currentUrl, Called called, QObject *parent = nullptr);
 
     // "scheme://host[:port]", the port only when it is not the scheme's default, as a page's
-    // location.origin has it.
+    // location.origin has it; empty for anything but http(s).
     static QString originOf(const QUrl &url);
     bool trusts(const QUrl &url) const;
+    bool hasFunctions() const { return !m_calling.isEmpty() || !m_answering.isEmpty(); }
 
     // The script for documents created from now on (the current answers included).
     QString documentScript() const;
@@ -44,9 +43,11 @@ public:
     Q_INVOKABLE void call(const QString &name, const QString &arguments);
 
 private:
-    std::vector<ScriptFunction> m_functions;
+    QStringList m_calling;
+    QStringList m_answering;
     QStringList m_trusted;
     std::function<QUrl()> m_currentUrl;
+    Called m_called;
     std::map<QString, QString> m_returns;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/web/FreshRequestInterceptor.h"
+#include "platform/web/engine/FreshRequestInterceptor.h"
 
 namespace platform {
 

@@ -1,13 +1,25 @@
-#include "platform/web/ScriptBridge.h"
+#include "platform/web/engine/ScriptBridge.h"
 
 #include <QDebug>
-
-#include <algorithm>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace platform {
 namespace {
 
-QString jsonText(const Value &value) { return QString::fromUtf8(value.toJson()); }
+// A text as a script's string literal.
+QString literal(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString json(const QJsonValue &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
 
 // The page side. %1: trusted origins; %2: the answers by name; %3: the function definitions;
 // %4: the channel object's name.
@@ -41,9 +53,13 @@ const char *const kDocumentScript = R"JS((function () {
 
 }  // namespace
 
-ScriptBridge::ScriptBridge(std::vector<ScriptFunction> functions, const QStringList &trustedOrigins,
-                           std::function<QUrl()> currentUrl, QObject *parent)
-    : QObject(parent), m_functions(std::move(functions)), m_currentUrl(std::move(currentUrl))
+ScriptBridge::ScriptBridge(QStringList calling, QStringList answering, const QStringList &trustedOrigins,
+                           std::function<QUrl()> currentUrl, Called called, QObject *parent)
+    : QObject(parent),
+      m_calling(std::move(calling)),
+      m_answering(std::move(answering)),
+      m_currentUrl(std::move(currentUrl)),
+      m_called(std::move(called))
 {
     for (const QString &address : trustedOrigins) {
         const QString origin = originOf(QUrl(address));
@@ -71,28 +87,28 @@ bool ScriptBridge::trusts(const QUrl &url) const
 
 QString ScriptBridge::documentScript() const
 {
-    Value origins = Value::Array{};
-    for (const QString &origin : m_trusted) origins.append(origin);
-    Value answers = Value::Object{};
+    QJsonObject answers;
     for (const auto &[name, text] : m_returns) answers.insert(name, text);
-
+    QStringList names = m_calling;
+    for (const QString &name : m_answering)
+        if (!names.contains(name)) names << name;
     QString definitions;
-    for (const ScriptFunction &function : m_functions) {
-        const QString name = jsonText(function.name);
+    for (const QString &name : names) {
         QString body;
-        if (function.call) body += QStringLiteral("send(%1, arguments); ").arg(name);
-        if (function.returnsText) body += QStringLiteral("return answers[%1];").arg(name);
-        definitions += QStringLiteral("  window[%1] = function () { %2 };\n").arg(name, body);
+        if (m_calling.contains(name)) body += QStringLiteral("send(%1, arguments); ").arg(literal(name));
+        if (m_answering.contains(name)) body += QStringLiteral("return answers[%1];").arg(literal(name));
+        definitions += QStringLiteral("  window[%1] = function () { %2 };\n").arg(literal(name), body);
     }
     return QString::fromLatin1(kDocumentScript)
-        .arg(jsonText(origins), jsonText(answers), definitions, QLatin1String(channelName));
+        .arg(json(QJsonArray::fromStringList(m_trusted)), json(answers), definitions,
+             QLatin1String(channelName));
 }
 
 QString ScriptBridge::setReturn(const QString &name, const QString &text)
 {
     m_returns[name] = text;
     return QStringLiteral("window.__clientAnswer && window.__clientAnswer(%1, %2);")
-        .arg(jsonText(name), jsonText(text));
+        .arg(literal(name), literal(text));
 }
 
 void ScriptBridge::call(const QString &name, const QString &arguments)
@@ -101,13 +117,7 @@ void ScriptBridge::call(const QString &name, const QString &arguments)
         qWarning() << "Web page: refused a call of" << name << "from a page off the trusted hosts";
         return;
     }
-    const auto function = std::find_if(m_functions.begin(), m_functions.end(),
-                                       [&name](const ScriptFunction &f) { return f.name == name; });
-    if (function == m_functions.end() || !function->call) return;
-    const std::optional<Value> parsed = Value::fromJson(arguments.toUtf8());
-    // A copy: the call may close the page and this bridge with it.
-    const auto handler = function->call;
-    handler(parsed && parsed->isArray() ? *parsed : Value(Value::Array{}));
+    if (m_calling.contains(name) && m_called) m_called(name, arguments);
 }
 
 }  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/web/engine/EngineBackend.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWebEngineCookieStore>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+
+#include "platform/web/engine/EnginePage.h"
+#include "platform/web/engine/FreshRequestInterceptor.h"
+#include "platform/web/engine/WebPage.h"
+
+namespace platform {
+namespace {
+
+EngineBackend *s_closesAtExit = nullptr;
+
+}  // namespace
+
+EngineBackend::EngineBackend() : m_freshRequests(std::make_unique<FreshRequestInterceptor>()) {}
+
+EngineBackend::~EngineBackend()
+{
+    closeProfile();
+    if (s_closesAtExit == this) s_closesAtExit = nullptr;
+}
+
+void EngineBackend::setStorageFolder(const QString &folder)
+{
+    if (folder == m_storageFolder) return;
+    closeProfile();
+    m_storageFolder = folder;
+}
+
+QWebEngineProfile &EngineBackend::profile()
+{
+    if (m_profile) return *m_profile;
+    if (m_storageFolder.isEmpty()) {
+        m_profile = new QWebEngineProfile;  // off the record: nothing is written anywhere
+    } else {
+        QDir().mkpath(m_storageFolder);
+        m_profile = new QWebEngineProfile(QCoreApplication::applicationName());
+        m_profile->setPersistentStoragePath(m_storageFolder + QStringLiteral("/storage"));
+        m_profile->setCachePath(m_storageFolder + QStringLiteral("/cache"));
+    }
+    m_profile->setUrlRequestInterceptor(m_freshRequests.get());
+    // The engine tears itself down as the application object goes; the profile must go before that.
+    if (!s_closesAtExit) {
+        s_closesAtExit = this;
+        qAddPostRoutine([] {
+            if (s_closesAtExit) s_closesAtExit->closeProfile();
+        });
+    }
+    return *m_profile;
+}
+
+std::unique_ptr<WebPageBackend> EngineBackend::makePage(WebPageEvents &events)
+{
+    auto page = std::make_unique<EnginePage>(profile(), events);
+    std::erase_if(m_pages, [](const QPointer<QWebEnginePage> &tracked) { return tracked.isNull(); });
+    m_pages.emplace_back(page->page());
+    return page;
+}
+
+void EngineBackend::deleteAllCookies()
+{
+    if (m_profile) m_profile->cookieStore()->deleteAllCookies();
+}
+
+void EngineBackend::closeProfile()
+{
+    // The engine wants pages gone before their profile.
+    for (const QPointer<QWebEnginePage> &page : m_pages) delete page.data();
+    m_pages.clear();
+    delete m_profile;
+    m_profile = nullptr;
+}
+
+}  // namespace platform
+
+platform::WebBackend *ruvaMakeWebBackend() { return new platform::EngineBackend; }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+#include "platform/web/backend/WebBackend.h"
+
+class QWebEngineProfile;
+class QWebEnginePage;
+
+namespace platform {
+
+class FreshRequestInterceptor;
+
+// The browser engine: one profile of the client's own, which keeps cookies and page storage under the
+// storage folder, and the pages made with it.
+//
+// Pages never take a reply from the HTTP cache: every request goes to its server, as if the cache were
+// cleared after each load. (The engine's own ways to clear or turn off its cache are not used: while
+// the engine clears its cache, a page opened as another closes never finishes loading, and changing
+// the cache type makes the first load after it hang now and then.)
+class EngineBackend : public WebBackend {
+public:
+    EngineBackend();
+    ~EngineBackend() override;
+
+    void setStorageFolder(const QString &folder) override;
+    bool isStarted() const override { return m_profile != nullptr; }
+    std::unique_ptr<WebPageBackend> makePage(WebPageEvents &events) override;
+    void deleteAllCookies() override;
+    void closeProfile() override;
+
+private:
+    QWebEngineProfile &profile();
+
+    QString m_storageFolder;
+    std::unique_ptr<FreshRequestInterceptor> m_freshRequests;
+    QWebEngineProfile *m_profile = nullptr;
+    std::vector<QPointer<QWebEnginePage>> m_pages;
+};
+
+}  // namespace platform
