@@ -65,8 +65,6 @@ public:
     static constexpr int kOptionalUpdateTag = 10001;
     static constexpr double kReminderInterval = 15.0;
     static constexpr double kReminderShownFor = 10.0;
-    // The client's own URL scheme, by which payment apps return to it.
-    static constexpr const char *kUrlScheme = "ruvaPort";
 
     // The main window; its first root is the main storyboard's initial scene.
     std::unique_ptr<platform::Window> window;

@@ -19,6 +19,8 @@
 #include "platform/ui/View.h"
 #include "platform/web/WebEngine.h"
 
+#include "ui/shared/PaymentReturnSource.h"
+
 #include "app/AppDelegate.h"
 #include "app/AppLogCategories.h"
 #include "app/PaymentSheet.h"
@@ -100,7 +102,7 @@ void ClientLauncher::listenForLaterStarts(const std::shared_ptr<AppDelegate> &de
     if (!listening) qCWarning(applog::launch).noquote() << "Later starts cannot reach this client:" << error;
     // The phone gives an app's own addresses back to it; here they take the road a later start takes.
     platform::UrlOpener::shared().setHandler(
-        QLatin1String(AppDelegate::kUrlScheme), [weak = std::weak_ptr(delegate)](const QUrl &url) {
+        QLatin1String(PaymentReturnSource::urlScheme), [weak = std::weak_ptr(delegate)](const QUrl &url) {
             const auto self = weak.lock();
             if (self && self->instanceChannel)
                 self->instanceChannel->post(openURLMessage(url.toString()), {});

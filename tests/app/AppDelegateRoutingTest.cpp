@@ -133,8 +133,8 @@ protected:
         changeSettings([&result](platform::Settings &settings) { settings.standIns.paymentResult = result; });
         const Value charge =
             payload({{"id", "ch_7"}, {"channel", channel}, {"amount", 1990}, {"order_no", "N7"}});
-        platform::PaymentAggregator::shared().createPayment(charge, QLatin1String(AppDelegate::kUrlScheme),
-                                                            {});
+        platform::PaymentAggregator::shared().createPayment(
+            charge, QLatin1String(PaymentReturnSource::urlScheme), {});
         ASSERT_TRUE(pumpUntil([this] { return !nothingOpened() || !visibleAlerts().empty(); }));
         advance(1);
     }

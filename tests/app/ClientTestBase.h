@@ -11,6 +11,7 @@
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/PaymentReturnSource.h"
 #include "ui/shared/scenes/HtmlScene.h"
 #include "ui/shared/scenes/MyIndentDetailsScene.h"
 #include "ui/shared/scenes/MyIndentTableScene.h"
@@ -48,7 +49,7 @@ protected:
     void TearDown() override
     {
         closeAlerts();
-        platform::UrlOpener::shared().setHandler(QLatin1String(AppDelegate::kUrlScheme), {});
+        platform::UrlOpener::shared().setHandler(QLatin1String(PaymentReturnSource::urlScheme), {});
         AppDelegate::setShared(nullptr);
         delegate.reset();
         ScreenTestBase::TearDown();

@@ -73,13 +73,14 @@ TEST_F(SingleInstanceTest, APaymentReturnAddressGivenToASecondStartIsRouted)
         [](platform::Settings &settings) { settings.standIns.paymentResult = QStringLiteral("success"); });
     // Keep the payment app's return address instead of opening it, and open it from another process.
     QUrl returned;
-    platform::UrlOpener::shared().setHandler(QLatin1String(AppDelegate::kUrlScheme),
+    platform::UrlOpener::shared().setHandler(QLatin1String(PaymentReturnSource::urlScheme),
                                              [&returned](const QUrl &url) { returned = url; });
     Value charge;
     charge.insert(QStringLiteral("id"), QStringLiteral("ch_9"));
     charge.insert(QStringLiteral("channel"), QStringLiteral("wx"));
     charge.insert(QStringLiteral("amount"), 990);
-    platform::PaymentAggregator::shared().createPayment(charge, QLatin1String(AppDelegate::kUrlScheme), {});
+    platform::PaymentAggregator::shared().createPayment(charge, QLatin1String(PaymentReturnSource::urlScheme),
+                                                        {});
     ASSERT_TRUE(pumpUntil([&returned] { return returned.isValid(); }));
 
     const Run second = startAgain({QStringLiteral("--open-url"), returned.toString()});

@@ -13,6 +13,9 @@ class ViewController;
 // list when several orders were created at once.
 class PaymentReturnSource {
 public:
+    // The client's own URL scheme, handed to the payment aggregator: payment apps return through it.
+    static constexpr const char *urlScheme = "ruvaPort";
+
     virtual ~PaymentReturnSource() = default;
 
     // The order being paid; several created at once are joined by ":".
