@@ -103,6 +103,7 @@ WebPageBackend *WebView::page()
 void WebView::loadRequest(const QUrl &url)
 {
     if (WebPageBackend *shown = page()) {
+        m_loading = true;
         shown->load(url);
     } else {
         loadingChanged(WebLoadState::Failed, QStringLiteral("no browser engine"));
@@ -112,6 +113,7 @@ void WebView::loadRequest(const QUrl &url)
 void WebView::loadHTMLString(const QString &html, const QUrl &baseUrl)
 {
     if (WebPageBackend *shown = page()) {
+        m_loading = true;
         shown->loadHtml(html, baseUrl);
     } else {
         loadingChanged(WebLoadState::Failed, QStringLiteral("no browser engine"));

@@ -48,6 +48,7 @@ public:
     // `baseUrl` is the address the page counts as coming from (its origin, relative links).
     void loadHTMLString(const QString &html, const QUrl &baseUrl);
     QUrl url() const;
+    // From a load's request until it finishes, fails or is stopped.
     bool isLoading() const;
     bool canGoBack() const;
     void goBack();
