@@ -2,7 +2,7 @@
 // and no web page opened (the engine never started), then the same process after one web page of the
 // local store has loaded. Memory is the resident set of the client and of every process it started
 // (the engine draws and runs scripts in helper processes). Run it in a fresh process each time:
-//   build/bin/web_cost
+//   . scripts/web-environment && build/bin/web_cost
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -85,7 +85,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
 
     QString error;
-    const auto store = LocalStore::create(QStringLiteral(RUVA_LOCAL_STORE_DATA), &error);
+    const auto store = LocalStore::create(LocalStore::shippedDataFolder(), &error);
     if (!store || store->listen(0) == 0) {
         std::fprintf(stderr, "web_cost: no local store: %s\n", qPrintable(error));
         return 1;

@@ -32,28 +32,25 @@ function(ruva_layer name dir)
   target_compile_options(${name} PRIVATE -Werror=missing-field-initializers)
 endfunction()
 
-# One test executable per folder under tests/, every TEST in it registered with CTest.
-# WEB: its tests open web pages, so they run with the browser engine's headless environment.
-# ONE_PROCESS: CTest runs the whole executable as one test, so its tests share one engine start.
+# One test executable per folder under tests/, every TEST in it registered with CTest; each sets up its
+# headless environment itself (tests/support/TestMain.cpp).
+# ONE_PROCESS: CTest runs the whole executable as one test, so its tests share one start of the browser
+# engine.
 function(ruva_test_folder name dir)
-  cmake_parse_arguments(ARG "WEB;ONE_PROCESS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
-  set(environment ${RUVA_TEST_ENVIRONMENT})
-  if(ARG_WEB)
-    list(APPEND environment ${RUVA_WEB_TEST_ENVIRONMENT})
-  endif()
   if(ARG_ONE_PROCESS)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
   else()
     # Parameterised cases are named by their suites' name generators; the printed parameter would put
     # bytes and addresses into the names, which then change from run to run.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   endif()
 endfunction()

@@ -10,4 +10,9 @@ QString screens()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../screens"));
 }
 
+QString runtime()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../runtime"));
+}
+
 }  // namespace testfolders

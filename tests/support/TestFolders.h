@@ -8,5 +8,7 @@ namespace testfolders {
 
 // <build>/screens, where the tests leave the pictures of the screens they pass through.
 QString screens();
+// <build>/runtime, the tests' runtime folder (where the client's single-instance socket lives).
+QString runtime();
 
 }  // namespace testfolders

@@ -1,20 +1,51 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
 
 #include "platform/foundation/InstallLayout.h"
 #include "platform/media/Image.h"
+
+#include "support/TestFolders.h"
+
+namespace {
+
+void setUnlessGiven(const char *name, const QByteArray &value)
+{
+    if (qEnvironmentVariableIsEmpty(name)) qputenv(name, value);
+}
+
+// The headless environment of every test, as scripts/test sets it, kept here because CTest hands the
+// tests it discovers in a binary only one environment variable: a runtime folder of this user's own,
+// where the client's single-instance socket lives, and for the browser engine, should a test open a
+// page, no GPU, and no sandbox when running as root, where the engine refuses to start with it.
+void prepareEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = testfolders::runtime();
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    }
+    setUnlessGiven("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    if (geteuid() == 0) setUnlessGiven("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+}  // namespace
 
 // Every test binary runs inside one application object, headless, so that event loops, fonts and
 // painting work as they do in the client.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    setUnlessGiven("QT_QPA_PLATFORM", "offscreen");
     // Lets the browser engine share the window's drawing context, should a test start it (the same
     // attribute the client sets through its web layer, which this support library does not link).
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    prepareEnvironment();
     platform::Image::setFolder(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
