@@ -6,8 +6,8 @@
 #
 # PUBLIC: the layer's headers include the dependency, so whoever uses the layer may use it too.
 # PRIVATE: only the layer's sources include it. SCREEN marks a folder of screens; screens are peers and
-# never use one another. MODULE makes a library that the client loads while it runs, beside the
-# programs in bin/; it may use header-only layers and Qt, not our static ones.
+# never use one another. MODULE makes a library that the client loads while it runs, in lib/ruva/ of the
+# build tree and of an installation; it may use header-only layers and Qt, not our static ones.
 function(ruva_layer name dir)
   cmake_parse_arguments(ARG "SCREEN;MODULE" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -22,7 +22,8 @@ function(ruva_layer name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(ARG_MODULE)
     add_library(${name} MODULE ${sources})
-    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/ruva)
+    install(TARGETS ${name} LIBRARY DESTINATION lib/ruva)
   else()
     add_library(${name} STATIC ${sources})
   endif()

@@ -51,4 +51,5 @@ QT_LOGGING_RULES="ruva.launch.debug=true" "$tree/bin/ruva" --launch-only --setti
 grep -q "Pictures from $tree/share/ruva/images" "$scratch/client.err" ||
   fail "the client does not take its pictures from the moved tree: $(cat "$scratch/client.err")"
 [ -s "$scratch/data/UserDefaults.json" ] || fail "the launch wrote no user defaults"
+[ -f "$tree/lib/ruva/libplatform_web_engine.so" ] || fail "the browser engine's module is not in the moved tree"
 echo "the moved tree runs"

@@ -16,4 +16,10 @@ QString InstallLayout::folder(const char *overrideVariable, const QString &part)
     return QDir::cleanPath(shared.filePath(part));
 }
 
+QString InstallLayout::modulePath(const QString &fileName)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/ruva/") +
+                           fileName);
+}
+
 }  // namespace platform

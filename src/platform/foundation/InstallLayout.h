@@ -13,6 +13,8 @@ public:
     // `overrideVariable` when that is set (to use the files of a source tree, say), else
     // <folder of the running program>/../share/ruva/<part>. Needs the application object.
     static QString folder(const char *overrideVariable, const QString &part);
+    // A module the program loads while it runs: <folder of the running program>/../lib/ruva/<fileName>.
+    static QString modulePath(const QString &fileName);
 };
 
 }  // namespace platform

@@ -2,21 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileInfo>
 #include <QLibrary>
 
+#include "platform/foundation/InstallLayout.h"
 #include "platform/web/backend/WebBackend.h"
 
 namespace platform {
 namespace {
 
-// Beside the program when installed; where the build put it otherwise.
-QString modulePath()
-{
-    const QString besideProgram = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                  QFileInfo(QStringLiteral(RUVA_WEB_ENGINE_MODULE)).fileName();
-    return QFileInfo::exists(besideProgram) ? besideProgram : QStringLiteral(RUVA_WEB_ENGINE_MODULE);
-}
+// The build tree has the installed shape, so the module is found the same way in both.
+QString modulePath() { return InstallLayout::modulePath(QStringLiteral("libplatform_web_engine.so")); }
 
 }  // namespace
 
