@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QLibrary>
 
+#include <unistd.h>
+
 #include "platform/foundation/InstallLayout.h"
 #include "platform/web/backend/WebBackend.h"
 
@@ -12,6 +14,14 @@ namespace {
 
 // The build tree has the installed shape, so the module is found the same way in both.
 QString modulePath() { return InstallLayout::modulePath(QStringLiteral("libplatform_web_engine.so")); }
+
+// The engine ends the whole process when it is started by root with its sandbox on; the sandbox is
+// switched off only by whoever runs the client (scripts/run does it for root), never here.
+bool sandboxRefusesRoot()
+{
+    return geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") &&
+           !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
+}
 
 }  // namespace
 
@@ -38,6 +48,13 @@ bool WebEngine::isStarted() const { return m_backend && m_backend->isStarted(); 
 WebBackend *WebEngine::backend()
 {
     if (m_backend || m_loadFailed) return m_backend.get();
+    if (sandboxRefusesRoot()) {
+        qWarning()
+            << "Web pages cannot be shown: the browser engine does not run as root with its sandbox on;"
+               " set QTWEBENGINE_DISABLE_SANDBOX=1 to run it so";
+        m_loadFailed = true;
+        return nullptr;
+    }
     QLibrary module(modulePath());
     using Make = WebBackend *(*)();
     const auto make = reinterpret_cast<Make>(module.resolve("ruvaMakeWebBackend"));
