@@ -8,8 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -17,17 +15,9 @@
 #include <memory>
 
 #include "AppServiceRoutes.h"
-#include "support/Pump.h"
+#include "local-store/StoreClient.h"
 
 namespace {
-
-struct HttpAnswer {
-    int status = 0;
-    QByteArray contentType;
-    QByteArray body;
-
-    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
-};
 
 // What a key of a reply item must hold, as the client reads it.
 enum class Kind { Integer, Text, Price, Address, IntegerOrNull };
@@ -74,28 +64,20 @@ protected:
         store = LocalStore::create(LocalStore::shippedDataFolder(), &error);
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
+        client = std::make_unique<StoreClient>(store->origin());
     }
 
     HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {})
     {
-        QNetworkRequest request(QUrl(store->origin() + pathAndQuery));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
-        EXPECT_TRUE(pumpUntil([&reply] { return reply->isFinished(); }, 10'000))
-            << "no answer to " << pathAndQuery.toStdString();
-        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll()};
+        return client->call(method, pathAndQuery, body);
     }
-
     QJsonObject post(const QString &path, const QJsonObject &parameters = {})
     {
-        const HttpAnswer answer = call("POST", path, QJsonDocument(parameters).toJson());
-        EXPECT_EQ(answer.status, 200) << path.toStdString();
-        return answer.json();
+        return client->post(path, parameters);
     }
 
     std::unique_ptr<LocalStore> store;
-    QNetworkAccessManager network;
+    std::unique_ptr<StoreClient> client;
 };
 
 TEST_F(LocalStoreTest, HomeFeedSendsEveryListWithTheKeyTypesTheClientReads)

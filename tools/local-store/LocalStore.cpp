@@ -2,26 +2,84 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 #include "AppServiceRoutes.h"
+#include "AccountRoutes.h"
+#include "Accounts.h"
 #include "Catalog.h"
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
 #include "MediaRoutes.h"
 #include "PaymentRoutes.h"
+#include "OutsideLoginProvider.h"
+#include "PersonCentreRoutes.h"
 #include "PictureShop.h"
 #include "RouteTable.h"
+#include "Sessions.h"
+#include "SmsCodes.h"
+#include "SmsRoutes.h"
+#include "StateDatabase.h"
+#include "StoreClock.h"
 #include "StoreServer.h"
 
 // Declared in the order they depend on each other, so they are destroyed the other way round.
 struct LocalStore::Parts {
-    Parts(Catalog catalogData, HomeFeed feedData, QHash<QString, QByteArray> pages)
+    Parts(Catalog catalogData, HomeFeed feedData, QHash<QString, QByteArray> pages,
+          std::unique_ptr<StateDatabase> stateDatabase, secrets::HashCost hashCost)
         : catalog(std::move(catalogData)),
           feed(std::move(feedData)),
           media(pictures, std::move(pages)),
           homeFeed(catalog, feed),
-          server(routes)
+          database(std::move(stateDatabase)),
+          sessions(*database, clock),
+          accounts(*database, clock, hashCost, pictures),
+          codes(*database, clock),
+          provider(*database, clock),
+          accountRoutes(accounts, sessions, codes, provider),
+          smsRoutes(accounts, codes),
+          personCentre(*database, sessions, clock),
+          server([this](const StoreRequest &request) { return answer(request); })
     {
+        homeFeed.setNow([this] { return clock.nowMs(); });
+    }
+
+    // Every call runs in one transaction: what it wrote lands whole, or, when a statement failed,
+    // not at all, and the client hears that the server is unwell.
+    StoreReply answer(const StoreRequest &request)
+    {
+        bool rolledBack = false;
+        StoreReply reply =
+            database->inTransaction<StoreReply>([&] { return routes.dispatch(request); }, &rolledBack);
+        return rolledBack ? StoreReply::refusal(500, QStringLiteral("服务器异常"), 500) : reply;
+    }
+
+    // Each area makes its tables; then a new state is seeded.
+    bool prepareState(QString *error)
+    {
+        sessions.createTables();
+        accounts.createTables();
+        codes.createTables();
+        provider.createTables();
+        personCentre.createTables();
+        accounts.seed();
+        if (database->failed())
+            *error = QStringLiteral("cannot prepare the state: %1").arg(database->lastError());
+        return !database->failed();
+    }
+
+    void addRoutes()
+    {
+        media.addTo(routes);
+        homeFeed.addTo(routes);
+        appService.addTo(routes);
+        payments.addTo(routes);
+        clock.addTo(routes);
+        codes.addTo(routes);
+        provider.addTo(routes);
+        accountRoutes.addTo(routes);
+        smsRoutes.addTo(routes);
+        personCentre.addTo(routes);
     }
 
     Catalog catalog;
@@ -31,6 +89,15 @@ struct LocalStore::Parts {
     HomeFeedRoutes homeFeed;
     AppServiceRoutes appService;
     PaymentRoutes payments;
+    std::unique_ptr<StateDatabase> database;
+    StoreClock clock;
+    Sessions sessions;
+    Accounts accounts;
+    SmsCodes codes;
+    OutsideLoginProvider provider;
+    AccountRoutes accountRoutes;
+    SmsRoutes smsRoutes;
+    PersonCentreRoutes personCentre;
     RouteTable routes;
     StoreServer server;
 };
@@ -40,15 +107,27 @@ LocalStore::~LocalStore() = default;
 
 std::unique_ptr<LocalStore> LocalStore::create(const QString &dataDir, QString *error)
 {
-    const QDir dir(dataDir);
+    return create({dataDir, QString(), false, secrets::HashCost::Minimum}, error);
+}
+
+std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *error)
+{
+    if (!secrets::initialise()) {
+        *error = QStringLiteral("libsodium cannot start");
+        return nullptr;
+    }
+    const QDir dir(options.dataDir);
     std::optional<Catalog> catalog = Catalog::load(dir.filePath(QStringLiteral("catalog.json")), error);
     if (!catalog) return nullptr;
     std::optional<HomeFeed> feed = HomeFeed::load(dir.filePath(QStringLiteral("home.json")), *catalog, error);
     if (!feed) return nullptr;
+    std::unique_ptr<StateDatabase> database = StateDatabase::open(options.stateDir, options.reset, error);
+    if (!database) return nullptr;
 
     std::unique_ptr<LocalStore> store(new LocalStore);
     store->d = std::make_unique<Parts>(std::move(*catalog), std::move(*feed),
-                                       MediaRoutes::readPages(dir.filePath(QStringLiteral("pages"))));
+                                       MediaRoutes::readPages(dir.filePath(QStringLiteral("pages"))),
+                                       std::move(database), options.hashCost);
     Parts &parts = *store->d;
     for (const QString &page : parts.feed.pageNames()) {
         if (!parts.media.hasPage(page)) {
@@ -57,12 +136,10 @@ std::unique_ptr<LocalStore> LocalStore::create(const QString &dataDir, QString *
             return nullptr;
         }
     }
+    if (!parts.prepareState(error)) return nullptr;
     parts.catalog.addPictures(parts.pictures);
     parts.feed.addPictures(parts.pictures);
-    parts.media.addTo(parts.routes);
-    parts.homeFeed.addTo(parts.routes);
-    parts.appService.addTo(parts.routes);
-    parts.payments.addTo(parts.routes);
+    parts.addRoutes();
     return store;
 }
 
@@ -74,7 +151,7 @@ QString LocalStore::origin() const { return d->server.origin(); }
 
 void LocalStore::restartFlashSale(qint64 seconds) { d->homeFeed.restartFlashSale(seconds); }
 
-void LocalStore::setNow(std::function<qint64()> now) { d->homeFeed.setNow(std::move(now)); }
+void LocalStore::setNow(std::function<qint64()> now) { d->clock.setSource(std::move(now)); }
 
 QString LocalStore::shippedDataFolder()
 {
@@ -85,9 +162,16 @@ QString LocalStore::shippedDataFolder()
                            QStringLiteral("/../share/ruva/local-store"));
 }
 
+QString LocalStore::defaultStateDir()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("ruva-local-store"));
+}
+
 QString LocalStore::storePathsHelp()
 {
     return QStringLiteral(
+               "Demo account: %3, password %4 (made when the state is new, and again after --reset).\n\n"
                "Store-only paths (not part of the services the client calls):\n"
                "  POST /_store/flash/restart   Starts the flash sale again. Body (optional): {\"seconds\": "
                "N},\n"
@@ -104,10 +188,22 @@ QString LocalStore::storePathsHelp()
                "                               to come, whatever the shopper chose; \"\" lets the choice "
                "stand.\n"
                "  GET  /_store/payments        The payments recorded.\n"
+               "  GET  /_store/sms?phone=N     The newest SMS code sent to N (codes are also printed to the\n"
+               "                               log, and never sent to the client).\n"
+               "  POST /_store/clock/advance   Moves the store's clock on. Body: {\"seconds\": N}; SMS "
+               "codes\n"
+               "                               live %5 minutes.\n"
+               "Stand-ins for outside services:\n"
+               "  POST /outside-login/authorize The outside-account provider: {\"platform\": \"sina\" |\n"
+               "                               \"wxsession\" | \"qq\", \"account\": key} gives the account "
+               "and an\n"
+               "                               access token that /login4platform accepts once.\n"
                "Files:\n"
                "  GET  /images/<name>.png|.jpg Pictures drawn on demand; every picture address points here.\n"
                "  GET  /pages/<name>.html      The web pages of data/pages that banners and activities "
                "open.\n")
         .arg(HomeFeedRoutes::maxFlashSeconds)
-        .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion));
+        .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion))
+        .arg(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword))
+        .arg(SmsCodes::kCodeLifetimeSeconds / 60);
 }

@@ -5,13 +5,25 @@
 #include <functional>
 #include <memory>
 
+#include "Secrets.h"
+
 // The local store: a small HTTP server on 127.0.0.1 that answers the client's calls with the goods
-// and home feed of its data folder, and serves the pictures and pages those point at. Test
-// equipment: `scripts/run` and the end-to-end tests run it, the latter in-process.
+// and home feed of its data folder, serves the pictures and pages those point at, and keeps the
+// shoppers' state (accounts, sessions, SMS codes ...) in SQLite under its state folder, one
+// transaction per request. Test equipment: `scripts/run` and the end-to-end tests run it, the latter
+// in-process.
 class LocalStore {
 public:
-    // Reads catalog.json, home.json and pages/ from `dataDir`; null with *error when one is missing
-    // or malformed.
+    struct Options {
+        QString dataDir;     // catalog.json, home.json and pages/: read-only
+        QString stateDir;    // where the state lives; empty keeps it in memory until the store ends
+        bool reset = false;  // forget the state and start over, seeded afresh
+        secrets::HashCost hashCost = secrets::HashCost::Interactive;
+    };
+
+    // Null with *error when a data file is missing or malformed, or the state cannot be opened.
+    static std::unique_ptr<LocalStore> create(const Options &options, QString *error);
+    // A store whose state lives in memory, with the cheapest password hash: for tests.
     static std::unique_ptr<LocalStore> create(const QString &dataDir, QString *error);
     // The data shipped beside the store's program (share/ruva/local-store next to its bin folder, in
     // the build tree as in an installed one), or the folder named by RUVA_STORE_DATA. Needs the
@@ -26,10 +38,13 @@ public:
 
     // The flash sale ends `seconds` from now (0: it is over at once); the next follows after a break.
     void restartFlashSale(qint64 seconds);
-    // The store's clock in milliseconds since 1970: the system's unless a test sets one it can move.
+    // The store's clock in milliseconds since 1970: the system's unless a test sets one it can move;
+    // POST /_store/clock/advance moves either on.
     void setNow(std::function<qint64()> now);
 
-    // The paths that only the store has, for --help.
+    // The state folder a store uses unless told another: under the user's data folder.
+    static QString defaultStateDir();
+    // The paths that only the store has, and the demo account, for --help.
     static QString storePathsHelp();
 
 private:

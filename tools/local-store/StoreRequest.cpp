@@ -13,6 +13,8 @@ QJsonValue StoreRequest::parameter(const QString &name) const
     return body.toObject().value(name);
 }
 
+QString StoreRequest::text(const QString &name) const { return parameter(name).toString(); }
+
 std::optional<qint64> StoreRequest::integerParameter(const QString &name,
                                                      std::optional<qint64> whenAbsent) const
 {

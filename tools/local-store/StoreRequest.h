@@ -17,6 +17,8 @@ struct StoreRequest {
 
     // A parameter of the query (GET) or of the body object (POST); undefined when absent.
     QJsonValue parameter(const QString &name) const;
+    // A parameter sent as a text; empty when it is absent or not a text.
+    QString text(const QString &name) const;
     // A whole number sent as a JSON number or as digits in a text; `whenAbsent` when the parameter is
     // not there, nullopt when it is there but not a whole number.
     std::optional<qint64> integerParameter(const QString &name,

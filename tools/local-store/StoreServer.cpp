@@ -6,8 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include "RouteTable.h"
-
 namespace {
 
 QString methodName(QHttpServerRequest::Method method)
@@ -30,8 +28,8 @@ QString methodName(QHttpServerRequest::Method method)
 
 }  // namespace
 
-StoreServer::StoreServer(const RouteTable &routes, QObject *parent)
-    : QAbstractHttpServer(parent), m_routes(routes)
+StoreServer::StoreServer(Dispatch dispatch, QObject *parent)
+    : QAbstractHttpServer(parent), m_dispatch(std::move(dispatch))
 {
 }
 
@@ -65,7 +63,7 @@ bool StoreServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
         }
         call.body = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
     }
-    send(request, socket, m_routes.dispatch(call));
+    send(request, socket, m_dispatch(call));
     return true;
 }
 

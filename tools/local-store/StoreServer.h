@@ -1,17 +1,22 @@
 #pragma once
 
+#include <functional>
+
 #include <QAbstractHttpServer>
 
-class RouteTable;
-struct StoreReply;
+#include "StoreReply.h"
+#include "StoreRequest.h"
 
-// The HTTP side of the store: turns each request into a StoreRequest, asks the route table and
-// writes the reply. Listens on the loopback address only; the store is test equipment.
+// The HTTP side of the store: turns each request into a StoreRequest, asks `dispatch` (the route
+// table, inside a transaction of the state) and writes the reply. Listens on the loopback address
+// only; the store is test equipment.
 class StoreServer : public QAbstractHttpServer {
     Q_OBJECT
 
 public:
-    explicit StoreServer(const RouteTable &routes, QObject *parent = nullptr);
+    using Dispatch = std::function<StoreReply(const StoreRequest &)>;
+
+    explicit StoreServer(Dispatch dispatch, QObject *parent = nullptr);
 
     // Port 0 takes a free one. Returns the port, 0 when it cannot be had.
     quint16 listenOnLoopback(quint16 port);
@@ -25,6 +30,6 @@ protected:
 private:
     static void send(const QHttpServerRequest &request, QTcpSocket *socket, const StoreReply &reply);
 
-    const RouteTable &m_routes;
+    Dispatch m_dispatch;
     quint16 m_port = 0;
 };

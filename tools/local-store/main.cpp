@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The local store: answers the client's calls on 127.0.0.1 with the goods of its data "
-                       "folder.\n\n") +
+                       "folder and keeps accounts, sessions and SMS codes in its state folder.\n\n") +
         LocalStore::storePathsHelp());
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
@@ -27,8 +27,17 @@ int main(int argc, char **argv)
                        "another).")
             .arg(shippedData),
         QStringLiteral("DIR"), shippedData);
-    parser.addOption(portOption);
-    parser.addOption(dataOption);
+    const QCommandLineOption stateOption(
+        QStringLiteral("state"),
+        QStringLiteral("State folder: accounts, sessions, codes (default %1).")
+            .arg(LocalStore::defaultStateDir()),
+        QStringLiteral("DIR"), LocalStore::defaultStateDir());
+    const QCommandLineOption resetOption(
+        QStringLiteral("reset"), QStringLiteral("Forget the state and start over with the demo account."));
+    const QCommandLineOption quickHashOption(
+        QStringLiteral("quick-hash"),
+        QStringLiteral("Hash passwords at the library's lowest cost (for tests; never for real passwords)."));
+    parser.addOptions({portOption, dataOption, stateOption, resetOption, quickHashOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -38,8 +47,11 @@ int main(int argc, char **argv)
         err << "ruva-local-store: --port takes a number from 0 to 65535\n";
         return 2;
     }
+    LocalStore::Options options{
+        parser.value(dataOption), parser.value(stateOption), parser.isSet(resetOption),
+        parser.isSet(quickHashOption) ? secrets::HashCost::Minimum : secrets::HashCost::Interactive};
     QString error;
-    const std::unique_ptr<LocalStore> store = LocalStore::create(parser.value(dataOption), &error);
+    const std::unique_ptr<LocalStore> store = LocalStore::create(options, &error);
     if (!store) {
         err << "ruva-local-store: " << error << "\n";
         return 1;

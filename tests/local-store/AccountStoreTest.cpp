@@ -1,0 +1,367 @@
+#include <memory>
+
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "Accounts.h"
+#include "LocalStore.h"
+#include "local-store/StoreClient.h"
+
+namespace {
+
+const QString kNewNumber = QStringLiteral("13912345678");
+const QString kSignUpSend = QStringLiteral("/sendToPhoneWithToken");
+const QString kPasswordSend = QStringLiteral("/sendToPhone4Psword");
+const QString kDemoPhone = QString::fromLatin1(Accounts::kDemoPhone);
+const QString kDemoPassword = QString::fromLatin1(Accounts::kDemoPassword);
+
+// The account side of the store over real HTTP, its state in a temporary folder that outlives a
+// restart of the store.
+class AccountStoreTest : public ::testing::Test {
+protected:
+    struct Sms {
+        QString token;
+        QString code;
+    };
+
+    void SetUp() override { start(); }
+
+    void start(bool reset = false)
+    {
+        client.reset();
+        store.reset();
+        QString error;
+        store = LocalStore::create(
+            {LocalStore::shippedDataFolder(), stateDir.path(), reset, secrets::HashCost::Minimum},
+            &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        ASSERT_NE(store->listen(0), 0);
+        client = std::make_unique<StoreClient>(store->origin());
+    }
+
+    QString smsToken() { return client->get(QStringLiteral("/sms/generateSMSToken"))["token"].toString(); }
+
+    QJsonObject send(const QString &path, const QString &phone, const QString &token)
+    {
+        return client->get(path,
+                           QUrlQuery{{QStringLiteral("token"), token}, {QStringLiteral("phone"), phone}});
+    }
+
+    // What the SMS said, as the store-only path tells it.
+    QString sentCode(const QString &phone)
+    {
+        return client->get(QStringLiteral("/_store/sms"), QUrlQuery{{QStringLiteral("phone"), phone}})["code"]
+            .toString();
+    }
+
+    Sms sms(const QString &phone, const QString &path = kSignUpSend)
+    {
+        const QString token = smsToken();
+        const QJsonObject sent = send(path, phone, token);
+        EXPECT_EQ(sent["status"].toInt(), 0) << QJsonDocument(sent).toJson().toStdString();
+        return {sent["token"].toString(), sentCode(phone)};
+    }
+
+    QJsonObject finish(const QString &path, const QString &phone, const Sms &code, const QString &password)
+    {
+        return client->post(path, {{"mobilephone", phone},
+                                   {"token", code.token},
+                                   {"code", code.code},
+                                   {"passwd", password},
+                                   {"deviceId", "111"},
+                                   {"tokenContent", "device"}});
+    }
+
+    QJsonObject login(const QString &phone, const QString &password)
+    {
+        return client->post(
+            QStringLiteral("/login"),
+            {{"mobilephone", phone}, {"passwd", password}, {"tokenContent", "device"}, {"level", "1"}});
+    }
+
+    QJsonObject profile(const QJsonValue &token, const QJsonValue &userId)
+    {
+        return client->post(QStringLiteral("/listProfile/v3"), {{"token", token}, {"userId", userId}});
+    }
+
+    void advanceStoreClock(qint64 seconds)
+    {
+        EXPECT_EQ(
+            client->post(QStringLiteral("/_store/clock/advance"), {{"seconds", seconds}})["status"].toInt(),
+            0);
+    }
+
+    QTemporaryDir stateDir;
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<StoreClient> client;
+};
+
+TEST_F(AccountStoreTest, SignUpTakesTheCodeTheStoreSentAndNeverHandsItToTheClient)
+{
+    const QString token = smsToken();
+    ASSERT_EQ(token.size(), 64);
+    const QJsonObject sent = send(kSignUpSend, kNewNumber, token);
+    EXPECT_EQ(sent, (QJsonObject{{"status", 0}, {"token", token}})) << "no code in the reply";
+    const QString code = sentCode(kNewNumber);
+    ASSERT_EQ(code.size(), 4);
+
+    const QJsonObject made = finish(QStringLiteral("/setPsword"), kNewNumber, {token, code}, "secret1");
+    ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+
+    const QJsonObject loggedIn = login(kNewNumber, "secret1");
+    ASSERT_EQ(loggedIn["status"].toInt(), 0);
+    EXPECT_EQ(loggedIn["userId"], made["userId"]);
+    EXPECT_EQ(loggedIn["mobilephone"].toString(), kNewNumber);
+    const QJsonObject user = loggedIn["user"].toObject();
+    EXPECT_EQ(user["userId"], made["userId"]);
+    EXPECT_EQ(user["mobilephone"].toString(), kNewNumber);
+    EXPECT_EQ(user["platformId"].toString(), "0");
+    EXPECT_TRUE(user["profileImageUrl"].toString().startsWith(store->origin() + "/images/"));
+
+    const QJsonObject summary = profile(loggedIn["result"], loggedIn["userId"]);
+    EXPECT_EQ(summary["status"].toInt(), 0);
+    EXPECT_EQ(summary["result"].toObject()["mobilephone"].toString(), kNewNumber);
+    EXPECT_EQ(summary["wpayOrderCounts"].toInt(), 0);
+
+    EXPECT_EQ(login(kNewNumber, "secret2")["status"].toInt(), -10);
+    EXPECT_EQ(login("13900000000", "secret1")["status"].toInt(), -10)
+        << "an unknown number reads as a wrong login";
+}
+
+TEST_F(AccountStoreTest, FinalCallsRefuseAnyCodeButTheLiveOneOfThatNumber)
+{
+    struct Case {
+        const char *name;
+        std::function<Sms()> code;
+    };
+    const Case cases[] = {
+        {"wrong code",
+         [this] {
+             Sms sent = sms(kNewNumber);
+             sent.code = sent.code == "0000" ? "1111" : "0000";
+             return sent;
+         }},
+        {"stale code",
+         [this] {
+             const Sms sent = sms(kNewNumber);
+             advanceStoreClock(5 * 60 + 1);
+             return sent;
+         }},
+        {"code of another number", [this] { return sms("13811112222"); }},
+        {"code replaced by a resend",
+         [this] {
+             const Sms first = sms(kNewNumber);
+             advanceStoreClock(60);
+             const Sms second = sms(kNewNumber);
+             return Sms{second.token, first.code == second.code ? QString() : first.code};
+         }},
+        {"code without its token",
+         [this] {
+             return Sms{smsToken(), sms(kNewNumber).code};
+         }},
+        {"no code at all",
+         [this] {
+             return Sms{sms(kNewNumber).token, QString()};
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        start(true);
+        const Sms code = c.code();
+        const QJsonObject refused = finish(QStringLiteral("/setPsword"), kNewNumber, code, "secret1");
+        EXPECT_EQ(refused["status"].toInt(), -11);
+        EXPECT_EQ(refused["errorInfo"].toString(), "验证码输入错误");
+        EXPECT_EQ(login(kNewNumber, "secret1")["status"].toInt(), -10) << "no account was made";
+    }
+
+    // A right code counts once.
+    start(true);
+    const Sms code = sms(kNewNumber);
+    EXPECT_EQ(finish(QStringLiteral("/setPsword"), kNewNumber, code, "secret1")["status"].toInt(), 0);
+    EXPECT_EQ(finish(QStringLiteral("/resetPsword"), kNewNumber, code, "secret2")["status"].toInt(), -11);
+}
+
+TEST_F(AccountStoreTest, SendsAreRefusedByNumberRegistrationTokenAndPace)
+{
+    const auto status = [&](const QString &path, const QString &phone, const QString &token) {
+        return send(path, phone, token)["status"].toInt();
+    };
+    EXPECT_EQ(status(kSignUpSend, "12012345678", smsToken()), -40);
+    EXPECT_EQ(status(kSignUpSend, kDemoPhone, smsToken()), -12) << "sign-up and binding want a new number";
+    EXPECT_EQ(status(kPasswordSend, kNewNumber, smsToken()), -122) << "a reset wants a registered one";
+    EXPECT_EQ(status(kSignUpSend, kNewNumber, "not-a-token"), -9);
+
+    const QString token = smsToken();
+    EXPECT_EQ(status(kSignUpSend, kNewNumber, token), 0);
+    advanceStoreClock(60);
+    EXPECT_EQ(status(kSignUpSend, kNewNumber, token), -9) << "a token serves one send";
+    EXPECT_EQ(status(kSignUpSend, kNewNumber, smsToken()), 0);
+    advanceStoreClock(29);
+    EXPECT_EQ(status(kSignUpSend, kNewNumber, smsToken()), -42) << "within 30 s of the last send";
+    advanceStoreClock(1);
+    EXPECT_EQ(status(kSignUpSend, kNewNumber, smsToken()), 0);
+    for (int i = 3; i < 10; ++i) {
+        advanceStoreClock(30);
+        EXPECT_EQ(status(kSignUpSend, kNewNumber, smsToken()), 0) << i;
+    }
+    advanceStoreClock(30);
+    EXPECT_EQ(status(kSignUpSend, kNewNumber, smsToken()), -41) << "ten a day";
+
+    const QString stale = smsToken();
+    advanceStoreClock(10 * 60 + 1);
+    EXPECT_EQ(status(kPasswordSend, kDemoPhone, stale), -9);
+}
+
+TEST_F(AccountStoreTest, PasswordResetReplacesThePassword)
+{
+    const Sms code = sms(kDemoPhone, kPasswordSend);
+    EXPECT_EQ(finish(QStringLiteral("/resetPsword"), kDemoPhone, code, "short")["status"].toInt(), 1);
+    EXPECT_EQ(finish(QStringLiteral("/resetPsword"), kDemoPhone, code, "newpass1")["status"].toInt(), 0);
+    EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), -10);
+    EXPECT_EQ(login(kDemoPhone, "newpass1")["status"].toInt(), 0);
+    EXPECT_EQ(finish(QStringLiteral("/setPsword"), kDemoPhone, code, "newpass2")["status"].toInt(), -12);
+}
+
+TEST_F(AccountStoreTest, SessionsAnswerOnlyTheirOwnUserUntilLogout)
+{
+    const QJsonObject demo = login(kDemoPhone, kDemoPassword);
+    const QJsonValue token = demo["result"];
+    const QJsonValue userId = demo["userId"];
+    EXPECT_EQ(profile(token, userId)["result"].toObject()["screenName"].toString(), "如梵小铺");
+    EXPECT_EQ(profile(token, QString::number(userId.toInteger()))["status"].toInt(), 0) << "userId as text";
+
+    EXPECT_EQ(profile("", userId)["status"].toInt(), -6);
+    EXPECT_EQ(profile(QJsonValue(), userId)["status"].toInt(), -6);
+    EXPECT_EQ(profile(token.toString() + "0", userId)["status"].toInt(), -6);
+    EXPECT_EQ(profile(token, userId.toInteger() + 1)["status"].toInt(), -6);
+    EXPECT_EQ(
+        client->post(QStringLiteral("/isNewInfo"), {{"token", token}, {"userId", userId}})["result"].toInt(),
+        0);
+
+    EXPECT_EQ(client->post(QStringLiteral("/logout"), {{"token", token}})["status"].toInt(), 0);
+    EXPECT_EQ(profile(token, userId)["status"].toInt(), -6);
+    EXPECT_EQ(
+        client->post(QStringLiteral("/isNewInfo"), {{"token", token}, {"userId", userId}})["status"].toInt(),
+        -6);
+}
+
+TEST_F(AccountStoreTest, BindingGivesTheNumberToTheSessionsOwnUserOnly)
+{
+    const QJsonObject demo = login(kDemoPhone, kDemoPassword);
+    const auto bind = [&](const Sms &code, const QString &phone, const QJsonValue &session,
+                          const QJsonValue &userId) {
+        return client
+            ->post(QStringLiteral("/bangdingPhone"), {{"token", code.token},
+                                                      {"code", code.code},
+                                                      {"mobilephone", phone},
+                                                      {"userId", userId},
+                                                      {"sessionToken", session}})["status"]
+            .toInt();
+    };
+    const Sms code = sms(kNewNumber);
+    EXPECT_EQ(bind(code, kNewNumber, QString(), demo["userId"]), -6);
+    EXPECT_EQ(bind(code, kNewNumber, demo["result"], demo["userId"].toInteger() + 1), -6);
+    EXPECT_EQ(bind(code, kNewNumber, demo["result"], demo["userId"]), 0);
+    EXPECT_EQ(profile(demo["result"], demo["userId"])["result"].toObject()["mobilephone"].toString(),
+              kNewNumber);
+    EXPECT_EQ(login(kNewNumber, kDemoPassword)["status"].toInt(), 0)
+        << "the account logs in by its new number";
+
+    advanceStoreClock(60);
+    const Sms other = sms("13822223333");
+    const QJsonObject second = login(kNewNumber, kDemoPassword);
+    EXPECT_EQ(bind(other, kNewNumber, second["result"], second["userId"]), -11)
+        << "the code was sent to another number";
+}
+
+TEST_F(AccountStoreTest, OutsideLoginNeedsTheProvidersTokenForThatVeryUid)
+{
+    const auto authorize = [&](const QString &platform, const QString &account) {
+        return client->post(QStringLiteral("/outside-login/authorize"),
+                            {{"platform", platform}, {"account", account}});
+    };
+    const auto outsideLogin = [&](const QString &platformId, const QJsonValue &uid,
+                                  const QJsonValue &accessToken) {
+        return client->post(QStringLiteral("/login4platform"), {{"deviceId", "111"},
+                                                                {"platformId", platformId},
+                                                                {"openId", uid},
+                                                                {"screenName", "微博用户_1"},
+                                                                {"mobilephone", ""},
+                                                                {"tokenContent", "device"},
+                                                                {"level", "1"},
+                                                                {"accessToken", accessToken}});
+    };
+    const QJsonObject weibo = authorize("sina", "my-device");
+    ASSERT_EQ(weibo["status"].toInt(), 0);
+    EXPECT_FALSE(weibo.contains("openId")) << "Weibo gives no open id";
+    EXPECT_TRUE(authorize("qq", "my-device").contains("openId"));
+    const QJsonObject other = authorize("sina", "other-device");
+    EXPECT_NE(other["uid"], weibo["uid"]);
+    EXPECT_EQ(authorize("sina", "my-device")["uid"], weibo["uid"]) << "one uid per outside account";
+    EXPECT_EQ(authorize("twitter", "my-device")["status"].toInt(), 1);
+
+    const QJsonObject fresh = authorize("sina", "my-device");
+    EXPECT_EQ(outsideLogin("3", other["uid"], fresh["accessToken"])["status"].toInt(), -13) << "forged uid";
+    EXPECT_EQ(outsideLogin("1", fresh["uid"], fresh["accessToken"])["status"].toInt(), -13)
+        << "other platform";
+    EXPECT_EQ(outsideLogin("3", fresh["uid"], QJsonValue())["status"].toInt(), -13);
+
+    const QJsonObject loggedIn = outsideLogin("3", fresh["uid"], fresh["accessToken"]);
+    ASSERT_EQ(loggedIn["status"].toInt(), 0);
+    EXPECT_EQ(loggedIn["user"].toObject()["userName"].toString(), "微博用户_1");
+    EXPECT_EQ(loggedIn["user"].toObject()["platformId"].toString(), "3");
+    EXPECT_EQ(profile(loggedIn["token"], loggedIn["userId"])["status"].toInt(), 0);
+    EXPECT_EQ(outsideLogin("3", fresh["uid"], fresh["accessToken"])["status"].toInt(), -13) << "used once";
+
+    const QJsonObject again = authorize("sina", "my-device");
+    EXPECT_EQ(outsideLogin("3", again["uid"], again["accessToken"])["userId"], loggedIn["userId"]);
+    const QJsonObject toolate = authorize("sina", "my-device");
+    advanceStoreClock(10 * 60 + 1);
+    EXPECT_EQ(outsideLogin("3", toolate["uid"], toolate["accessToken"])["status"].toInt(), -13);
+}
+
+TEST_F(AccountStoreTest, FeedbackComesFromAnyoneButALiveSessionNamesItsSender)
+{
+    const auto suggest = [&](const QJsonObject &extra) {
+        QJsonObject body{
+            {"token", ""},   {"userId", ""},     {"content", "很好用"},        {"mobilephone", " "},
+            {"qq", "12345"}, {"version", "9.0"}, {"versionName", "iOS正式版"}, {"appVersion", "2.3.0"}};
+        for (auto it = extra.begin(); it != extra.end(); ++it) body.insert(it.key(), it.value());
+        return client->post(QStringLiteral("/insertSuggest"), body)["status"].toInt();
+    };
+    EXPECT_EQ(suggest({}), 0);
+    EXPECT_EQ(suggest({{"content", ""}}), 1);
+    EXPECT_EQ(suggest({{"content", QString(201, QChar(u'好'))}}), 1);
+    EXPECT_EQ(suggest({{"content", QString(200, QChar(u'好'))}}), 0);
+    EXPECT_EQ(suggest({{"qq", " "}}), 1) << "no contact";
+    EXPECT_EQ(suggest({{"token", "stale"}, {"userId", "1"}}), -6);
+    const QJsonObject demo = login(kDemoPhone, kDemoPassword);
+    EXPECT_EQ(suggest({{"token", demo["result"]}, {"userId", demo["userId"]}}), 0);
+}
+
+TEST_F(AccountStoreTest, StateOutlivesARestartKeepsNoSecretInTheClearAndResetStartsOver)
+{
+    const Sms code = sms(kNewNumber);
+    ASSERT_EQ(finish(QStringLiteral("/setPsword"), kNewNumber, code, "plainsecret")["status"].toInt(), 0);
+    const QString token = login(kNewNumber, "plainsecret")["result"].toString();
+
+    start();
+    EXPECT_EQ(login(kNewNumber, "plainsecret")["status"].toInt(), 0);
+    QFile file(stateDir.filePath(QStringLiteral("store.sqlite3")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray state = file.readAll();
+    EXPECT_FALSE(state.contains("plainsecret"));
+    EXPECT_FALSE(state.contains(token.toLatin1()));
+    EXPECT_TRUE(file.permissions() ==
+                (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
+    file.close();
+
+    start(true);
+    EXPECT_EQ(login(kNewNumber, "plainsecret")["status"].toInt(), -10);
+    EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), 0) << "seeded afresh";
+}
+
+}  // namespace

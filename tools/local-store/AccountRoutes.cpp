@@ -1,0 +1,129 @@
+#include "AccountRoutes.h"
+
+#include "Accounts.h"
+#include "OutsideLoginProvider.h"
+#include "RouteTable.h"
+#include "Sessions.h"
+#include "SmsCodes.h"
+
+namespace {
+
+StoreReply wrongCode()
+{
+    return StoreReply::refusal(AccountRoutes::kWrongCode, QStringLiteral("验证码输入错误"));
+}
+
+// What the three SMS flows have in common: a valid number, an acceptable password where one is set.
+std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPassword)
+{
+    if (!Accounts::isMobileNumber(request.text(QStringLiteral("mobilephone"))))
+        return StoreReply::refusal(AccountRoutes::kBadNumber, QStringLiteral("号码错误"));
+    const QString problem =
+        setsPassword ? Accounts::passwordProblem(request.text(QStringLiteral("passwd"))) : QString();
+    if (!problem.isEmpty()) return StoreReply::refusal(1, problem);
+    return std::nullopt;
+}
+
+}  // namespace
+
+AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes,
+                             OutsideLoginProvider &provider)
+    : m_accounts(accounts), m_sessions(sessions), m_codes(codes), m_provider(provider)
+{
+}
+
+void AccountRoutes::addTo(RouteTable &routes)
+{
+    const auto post = [&](const char *path, StoreReply (AccountRoutes::*handler)(const StoreRequest &)) {
+        routes.add(QStringLiteral("POST"), QString::fromLatin1(path),
+                   [this, handler](const StoreRequest &request) { return (this->*handler)(request); });
+    };
+    post("/login", &AccountRoutes::login);
+    post("/login4platform", &AccountRoutes::outsideLogin);
+    post("/logout", &AccountRoutes::logout);
+    post("/setPsword", &AccountRoutes::signUp);
+    post("/resetPsword", &AccountRoutes::resetPassword);
+    post("/bangdingPhone", &AccountRoutes::bindPhone);
+}
+
+StoreReply AccountRoutes::login(const StoreRequest &request)
+{
+    const QString phone = request.text(QStringLiteral("mobilephone"));
+    const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
+    if (!account) return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
+    // The cart's count joins the reply once the store keeps carts.
+    return StoreReply::success({{QStringLiteral("result"), m_sessions.open(account->id)},
+                                {QStringLiteral("userId"), account->id},
+                                {QStringLiteral("mobilephone"), account->mobilephone},
+                                {QStringLiteral("productCounts"), QStringLiteral("0")},
+                                {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});
+}
+
+StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
+{
+    const QString platformId = request.text(QStringLiteral("platformId"));
+    const QString uid = request.text(QStringLiteral("openId"));
+    const auto outside = m_provider.redeem(platformId, uid, request.text(QStringLiteral("accessToken")));
+    if (!outside)
+        return StoreReply::refusal(kOutsideLoginRefused, QStringLiteral("第三方账号验证失败，请重新授权"));
+    const QString screenName = request.text(QStringLiteral("screenName"));
+    const auto account =
+        m_accounts.outsideAccount(platformId, uid, screenName.isEmpty() ? outside->userName : screenName,
+                                  outside->picture, request.text(QStringLiteral("deviceId")));
+    if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    return StoreReply::success({{QStringLiteral("token"), m_sessions.open(account->id)},
+                                {QStringLiteral("userId"), account->id},
+                                {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});
+}
+
+StoreReply AccountRoutes::logout(const StoreRequest &request)
+{
+    m_sessions.close(request.text(QStringLiteral("token")));
+    return StoreReply::success();
+}
+
+StoreReply AccountRoutes::signUp(const StoreRequest &request)
+{
+    if (auto refusal = badInput(request, true)) return *refusal;
+    const QString phone = request.text(QStringLiteral("mobilephone"));
+    if (m_accounts.byPhone(phone))
+        return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过"));
+    if (!m_codes.redeem(request.text(QStringLiteral("token")), phone, request.text(QStringLiteral("code")),
+                        SmsCodes::Purpose::NewNumber))
+        return wrongCode();
+    const auto id = m_accounts.create(phone, request.text(QStringLiteral("passwd")),
+                                      request.text(QStringLiteral("deviceId")));
+    if (!id) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    return StoreReply::success({{QStringLiteral("userId"), *id}});
+}
+
+StoreReply AccountRoutes::resetPassword(const StoreRequest &request)
+{
+    if (auto refusal = badInput(request, true)) return *refusal;
+    const QString phone = request.text(QStringLiteral("mobilephone"));
+    const auto account = m_accounts.byPhone(phone);
+    if (!account) return StoreReply::refusal(kNotRegistered, QStringLiteral("您还未注册"));
+    if (!m_codes.redeem(request.text(QStringLiteral("token")), phone, request.text(QStringLiteral("code")),
+                        SmsCodes::Purpose::Password))
+        return wrongCode();
+    if (!m_accounts.setPassword(account->id, request.text(QStringLiteral("passwd"))))
+        return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    return StoreReply::success();
+}
+
+StoreReply AccountRoutes::bindPhone(const StoreRequest &request)
+{
+    // `token` carries the SMS token here, so the session comes under its own key.
+    const Sessions::User user = m_sessions.resolve(request, QStringLiteral("sessionToken"));
+    if (!user) return user.refusal;
+    if (auto refusal = badInput(request, false)) return *refusal;
+    const QString phone = request.text(QStringLiteral("mobilephone"));
+    const auto holder = m_accounts.byPhone(phone);
+    if (holder && holder->id != *user.id)
+        return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过,无法绑定"));
+    if (!m_codes.redeem(request.text(QStringLiteral("token")), phone, request.text(QStringLiteral("code")),
+                        SmsCodes::Purpose::NewNumber))
+        return wrongCode();
+    if (!m_accounts.bindPhone(*user.id, phone)) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    return StoreReply::success();
+}

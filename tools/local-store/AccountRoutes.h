@@ -1,0 +1,43 @@
+#pragma once
+
+#include "StoreReply.h"
+#include "StoreRequest.h"
+
+class Accounts;
+class OutsideLoginProvider;
+class RouteTable;
+class Sessions;
+class SmsCodes;
+
+// The account's calls: login by number and password (/login), outside login (/login4platform),
+// logout, and the three calls that finish an SMS flow: sign-up (/setPsword), password reset
+// (/resetPsword) and binding a number to the logged-in account (/bangdingPhone). Each of the last
+// three takes the SMS token, the number and the typed `code`, and goes through only when the code is
+// the live one the store sent to that number for that flow.
+class AccountRoutes {
+public:
+    // Refusals the client reads by status.
+    static constexpr int kWrongLogin = -10;
+    static constexpr int kWrongCode = -11;
+    static constexpr int kNumberTaken = -12;
+    static constexpr int kOutsideLoginRefused = -13;
+    static constexpr int kBadNumber = -40;
+    static constexpr int kNotRegistered = -122;
+
+    AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes, OutsideLoginProvider &provider);
+
+    void addTo(RouteTable &routes);
+
+private:
+    StoreReply login(const StoreRequest &request);
+    StoreReply outsideLogin(const StoreRequest &request);
+    StoreReply logout(const StoreRequest &request);
+    StoreReply signUp(const StoreRequest &request);
+    StoreReply resetPassword(const StoreRequest &request);
+    StoreReply bindPhone(const StoreRequest &request);
+
+    Accounts &m_accounts;
+    Sessions &m_sessions;
+    SmsCodes &m_codes;
+    OutsideLoginProvider &m_provider;
+};

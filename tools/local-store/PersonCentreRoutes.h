@@ -1,0 +1,32 @@
+#pragma once
+
+#include "StoreReply.h"
+#include "StoreRequest.h"
+
+class RouteTable;
+class Sessions;
+class StateDatabase;
+class StoreClock;
+
+// The personal centre's calls: the profile summary with the order counters (/listProfile/v3), the
+// new-message flag (/isNewInfo) and feedback (/insertSuggest, which anyone may send; a session, when
+// one is sent, must be live and names the sender).
+class PersonCentreRoutes {
+public:
+    static constexpr int kMaxFeedbackLength = 200;
+    static constexpr int kMaxContactLength = 11;
+
+    PersonCentreRoutes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock);
+
+    void createTables();
+    void addTo(RouteTable &routes);
+
+private:
+    StoreReply profile(const StoreRequest &request);
+    StoreReply newMessages(const StoreRequest &request);
+    StoreReply feedback(const StoreRequest &request);
+
+    StateDatabase &m_database;
+    const Sessions &m_sessions;
+    const StoreClock &m_clock;
+};

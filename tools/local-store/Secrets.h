@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The store's secrets: random tokens, their digests (what the state keeps, so a copy of the state
+// file opens no session) and password hashes from libsodium's Argon2id. The hash cost is a store
+// setting: interactive for a store people use, the library's minimum for tests, which make many.
+namespace secrets {
+
+enum class HashCost { Interactive, Minimum };
+
+// Initialises libsodium; false when it cannot run (the store then refuses to start).
+bool initialise();
+// 32 random bytes as 64 hexadecimal digits.
+QString randomToken();
+// A random decimal code of `digits` digits (leading zeros kept).
+QString randomDigits(int digits);
+// BLAKE2b of the text, as hexadecimal digits.
+QString digest(const QString &text);
+// An encoded Argon2id hash with its salt and cost; empty when the library ran out of memory.
+QString hashPassword(const QString &password, HashCost cost);
+bool passwordMatches(const QString &password, const QString &hash);
+
+}  // namespace secrets

@@ -1,0 +1,42 @@
+#include "SmsRoutes.h"
+
+#include "AccountRoutes.h"
+#include "Accounts.h"
+#include "RouteTable.h"
+
+SmsRoutes::SmsRoutes(const Accounts &accounts, SmsCodes &codes) : m_accounts(accounts), m_codes(codes) {}
+
+void SmsRoutes::addTo(RouteTable &routes)
+{
+    routes.add(QStringLiteral("GET"), QStringLiteral("/sms/generateSMSToken"), [this](const StoreRequest &) {
+        return StoreReply::success({{QStringLiteral("token"), m_codes.issueToken()}});
+    });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/sendToPhoneWithToken"),
+               [this](const StoreRequest &request) { return send(request, SmsCodes::Purpose::NewNumber); });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/sendToPhone4Psword"),
+               [this](const StoreRequest &request) { return send(request, SmsCodes::Purpose::Password); });
+}
+
+StoreReply SmsRoutes::send(const StoreRequest &request, SmsCodes::Purpose purpose)
+{
+    const QString token = request.text(QStringLiteral("token"));
+    const QString phone = request.text(QStringLiteral("phone"));
+    if (!Accounts::isMobileNumber(phone))
+        return StoreReply::refusal(AccountRoutes::kBadNumber, QStringLiteral("号码错误"));
+    const bool registered = m_accounts.byPhone(phone).has_value();
+    if (purpose == SmsCodes::Purpose::NewNumber && registered)
+        return StoreReply::refusal(AccountRoutes::kNumberTaken, QStringLiteral("该号码已经注册过"));
+    if (purpose == SmsCodes::Purpose::Password && !registered)
+        return StoreReply::refusal(AccountRoutes::kNotRegistered, QStringLiteral("您还未注册"));
+    switch (m_codes.send(token, phone, purpose)) {
+        case SmsCodes::SendResult::Sent:
+            return StoreReply::success({{QStringLiteral("token"), token}});
+        case SmsCodes::SendResult::BadToken:
+            return StoreReply::refusal(kBadToken, QStringLiteral("验证码已失效，请重新获取"));
+        case SmsCodes::SendResult::TooOften:
+            return StoreReply::refusal(kTooOften, QStringLiteral("号码频繁发送,30秒后再试"));
+        case SmsCodes::SendResult::TooManyToday:
+            return StoreReply::refusal(kTooManyToday, QStringLiteral("今天发送的验证码太多了，明天再试"));
+    }
+    return StoreReply::refusal(-999, QStringLiteral("未知错误"));
+}
