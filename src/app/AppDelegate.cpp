@@ -142,6 +142,10 @@ void AppDelegate::configureShareService()
     share.setWeibo(keys.weiboAppKey, keys.weiboRedirectUrl);
     share.hideTargetsWhenNotInstalled({QStringLiteral("qq"), QStringLiteral("qzone"),
                                        QStringLiteral("wxsession"), QStringLiteral("wxtimeline")});
+    // The outside accounts a phone holds are its own: the device identifier names them.
+    share.setLoginProvider(
+        platform::Settings::current().hosts.outsideLogin + QStringLiteral("/outside-login/authorize"),
+        MyTool::UDID());
 }
 
 void AppDelegate::startAnalytics()

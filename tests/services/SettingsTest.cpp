@@ -47,9 +47,9 @@ TEST_F(SettingsTest, MissingFileIsCreatedWithDefaultsForTheOwnerOnly)
 TEST_F(SettingsTest, DefaultsPointAtTheLocalStoreAndDescribeTheDefaultPhone)
 {
     const Settings settings = Settings::defaults();
-    for (const QString &host :
-         {settings.hosts.mainApi, settings.hosts.cartApi, settings.hosts.searchApi,
-          settings.hosts.promotionApi, settings.hosts.webSite, settings.hosts.helpPages}) {
+    for (const QString &host : {settings.hosts.mainApi, settings.hosts.cartApi, settings.hosts.searchApi,
+                                settings.hosts.promotionApi, settings.hosts.webSite, settings.hosts.helpPages,
+                                settings.hosts.outsideLogin, settings.hosts.storeLookup}) {
         EXPECT_EQ(host, QStringLiteral("http://127.0.0.1:8765"));
     }
     EXPECT_EQ(settings.device.screenWidth, 375);

@@ -85,7 +85,7 @@ void ScreenTestBase::pointHostsAt(const QString &origin)
     changeSettings([&root](platform::Settings &settings) {
         platform::ServiceHosts &hosts = settings.hosts;
         for (QString *host : {&hosts.mainApi, &hosts.cartApi, &hosts.searchApi, &hosts.promotionApi,
-                              &hosts.webSite, &hosts.helpPages, &hosts.storeLookup}) {
+                              &hosts.webSite, &hosts.helpPages, &hosts.outsideLogin, &hosts.storeLookup}) {
             *host = root;
         }
         // The local store plays the payment aggregator's server under its store-only paths.

@@ -36,6 +36,7 @@ const Entry<QString> kHosts[] = {
     {"hosts", "helpPages", [](Settings &s) { return &s.hosts.helpPages; }},
     {"hosts", "storeLookup", [](Settings &s) { return &s.hosts.storeLookup; }},
     {"hosts", "paymentAggregator", [](Settings &s) { return &s.hosts.paymentAggregator; }},
+    {"hosts", "outsideLogin", [](Settings &s) { return &s.hosts.outsideLogin; }},
 };
 
 const Entry<QString> kTexts[] = {
@@ -48,6 +49,7 @@ const Entry<QString> kTexts[] = {
     {"keys", "weiboRedirectUrl", [](Settings &s) { return &s.keys.weiboRedirectUrl; }},
     {"keys", "analyticsAppId", [](Settings &s) { return &s.keys.analyticsAppId; }},
     {"keys", "pushAccessKey", [](Settings &s) { return &s.keys.pushAccessKey; }},
+    {"store", "customerServicePhone", [](Settings &s) { return &s.store.customerServicePhone; }},
     {"store", "appStoreId", [](Settings &s) { return &s.store.appStoreId; }},
     {"standIns", "paymentResult", [](Settings &s) { return &s.standIns.paymentResult; }},
     {nullptr, "dataFolder", [](Settings &s) { return &s.dataFolder; }},
@@ -147,7 +149,8 @@ Settings Settings::defaults()
     Settings s;
     const QString localStore = QStringLiteral("http://127.0.0.1:%1").arg(localStorePort);
     s.hosts = {localStore, localStore, localStore, localStore,
-               localStore, localStore, localStore, localStore + QStringLiteral("/_store")};
+               localStore, localStore, localStore, localStore + QStringLiteral("/_store"), localStore};
+    s.store.customerServicePhone = QStringLiteral("4008208820");
     s.store.appStoreId = QStringLiteral("1000000001");
     s.keys.shareAppKey = QStringLiteral("0123456789abcdef01234567");
     s.keys.weChatAppId = QStringLiteral("wx0123456789abcdef");

@@ -20,10 +20,13 @@ struct ServiceHosts {
     QString storeLookup;
     // The payment aggregator's server, which the payment stand-in tells each result.
     QString paymentAggregator;
+    // The outside-account providers' authorisation (a stand-in on the local store by default).
+    QString outsideLogin;
 };
 
-// What the store tells its customers: its app's store identifier.
+// What the store tells its customers: its customer-service telephone and its app's store identifier.
 struct StoreFacts {
+    QString customerServicePhone;
     QString appStoreId;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/services/ShareService.h"
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/http/HttpClient.h"
 
 namespace platform {
 
@@ -58,5 +59,58 @@ void ShareService::post(const QString &text, const QByteArray &image, const QStr
 }
 
 bool ShareService::handleOpenURL(const QUrl &) const { return false; }
+
+void ShareService::setLoginProvider(const QString &authorizeAddress, const QString &accountKey)
+{
+    m_authorizeAddress = authorizeAddress;
+    m_accountKey = accountKey;
+}
+
+void ShareService::loginWithPlatform(const QString &platformName, std::function<void(int code)> done)
+{
+    m_loginRequests.append(platformName);
+    if (m_consent != Consent::Authorize) {
+        const int code = m_consent == Consent::CancelLogin ? LoginCancelled : LoginAuthorizationCancelled;
+        dispatch::toMain([done = std::move(done), code] { done(code); });
+        return;
+    }
+    HttpRequest request;
+    request.url = QUrl(m_authorizeAddress);
+    request.parameters =
+        Value::Object{{QStringLiteral("platform"), platformName}, {QStringLiteral("account"), m_accountKey}};
+    request.timeoutSeconds = 15;
+    HttpClient().send(request, [this, platformName, done = std::move(done)](const HttpResult &result) {
+        if (!result.ok()) {
+            done(LoginNetworkError);
+            return;
+        }
+        const Value &reply = result.json;
+        const QString uid = reply[QStringLiteral("uid")].text();
+        if (reply[QStringLiteral("status")].intValue() != 0 || uid.isEmpty()) {
+            done(LoginAccountUnavailable);
+            return;
+        }
+        const auto text = [&reply](const char *key) {
+            const Value &value = reply[QString::fromLatin1(key)];
+            return value.isString() ? value.text() : QString();
+        };
+        m_accounts.insert(platformName,
+                          {text("userName"), uid, text("iconUrl"), text("openId"), text("accessToken")});
+        done(LoginSucceeded);
+    });
+}
+
+std::optional<OutsideAccount> ShareService::account(const QString &platformName) const
+{
+    const auto found = m_accounts.constFind(platformName);
+    return found == m_accounts.cend() ? std::nullopt : std::optional<OutsideAccount>(*found);
+}
+
+void ShareService::resetLogins()
+{
+    m_consent = Consent::Authorize;
+    m_loginRequests.clear();
+    m_accounts.clear();
+}
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -27,6 +29,15 @@ struct ShareConfiguration {
     QStringList targetsHiddenWhenNotInstalled;
 };
 
+// An account of an outside platform, as the outside-login service holds it after a login.
+struct OutsideAccount {
+    QString userName;
+    QString uid;
+    QString iconUrl;
+    QString openId;       // empty when the platform gives none
+    QString accessToken;  // what the store checks: issued by the platform for this uid
+};
+
 // What the share panels posted through the service.
 struct SharePost {
     QString text;
@@ -40,10 +51,24 @@ struct SharePost {
 
 // Stand-in for the sharing and outside-login service: it keeps its configuration and what it was asked
 // to post, for tests and the share panels, and answers every post with the response code it is set to
-// (200, success, unless told otherwise); nothing leaves the machine.
+// (200, success, unless told otherwise); nothing leaves the machine. An outside login asks the
+// platform's provider (a stand-in on the local store, at the configured address) for the account this
+// device holds there and a short-lived access token.
 class ShareService {
 public:
     using Completion = std::function<void(int responseCode)>;
+
+    // Answers of a login, as the service's own codes.
+    enum LoginCode {
+        LoginSucceeded = 200,
+        LoginNetworkError = 5050,
+        LoginAccountUnavailable = 5051,
+        LoginAuthorizationCancelled = 5052,
+        LoginCancelled = 5053,
+    };
+    // What the person does in the outside app when it asks them; the desktop has no such app, so it
+    // is a setting of the stand-in (authorising by default).
+    enum class Consent { Authorize, CancelAuthorization, CancelLogin };
 
     static ShareService &shared();
 
@@ -69,6 +94,18 @@ public:
     // A return from one of the outside apps. The stand-in opens none, so it takes no address back.
     bool handleOpenURL(const QUrl &url) const;
 
+    // Where the provider authorises (a full address), and this device's key for its accounts there.
+    void setLoginProvider(const QString &authorizeAddress, const QString &accountKey);
+    void setConsent(Consent consent) { m_consent = consent; }
+    // Logs in to the account of `platformName` ("sina", "wxsession", "qq") and answers once, on the
+    // main thread, with a LoginCode; on LoginSucceeded account(platformName) holds the account.
+    void loginWithPlatform(const QString &platformName, std::function<void(int code)> done);
+    std::optional<OutsideAccount> account(const QString &platformName) const;
+    // The platforms asked to log in, oldest first.
+    const QStringList &loginRequests() const { return m_loginRequests; }
+    // Forgets the accounts, the requests and the consent (a new run, in tests).
+    void resetLogins();
+
 private:
     struct Link {
         QString url;
@@ -79,6 +116,11 @@ private:
     std::map<QString, Link> m_links;
     std::vector<SharePost> m_posts;
     int m_responseCode = 200;
+    QString m_authorizeAddress;
+    QString m_accountKey;
+    Consent m_consent = Consent::Authorize;
+    QStringList m_loginRequests;
+    QHash<QString, OutsideAccount> m_accounts;
 };
 
 }  // namespace platform
