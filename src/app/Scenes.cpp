@@ -6,7 +6,10 @@
 
 #include "ui/shared/RPHtmlViewController.h"
 
+#include "account/RPFindPassWordViewController.h"
+#include "account/RPLoginViewController.h"
 #include "account/RPMyInfoViewController.h"
+#include "account/RPSigninViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
 #include "checkout/RPPaySuccessViewController.h"
 #include "home/RPHomeFreshViewController.h"
@@ -29,6 +32,9 @@ void registerScenes()
     RPBaseTabBarC::registerScene();
     RPReportViewController::registerScene();
     RPMyInfoViewController::registerScene();
+    RPLoginViewController::registerScene();
+    RPSigninViewController::registerScene();
+    RPFindPassWordViewController::registerScene();
     RPHtmlViewController::registerScene();
     RPProductDetailViewController::registerScene();
     RPHomeFreshViewController::registerScene();

@@ -18,6 +18,7 @@
 #include "home/RPSearchShopViewController.h"
 #include "product/RPProductDetailViewController.h"
 
+#include "support/AnalyticsLog.h"
 #include "support/ScreenTestBase.h"
 
 // The home feed in its tab's navigation controller, against the test store: `/home/v4` answers a feed
@@ -208,22 +209,7 @@ protected:
         return pages;
     }
 
-    // The names of the analytics events and page begins recorded so far, in order.
-    static QStringList analytics()
-    {
-        QFile file(platform::AnalyticsReporter::logFilePath());
-        QStringList names;
-        if (!file.open(QIODevice::ReadOnly)) return names;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            const QJsonObject entry = QJsonDocument::fromJson(line).object();
-            if (entry.value(QStringLiteral("kind")) == QLatin1String("event")) {
-                names << entry.value(QStringLiteral("name")).toString();
-            } else if (entry.value(QStringLiteral("kind")) == QLatin1String("pageBegin")) {
-                names << QStringLiteral("pageBegin:") + entry.value(QStringLiteral("page")).toString();
-            }
-        }
-        return names;
-    }
+    static QStringList analytics() { return recordedAnalytics(); }
 
     int recommendedPages = 3;
     std::shared_ptr<platform::NavigationController> navigation;

@@ -16,8 +16,8 @@ namespace {
 QRectF screenBounds() { return QRectF(0, 0, screen::width(), screen::height()); }
 
 // The root view made by the default loadView(): white, as a storyboard scene's view, and it tells its
-// screen before each layout pass. The screen detaches itself when it goes, since the view may outlive
-// it in someone else's hands.
+// screen before each layout pass and of the touches that end on it. The screen detaches itself when it goes,
+// since the view may outlive it in someone else's hands.
 class ScreenRootView : public View {
 public:
     ScreenRootView(ViewController *owner, const QRectF &frame) : View(frame), m_owner(owner)
@@ -31,6 +31,13 @@ public:
     {
         if (m_owner) {
             m_owner->viewWillLayoutSubviews();
+        }
+    }
+
+    void touchEnded(const Touch &touch) override
+    {
+        if (m_owner) {
+            m_owner->touchesEnded(touch);
         }
     }
 

@@ -90,6 +90,9 @@ public:
     virtual void viewDidDisappear(bool animated);
     // Runs before each layout pass of the root view made by the default loadView().
     virtual void viewWillLayoutSubviews() {}
+    // A touch that ended on the root view made by the default loadView(), or that a view on it passed up
+    // (a label, a plain view), as the responder chain hands it to the screen. Default: nothing.
+    virtual void touchesEnded(const Touch &) {}
 
     // Containers call these to run the lifecycle of a child; they guard against double calls.
     void beginAppearance(bool animated);

@@ -151,6 +151,18 @@ void RPBaseViewController::addMBHUDWithText(const QString &text, platform::View 
     hud->hide(true, kToastDuration);
 }
 
+std::shared_ptr<platform::ProgressHUD> RPBaseViewController::showProgress(const QString &text)
+{
+    const auto hud = platform::ProgressHUD::show(view().get(), true);
+    if (hud) {
+        hud->setRemoveFromSuperViewOnHide(true);
+        if (!text.isEmpty()) {
+            hud->setLabelText(text);
+        }
+    }
+    return hud;
+}
+
 void RPBaseViewController::showRefusal(const QString &message)
 {
     // Several requests that fail for one reason (the store is down) are one failure to the shopper.

@@ -12,6 +12,7 @@ class AlertView;
 class Button;
 class ImageView;
 class Label;
+class ProgressHUD;
 class View;
 }  // namespace platform
 
@@ -66,6 +67,9 @@ public:
     // A text toast over the screen's view (or `view`), gone kToastDuration after it showed.
     void addMBHUDWithText(const QString &text);
     void addMBHUDWithText(const QString &text, platform::View *view);
+    // A progress overlay (spinner, and `text` when given) over the screen's view until hidden; it leaves
+    // the view when it has hidden.
+    std::shared_ptr<platform::ProgressHUD> showProgress(const QString &text = QString());
     // An alert with `message` under the single button "确认", as screens answer a refused request;
     // nothing when that very alert is already on screen.
     static void showRefusal(const QString &message);

@@ -1,0 +1,36 @@
+#include "account/AutomaticLogin.h"
+
+#include "account/LoginSession.h"
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+#include "platform/foundation/Dispatch.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/NavigationController.h"
+#include "ui/base/RPBaseViewController.h"
+
+void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobilephone, const QString &password)
+{
+    const platform::Value parameters = platform::Value::Object{
+        {QStringLiteral("mobilephone"), mobilephone},
+        {QStringLiteral("passwd"), password},
+        {QStringLiteral("tokenContent"), MyTool::UDID()},
+    };
+    const auto owner = std::static_pointer_cast<RPBaseViewController>(screen.shared_from_this());
+    RPRequest::requestPostWithPath(
+        platform::Settings::current().hosts.mainApi + QStringLiteral("/login"), parameters,
+        [owner](const ResponseEnvelope &envelope) {
+            const qint64 status = platform::Value(envelope.status()).intValue();
+            if (status != 0) {
+                owner->addMBHUDWithText(status == -10 ? QStringLiteral("账号或密码错误")
+                                                      : QStringLiteral("登录失败"));
+                return;
+            }
+            LoginSession::storeAutomaticLogin(envelope);
+            platform::dispatch::after(kReturnDelay, [weak = std::weak_ptr<RPBaseViewController>(owner)] {
+                const auto screen = weak.lock();
+                if (screen && screen->navigationController()) {
+                    screen->navigationController()->popToRootViewController(true);
+                }
+            });
+        });
+}

@@ -1,0 +1,58 @@
+#include "account/RPFindPassWordViewController.h"
+
+#include "account/RPCodeViewController.h"
+#include "account/SmsAnswers.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+
+void RPFindPassWordViewController::registerScene()
+{
+    platform::Storyboard::registerClass<RPFindPassWordViewController>(
+        QStringLiteral("PersonCenter"), QStringLiteral("RPFindPassWordViewController"));
+}
+
+void RPFindPassWordViewController::viewDidLoad()
+{
+    SmsNumberScreen::viewDidLoad();
+    setUpPage(titleStr);
+}
+
+QString RPFindPassWordViewController::sendPathOf(int mode)
+{
+    switch (mode) {
+        case kFindPassword:
+            return QStringLiteral("/sendToPhone4Psword");
+        case kBindPhone:
+            return QStringLiteral("/sendToPhoneWithToken");
+        default:
+            return QString();
+    }
+}
+
+SmsEntryScreen::Entry RPFindPassWordViewController::entry() const
+{
+    QString placeholder;
+    if (requestState == kFindPassword) {
+        placeholder = QStringLiteral("输入您注册过的手机号");
+    } else if (requestState == kBindPhone) {
+        placeholder = QStringLiteral("输入您要绑定的手机号");
+    }
+    return {72, placeholder, QString(), true, QStringLiteral("下一步")};
+}
+
+std::optional<QString> RPFindPassWordViewController::sendMessage(qint64 status, const QString &result) const
+{
+    return SmsAnswers::findOrBindSend(status, result, false);
+}
+
+void RPFindPassWordViewController::openCodeStep()
+{
+    auto code = std::make_shared<RPCodeViewController>();
+    code->labelStr = keptText();
+    code->codeStr = codeStr;
+    code->tokenStr = tokenStr;
+    code->tie = requestState;
+    if (navigationController()) {
+        navigationController()->pushViewController(code, true);
+    }
+}

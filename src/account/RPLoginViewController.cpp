@@ -1,0 +1,299 @@
+#include "account/RPLoginViewController.h"
+
+#include "account/LoginSession.h"
+#include "account/RPFindPassWordViewController.h"
+#include "account/RPLoginBottomView.h"
+#include "account/RPLoginView.h"
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/services/Settings.h"
+#include "platform/services/ShareService.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/TextField.h"
+#include "ui/base/UIColorHex.h"
+
+using platform::Value;
+
+namespace {
+
+const QString kStoryboard = QStringLiteral("PersonCenter");
+
+QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
+
+QColor css(const char *text) { return UIColorHex::colorWithCSS(QString::fromLatin1(text)); }
+
+// `CarLevel` as the decimal text of its integer value, read at the moment of a request.
+QString level()
+{
+    return QString::number(platform::UserDefaults::standard().integer(QStringLiteral("CarLevel")));
+}
+
+QString outsideServiceMessage(int code)
+{
+    switch (code) {
+        case platform::ShareService::LoginNetworkError:
+            return QStringLiteral("网络错误");
+        case platform::ShareService::LoginAccountUnavailable:
+            return QStringLiteral("获取账户失败");
+        case platform::ShareService::LoginAuthorizationCancelled:
+            return QStringLiteral("您取消了登录授权");
+        case platform::ShareService::LoginCancelled:
+            return QStringLiteral("您取消了登录");
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+const RPLoginViewController::OutsidePlatform RPLoginViewController::kOutsidePlatforms[3] = {
+    {"sina", "3", "weibo－nomal"},
+    {"wxsession", "1", "weixinyuan－nomal"},
+    {"qq", "2", "qq－nomal"},
+};
+
+void RPLoginViewController::registerScene()
+{
+    platform::Storyboard::registerClass<RPLoginViewController>(kStoryboard,
+                                                               QStringLiteral("RPLoginViewController"));
+}
+
+void RPLoginViewController::viewDidLoad()
+{
+    RPBaseViewController::viewDidLoad();
+    platform::AnalyticsReporter::shared().event(QStringLiteral("Login"));
+    view()->setBackgroundColor(css("#eeeeee"));
+    m_tokenContent = MyTool::UDID();
+    setUpCenterTitle(QStringLiteral("登录"));
+
+    const double w = platform::screen::width();
+    const double h = platform::screen::height();
+    m_scrollView = platform::makeView<platform::ScrollView>(QRectF(0, 64, w, h - 114));
+    m_scrollView->setBackgroundColor(Qt::transparent);
+    m_scrollView->setShowsVerticalScrollIndicator(false);
+    m_scrollView->setContentSize(QSizeF(w, 454));
+    auto tap = platform::TapGestureRecognizer::make();
+    tap->addAction(weak_from_this(), [this](platform::GestureRecognizer &) { closeKey(); });
+    m_scrollView->addGestureRecognizer(tap);
+    view()->addSubview(m_scrollView);
+
+    m_loginView = platform::makeView<RPLoginView>(QRectF(18.5, 50, w - 37, 200));
+    const auto delegate = std::dynamic_pointer_cast<platform::TextFieldDelegate>(shared_from_this());
+    m_loginView->ruvanIDTextFild->setDelegate(delegate);
+    m_loginView->passWordTextFild->setDelegate(delegate);
+    m_loginView->loginBtn->addAction(weak_from_this(), [this](platform::Button &) { loginBtn(); });
+    m_loginView->forgetPSBtn->addAction(weak_from_this(), [this](platform::Button &) { forget(); });
+    m_scrollView->addSubview(m_loginView);
+    addOutsideRow();
+
+    m_logBottomView = platform::makeView<RPLoginBottomView>(QRectF(0, h - 50, w, 50));
+    m_logBottomView->registerBtn->addAction(weak_from_this(), [this](platform::Button &) { next(); });
+    view()->addSubview(m_logBottomView);
+}
+
+void RPLoginViewController::addOutsideRow()
+{
+    const double w = platform::screen::width();
+    auto line = platform::View::make(QRectF(18.7, 294, w - 37.4, 0.5));
+    line->setBackgroundColor(css("#dddddd"));
+    m_scrollView->addSubview(line);
+    auto heading = platform::makeView<platform::Label>(QRectF(w / 2 - 60, 283, 120, 22));
+    heading->setText(QStringLiteral("第三方登录"));
+    heading->setTextAlignment(platform::HorizontalAlignment::Center);
+    heading->setFont(platform::Font::system(17));
+    heading->setTextColor(css("#aaaaaa"));
+    heading->setBackgroundColor(css("#eeeeee"));
+    m_scrollView->addSubview(heading);
+    for (int i = 0; i < 3; ++i) {
+        auto button = platform::makeView<platform::Button>(
+            QRectF(i * (w / 5.6 + w / 16.2) + w / 5.6, 334, w / 6, w / 6));
+        button->setTag(i + 1);
+        button->setBackgroundImage(platform::Image::named(QString::fromUtf8(kOutsidePlatforms[i].image)));
+        button->addAction(weak_from_this(), [this](platform::Button &sender) { thirdLogin(sender.tag()); });
+        m_scrollView->addSubview(button);
+        m_outsideButtons[i] = button;
+    }
+}
+
+void RPLoginViewController::closeKey()
+{
+    m_loginView->ruvanIDTextFild->resignFirstResponder();
+    m_loginView->passWordTextFild->resignFirstResponder();
+}
+
+void RPLoginViewController::didBeginEditing(platform::TextField &)
+{
+    if (platform::screen::height() <= 480) {
+        m_scrollView->setContentOffset(QPointF(0, 40), true);
+    }
+}
+
+void RPLoginViewController::didEndEditing(platform::TextField &)
+{
+    if (platform::screen::height() <= 480) {
+        m_scrollView->setContentOffset(QPointF(0, 0), true);
+    }
+}
+
+// By number and password ---------------------------------------------------------------------------
+
+void RPLoginViewController::loginBtn()
+{
+    closeKey();
+    if (!MyTool::isValidateMobile(m_loginView->ruvanIDTextFild->text())) {
+        addMBHUDWithText(QStringLiteral("请输入正确手机号码"));
+        return;
+    }
+    if (m_loginView->passWordTextFild->text().isEmpty()) {
+        addMBHUDWithText(QStringLiteral("请输入密码"));
+        return;
+    }
+    getLoginNetWork();
+}
+
+void RPLoginViewController::getLoginNetWork()
+{
+    const auto overlay = showProgress(QStringLiteral("正在登录..."));
+    const Value parameters = Value::Object{
+        {QStringLiteral("mobilephone"), m_loginView->ruvanIDTextFild->text()},
+        {QStringLiteral("passwd"), m_loginView->passWordTextFild->text()},
+        {QStringLiteral("tokenContent"), m_tokenContent},
+        {QStringLiteral("level"), level()},
+    };
+    const auto self = std::static_pointer_cast<RPLoginViewController>(shared_from_this());
+    RPRequest::requestPostWithPath(
+        mainApi(QStringLiteral("/login")), parameters,
+        [self, overlay](const ResponseEnvelope &envelope) { self->loginArrived(envelope, overlay); });
+}
+
+void RPLoginViewController::loginArrived(const ResponseEnvelope &envelope,
+                                         const std::shared_ptr<platform::ProgressHUD> &overlay)
+{
+    if (!envelope.isSuccess()) {
+        showRefusal(envelope.result().text());
+    }
+    if (overlay) {
+        overlay->hide(true);
+    }
+    if (!envelope.isSuccess()) {
+        return;
+    }
+    addMBHUDWithText(QStringLiteral("登陆成功"));
+    LoginSession::storeFormLogin(envelope);
+    if (navigationController()) {
+        navigationController()->popViewController(true);
+    }
+}
+
+// Through an outside account -----------------------------------------------------------------------
+
+void RPLoginViewController::thirdLogin(int tag)
+{
+    closeKey();
+    if (tag < 1 || tag > 3) {
+        return;
+    }
+    const OutsidePlatform &platform = kOutsidePlatforms[tag - 1];
+    const auto self = std::static_pointer_cast<RPLoginViewController>(shared_from_this());
+    platform::ShareService::shared().loginWithPlatform(
+        QString::fromLatin1(platform.name),
+        [self, &platform](int code) { self->outsideServiceAnswered(platform, code); });
+}
+
+void RPLoginViewController::outsideServiceAnswered(const OutsidePlatform &platform, int code)
+{
+    if (code != platform::ShareService::LoginSucceeded) {
+        const QString message = outsideServiceMessage(code);
+        if (!message.isEmpty()) {
+            addMBHUDWithText(message);
+        }
+        return;
+    }
+    const auto account = platform::ShareService::shared().account(QString::fromLatin1(platform.name));
+    if (!account) {
+        return;
+    }
+    m_openId = account->openId.isEmpty() ? QStringLiteral("0") : account->openId;
+    postUserInfoToServer(account->userName, account->uid, account->iconUrl,
+                         QString::fromLatin1(platform.platformId), QString(), account->accessToken);
+}
+
+void RPLoginViewController::postUserInfoToServer(const QString &userName, const QString &uid,
+                                                 const QString &url, const QString &platformId,
+                                                 const QString &phone, const QString &accessToken)
+{
+    Value parameters = Value::Object{
+        {QStringLiteral("deviceId"), MyTool::deviceVersion()},
+        {QStringLiteral("platformId"), platformId},
+        {QStringLiteral("mobilephone"), phone},
+        {QStringLiteral("tokenContent"), m_tokenContent},
+        {QStringLiteral("level"), level()},
+    };
+    // A value the service did not give is left out of the body.
+    const auto given = [&parameters](const char *key, const QString &text) {
+        if (!text.isNull()) {
+            parameters.insert(QString::fromLatin1(key), text);
+        }
+    };
+    given("openId", uid);
+    given("screenName", userName.left(8));
+    given("profileImageUrl", url);
+    given("accessToken", accessToken);
+    const auto self = std::static_pointer_cast<RPLoginViewController>(shared_from_this());
+    RPRequest::requestPostWithPath(
+        mainApi(QStringLiteral("/login4platform")), parameters,
+        [self](const ResponseEnvelope &envelope) { self->outsideLoginArrived(envelope); });
+}
+
+void RPLoginViewController::outsideLoginArrived(const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) {
+        showRefusal(envelope.result().text());
+        return;
+    }
+    addMBHUDWithText(QStringLiteral("登录成功"));
+    LoginSession::storeOutsideLogin(envelope, m_openId);
+    if (navigationController()) {
+        navigationController()->popViewController(true);
+    }
+}
+
+// The ways on ---------------------------------------------------------------------------------------
+
+void RPLoginViewController::forget()
+{
+    closeKey();
+    pushScene(QStringLiteral("RPFindPassWordViewController"), [](platform::ViewController &screen) {
+        auto &find = static_cast<RPFindPassWordViewController &>(screen);
+        find.requestState = RPFindPassWordViewController::kFindPassword;
+        find.titleStr = QStringLiteral("找回密码");
+    });
+}
+
+void RPLoginViewController::next()
+{
+    closeKey();
+    pushScene(QStringLiteral("RPSigninViewController"), {});
+}
+
+void RPLoginViewController::pushScene(const QString &identifier,
+                                      const std::function<void(platform::ViewController &)> &configure)
+{
+    const auto screen = platform::Storyboard::instantiate(kStoryboard, identifier);
+    if (!screen || !navigationController()) {
+        return;
+    }
+    if (configure) {
+        configure(*screen);
+    }
+    navigationController()->pushViewController(screen, true);
+}

@@ -1,0 +1,41 @@
+#include "account/RPSigninViewController.h"
+
+#include "account/RPVerifyViewController.h"
+#include "account/SmsAnswers.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+
+void RPSigninViewController::registerScene()
+{
+    platform::Storyboard::registerClass<RPSigninViewController>(QStringLiteral("PersonCenter"),
+                                                                QStringLiteral("RPSigninViewController"));
+}
+
+void RPSigninViewController::viewDidLoad()
+{
+    SmsNumberScreen::viewDidLoad();
+    setUpPage(QStringLiteral("注册新用户"));
+}
+
+SmsEntryScreen::Entry RPSigninViewController::entry() const
+{
+    return {74, QStringLiteral("输入您的手机号码"), QString(), true, QStringLiteral("下一步")};
+}
+
+QString RPSigninViewController::sendPath() const { return QStringLiteral("/sendToPhoneWithToken"); }
+
+std::optional<QString> RPSigninViewController::sendMessage(qint64 status, const QString &result) const
+{
+    return SmsAnswers::signUpSend(status, result);
+}
+
+void RPSigninViewController::openCodeStep()
+{
+    auto verify = std::make_shared<RPVerifyViewController>();
+    verify->phoneStr = keptText();
+    verify->tokenStr = tokenStr;
+    verify->codeStr = codeStr;
+    if (navigationController()) {
+        navigationController()->pushViewController(verify, true);
+    }
+}

@@ -1,0 +1,34 @@
+#include "account/RPVerifyViewController.h"
+
+#include "account/RPPassWordViewController.h"
+#include "account/SmsAnswers.h"
+#include "net/ResponseEnvelope.h"
+#include "platform/ui/NavigationController.h"
+
+QString RPVerifyViewController::resendPath() const { return QStringLiteral("/sendToPhoneWithToken"); }
+
+bool RPVerifyViewController::resendArrived(const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) {
+        showRefusal(envelope.result().text());
+        return false;
+    }
+    addMBHUDWithText(QString::fromUtf8(SmsAnswers::kSent));
+    return true;
+}
+
+void RPVerifyViewController::codeAccepted()
+{
+    auto password = std::make_shared<RPPassWordViewController>();
+    password->phoneNumberStr = phoneStr;
+    password->token = tokenStr;
+    password->typedCode = keptText();
+    if (navigationController()) {
+        navigationController()->pushViewController(password, true);
+    }
+}
+
+QRectF RPVerifyViewController::countingFrame() const
+{
+    return QRectF(platform::screen::width() - 130, 10, 120, 20);
+}

@@ -1,0 +1,47 @@
+#include "account/SmsExchange.h"
+
+#include "net/RPRequest.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/ProgressHUD.h"
+#include "ui/base/RPBaseViewController.h"
+
+using platform::Value;
+
+namespace {
+
+QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
+
+// The text of a reply value that was sent as text or a number; empty for anything else.
+QString sentText(const Value &value)
+{
+    return value.isString() || value.isNumber() ? value.text() : QString();
+}
+
+}  // namespace
+
+void SmsExchange::send(RPBaseViewController &screen, const QString &sendPath, const QString &phone,
+                       Answer answer)
+{
+    const auto owner = std::static_pointer_cast<RPBaseViewController>(screen.shared_from_this());
+    RPRequest::requestGetWithPath(
+        mainApi(QStringLiteral("/sms/generateSMSToken")), Value(),
+        [owner, sendPath, phone, answer](const ResponseEnvelope &tokenReply) {
+            if (tokenReply.status() != QLatin1String("0")) {
+                RPBaseViewController::showRefusal(tokenReply.result().text());
+                return;
+            }
+            const QString token = sentText(tokenReply[QStringLiteral("token")]);
+            const auto overlay = owner->showProgress();
+            RPRequest::requestGetWithPath(
+                mainApi(sendPath),
+                Value::Object{{QStringLiteral("token"), token}, {QStringLiteral("phone"), phone}},
+                [owner, overlay, token, answer](const ResponseEnvelope &sendReply) {
+                    if (overlay) {
+                        overlay->hide(true);
+                    }
+                    const QString sentToken = sentText(sendReply[QStringLiteral("token")]);
+                    answer(sendReply, {sentToken.isEmpty() ? token : sentToken,
+                                       sentText(sendReply[QStringLiteral("result")])});
+                });
+        });
+}

@@ -1,0 +1,43 @@
+#include "account/SmsPasswordScreen.h"
+
+#include "account/AutomaticLogin.h"
+#include "net/RPRequest.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/ProgressHUD.h"
+
+void SmsPasswordScreen::viewDidLoad()
+{
+    SmsEntryScreen::viewDidLoad();
+    setUpPage(barTitle());
+    buildEntryView({72, QStringLiteral("请输入至少六位数密码"), QString(), true, buttonTitle()});
+}
+
+void SmsPasswordScreen::next()
+{
+    if (keptText().size() < SigninInput::minimumLength(SigninInput::Mode::Password)) {
+        addMBHUDWithText(QStringLiteral("密码不能小于六位数"));
+        return;
+    }
+    const auto overlay = showProgress();
+    const auto self = std::static_pointer_cast<SmsPasswordScreen>(shared_from_this());
+    RPRequest::requestPostWithPath(platform::Settings::current().hosts.mainApi + path(), parameters(),
+                                   [self, overlay](const ResponseEnvelope &envelope) {
+                                       const bool accepted = envelope.isSuccess();
+                                       if (!accepted) {
+                                           showRefusal(envelope.result().text());
+                                       }
+                                       if (overlay) {
+                                           overlay->hide(true);
+                                       }
+                                       if (accepted) {
+                                           self->passwordAccepted();
+                                       }
+                                   });
+}
+
+void SmsPasswordScreen::passwordAccepted()
+{
+    addMBHUDWithText(successText());
+    AutomaticLogin::start(*this, number(), keptText());
+    passwordTaken();
+}
