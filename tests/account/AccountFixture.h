@@ -9,6 +9,7 @@
 #include "account/RPSigninViewController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/ShareService.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
@@ -65,6 +66,14 @@ protected:
         for (const QChar c : text) {
             field.insertText(QString(c));
         }
+    }
+
+    // Waits until no reply is on its way to `screen`: a reply's callback keeps its screen alive, so
+    // only `holders` (by default the test's pointer and the navigation stack) hold it then.
+    template <class Screen>
+    static bool repliesArrived(const std::shared_ptr<Screen> &screen, long holders = 2)
+    {
+        return pumpUntil([&] { return screen.use_count() <= holders; });
     }
 
     // The texts of the toasts on a screen's view, oldest first.

@@ -9,7 +9,6 @@
 #include "account/RPSigninViewController.h"
 #include "net/MyTool.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "support/AnalyticsLog.h"
 
