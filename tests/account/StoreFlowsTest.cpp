@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "Accounts.h"
+#include "LocalStore.h"
+#include "account/AccountFixture.h"
+#include "account/AutomaticLogin.h"
+#include "account/RPCodeViewController.h"
+#include "account/RPLoginBottomView.h"
+#include "account/RPLoginView.h"
+#include "account/RPPassWordViewController.h"
+#include "account/RPResettingPsViewController.h"
+#include "account/RPSigninView.h"
+#include "account/RPVerifyViewController.h"
+#include "local-store/StoreClient.h"
+#include "platform/ui/Button.h"
+
+using platform::Value;
+
+namespace {
+
+const QString kNewNumber = QStringLiteral("13912345678");
+const QString kDemoPhone = QString::fromLatin1(Accounts::kDemoPhone);
+const QString kDemoPassword = QString::fromLatin1(Accounts::kDemoPassword);
+
+// Sign-up, password reset, binding and outside login walked on the screens against the local store,
+// which sends the codes and judges them; the test reads a code where the shopper would read the SMS.
+class StoreFlowsTest : public AccountFixture {
+protected:
+    void SetUp() override
+    {
+        AccountFixture::SetUp();
+        QString error;
+        localStore = LocalStore::create(
+            {QStringLiteral(RUVA_LOCAL_STORE_DATA), stateDir.path(), false, secrets::HashCost::Minimum},
+            &error);
+        ASSERT_TRUE(localStore) << error.toStdString();
+        ASSERT_NE(localStore->listen(0), 0);
+        pointHostsAt(localStore->origin());
+        platform::ShareService::shared().setLoginProvider(
+            localStore->origin() + QStringLiteral("/outside-login/authorize"), QStringLiteral("this-phone"));
+        client = std::make_unique<StoreClient>(localStore->origin());
+    }
+
+    void TearDown() override
+    {
+        AccountFixture::TearDown();
+        client.reset();
+        localStore.reset();
+    }
+
+    QString smsCode(const QString &phone)
+    {
+        return client->get(QStringLiteral("/_store/sms"), QUrlQuery{{QStringLiteral("phone"), phone}})["code"]
+            .toString();
+    }
+
+    void advanceStoreClock(qint64 seconds)
+    {
+        client->post(QStringLiteral("/_store/clock/advance"), {{"seconds", seconds}});
+    }
+
+    // Types into the top screen's field, taps its next button, and waits for what that set off.
+    template <class Screen>
+    std::shared_ptr<Screen> step(const QString &text, double then = 0)
+    {
+        const auto screen = std::dynamic_pointer_cast<Screen>(top());
+        EXPECT_TRUE(screen);
+        if (!screen) return nullptr;
+        const long holders = screen.use_count();
+        type(*screen->entryView()->codeTF, text);
+        EXPECT_TRUE(tap(screen->entryView()->nextBtn.get()));
+        settle();  // a push holds the screen it leaves until it has finished
+        EXPECT_TRUE(repliesArrived(screen, holders));
+        settle(then);
+        return screen;
+    }
+
+    // The sign-up from the login screen up to the password step, with `code` (the SMS's by default).
+    std::shared_ptr<RPPassWordViewController> signUpUpToPassword(const std::function<QString()> &code = {})
+    {
+        const auto login = push<RPLoginViewController>(QStringLiteral("RPLoginViewController"));
+        EXPECT_TRUE(tap(login->logBottomView()->registerBtn.get()));
+        settle();
+        step<RPSigninViewController>(kNewNumber, 1);
+        step<RPVerifyViewController>(code ? code() : smsCode(kNewNumber));
+        return std::dynamic_pointer_cast<RPPassWordViewController>(top());
+    }
+
+    QTemporaryDir stateDir;
+    std::unique_ptr<LocalStore> localStore;
+    std::unique_ptr<StoreClient> client;
+};
+
+TEST_F(StoreFlowsTest, SignUpWithTheSmsCodeLogsTheNewAccountIn)
+{
+    const auto password = signUpUpToPassword();
+    ASSERT_TRUE(password);
+    step<RPPassWordViewController>(QStringLiteral("newpass1"), AutomaticLogin::kReturnDelay);
+    EXPECT_EQ(top(), root) << "back at the root, the login screen gone too";
+    EXPECT_FALSE(defaults().string(QStringLiteral("token")).isEmpty());
+    EXPECT_EQ(defaults().value(QStringLiteral("mobilephone")), Value(kNewNumber));
+    EXPECT_EQ(
+        client
+            ->post(QStringLiteral("/login"), {{"mobilephone", kNewNumber}, {"passwd", "newpass1"}})["status"]
+            .toInt(),
+        0);
+}
+
+TEST_F(StoreFlowsTest, TheStoreRefusesAWrongAStaleOrAnotherNumbersCode)
+{
+    struct Case {
+        const char *name;
+        std::function<QString()> code;
+        std::function<void()> before;  // just before the password goes
+    };
+    const Case cases[] = {
+        {"wrong code",
+         [this] { return smsCode(kNewNumber) == "0000" ? QStringLiteral("1111") : QStringLiteral("0000"); },
+         {}},
+        {"stale code", [this] { return smsCode(kNewNumber); }, [this] { advanceStoreClock(5 * 60 + 1); }},
+        {"another number's code",
+         [this] {
+             // A code the shopper got for another number of theirs.
+             const QString token = client->get(QStringLiteral("/sms/generateSMSToken"))["token"].toString();
+             client->get(QStringLiteral("/sendToPhoneWithToken"),
+                         QUrlQuery{{QStringLiteral("token"), token},
+                                   {QStringLiteral("phone"), QStringLiteral("13811112222")}});
+             return smsCode(QStringLiteral("13811112222"));
+         },
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        navigation->setViewControllers({root}, false);
+        advanceStoreClock(60);  // past the pause between two sends to one number
+        const auto password = signUpUpToPassword(c.code);
+        ASSERT_TRUE(password);
+        if (c.before) c.before();
+        step<RPPassWordViewController>(QStringLiteral("newpass1"));
+        EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("验证码输入错误")});
+        ASSERT_TRUE(tapAlertButton(QStringLiteral("确认")));
+        EXPECT_EQ(top(), password);
+        EXPECT_FALSE(defaults().contains(QStringLiteral("token")));
+    }
+    EXPECT_EQ(
+        client
+            ->post(QStringLiteral("/login"), {{"mobilephone", kNewNumber}, {"passwd", "newpass1"}})["status"]
+            .toInt(),
+        -10);
+}
+
+TEST_F(StoreFlowsTest, ForgottenPasswordIsResetAndTheUserLoggedIn)
+{
+    const auto login = push<RPLoginViewController>(QStringLiteral("RPLoginViewController"));
+    ASSERT_TRUE(tap(login->loginView()->forgetPSBtn.get()));
+    settle();
+    step<RPFindPassWordViewController>(QStringLiteral("13900000001"));
+    EXPECT_EQ(toasts(*top()), QStringList{QStringLiteral("您还未注册")});
+    advance(1.1);
+    std::dynamic_pointer_cast<RPFindPassWordViewController>(top())->entryView()->codeTF->setText(QString());
+    step<RPFindPassWordViewController>(kDemoPhone, 1);
+    step<RPCodeViewController>(smsCode(kDemoPhone));
+    step<RPResettingPsViewController>(QStringLiteral("another1"), AutomaticLogin::kReturnDelay);
+    EXPECT_EQ(top(), root);
+    EXPECT_FALSE(defaults().string(QStringLiteral("token")).isEmpty());
+    EXPECT_EQ(client
+                  ->post(QStringLiteral("/login"),
+                         {{"mobilephone", kDemoPhone}, {"passwd", kDemoPassword}})["status"]
+                  .toInt(),
+              -10);
+}
+
+TEST_F(StoreFlowsTest, BindingGivesTheNumberToTheLoggedInAccount)
+{
+    const QJsonObject demo =
+        client->post(QStringLiteral("/login"), {{"mobilephone", kDemoPhone}, {"passwd", kDemoPassword}});
+    defaults().set(QStringLiteral("token"), demo["result"].toString());
+    defaults().set(QStringLiteral("userId"), QString::number(demo["userId"].toInteger()));
+
+    const auto bind = std::make_shared<RPFindPassWordViewController>();
+    bind->requestState = RPFindPassWordViewController::kBindPhone;
+    bind->titleStr = QStringLiteral("绑定手机号");
+    navigation->pushViewController(bind, false);
+    window().layoutIfNeeded();
+    step<RPFindPassWordViewController>(kNewNumber, 1);
+    step<RPCodeViewController>(smsCode(kNewNumber), RPCodeViewController::kReturnDelay);
+    EXPECT_EQ(top(), root);
+    const QJsonObject profile = client->post(QStringLiteral("/listProfile/v3"),
+                                             {{"token", demo["result"]}, {"userId", demo["userId"]}});
+    EXPECT_EQ(profile["result"].toObject()["mobilephone"].toString(), kNewNumber);
+}
+
+TEST_F(StoreFlowsTest, OutsideLoginIsTakenOnlyForTheUidItsTokenWasIssuedFor)
+{
+    const auto login = push<RPLoginViewController>(QStringLiteral("RPLoginViewController"));
+    // Someone else's outside account, and a token issued for this phone's own.
+    const QString otherUid = client
+                                 ->post(QStringLiteral("/outside-login/authorize"),
+                                        {{"platform", "sina"}, {"account", "someone-else"}})["uid"]
+                                 .toString();
+    const QJsonObject mine = client->post(QStringLiteral("/outside-login/authorize"),
+                                          {{"platform", "sina"}, {"account", "this-phone"}});
+    login->postUserInfoToServer(QStringLiteral("冒名"), otherUid, QString(), QStringLiteral("3"), QString(),
+                                mine["accessToken"].toString());
+    ASSERT_TRUE(pumpUntil([] { return !alertMessages().isEmpty(); }));
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("第三方账号验证失败，请重新授权")});
+    ASSERT_TRUE(tapAlertButton(QStringLiteral("确认")));
+    EXPECT_FALSE(defaults().contains(QStringLiteral("token")));
+
+    ASSERT_TRUE(tap(login->outsideButton(0).get()));
+    ASSERT_TRUE(pumpUntil([] { return defaults().contains(QStringLiteral("token")); }));
+    settle();
+    EXPECT_EQ(top(), root);
+    EXPECT_EQ(defaults().value(QStringLiteral("userDic"))[QStringLiteral("platformId")], Value("3"));
+}
+
+}  // namespace
