@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LaunchedClientTest.h"
+#include "account/RPMyInfoHeaderView.h"
+#include "account/RPMyInfoTableView.h"
 #include "account/RPMyInfoViewController.h"
 #include "app/RPStartViewController.h"
 #include "home/RPHomeViewController.h"
@@ -57,7 +59,7 @@ TEST_F(StartAndTabsE2ETest, StartScreenLeadsToTheTabFrameAndEachTab)
     ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kMyTag].get()));
     const auto myInfo = std::dynamic_pointer_cast<RPMyInfoViewController>(shownTab(tabFrame));
     ASSERT_TRUE(myInfo);
-    EXPECT_EQ(myInfo->titleLbl->text(), "个人中心");
+    EXPECT_EQ(myInfo->infotableView->infoHeaderView->nameLabel->text(), "童鞋你还未登录！请先登录");
     EXPECT_EQ(current(), myInfo);
     expectPicture(QStringLiteral("RPMyInfoViewController"));
 

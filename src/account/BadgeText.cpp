@@ -1,0 +1,6 @@
+#include "account/BadgeText.h"
+
+QString BadgeText::of(const platform::Value &count)
+{
+    return count.intValue() >= kOverflow ? QStringLiteral("...") : count.text();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/foundation/Value.h"
+
+// A count badge's text: the count as it is kept, or "..." from 100 on, which the badge is too small
+// to show.
+class BadgeText {
+public:
+    static constexpr qint64 kOverflow = 100;
+
+    static QString of(const platform::Value &count);
+};

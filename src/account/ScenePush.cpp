@@ -1,0 +1,12 @@
+#include "account/ScenePush.h"
+
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+
+void choosePushVC(platform::ViewController &from, const QString &identifier, const QString &storyboard)
+{
+    const auto screen = platform::Storyboard::instantiate(storyboard, identifier);
+    if (screen && from.navigationController()) {
+        from.navigationController()->pushViewController(screen, true);
+    }
+}
