@@ -1,12 +1,15 @@
 #include "account/AutomaticLogin.h"
 
-#include "account/LoginSession.h"
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/NavigationController.h"
+
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+
 #include "ui/base/RPBaseViewController.h"
+
+#include "account/LoginSession.h"
 
 void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobilephone, const QString &password)
 {

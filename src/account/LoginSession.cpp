@@ -1,8 +1,9 @@
 #include "account/LoginSession.h"
 
+#include "platform/foundation/UserDefaults.h"
+
 #include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
-#include "platform/foundation/UserDefaults.h"
 
 using platform::Value;
 
@@ -39,8 +40,6 @@ void storeUserDic(const Value &token, const ResponseEnvelope &reply, const Value
 }
 
 }  // namespace
-
-bool LoginSession::isLoggedIn() { return !defaults().string(QStringLiteral("token")).isEmpty(); }
 
 void LoginSession::storeFormLogin(const ResponseEnvelope &reply)
 {

@@ -4,13 +4,11 @@
 
 class ResponseEnvelope;
 
-// The login as user defaults keep it, written in one place for the three ways a session is won.
-// A user counts as logged in while `token` is present and not empty. The record `userDic` (nine
-// entries, values as the reply sent them) is what web pages are told about the user.
+// The login as user defaults keep it, written in one place for the three ways a session is won
+// (SessionGate tells whether there is one). The record `userDic` (nine entries, values as the reply
+// sent them) is what web pages are told about the user.
 class LoginSession {
 public:
-    static bool isLoggedIn();
-
     // The login form's /login answer: `token`, `userId` (as text), `mobilephone`, `productCounts`
     // and `userDic`.
     static void storeFormLogin(const ResponseEnvelope &reply);

@@ -1,13 +1,15 @@
 #include "account/RPCodeViewController.h"
 
-#include "account/RPFindPassWordViewController.h"
-#include "account/RPResettingPsViewController.h"
-#include "account/SmsAnswers.h"
-#include "net/RPRequest.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/NavigationController.h"
+
+#include "net/RPRequest.h"
+
+#include "account/RPFindPassWordViewController.h"
+#include "account/RPResettingPsViewController.h"
+#include "account/SmsAnswers.h"
 
 void RPCodeViewController::next()
 {

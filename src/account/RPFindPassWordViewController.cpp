@@ -1,9 +1,10 @@
 #include "account/RPFindPassWordViewController.h"
 
-#include "account/RPCodeViewController.h"
-#include "account/SmsAnswers.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+
+#include "account/RPCodeViewController.h"
+#include "account/SmsAnswers.h"
 
 void RPFindPassWordViewController::registerScene()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+
 #include "ui/base/UIColorHex.h"
 
 RPLoginBottomView::RPLoginBottomView(const QRectF &frame) : platform::View(frame)

@@ -1,11 +1,5 @@
 #include "account/RPLoginViewController.h"
 
-#include "account/LoginSession.h"
-#include "account/RPFindPassWordViewController.h"
-#include "account/RPLoginBottomView.h"
-#include "account/RPLoginView.h"
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
@@ -19,7 +13,19 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
+
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+
 #include "ui/base/UIColorHex.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/LoginScene.h"
+
+#include "account/LoginSession.h"
+#include "account/RPFindPassWordViewController.h"
+#include "account/RPLoginBottomView.h"
+#include "account/RPLoginView.h"
 
 using platform::Value;
 

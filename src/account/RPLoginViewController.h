@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/ui/TextFieldDelegate.h"
+
 #include "ui/base/RPBaseViewController.h"
 
 class RPLoginBottomView;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+
 #include "ui/base/UIColorHex.h"
 
 RPMyInfoHeaderView::RPMyInfoHeaderView(const QRectF &frame) : platform::View(frame)

@@ -1,11 +1,5 @@
 #include "account/RPMyInfoTableView.h"
 
-#include "account/LoginGate.h"
-#include "account/RPMyInfoHeaderView.h"
-#include "account/RPMyInfoTableViewButtonCell.h"
-#include "account/RPMyInfoTableViewCell.h"
-#include "account/RPMyInfoViewController.h"
-#include "account/ScenePush.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
@@ -15,13 +9,27 @@
 #include "platform/ui/StretchyHeader.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
+
 #include "ui/base/UIColorHex.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/SessionGate.h"
+#include "ui/shared/scenes/NetworkShopCarScene.h"
+
+#include "account/RPMyInfoHeaderView.h"
+#include "account/RPMyInfoTableViewButtonCell.h"
+#include "account/RPMyInfoTableViewCell.h"
+#include "account/RPMyInfoViewController.h"
+#include "account/ScenePush.h"
 
 using platform::IndexPath;
 
 namespace {
 
 enum Row { Cart, Favourites, CustomerService, Settings };
+
+// The cart's back action returns to this tab.
+constexpr qint64 kPersonCentreTab = 2;
 
 }  // namespace
 
@@ -134,7 +142,7 @@ void RPMyInfoTableView::didSelectRow(platform::TableView &tableView, const Index
     switch (indexPath.row) {
         case Cart:
             analytics.event(QStringLiteral("My_Shopping_Cart"));
-            choosePushVC(*screen, QStringLiteral("RPNetworkShopCarViewController"), QStringLiteral("Home"));
+            SceneOpener::push(*screen, NetworkShopCarScene{kPersonCentreTab});
             break;
         case Favourites:
             choosePushVC(*screen, QStringLiteral("RPMyFavourViewController"));
@@ -175,7 +183,7 @@ void RPMyInfoTableView::alertViewClickedButtonAtIndex(int buttonIndex)
 void RPMyInfoTableView::pushInfo()
 {
     const auto screen = superVC.lock();
-    if (screen && LoginGate::requireLogin(*screen)) {
+    if (screen && SessionGate::requireLogin(*screen)) {
         choosePushVC(*screen, QStringLiteral("RPMyInformationTableViewController"));
     }
 }

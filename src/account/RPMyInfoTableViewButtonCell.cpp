@@ -1,20 +1,24 @@
 #include "account/RPMyInfoTableViewButtonCell.h"
 
-#include "account/BadgeText.h"
-#include "account/LoginGate.h"
-#include "account/ScenePush.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/UIColorHex.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/SessionGate.h"
+#include "ui/shared/scenes/ShopAfterServiceScene.h"
+#include "ui/shared/scenes/WaitConsigneeScene.h"
+#include "ui/shared/scenes/WaitJudgeScene.h"
+#include "ui/shared/scenes/WaitPayScene.h"
+
+#include "account/BadgeText.h"
 
 using platform::makeView;
 
 namespace {
-
-const char *const kLists[] = {"RPWaitPayViewController", "RPWaitConsigneeViewController",
-                              "RPWaitJudgeViewController", "RPShopAfterServiceViewController"};
 
 // One badge: hidden below 1 (awaiting payment) or at exactly 0 (the others, so a negative
 // count shows).
@@ -89,8 +93,21 @@ void RPMyInfoTableViewButtonCell::click(platform::Button &sender)
 {
     const auto screen = baseVC.lock();
     const int tag = sender.tag();
-    if (!screen || tag < 1 || tag > 4 || !LoginGate::requireLogin(*screen)) {
+    if (!screen || tag < 1 || tag > 4 || !SessionGate::requireLogin(*screen)) {
         return;
     }
-    choosePushVC(*screen, QString::fromLatin1(kLists[tag - 1]));
+    switch (tag) {
+        case 1:
+            SceneOpener::push(*screen, WaitPayScene{});
+            break;
+        case 2:
+            SceneOpener::push(*screen, WaitConsigneeScene{});
+            break;
+        case 3:
+            SceneOpener::push(*screen, WaitJudgeScene{});
+            break;
+        default:
+            SceneOpener::push(*screen, ShopAfterServiceScene{});
+            break;
+    }
 }

@@ -1,9 +1,11 @@
 #include "account/RPMyInfoTableViewCell.h"
 
-#include "account/BadgeText.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+
 #include "ui/base/UIColorHex.h"
+
+#include "account/BadgeText.h"
 
 using platform::makeView;
 

@@ -1,12 +1,5 @@
 #include "account/RPMyInfoViewController.h"
 
-#include "account/LoginGate.h"
-#include "account/LoginSession.h"
-#include "account/RPMyInfoEntity.h"
-#include "account/RPMyInfoHeaderView.h"
-#include "account/RPMyInfoTableView.h"
-#include "account/ScenePush.h"
-#include "net/RPRequest.h"
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
@@ -16,8 +9,18 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
+
+#include "net/RPRequest.h"
+
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/UIColorHex.h"
+
+#include "ui/shared/SessionGate.h"
+
+#include "account/RPMyInfoEntity.h"
+#include "account/RPMyInfoHeaderView.h"
+#include "account/RPMyInfoTableView.h"
+#include "account/ScenePush.h"
 
 using platform::Value;
 
@@ -112,7 +115,7 @@ void RPMyInfoViewController::viewWillDisappear(bool animated)
 
 void RPMyInfoViewController::changeControl()
 {
-    if (LoginSession::isLoggedIn()) {
+    if (SessionGate::isLoggedIn()) {
         getInfoDataNetWork();
         openTimer();
         return;
@@ -199,7 +202,7 @@ void RPMyInfoViewController::getIsNewInfoNetWork()
 
 void RPMyInfoViewController::pushMessageVC()
 {
-    if (!LoginGate::requireLogin(*this)) {
+    if (!SessionGate::requireLogin(*this)) {
         return;
     }
     defaults().set(QStringLiteral("newNoti"), QStringLiteral("0"));
@@ -209,7 +212,7 @@ void RPMyInfoViewController::pushMessageVC()
 
 void RPMyInfoViewController::pushAddressVC()
 {
-    if (LoginGate::requireLogin(*this)) {
+    if (SessionGate::requireLogin(*this)) {
         choosePushVC(*this, QStringLiteral("RPMyInformationTableViewController"));
     }
 }

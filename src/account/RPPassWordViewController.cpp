@@ -1,7 +1,8 @@
 #include "account/RPPassWordViewController.h"
 
-#include "net/MyTool.h"
 #include "platform/foundation/UserDefaults.h"
+
+#include "net/MyTool.h"
 
 platform::Value RPPassWordViewController::parameters() const
 {

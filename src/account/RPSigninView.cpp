@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+
 #include "ui/base/UIColorHex.h"
 
 using platform::makeView;

@@ -1,9 +1,10 @@
 #include "account/RPSigninViewController.h"
 
-#include "account/RPVerifyViewController.h"
-#include "account/SmsAnswers.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+
+#include "account/RPVerifyViewController.h"
+#include "account/SmsAnswers.h"
 
 void RPSigninViewController::registerScene()
 {

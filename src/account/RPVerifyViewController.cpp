@@ -1,9 +1,11 @@
 #include "account/RPVerifyViewController.h"
 
+#include "platform/ui/NavigationController.h"
+
+#include "net/ResponseEnvelope.h"
+
 #include "account/RPPassWordViewController.h"
 #include "account/SmsAnswers.h"
-#include "net/ResponseEnvelope.h"
-#include "platform/ui/NavigationController.h"
 
 QString RPVerifyViewController::resendPath() const { return QStringLiteral("/sendToPhoneWithToken"); }
 

@@ -1,11 +1,14 @@
 #include "account/SmsCodeScreen.h"
 
-#include "account/RPSigninView.h"
-#include "account/SmsExchange.h"
-#include "net/ResponseEnvelope.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
+
+#include "net/ResponseEnvelope.h"
+
 #include "ui/base/UIColorHex.h"
+
+#include "account/RPSigninView.h"
+#include "account/SmsExchange.h"
 
 void SmsCodeScreen::viewDidLoad()
 {

@@ -1,9 +1,10 @@
 #include "account/SmsEntryScreen.h"
 
-#include "account/RPSigninView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextField.h"
+
+#include "account/RPSigninView.h"
 
 void SmsEntryScreen::setUpPage(const QString &title)
 {

@@ -4,9 +4,11 @@
 
 #include <memory>
 
-#include "account/SigninInput.h"
 #include "platform/ui/TextFieldDelegate.h"
+
 #include "ui/base/RPBaseViewController.h"
+
+#include "account/SigninInput.h"
 
 class RPSigninView;
 

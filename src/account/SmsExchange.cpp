@@ -1,8 +1,10 @@
 #include "account/SmsExchange.h"
 
-#include "net/RPRequest.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/ProgressHUD.h"
+
+#include "net/RPRequest.h"
+
 #include "ui/base/RPBaseViewController.h"
 
 using platform::Value;

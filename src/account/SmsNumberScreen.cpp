@@ -1,11 +1,13 @@
 #include "account/SmsNumberScreen.h"
 
-#include "account/RPSigninView.h"
-#include "account/SmsExchange.h"
-#include "net/MyTool.h"
-#include "net/ResponseEnvelope.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/TextField.h"
+
+#include "net/MyTool.h"
+#include "net/ResponseEnvelope.h"
+
+#include "account/RPSigninView.h"
+#include "account/SmsExchange.h"
 
 void SmsNumberScreen::viewWillAppear(bool animated)
 {

@@ -1,9 +1,11 @@
 #include "account/SmsPasswordScreen.h"
 
-#include "account/AutomaticLogin.h"
-#include "net/RPRequest.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/ProgressHUD.h"
+
+#include "net/RPRequest.h"
+
+#include "account/AutomaticLogin.h"
 
 void SmsPasswordScreen::viewDidLoad()
 {

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-#include "account/SmsEntryScreen.h"
 #include "platform/foundation/Value.h"
+
+#include "account/SmsEntryScreen.h"
 
 // A password step: a password of at least six characters goes to the store with the SMS token and
 // the code typed on the code step, under a progress overlay; once the store has taken it the screen

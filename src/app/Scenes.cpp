@@ -8,8 +8,12 @@
 
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginViewController.h"
+#include "account/RPMyFavourViewController.h"
 #include "account/RPMyInfoViewController.h"
+#include "account/RPMyInformationTableViewController.h"
+#include "account/RPMyMessageTableViewController.h"
 #include "account/RPSigninViewController.h"
+#include "aftersale/RPShopAfterServiceViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
 #include "checkout/RPPaySuccessViewController.h"
 #include "home/RPHomeFreshViewController.h"
@@ -19,6 +23,9 @@
 #include "home/RPTagDetailViewController.h"
 #include "orders/RPMyIndentDetailsViewController.h"
 #include "orders/RPMyIndentTableViewController.h"
+#include "orders/RPWaitConsigneeViewController.h"
+#include "orders/RPWaitJudgeViewController.h"
+#include "orders/RPWaitPayViewController.h"
 #include "product/RPProductDetailViewController.h"
 #include "reports/RPReportDetailViewController.h"
 #include "reports/RPReportProductViewController.h"
@@ -35,6 +42,13 @@ void registerScenes()
     RPLoginViewController::registerScene();
     RPSigninViewController::registerScene();
     RPFindPassWordViewController::registerScene();
+    RPMyInformationTableViewController::registerScene();
+    RPMyMessageTableViewController::registerScene();
+    RPMyFavourViewController::registerScene();
+    RPWaitPayViewController::registerScene();
+    RPWaitConsigneeViewController::registerScene();
+    RPWaitJudgeViewController::registerScene();
+    RPShopAfterServiceViewController::registerScene();
     RPHtmlViewController::registerScene();
     RPProductDetailViewController::registerScene();
     RPHomeFreshViewController::registerScene();

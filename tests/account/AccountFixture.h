@@ -4,9 +4,6 @@
 
 #include <memory>
 
-#include "account/RPFindPassWordViewController.h"
-#include "account/RPLoginViewController.h"
-#include "account/RPSigninViewController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Label.h"
@@ -14,9 +11,15 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
-#include "support/ScreenTestBase.h"
+
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/RPBaseViewController.h"
+
+#include "account/RPFindPassWordViewController.h"
+#include "account/RPLoginViewController.h"
+#include "account/RPSigninViewController.h"
+
+#include "support/ScreenTestBase.h"
 
 // The account's screens in a navigation controller whose root is a plain screen (the one that asked
 // for a login), against the test store. The outside-login service asks the test store's provider.

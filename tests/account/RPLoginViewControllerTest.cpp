@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+
+#include "net/MyTool.h"
+
 #include "account/AccountFixture.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginBottomView.h"
 #include "account/RPLoginView.h"
 #include "account/RPSigninViewController.h"
-#include "net/MyTool.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ScrollView.h"
+
 #include "support/AnalyticsLog.h"
 
 using platform::Value;

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
+
+#include "net/MyTool.h"
+
 #include "account/AccountFixture.h"
 #include "account/RPCodeViewController.h"
 #include "account/RPPassWordViewController.h"
 #include "account/RPResettingPsViewController.h"
 #include "account/RPSigninView.h"
 #include "account/RPVerifyViewController.h"
-#include "net/MyTool.h"
-#include "platform/ui/Button.h"
 
 using platform::Value;
 

@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "Accounts.h"
-#include "LocalStore.h"
+#include "platform/ui/Button.h"
+
 #include "account/AccountFixture.h"
 #include "account/AutomaticLogin.h"
 #include "account/RPCodeViewController.h"
@@ -13,8 +13,10 @@
 #include "account/RPResettingPsViewController.h"
 #include "account/RPSigninView.h"
 #include "account/RPVerifyViewController.h"
+
+#include "Accounts.h"
+#include "LocalStore.h"
 #include "local-store/StoreClient.h"
-#include "platform/ui/Button.h"
 
 using platform::Value;
 
