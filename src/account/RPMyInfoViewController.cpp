@@ -55,6 +55,8 @@ void RPMyInfoViewController::viewDidLoad()
     addMyInfoTableView();
     addNavBtn();
     view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    // The list came to rest below its header before the bar existed: the bar takes its strength now.
+    infotableView->scrollViewDidScroll(*infotableView->myInfoTableView);
 }
 
 void RPMyInfoViewController::addMyInfoTableView()
