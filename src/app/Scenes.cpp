@@ -6,13 +6,16 @@
 
 #include "ui/shared/RPHtmlViewController.h"
 
+#include "account/RPAboutUsViewController.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginViewController.h"
 #include "account/RPMyFavourViewController.h"
 #include "account/RPMyInfoViewController.h"
 #include "account/RPMyInformationTableViewController.h"
 #include "account/RPMyMessageTableViewController.h"
+#include "account/RPSettingTabelViewController.h"
 #include "account/RPSigninViewController.h"
+#include "account/RPTicklingViewController.h"
 #include "aftersale/RPShopAfterServiceViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
 #include "checkout/RPPaySuccessViewController.h"
@@ -45,6 +48,9 @@ void registerScenes()
     RPMyInformationTableViewController::registerScene();
     RPMyMessageTableViewController::registerScene();
     RPMyFavourViewController::registerScene();
+    RPSettingTabelViewController::registerScene();
+    RPTicklingViewController::registerScene();
+    RPAboutUsViewController::registerScene();
     RPWaitPayViewController::registerScene();
     RPWaitConsigneeViewController::registerScene();
     RPWaitJudgeViewController::registerScene();

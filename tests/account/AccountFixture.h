@@ -64,7 +64,7 @@ protected:
     static void settle(double seconds = 0) { advance(seconds + 0.4); }
 
     // Typed one character at a time, as the keyboard does.
-    static void type(platform::TextField &field, const QString &text)
+    static void type(platform::TextInput &field, const QString &text)
     {
         for (const QChar c : text) {
             field.insertText(QString(c));

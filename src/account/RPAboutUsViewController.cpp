@@ -1,0 +1,45 @@
+#include "account/RPAboutUsViewController.h"
+
+#include "platform/services/AppInfo.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Storyboard.h"
+
+#include "ui/base/UIColorHex.h"
+
+void RPAboutUsViewController::registerScene()
+{
+    platform::Storyboard::registerClass<RPAboutUsViewController>(QStringLiteral("PersonCenter"),
+                                                                 QStringLiteral("RPAboutUsViewController"));
+}
+
+void RPAboutUsViewController::viewDidLoad()
+{
+    RPBaseViewController::viewDidLoad();
+    setUpCenterTitle(QStringLiteral("关于我们"));
+    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+
+    // The page's own content: the store's face, the version and what it is about.
+    const double w = platform::screen::width();
+    view()->addSubview(platform::makeView<platform::ImageView>(
+        QRectF(w / 2 - 40, 110, 80, 80), platform::Image::named(QStringLiteral("logoDoge"))));
+    const struct {
+        QString text;
+        double top;
+        double size;
+        const char *colour;
+    } lines[] = {
+        {QStringLiteral("如梵百货"), 205, 20, "#333333"},
+        {QStringLiteral("版本 %1").arg(QString::fromLatin1(platform::AppInfo::shortVersion)), 235, 14,
+         "#aaaaaa"},
+        {QStringLiteral("学生党必备省钱利器：每日精选好物，限时闪购，放心买。"), 275, 14, "#333333"},
+    };
+    for (const auto &line : lines) {
+        auto label = platform::makeView<platform::Label>(QRectF(20, line.top, w - 40, line.size + 10));
+        label->setText(line.text);
+        label->setFont(platform::Font::system(line.size));
+        label->setTextColor(UIColorHex::colorWithCSS(QString::fromLatin1(line.colour)));
+        label->setTextAlignment(platform::HorizontalAlignment::Center);
+        view()->addSubview(label);
+    }
+}
