@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QUrlQuery>
+
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageLoader.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+
+#include "ui/base/RPTabBarV.h"
+
+#include "account/RPLoginBottomView.h"
+#include "account/RPLoginViewController.h"
+#include "account/RPMyInfoHeaderView.h"
+#include "account/RPMyInfoTableView.h"
+#include "account/RPMyInfoTableViewCell.h"
+#include "account/RPMyInfoViewController.h"
+#include "account/RPPassWordViewController.h"
+#include "account/RPSettingTabelViewController.h"
+#include "account/RPSigninView.h"
+#include "account/RPSigninViewController.h"
+#include "account/RPVerifyViewController.h"
+
+#include "app/RPStartViewController.h"
+
+#include "LaunchedClientTest.h"
+#include "local-store/StoreClient.h"
+
+namespace {
+
+// A newcomer's road to an account: the personal centre, the login it asks for, sign-up with the code
+// the store sends, and the personal centre logged in, with pictures of the screens on the way.
+class AccountE2ETest : public LaunchedClientTest {
+protected:
+    std::shared_ptr<platform::ViewController> top() const
+    {
+        return shownNavigation(*tabFrame)->topViewController();
+    }
+
+    // Types into the SMS screen on top and goes on, waiting for what that sets off.
+    template <class Screen>
+    void step(const QString &text, double then)
+    {
+        const auto screen = std::dynamic_pointer_cast<Screen>(top());
+        ASSERT_TRUE(screen);
+        for (const QChar c : text) screen->entryView()->codeTF->insertText(QString(c));
+        const long holders = screen.use_count();
+        ASSERT_TRUE(tap(screen->entryView()->nextBtn.get()));
+        advance(0.4);
+        ASSERT_TRUE(pumpUntil([&] { return screen.use_count() <= holders; }));
+        advance(then + 0.4);
+    }
+
+    std::shared_ptr<RPBaseTabBarC> tabFrame;
+};
+
+TEST_F(AccountE2ETest, ANewcomerSignsUpFromThePersonalCentreAndIsLoggedIn)
+{
+    advance(RPStartViewController::kHoldDuration);
+    tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
+    ASSERT_TRUE(tabFrame);
+    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kMyTag].get()));
+    const auto centre = std::dynamic_pointer_cast<RPMyInfoViewController>(top());
+    ASSERT_TRUE(centre);
+    RPMyInfoHeaderView &header = *centre->infotableView->infoHeaderView;
+    EXPECT_EQ(header.nameLabel->text(), "童鞋你还未登录！请先登录");
+
+    ASSERT_TRUE(tap(header.baseImageView.get()));
+    advance(0.4);
+    const auto login = std::dynamic_pointer_cast<RPLoginViewController>(top());
+    ASSERT_TRUE(login);
+    expectPicture(QStringLiteral("RPLoginViewController"));
+
+    ASSERT_TRUE(tap(login->logBottomView()->registerBtn.get()));
+    advance(0.4);
+    const QString number = QStringLiteral("13712345678");
+    step<RPSigninViewController>(number, 1);
+    StoreClient client(localStore->origin());
+    const QString code =
+        client.get(QStringLiteral("/_store/sms"), QUrlQuery{{QStringLiteral("phone"), number}})["code"]
+            .toString();
+    ASSERT_EQ(code.size(), 4);
+    step<RPVerifyViewController>(code, 0);
+    step<RPPassWordViewController>(QStringLiteral("ruva-newcomer"), 1);
+
+    ASSERT_EQ(top(), centre) << "back at the personal centre";
+    EXPECT_FALSE(platform::UserDefaults::standard().string(QStringLiteral("token")).isEmpty());
+    ASSERT_TRUE(pumpUntil([&] { return header.nameLabel->text() == QStringLiteral("如梵用户5678"); }))
+        << header.nameLabel->text().toStdString() << alertMessages().join(" ").toStdString();
+    EXPECT_FALSE(centre->addressBtn->isHidden());
+    // The avatar's download, which the header's picture shares.
+    bool avatarArrived = false;
+    platform::ImageLoader::shared().load(
+        QUrl(centre->imageUrl),
+        [&](const platform::Image &, platform::ImageSource, const QUrl &) { avatarArrived = true; });
+    ASSERT_TRUE(pumpUntil([&] { return avatarArrived; }, 10000));
+    advance(0.5);
+    window().layoutIfNeeded();
+    expectPicture(QStringLiteral("RPMyInfoViewController"));
+
+    const auto settingsRow = centre->infotableView->myInfoTableView->cellForRow(platform::IndexPath{1, 3});
+    ASSERT_TRUE(tap(settingsRow.get()));
+    advance(0.4);
+    const auto settings = std::dynamic_pointer_cast<RPSettingTabelViewController>(top());
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->exitBtn) << "logged in";
+    expectPicture(QStringLiteral("RPSettingTabelViewController"));
+}
+
+}  // namespace
