@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
+#include "Accounts.h"
 #include "LocalStore.h"
 
 int main(int argc, char **argv)
@@ -61,6 +62,9 @@ int main(int argc, char **argv)
             << " (another program may hold the port)\n";
         return 1;
     }
-    QTextStream(stdout) << "ruva-local-store: serving " << store->origin() << Qt::endl;
+    QTextStream(stdout) << "ruva-local-store: serving " << store->origin() << " (state in "
+                        << options.stateDir << ")\n"
+                        << "ruva-local-store: demo account " << Accounts::kDemoPhone << ", password "
+                        << Accounts::kDemoPassword << "; the SMS codes of a sign-up are printed here" << Qt::endl;
     return app.exec();
 }
