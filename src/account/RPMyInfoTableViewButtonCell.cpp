@@ -7,14 +7,13 @@
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/UIColorHex.h"
 
+#include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/SessionGate.h"
 #include "ui/shared/scenes/ShopAfterServiceScene.h"
 #include "ui/shared/scenes/WaitConsigneeScene.h"
 #include "ui/shared/scenes/WaitJudgeScene.h"
 #include "ui/shared/scenes/WaitPayScene.h"
-
-#include "account/BadgeText.h"
 
 using platform::makeView;
 

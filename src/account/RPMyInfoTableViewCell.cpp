@@ -5,7 +5,7 @@
 
 #include "ui/base/UIColorHex.h"
 
-#include "account/BadgeText.h"
+#include "ui/shared/BadgeText.h"
 
 using platform::makeView;
 

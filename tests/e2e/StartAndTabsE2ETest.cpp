@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "LaunchedClientTest.h"
-#include "account/RPMyInfoHeaderView.h"
-#include "account/RPMyInfoTableView.h"
-#include "account/RPMyInfoViewController.h"
-#include "app/RPStartViewController.h"
-#include "home/RPHomeViewController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "reports/RPReportViewController.h"
+
 #include "ui/base/RPTabBarV.h"
+
+#include "account/RPMyInfoHeaderView.h"
+#include "account/RPMyInfoTableView.h"
+#include "account/RPMyInfoViewController.h"
+#include "home/RPHomeViewController.h"
+#include "reports/RPReportViewController.h"
+
+#include "app/RPStartViewController.h"
+
+#include "LaunchedClientTest.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include <memory>
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include <memory>
 
 #include "Accounts.h"
 #include "LocalStore.h"

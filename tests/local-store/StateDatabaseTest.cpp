@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "StateDatabase.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

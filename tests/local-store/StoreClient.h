@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <gtest/gtest.h>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,7 +8,7 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 
-#include <gtest/gtest.h>
+#include <memory>
 
 #include "support/Pump.h"
 

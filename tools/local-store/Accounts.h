@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <QJsonObject>
 #include <QString>
+
+#include <optional>
 
 #include "Secrets.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
+
+#include <optional>
 
 #include "StoreReply.h"
 #include "StoreRequest.h"

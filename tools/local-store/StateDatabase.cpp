@@ -1,9 +1,9 @@
 #include "StateDatabase.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QFile>
+
+#include <sqlite3.h>
 
 struct StateDatabase::Statement {
     sqlite3_stmt *handle = nullptr;

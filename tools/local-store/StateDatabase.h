@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include <QString>
-#include <QVariant>
 
 struct sqlite3;
 

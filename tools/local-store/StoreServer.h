@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include <QAbstractHttpServer>
+
+#include <functional>
 
 #include "StoreReply.h"
 #include "StoreRequest.h"

@@ -65,6 +65,7 @@ int main(int argc, char **argv)
     QTextStream(stdout) << "ruva-local-store: serving " << store->origin() << " (state in "
                         << options.stateDir << ")\n"
                         << "ruva-local-store: demo account " << Accounts::kDemoPhone << ", password "
-                        << Accounts::kDemoPassword << "; the SMS codes of a sign-up are printed here" << Qt::endl;
+                        << Accounts::kDemoPassword << "; the SMS codes of a sign-up are printed here"
+                        << Qt::endl;
     return app.exec();
 }

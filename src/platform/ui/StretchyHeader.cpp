@@ -1,8 +1,8 @@
 #include "platform/ui/StretchyHeader.h"
 
-#include "platform/ui/ScrollView.h"
-
 #include <algorithm>
+
+#include "platform/ui/ScrollView.h"
 
 namespace platform {
 

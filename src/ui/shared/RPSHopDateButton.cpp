@@ -2,13 +2,13 @@
 
 #include "platform/foundation/UserDefaults.h"
 
+#include "ui/shared/BadgeText.h"
+
 using platform::HorizontalAlignment;
 
 namespace {
 
 constexpr double kBadgeSide = 15;
-// From this count on the badge is too small for the digits.
-constexpr qint64 kBadgeOverflow = 100;
 
 }  // namespace
 
@@ -43,5 +43,5 @@ void RPSHopDateButton::addShopCounts()
     const platform::Value stored = platform::UserDefaults::standard().value(QStringLiteral("productCounts"));
     const qint64 count = stored.intValue();
     m_countLabel->setHidden(count <= 0);
-    m_countLabel->setText(count >= kBadgeOverflow ? QStringLiteral("...") : stored.text());
+    m_countLabel->setText(BadgeText::of(stored));
 }

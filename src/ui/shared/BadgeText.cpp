@@ -1,4 +1,4 @@
-#include "account/BadgeText.h"
+#include "ui/shared/BadgeText.h"
 
 QString BadgeText::of(const platform::Value &count)
 {
