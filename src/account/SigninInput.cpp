@@ -1,30 +1,30 @@
 #include "account/SigninInput.h"
 
-int SigninInput::maximumLength(Mode mode)
+namespace {
+
+struct Limits {
+    int minimum;  // turns the next button on
+    int maximum;  // 0: none
+};
+
+Limits limitsOf(SigninInput::Mode mode)
 {
     switch (mode) {
-        case Mode::Number:
-            return 11;
-        case Mode::Code:
-            return 4;
-        case Mode::Password:
-            return 0;
+        case SigninInput::Mode::Number:
+            return {11, 11};
+        case SigninInput::Mode::Code:
+            return {4, 4};
+        case SigninInput::Mode::Password:
+            return {6, 0};
     }
-    return 0;
+    return {0, 0};
 }
 
-int SigninInput::minimumLength(Mode mode)
-{
-    switch (mode) {
-        case Mode::Number:
-            return 11;
-        case Mode::Code:
-            return 4;
-        case Mode::Password:
-            return 6;
-    }
-    return 0;
-}
+}  // namespace
+
+int SigninInput::maximumLength(Mode mode) { return limitsOf(mode).maximum; }
+
+int SigninInput::minimumLength(Mode mode) { return limitsOf(mode).minimum; }
 
 SigninInput::Outcome SigninInput::edit(Mode mode, const QString &fieldText,
                                        const platform::TextChange &change)
