@@ -3,8 +3,8 @@
 #include <QUrlQuery>
 
 #include "platform/foundation/UserDefaults.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
