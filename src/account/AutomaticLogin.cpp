@@ -18,7 +18,7 @@ void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobileph
         {QStringLiteral("passwd"), password},
         {QStringLiteral("tokenContent"), MyTool::UDID()},
     };
-    const auto owner = std::static_pointer_cast<RPBaseViewController>(screen.shared_from_this());
+    const auto owner = screen.sharedAs<RPBaseViewController>();
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/login"), parameters,
         [owner](const ResponseEnvelope &envelope) {

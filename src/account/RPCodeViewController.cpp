@@ -56,7 +56,7 @@ void RPCodeViewController::bindPhone()
         {QStringLiteral("code"), keptText()},
         {QStringLiteral("sessionToken"), defaults.string(QStringLiteral("token"))},
     };
-    const auto self = std::static_pointer_cast<RPCodeViewController>(shared_from_this());
+    const auto self = sharedAs<RPCodeViewController>();
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/bangdingPhone"), parameters,
         [self](const ResponseEnvelope &envelope) {

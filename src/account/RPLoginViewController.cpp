@@ -174,7 +174,7 @@ void RPLoginViewController::getLoginNetWork()
         {QStringLiteral("tokenContent"), m_tokenContent},
         {QStringLiteral("level"), level()},
     };
-    const auto self = std::static_pointer_cast<RPLoginViewController>(shared_from_this());
+    const auto self = sharedAs<RPLoginViewController>();
     RPRequest::requestPostWithPath(
         mainApi(QStringLiteral("/login")), parameters,
         [self, overlay](const ResponseEnvelope &envelope) { self->loginArrived(envelope, overlay); });
@@ -208,7 +208,7 @@ void RPLoginViewController::thirdLogin(int tag)
         return;
     }
     const OutsidePlatform &platform = kOutsidePlatforms[tag - 1];
-    const auto self = std::static_pointer_cast<RPLoginViewController>(shared_from_this());
+    const auto self = sharedAs<RPLoginViewController>();
     platform::ShareService::shared().loginWithPlatform(
         QString::fromLatin1(platform.name),
         [self, &platform](int code) { self->outsideServiceAnswered(platform, code); });
@@ -253,7 +253,7 @@ void RPLoginViewController::postUserInfoToServer(const QString &userName, const 
     given("screenName", userName.left(8));
     given("profileImageUrl", url);
     given("accessToken", accessToken);
-    const auto self = std::static_pointer_cast<RPLoginViewController>(shared_from_this());
+    const auto self = sharedAs<RPLoginViewController>();
     RPRequest::requestPostWithPath(
         mainApi(QStringLiteral("/login4platform")), parameters,
         [self](const ResponseEnvelope &envelope) { self->outsideLoginArrived(envelope); });

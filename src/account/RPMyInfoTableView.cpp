@@ -55,7 +55,7 @@ void RPMyInfoTableView::addTabelView()
     myInfoTableView->registerBuilder(QString::fromLatin1(RPMyInfoTableViewButtonCell::kIdentifier),
                                      [] { return std::make_shared<RPMyInfoTableViewButtonCell>(); });
     myInfoTableView->setTableFooterView(platform::View::make());
-    const auto self = std::static_pointer_cast<RPMyInfoTableView>(shared_from_this());
+    const auto self = sharedAs<RPMyInfoTableView>();
     myInfoTableView->setDataSource(self);
     myInfoTableView->setDelegate(self);
     addSubview(myInfoTableView);

@@ -63,7 +63,7 @@ void RPMyInfoViewController::addMyInfoTableView()
 {
     infotableView = RPMyInfoTableView::make(
         QRectF(0, 0, platform::screen::width(), platform::screen::height() - kNavHeight));
-    const auto self = std::static_pointer_cast<RPMyInfoViewController>(shared_from_this());
+    const auto self = sharedAs<RPMyInfoViewController>();
     infotableView->superVC = self;
     infotableView->myInfoVC = self;
     infotableView->infoHeaderView->myInfoVC = self;
@@ -131,10 +131,9 @@ void RPMyInfoViewController::changeControl()
 
 void RPMyInfoViewController::getInfoDataNetWork()
 {
-    RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/listProfile/v3")), sessionParameters(),
-        [self = std::static_pointer_cast<RPMyInfoViewController>(shared_from_this())](
-            const ResponseEnvelope &envelope) { self->profileArrived(envelope); });
+    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/listProfile/v3")), sessionParameters(),
+                                   [self = sharedAs<RPMyInfoViewController>()](
+                                       const ResponseEnvelope &envelope) { self->profileArrived(envelope); });
 }
 
 void RPMyInfoViewController::profileArrived(const ResponseEnvelope &envelope)
@@ -189,8 +188,8 @@ void RPMyInfoViewController::getIsNewInfoNetWork()
 {
     RPRequest::requestPostWithPath(
         mainApi(QStringLiteral("/isNewInfo")), sessionParameters(),
-        [weak = std::weak_ptr<RPMyInfoViewController>(std::static_pointer_cast<RPMyInfoViewController>(
-             shared_from_this()))](const ResponseEnvelope &envelope) {
+        [weak = std::weak_ptr<RPMyInfoViewController>(sharedAs<RPMyInfoViewController>())](
+            const ResponseEnvelope &envelope) {
             const Value &result = envelope.result();
             if (result.intValue() != 1) {
                 return;

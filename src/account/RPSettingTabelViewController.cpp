@@ -172,7 +172,7 @@ void RPSettingTabelViewController::actionSheetClickedButtonAtIndex(int buttonInd
 void RPSettingTabelViewController::getExitLoginNetWork()
 {
     const auto overlay = showProgress(QStringLiteral("正在退出..."));
-    const auto self = std::static_pointer_cast<RPSettingTabelViewController>(shared_from_this());
+    const auto self = sharedAs<RPSettingTabelViewController>();
     // Whatever the store answers, this device forgets the login.
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/logout"),

@@ -152,7 +152,7 @@ void RPTicklingViewController::getNetWork()
         {QStringLiteral("mobilephone"), isPhone ? *tfStr : blank},
         {QStringLiteral("qq"), isPhone ? blank : *tfStr},
     };
-    const auto self = std::static_pointer_cast<RPTicklingViewController>(shared_from_this());
+    const auto self = sharedAs<RPTicklingViewController>();
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/insertSuggest"), ticklingDic,
         [self](const ResponseEnvelope &envelope) {

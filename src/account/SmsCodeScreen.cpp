@@ -50,7 +50,7 @@ void SmsCodeScreen::agina()
     if (path.isEmpty()) {
         return;
     }
-    const auto self = std::static_pointer_cast<SmsCodeScreen>(shared_from_this());
+    const auto self = sharedAs<SmsCodeScreen>();
     SmsExchange::send(*this, path, number(),
                       [self](const ResponseEnvelope &envelope, const SmsExchange::Sent &sent) {
                           if (self->resendArrived(envelope)) {

@@ -24,7 +24,7 @@ QString sentText(const Value &value)
 void SmsExchange::send(RPBaseViewController &screen, const QString &sendPath, const QString &phone,
                        Answer answer)
 {
-    const auto owner = std::static_pointer_cast<RPBaseViewController>(screen.shared_from_this());
+    const auto owner = screen.sharedAs<RPBaseViewController>();
     RPRequest::requestGetWithPath(
         mainApi(QStringLiteral("/sms/generateSMSToken")), Value(),
         [owner, sendPath, phone, answer](const ResponseEnvelope &tokenReply) {

@@ -32,7 +32,7 @@ void SmsNumberScreen::next()
     if (path.isEmpty()) {
         return;
     }
-    const auto self = std::static_pointer_cast<SmsNumberScreen>(shared_from_this());
+    const auto self = sharedAs<SmsNumberScreen>();
     SmsExchange::send(*this, path, entryView()->codeTF->text(),
                       [self](const ResponseEnvelope &envelope, const SmsExchange::Sent &sent) {
                           self->sendArrived(envelope, sent.token, sent.code);

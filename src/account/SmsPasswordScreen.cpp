@@ -21,7 +21,7 @@ void SmsPasswordScreen::next()
         return;
     }
     const auto overlay = showProgress();
-    const auto self = std::static_pointer_cast<SmsPasswordScreen>(shared_from_this());
+    const auto self = sharedAs<SmsPasswordScreen>();
     RPRequest::requestPostWithPath(platform::Settings::current().hosts.mainApi + path(), parameters(),
                                    [self, overlay](const ResponseEnvelope &envelope) {
                                        const bool accepted = envelope.isSuccess();
