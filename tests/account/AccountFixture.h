@@ -71,14 +71,6 @@ protected:
         }
     }
 
-    // Waits until no reply is on its way to `screen`: a reply's callback keeps its screen alive, so
-    // only `holders` (by default the test's pointer and the navigation stack) hold it then.
-    template <class Screen>
-    static bool repliesArrived(const std::shared_ptr<Screen> &screen, long holders = 2)
-    {
-        return pumpUntil([&] { return screen.use_count() <= holders; });
-    }
-
     // The texts of the toasts on a screen's view, oldest first.
     static QStringList toasts(platform::ViewController &screen)
     {

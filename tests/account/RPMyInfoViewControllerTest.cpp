@@ -96,7 +96,7 @@ protected:
     // Waits for the centre's replies (its profile answer and its poll ticks).
     void settleReplies()
     {
-        ASSERT_TRUE(repliesArrived(centre));
+        ASSERT_TRUE(waitForReplies());
         window().layoutIfNeeded();
     }
 

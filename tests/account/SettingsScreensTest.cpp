@@ -179,7 +179,7 @@ TEST_F(SettingsScreensTest, FeedbackIsCheckedThenSentWithTheContactAsPhoneOrQQ)
                                             {QStringLiteral("appVersion"), QStringLiteral("2.3.0")},
                                             {QStringLiteral("mobilephone"), QString::fromLatin1(c.phone)},
                                             {QStringLiteral("qq"), QString::fromLatin1(c.qq)}}));
-        ASSERT_TRUE(repliesArrived(form));
+        ASSERT_TRUE(waitForReplies());
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(SettingsScreensTest, ASentFormClosesAFailedOneStays)
     type(*form->contactTF, QStringLiteral("12345"));
     store.route(QStringLiteral("/insertSuggest"), TestReply::raw(500, "text/plain", "x"));
     ASSERT_TRUE(tap(form->rightItem.get()));
-    ASSERT_TRUE(repliesArrived(form));
+    ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(toasts(*form), QStringList{QStringLiteral("提交失败")});
     EXPECT_EQ(form->ideatextView->text(), "太慢了");
     EXPECT_TRUE(alertMessages().isEmpty());
@@ -198,7 +198,7 @@ TEST_F(SettingsScreensTest, ASentFormClosesAFailedOneStays)
 
     store.route(QStringLiteral("/insertSuggest"), Value::Object{{QStringLiteral("status"), 0}});
     ASSERT_TRUE(tap(form->rightItem.get()));
-    ASSERT_TRUE(repliesArrived(form));
+    ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(toasts(*form), QStringList{QStringLiteral("提交成功")});
     EXPECT_EQ(form->ideatextView->text(), "");
     EXPECT_EQ(form->contactTF->text(), "");

@@ -138,10 +138,9 @@ TEST_F(SmsScreensTest, NumberStepsAnswerEachStatusTheirOwnWayAndStay)
             navigation->setViewControllers({root, screen}, false);
             window().layoutIfNeeded();
             const int before = int(store.requests(QStringLiteral("/sendToPhoneWithToken")).size());
-            const long holders = screen.use_count();
             enterAndGoOn(*screen, QStringLiteral("13812345678"));
             ASSERT_TRUE(waitForRequests(QStringLiteral("/sendToPhoneWithToken"), before + 1));
-            ASSERT_TRUE(repliesArrived(screen, holders));
+            ASSERT_TRUE(waitForReplies());
             settle();
             EXPECT_EQ(overlays(*screen), 0);
             EXPECT_EQ(toasts(*screen).isEmpty() ? QString() : toasts(*screen).first(),
@@ -279,7 +278,7 @@ TEST_F(SmsScreensTest, AFailedResendKeepsTheEarlierTokenAndCode)
     store.route(QStringLiteral("/sendToPhoneWithToken"), refusal(-12));
     ASSERT_TRUE(tap(entryOf(*code).aginaBtn.get()));
     ASSERT_TRUE(waitForRequests(QStringLiteral("/sendToPhoneWithToken"), 3));
-    ASSERT_TRUE(repliesArrived(code));
+    ASSERT_TRUE(waitForReplies());
     settle();
     EXPECT_TRUE(toasts(*code).isEmpty());
     EXPECT_TRUE(alertMessages().isEmpty());

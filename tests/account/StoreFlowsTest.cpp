@@ -70,11 +70,10 @@ protected:
         const auto screen = std::dynamic_pointer_cast<Screen>(top());
         EXPECT_TRUE(screen);
         if (!screen) return nullptr;
-        const long holders = screen.use_count();
         type(*screen->entryView()->codeTF, text);
         EXPECT_TRUE(tap(screen->entryView()->nextBtn.get()));
         settle();  // a push holds the screen it leaves until it has finished
-        EXPECT_TRUE(repliesArrived(screen, holders));
+        EXPECT_TRUE(waitForReplies());
         settle(then);
         return screen;
     }

@@ -47,10 +47,9 @@ protected:
         const auto screen = std::dynamic_pointer_cast<Screen>(top());
         ASSERT_TRUE(screen);
         for (const QChar c : text) screen->entryView()->codeTF->insertText(QString(c));
-        const long holders = screen.use_count();
         ASSERT_TRUE(tap(screen->entryView()->nextBtn.get()));
         advance(0.4);
-        ASSERT_TRUE(pumpUntil([&] { return screen.use_count() <= holders; }));
+        ASSERT_TRUE(waitForReplies());
         advance(then + 0.4);
     }
 
