@@ -35,7 +35,7 @@ protected:
         AccountFixture::SetUp();
         QString error;
         localStore = LocalStore::create(
-            {QStringLiteral(RUVA_LOCAL_STORE_DATA), stateDir.path(), false, secrets::HashCost::Minimum},
+            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum},
             &error);
         ASSERT_TRUE(localStore) << error.toStdString();
         ASSERT_NE(localStore->listen(0), 0);

@@ -62,10 +62,11 @@ int main(int argc, char **argv)
             << " (another program may hold the port)\n";
         return 1;
     }
-    QTextStream(stdout) << "ruva-local-store: serving " << store->origin() << " (state in "
-                        << options.stateDir << ")\n"
+    // scripts/run reads the address from the first line.
+    QTextStream(stdout) << "ruva-local-store: serving " << store->origin() << "\n"
+                        << "ruva-local-store: state in " << options.stateDir << "\n"
                         << "ruva-local-store: demo account " << Accounts::kDemoPhone << ", password "
-                        << Accounts::kDemoPassword << "; the SMS codes of a sign-up are printed here"
+                        << Accounts::kDemoPassword << "; a sign-up's SMS codes go to the messages on stderr"
                         << Qt::endl;
     return app.exec();
 }
