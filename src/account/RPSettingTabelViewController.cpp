@@ -3,11 +3,14 @@
 #include <QUrl>
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
+#include "platform/media/ImageCoding.h"
 #include "platform/ui/ActionSheet.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -21,6 +24,7 @@
 
 #include "ui/base/UIColorHex.h"
 
+#include "ui/shared/RPShareView.h"
 #include "ui/shared/SessionGate.h"
 
 #include "account/RPSettingTableViewCell.h"
@@ -31,6 +35,8 @@ namespace {
 enum Row { Review, Recommend, Feedback, About };
 
 const QColor kFooterGrey(239, 239, 239);
+// The share panel's slide out, and the backdrop's wait for it.
+constexpr double kShareSlide = 0.3;
 
 platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
 
@@ -120,6 +126,7 @@ void RPSettingTabelViewController::didSelectRow(platform::TableView &tableView,
             break;
         case Recommend:
             analytics.event(QStringLiteral("Recommend_to_a_friend"));
+            recommend();
             break;
         case Feedback:
             analytics.event(QStringLiteral("Give_feedback"));
@@ -143,6 +150,44 @@ void RPSettingTabelViewController::goToAppStore()
     review.setPath(QStringLiteral("/WebObjects/MZStore.woa/wa/viewContentsUserReviews"));
     review.setQuery(QStringLiteral("type=Purple+Software&id=") + settings.store.appStoreId);
     platform::UrlOpener::shared().openUrl(review);
+}
+
+void RPSettingTabelViewController::recommend()
+{
+    removeBackView();
+    shareView = RPShareView::present(*this, RPShareView::Dimming::Backdrop, [weak = weak_from_this()] {
+        if (const auto self = std::static_pointer_cast<RPSettingTabelViewController>(weak.lock())) {
+            self->timeForShareView();
+        }
+    });
+    shareView->sharetitle = QStringLiteral("如梵百货");
+    shareView->shareContent = QStringLiteral("学生党必备省钱利器");
+    shareView->shareUrl = platform::Settings::current().hosts.webSite;
+    shareView->shareImageData =
+        platform::imagecoding::pngData(platform::Image::named(QStringLiteral("logoDoge.png")));
+    backView = shareView->superview()->shared_from_this();
+}
+
+void RPSettingTabelViewController::timeForShareView()
+{
+    if (!shareView) {
+        return;
+    }
+    const double w = platform::screen::width();
+    const double h = platform::screen::height();
+    platform::Animator::animate(kShareSlide,
+                                [panel = shareView, w, h] { panel->setFrame(QRectF(0, h, w, h * 2 / 3)); });
+    m_backViewTimer = platform::Timer::scheduled(kShareSlide, false, weak_from_this(),
+                                                 [this](platform::Timer &) { removeBackView(); });
+}
+
+void RPSettingTabelViewController::removeBackView()
+{
+    if (backView) {
+        backView->removeFromSuperview();
+    }
+    backView.reset();
+    shareView.reset();
 }
 
 void RPSettingTabelViewController::exit()

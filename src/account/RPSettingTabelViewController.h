@@ -8,19 +8,26 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/RPShareViewHost.h"
+
+class RPShareView;
+
 namespace platform {
 class Button;
 class ProgressHUD;
 class TableView;
+class Timer;
 class View;
 }  // namespace platform
 
-// The settings: a review in the app store, recommending the app, feedback and about; and, when someone
+// The settings: a review in the app store, recommending the app (the share panel), feedback and
+// about; and, when someone
 // was logged in as the screen loaded, "退出当前账号", which asks first and then logs out, locally
 // whatever the store answers.
 class RPSettingTabelViewController : public RPBaseViewController,
                                      public platform::TableViewDataSource,
-                                     public platform::TableViewDelegate {
+                                     public platform::TableViewDelegate,
+                                     public RPShareViewHost {
 public:
     static constexpr double kLeaveDelay = 1.0;
 
@@ -32,6 +39,12 @@ public:
     void addTableView();
     void addExitBtn();
     void goToAppStore();
+    // "推荐给小伙伴": the share panel over a dimmed backdrop.
+    void recommend();
+    // A tap above the panel: it slides out, and the backdrop goes with it a moment later.
+    void timeForShareView() override;
+    void removeBackView();
+    void setBackView(const std::shared_ptr<platform::View> &view) override { backView = view; }
     // The log-out's confirmation, and its answer.
     void exit();
     void actionSheetClickedButtonAtIndex(int buttonIndex);
@@ -48,7 +61,12 @@ public:
     std::shared_ptr<platform::TableView> settingTableView;
     // Only while someone was logged in as the screen loaded.
     std::shared_ptr<platform::Button> exitBtn;
+    // The share panel and its backdrop while they are shown.
+    std::shared_ptr<RPShareView> shareView;
+    std::shared_ptr<platform::View> backView;
 
 private:
     void loggedOut(const std::shared_ptr<platform::ProgressHUD> &overlay);
+
+    std::shared_ptr<platform::Timer> m_backViewTimer;
 };

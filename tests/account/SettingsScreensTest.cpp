@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TableView.h"
+
+#include "ui/shared/RPShareView.h"
 
 #include "account/AccountFixture.h"
 #include "account/RPAboutUsViewController.h"
@@ -69,6 +72,33 @@ TEST_F(SettingsScreensTest, RowsOpenTheReviewPageFeedbackAndAboutWithoutALogin)
     EXPECT_EQ(recordedAnalytics(),
               (QStringList{QStringLiteral("Settings"), QStringLiteral("Give_us_a_high_praise"),
                            QStringLiteral("Give_feedback"), QStringLiteral("About_Us")}));
+}
+
+TEST_F(SettingsScreensTest, RecommendingShowsTheSharePanelUntilItSlidesOut)
+{
+    const auto settings = push<RPSettingTabelViewController>(QStringLiteral("RPSettingTabelViewController"));
+    ASSERT_TRUE(tap(settings->settingTableView->cellForRow(IndexPath{0, 1}).get()));
+    settle();
+    ASSERT_TRUE(settings->shareView);
+    ASSERT_TRUE(settings->backView);
+    EXPECT_EQ(settings->backView->superview(), settings->view().get());
+    EXPECT_EQ(settings->shareView->frame(), QRectF(0, 667 / 2.0, 375, 667 / 2.0));
+    EXPECT_EQ(settings->shareView->sharetitle, "如梵百货");
+    EXPECT_EQ(settings->shareView->shareContent, "学生党必备省钱利器");
+    EXPECT_EQ(settings->shareView->shareUrl, platform::Settings::current().hosts.webSite);
+    EXPECT_TRUE(platform::Image::fromData(settings->shareView->shareImageData).size().width() > 0);
+
+    const auto backdrop = settings->backView;
+    const auto panel = settings->shareView;
+    settings->timeForShareView();  // what a tap above the panel does
+    EXPECT_EQ(panel->frame(), QRectF(0, 667, 375, 667 * 2 / 3.0)) << "where it slides to";
+    advance(0.29);
+    EXPECT_TRUE(settings->backView);
+    advance(0.01);
+    EXPECT_FALSE(settings->backView);
+    EXPECT_EQ(backdrop->superview(), nullptr);
+    EXPECT_EQ(recordedAnalytics(),
+              (QStringList{QStringLiteral("Settings"), QStringLiteral("Recommend_to_a_friend")}));
 }
 
 TEST_F(SettingsScreensTest, LogOutForgetsTheLoginWhateverTheStoreAnswers)
