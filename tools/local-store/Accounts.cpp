@@ -54,7 +54,7 @@ void Accounts::seed()
             create(QString::fromLatin1(kDemoPhone), QString::fromLatin1(kDemoPassword), QString())) {
         m_database.execute(QStringLiteral("UPDATE users SET screen_name = ?, gender = ?, birth_year = ?, "
                                           "birth_month = ?, birth_day = ? WHERE id = ?"),
-                           {QStringLiteral("如梵小铺"), QStringLiteral("2"), QStringLiteral("1996"),
+                           {QStringLiteral("如梵小铺"), QStringLiteral("女"), QStringLiteral("1996"),
                             QStringLiteral("5"), QStringLiteral("20"), *id});
     }
 }

@@ -4,17 +4,21 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "AppServiceRoutes.h"
 #include "AccountRoutes.h"
 #include "Accounts.h"
+#include "AddressBook.h"
+#include "AppServiceRoutes.h"
 #include "Catalog.h"
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
+#include "Likes.h"
 #include "MediaRoutes.h"
-#include "PaymentRoutes.h"
+#include "NoticeBoard.h"
 #include "OutsideLoginProvider.h"
+#include "PaymentRoutes.h"
 #include "PersonCentreRoutes.h"
 #include "PictureShop.h"
+#include "ProfileRoutes.h"
 #include "RouteTable.h"
 #include "Sessions.h"
 #include "SmsCodes.h"
@@ -38,7 +42,11 @@ struct LocalStore::Parts {
           provider(*database, clock),
           accountRoutes(accounts, sessions, codes, provider),
           smsRoutes(accounts, codes),
-          personCentre(*database, sessions, clock),
+          addresses(*database, sessions, clock),
+          profiles(*database, sessions, clock, pictures, addresses),
+          notices(*database, sessions, clock),
+          likes(*database, sessions, clock, catalog, pictures),
+          personCentre(*database, sessions, clock, profiles, notices),
           server([this](const StoreRequest &request) { return answer(request); })
     {
         homeFeed.setNow([this] { return clock.nowMs(); });
@@ -62,7 +70,18 @@ struct LocalStore::Parts {
         codes.createTables();
         provider.createTables();
         personCentre.createTables();
+        addresses.createTables();
+        profiles.createTables();
+        notices.createTables();
+        likes.createTables();
+        const bool fresh = database->value(QStringLiteral("SELECT COUNT(*) FROM users")).toLongLong() == 0;
         accounts.seed();
+        const auto demo = accounts.byPhone(QString::fromLatin1(Accounts::kDemoPhone));
+        if (fresh && demo) {
+            addresses.seed(demo->id);
+            likes.seed(demo->id);
+        }
+        profiles.loadUploads();
         if (database->failed())
             *error = QStringLiteral("cannot prepare the state: %1").arg(database->lastError());
         return !database->failed();
@@ -80,6 +99,10 @@ struct LocalStore::Parts {
         accountRoutes.addTo(routes);
         smsRoutes.addTo(routes);
         personCentre.addTo(routes);
+        addresses.addTo(routes);
+        profiles.addTo(routes);
+        notices.addTo(routes);
+        likes.addTo(routes);
     }
 
     Catalog catalog;
@@ -97,6 +120,10 @@ struct LocalStore::Parts {
     OutsideLoginProvider provider;
     AccountRoutes accountRoutes;
     SmsRoutes smsRoutes;
+    AddressBook addresses;
+    ProfileRoutes profiles;
+    NoticeBoard notices;
+    Likes likes;
     PersonCentreRoutes personCentre;
     RouteTable routes;
     StoreServer server;

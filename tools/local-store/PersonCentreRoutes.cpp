@@ -1,14 +1,16 @@
 #include "PersonCentreRoutes.h"
 
-#include "MediaRoutes.h"
+#include "NoticeBoard.h"
+#include "ProfileRoutes.h"
 #include "RouteTable.h"
 #include "Sessions.h"
 #include "StateDatabase.h"
 #include "StoreClock.h"
 
 PersonCentreRoutes::PersonCentreRoutes(StateDatabase &database, const Sessions &sessions,
-                                       const StoreClock &clock)
-    : m_database(database), m_sessions(sessions), m_clock(clock)
+                                       const StoreClock &clock, const ProfileRoutes &profiles,
+                                       NoticeBoard &notices)
+    : m_database(database), m_sessions(sessions), m_clock(clock), m_profiles(profiles), m_notices(notices)
 {
 }
 
@@ -40,31 +42,11 @@ StoreReply PersonCentreRoutes::profile(const StoreRequest &request)
 {
     const Sessions::User user = m_sessions.resolve(request);
     if (!user) return user.refusal;
-    const auto rows = m_database.query(
-        QStringLiteral(
-            "SELECT picture, screen_name, mobilephone, gender, birth_year, birth_month, birth_day, "
-            "province, city, district FROM users WHERE id = ?"),
-        {*user.id});
-    if (rows.empty())
+    const std::optional<QJsonObject> result = m_profiles.record(*user.id, request.origin);
+    if (!result)
         return StoreReply::refusal(Sessions::kExpiredStatus, QStringLiteral("登录已失效，请重新登录"));
-    const StateDatabase::Row &row = rows.front();
-    const QString picture = row[0].toString();
-    const QJsonObject result{
-        {QStringLiteral("profileImageUrl"),
-         picture.isEmpty() ? QString() : MediaRoutes::pictureAddress(request.origin, picture)},
-        {QStringLiteral("screenName"), row[1].toString()},
-        {QStringLiteral("mobilephone"), row[2].toString()},
-        {QStringLiteral("gender"), row[3].toString()},
-        {QStringLiteral("birthYear"), row[4].toString()},
-        {QStringLiteral("birthMonth"), row[5].toString()},
-        {QStringLiteral("birthDay"), row[6].toString()},
-        {QStringLiteral("province"), row[7].toString()},
-        {QStringLiteral("city"), row[8].toString()},
-        {QStringLiteral("district"), row[9].toString()},
-        // No default address and no orders until the store keeps them.
-        {QStringLiteral("addressId"), 0},
-    };
-    return StoreReply::success({{QStringLiteral("result"), result},
+    // No orders until the store keeps them.
+    return StoreReply::success({{QStringLiteral("result"), *result},
                                 {QStringLiteral("wpayOrderCounts"), 0},
                                 {QStringLiteral("waitOrderCounts"), 0},
                                 {QStringLiteral("wcomOrderCounts"), 0}});
@@ -74,8 +56,7 @@ StoreReply PersonCentreRoutes::newMessages(const StoreRequest &request)
 {
     const Sessions::User user = m_sessions.resolve(request);
     if (!user) return user.refusal;
-    // Messages come with the store's message list; until then there is never a new one.
-    return StoreReply::success({{QStringLiteral("result"), 0}});
+    return StoreReply::success({{QStringLiteral("result"), m_notices.hasUnread(*user.id) ? 1 : 0}});
 }
 
 StoreReply PersonCentreRoutes::feedback(const StoreRequest &request)

@@ -3,20 +3,23 @@
 #include "StoreReply.h"
 #include "StoreRequest.h"
 
+class NoticeBoard;
+class ProfileRoutes;
 class RouteTable;
 class Sessions;
 class StateDatabase;
 class StoreClock;
 
 // The personal centre's calls: the profile summary with the order counters (/listProfile/v3), the
-// new-message flag (/isNewInfo) and feedback (/insertSuggest, which anyone may send; a session, when
-// one is sent, must be live and names the sender).
+// new-message flag (/isNewInfo: 1 while the user has an unread message) and feedback (/insertSuggest, which
+// anyone may send; a session, when one is sent, must be live and names the sender).
 class PersonCentreRoutes {
 public:
     static constexpr int kMaxFeedbackLength = 200;
     static constexpr int kMaxContactLength = 11;
 
-    PersonCentreRoutes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock);
+    PersonCentreRoutes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,
+                       const ProfileRoutes &profiles, NoticeBoard &notices);
 
     void createTables();
     void addTo(RouteTable &routes);
@@ -29,4 +32,6 @@ private:
     StateDatabase &m_database;
     const Sessions &m_sessions;
     const StoreClock &m_clock;
+    const ProfileRoutes &m_profiles;
+    NoticeBoard &m_notices;
 };

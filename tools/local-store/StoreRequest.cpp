@@ -29,3 +29,11 @@ std::optional<qint64> StoreRequest::integerParameter(const QString &name,
     const qint64 number = value.toString().trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(number) : std::nullopt;
 }
+
+const StoreRequest::File *StoreRequest::file(const QString &name) const
+{
+    for (const File &file : files) {
+        if (file.name == name) return &file;
+    }
+    return nullptr;
+}

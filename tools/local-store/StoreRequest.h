@@ -1,19 +1,33 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonValue>
 #include <QString>
 #include <QUrlQuery>
 
 #include <optional>
+#include <vector>
 
 // One call to the store as a route sees it. A GET carries its parameters in the query string, a POST
-// in its JSON body (an object, or an array for the list calls of carts and orders).
+// in its JSON body (an object, or an array for the list calls of carts and orders) or, for an upload,
+// in a multipart form: its plain fields become the members of `body` (texts), its files `files`.
 struct StoreRequest {
+    struct File {
+        QString name;  // the form field
+        QString fileName;
+        QByteArray contentType;
+        QByteArray data;
+    };
+
     QString method;  // "GET", "POST", ...
     QString path;
     QUrlQuery query;
     QJsonValue body;  // undefined when the request has none
     QString origin;   // "http://127.0.0.1:<port>": where this store's pictures and pages are found
+    std::vector<File> files;
+
+    // The first file sent under the form field `name`; null when there is none.
+    const File *file(const QString &name) const;
 
     // A parameter of the query (GET) or of the body object (POST); undefined when absent.
     QJsonValue parameter(const QString &name) const;

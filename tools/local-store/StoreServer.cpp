@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include "MultipartForm.h"
+
 namespace {
 
 QString methodName(QHttpServerRequest::Method method)
@@ -24,6 +26,14 @@ QString methodName(QHttpServerRequest::Method method)
         default:
             return QStringLiteral("OTHER");
     }
+}
+
+QByteArray header(const QHttpServerRequest &request, const QByteArray &lowerCaseName)
+{
+    for (const auto &[name, value] : request.headers()) {
+        if (name.toLower() == lowerCaseName) return value;
+    }
+    return {};
 }
 
 }  // namespace
@@ -50,9 +60,18 @@ void StoreServer::send(const QHttpServerRequest &request, QTcpSocket *socket, co
 
 bool StoreServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    StoreRequest call{methodName(request.method()), request.url().path(), request.query(), {}, origin()};
+    StoreRequest call{methodName(request.method()), request.url().path(), request.query(), {}, origin(), {}};
     const QByteArray body = request.body();
-    if (!body.trimmed().isEmpty()) {
+    const QByteArray contentType = header(request, "content-type");
+    if (contentType.trimmed().toLower().startsWith("multipart/")) {
+        std::optional<MultipartForm> form = MultipartForm::parse(contentType, body);
+        if (!form) {
+            send(request, socket, StoreReply::refusal(400, QStringLiteral("表单内容无法读取"), 400));
+            return true;
+        }
+        call.body = form->fields;
+        call.files = std::move(form->files);
+    } else if (!body.trimmed().isEmpty()) {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(body, &error);
         if (error.error != QJsonParseError::NoError) {

@@ -1,0 +1,158 @@
+#include "Likes.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "Catalog.h"
+#include "MediaRoutes.h"
+#include "PageRequest.h"
+#include "PictureShop.h"
+#include "RouteTable.h"
+#include "Sessions.h"
+#include "StateDatabase.h"
+#include "StoreClock.h"
+
+namespace {
+
+constexpr int kDemoProducts = 23;
+
+QString reportPicture(int index) { return QStringLiteral("liked-report-%1.jpg").arg(index); }
+
+const Likes::Report kDemoReports[] = {
+    {QStringLiteral("1"), 0, QStringLiteral("春日出游，一只包装下整个周末"), reportPicture(1)},
+    {QStringLiteral("2"), 1, QStringLiteral("宿舍好物清单：十件小东西让生活更舒服"), reportPicture(2)},
+    {QStringLiteral("3"), 0, QStringLiteral("早餐十分钟：懒人也能做的营养搭配"), reportPicture(3)},
+    {QStringLiteral("4"), 1, QStringLiteral("开学季文具大赏"), reportPicture(4)},
+};
+
+// A list call's user: the session's, none for a shopper who is not logged in, or the refusal.
+std::optional<std::optional<qint64>> listUser(const Sessions &sessions, const StoreRequest &request,
+                                              StoreReply *refusal)
+{
+    if (request.text(QStringLiteral("token")).isEmpty() &&
+        request.integerParameter(QStringLiteral("userId")) == 0)
+        return std::optional<qint64>();
+    const Sessions::User user = sessions.resolve(request);
+    if (!user) {
+        *refusal = user.refusal;
+        return std::nullopt;
+    }
+    return user.id;
+}
+
+}  // namespace
+
+Likes::Likes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,
+             const Catalog &catalog, PictureShop &pictures)
+    : m_database(database), m_sessions(sessions), m_clock(clock), m_catalog(catalog)
+{
+    for (const Report &report : kDemoReports) pictures.add(report.picture, QSize(750, 288), report.title);
+}
+
+void Likes::createTables()
+{
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS product_likes ("
+                       " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                       " product_id INTEGER NOT NULL,"
+                       " liked_at INTEGER NOT NULL,"
+                       " PRIMARY KEY (user_id, product_id))"));
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS report_likes ("
+                       " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                       " daily_id TEXT NOT NULL,"
+                       " type INTEGER NOT NULL,"
+                       " title TEXT NOT NULL,"
+                       " picture TEXT NOT NULL,"
+                       " liked_at INTEGER NOT NULL,"
+                       " PRIMARY KEY (user_id, daily_id))"));
+}
+
+void Likes::seed(qint64 demoUserId)
+{
+    const auto &products = m_catalog.products();
+    // The earliest liked first, so the catalog's first product is the newest like.
+    for (int i = std::min<int>(kDemoProducts, int(products.size())) - 1; i >= 0; --i)
+        likeProduct(demoUserId, products[size_t(i)].productId, true);
+    for (const Report &report : kDemoReports) likeReport(demoUserId, report, true);
+}
+
+void Likes::addTo(RouteTable &routes)
+{
+    routes.add(QStringLiteral("POST"), QStringLiteral("/praiseProducts/v3"),
+               [this](const StoreRequest &request) { return products(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/praiseNews"),
+               [this](const StoreRequest &request) { return reports(request); });
+}
+
+void Likes::likeProduct(qint64 userId, qint64 productId, bool liked)
+{
+    if (liked) {
+        m_database.execute(
+            QStringLiteral("INSERT OR IGNORE INTO product_likes (user_id, product_id, liked_at) "
+                           "VALUES (?, ?, ?)"),
+            {userId, productId, m_clock.nowMs()});
+    } else {
+        m_database.execute(QStringLiteral("DELETE FROM product_likes WHERE user_id = ? AND product_id = ?"),
+                           {userId, productId});
+    }
+}
+
+void Likes::likeReport(qint64 userId, const Report &report, bool liked)
+{
+    if (liked) {
+        m_database.execute(
+            QStringLiteral("INSERT OR IGNORE INTO report_likes (user_id, daily_id, type, title, "
+                           "picture, liked_at) VALUES (?, ?, ?, ?, ?, ?)"),
+            {userId, report.dailyId, report.type, report.title, report.picture, m_clock.nowMs()});
+    } else {
+        m_database.execute(QStringLiteral("DELETE FROM report_likes WHERE user_id = ? AND daily_id = ?"),
+                           {userId, report.dailyId});
+    }
+}
+
+StoreReply Likes::products(const StoreRequest &request) const
+{
+    StoreReply refusal;
+    const auto user = listUser(m_sessions, request, &refusal);
+    if (!user) return refusal;
+    const std::optional<PageRequest> page = PageRequest::read(request, &refusal);
+    if (!page) return refusal;
+    QJsonArray result;
+    if (!*user) return StoreReply::success({{QStringLiteral("result"), result}});
+    // Liked products the catalog no longer has are left out of the page.
+    for (const StateDatabase::Row &row :
+         m_database.query(QStringLiteral("SELECT product_id FROM product_likes WHERE user_id = ? "
+                                         "ORDER BY liked_at DESC, rowid DESC LIMIT ? OFFSET ?"),
+                          {**user, page->size, page->offset})) {
+        if (const Catalog::Product *product = m_catalog.product(row[0].toLongLong())) {
+            QJsonObject item = Catalog::listItem(*product, request.origin);
+            item.insert(QStringLiteral("isPraise"), 1);
+            item.insert(QStringLiteral("isFlash"), 0);
+            result.append(item);
+        }
+    }
+    return StoreReply::success({{QStringLiteral("result"), result}});
+}
+
+StoreReply Likes::reports(const StoreRequest &request) const
+{
+    StoreReply refusal;
+    const auto user = listUser(m_sessions, request, &refusal);
+    if (!user) return refusal;
+    const std::optional<PageRequest> page = PageRequest::read(request, &refusal);
+    if (!page) return refusal;
+    QJsonArray result;
+    if (!*user) return StoreReply::success({{QStringLiteral("result"), result}});
+    for (const StateDatabase::Row &row : m_database.query(
+             QStringLiteral("SELECT daily_id, type, title, picture FROM report_likes WHERE user_id = ? "
+                            "ORDER BY liked_at DESC, rowid DESC LIMIT ? OFFSET ?"),
+             {**user, page->size, page->offset})) {
+        result.append(QJsonObject{
+            {QStringLiteral("dailyId"), row[0].toString()},
+            {QStringLiteral("type"), row[1].toInt()},
+            {QStringLiteral("title"), row[2].toString()},
+            {QStringLiteral("bgImg"), MediaRoutes::pictureAddress(request.origin, row[3].toString())}});
+    }
+    return StoreReply::success({{QStringLiteral("result"), result}});
+}
