@@ -238,7 +238,7 @@ TEST_F(AccountStoreTest, SessionsAnswerOnlyTheirOwnUserUntilLogout)
     EXPECT_EQ(profile(token.toString() + "0", userId)["status"].toInt(), -6);
     EXPECT_EQ(profile(token, userId.toInteger() + 1)["status"].toInt(), -6);
     EXPECT_EQ(
-        client->post(QStringLiteral("/isNewInfo"), {{"token", token}, {"userId", userId}})["result"].toInt(),
+        client->post(QStringLiteral("/isNewInfo"), {{"token", token}, {"userId", userId}})["status"].toInt(),
         0);
 
     EXPECT_EQ(client->post(QStringLiteral("/logout"), {{"token", token}})["status"].toInt(), 0);
