@@ -37,4 +37,23 @@ Image scaled(const Image &image, const QSizeF &size)
     return Image(image.pixels().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 1.0);
 }
 
+Image scaledToFit(const Image &image, const QSizeF &box)
+{
+    if (image.isNull() || box.isEmpty()) {
+        return Image();
+    }
+    return scaled(image, image.size().scaled(box, Qt::KeepAspectRatio));
+}
+
+Image croppedToSquare(const Image &image)
+{
+    if (image.isNull()) {
+        return Image();
+    }
+    const QImage &pixels = image.pixels();
+    const int side = std::min(pixels.width(), pixels.height());
+    return Image(pixels.copy((pixels.width() - side) / 2, (pixels.height() - side) / 2, side, side),
+                 image.scale());
+}
+
 }  // namespace platform::imagecoding

@@ -52,6 +52,8 @@ const Entry<QString> kTexts[] = {
     {"store", "customerServicePhone", [](Settings &s) { return &s.store.customerServicePhone; }},
     {"store", "appStoreId", [](Settings &s) { return &s.store.appStoreId; }},
     {"standIns", "paymentResult", [](Settings &s) { return &s.standIns.paymentResult; }},
+    {"standIns", "photoLibraryFolder", [](Settings &s) { return &s.standIns.photoLibraryFolder; }},
+    {"standIns", "cameraFolder", [](Settings &s) { return &s.standIns.cameraFolder; }},
     {nullptr, "dataFolder", [](Settings &s) { return &s.dataFolder; }},
     {nullptr, "deviceIdentifierFile", [](Settings &s) { return &s.deviceIdentifierFile; }},
     {"device", "systemVersion", [](Settings &s) { return &s.device.systemVersion; }},
@@ -149,7 +151,8 @@ Settings Settings::defaults()
     Settings s;
     const QString localStore = QStringLiteral("http://127.0.0.1:%1").arg(localStorePort);
     s.hosts = {localStore, localStore, localStore, localStore,
-               localStore, localStore, localStore, localStore + QStringLiteral("/_store"), localStore};
+               localStore, localStore, localStore, localStore + QStringLiteral("/_store"),
+               localStore};
     s.store.customerServicePhone = QStringLiteral("4008208820");
     s.store.appStoreId = QStringLiteral("1000000001");
     s.keys.shareAppKey = QStringLiteral("0123456789abcdef01234567");
@@ -163,6 +166,7 @@ Settings Settings::defaults()
     s.keys.pushAccessId = 2200000000u;
     s.keys.pushAccessKey = QStringLiteral("A0B1C2D3E4F5");
     s.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    s.standIns.photoLibraryFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     s.deviceIdentifierFile = DeviceIdentifier::defaultPath();
     return s;
 }

@@ -34,6 +34,11 @@ struct StoreFacts {
 struct StandIns {
     // "ask": the payment stand-in shows its sheet; "success", "cancel" or "fail": it answers that.
     QString paymentResult = QStringLiteral("ask");
+    // The photo library: the folder of pictures the picker's file dialog opens on.
+    QString photoLibraryFolder;
+    // The camera: each shot takes the next picture of this folder; empty (the default) or a folder
+    // without pictures means the device has no camera.
+    QString cameraFolder;
 };
 
 // Credentials of the outside services. They are configuration, never compiled-in secrets, and are

@@ -1,12 +1,13 @@
 #include "platform/ui/Keyboard.h"
 
-#include "platform/ui/TextInput.h"
-#include "platform/ui/Window.h"
-
 #include <QGuiApplication>
 #include <QInputMethod>
 
 #include <algorithm>
+
+#include "platform/foundation/Dispatch.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/Window.h"
 
 namespace platform {
 
@@ -86,7 +87,13 @@ void Keyboard::didEnd(TextInput &input)
     m_input = nullptr;
     hidePanel();
     // Handing over to another input keeps the keyboard up: that input posts will-show instead.
-    if (!m_handingOver) post(kWillHideNotification, shownAt.translated(0, shownAt.height()));
+    if (m_handingOver) return;
+    const QRectF hiddenAt = shownAt.translated(0, shownAt.height());
+    post(kWillHideNotification, hiddenAt);
+    dispatch::after(kAnimationDuration, [this, hiddenAt] {
+        // Still down: a keyboard that came up again meanwhile never finished hiding.
+        if (!m_input) post(kDidHideNotification, hiddenAt);
+    });
 }
 
 void Keyboard::inputGone(const TextInput *input)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/foundation/NotificationCenter.h"
-
 #include <QRectF>
 #include <QString>
 
 #include <memory>
+
+#include "platform/foundation/NotificationCenter.h"
 
 namespace platform {
 
@@ -24,6 +24,8 @@ public:
     static constexpr double kAnimationDuration = 0.25;
     static constexpr const char *kWillShowNotification = "keyboardWillShow";
     static constexpr const char *kWillHideNotification = "keyboardWillHide";
+    // Posted once the keyboard has gone down (kAnimationDuration after will-hide), with the same object.
+    static constexpr const char *kDidHideNotification = "keyboardDidHide";
     // The primary language of the Chinese (simplified) input mode.
     static constexpr const char *kSimplifiedChinese = "zh-Hans";
 
