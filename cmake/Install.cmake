@@ -14,6 +14,7 @@ function(ruva_shipped_folder source part)
 endfunction()
 
 ruva_shipped_folder(${PROJECT_SOURCE_DIR}/resources/images images)
+ruva_shipped_folder(${PROJECT_SOURCE_DIR}/resources/areas areas)
 ruva_shipped_folder(${PROJECT_SOURCE_DIR}/tools/local-store/data local-store)
 
 install(TARGETS ruva ruva-local-store RUNTIME DESTINATION bin)

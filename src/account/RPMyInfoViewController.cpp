@@ -3,7 +3,6 @@
 #include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -17,6 +16,7 @@
 
 #include "ui/shared/SessionGate.h"
 
+#include "account/AccountCalls.h"
 #include "account/RPMyInfoEntity.h"
 #include "account/RPMyInfoHeaderView.h"
 #include "account/RPMyInfoTableView.h"
@@ -26,15 +26,10 @@ using platform::Value;
 
 namespace {
 
+using accountcalls::mainApi;
+using accountcalls::sessionParameters;
+
 platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
-
-Value sessionParameters()
-{
-    return Value::Object{{QStringLiteral("token"), defaults().string(QStringLiteral("token"))},
-                         {QStringLiteral("userId"), defaults().string(QStringLiteral("userId"))}};
-}
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 // A counter of the reply's top level as sent; a null one counts as absent.
 Value counter(const Value &value) { return value.isNull() ? Value() : value; }

@@ -7,6 +7,8 @@
 #include "ui/shared/RPHtmlViewController.h"
 
 #include "account/RPAboutUsViewController.h"
+#include "account/RPAddressAddTableViewController.h"
+#include "account/RPAdressListViewController.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginViewController.h"
 #include "account/RPMyFavourViewController.h"
@@ -26,10 +28,12 @@
 #include "home/RPTagDetailViewController.h"
 #include "orders/RPMyIndentDetailsViewController.h"
 #include "orders/RPMyIndentTableViewController.h"
+#include "orders/RPLogisticsTableViewController.h"
 #include "orders/RPWaitConsigneeViewController.h"
 #include "orders/RPWaitJudgeViewController.h"
 #include "orders/RPWaitPayViewController.h"
 #include "product/RPProductDetailViewController.h"
+#include "reports/RPCommentViewController.h"
 #include "reports/RPReportDetailViewController.h"
 #include "reports/RPReportProductViewController.h"
 #include "reports/RPReportViewController.h"
@@ -68,4 +72,8 @@ void registerScenes()
     RPPaySuccessViewController::registerScene();
     RPMyIndentDetailsViewController::registerScene();
     RPMyIndentTableViewController::registerScene();
+    RPAdressListViewController::registerScene();
+    RPAddressAddTableViewController::registerScene();
+    RPLogisticsTableViewController::registerScene();
+    RPCommentViewController::registerScene();
 }

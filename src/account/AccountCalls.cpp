@@ -1,0 +1,27 @@
+#include "account/AccountCalls.h"
+
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/Settings.h"
+
+using platform::Value;
+
+namespace accountcalls {
+
+QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
+
+Value sessionParameters()
+{
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    return Value::Object{{QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
+                         {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))}};
+}
+
+Value sessionOrGuestParameters()
+{
+    const QString token = platform::UserDefaults::standard().string(QStringLiteral("token"));
+    if (!token.isEmpty()) return sessionParameters();
+    return Value::Object{{QStringLiteral("token"), QString()},
+                         {QStringLiteral("userId"), QStringLiteral("0")}};
+}
+
+}  // namespace accountcalls

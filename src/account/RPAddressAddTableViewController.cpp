@@ -1,0 +1,133 @@
+#include "account/RPAddressAddTableViewController.h"
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TableView.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/AddressAddTableScene.h"
+
+#include "account/AccountCalls.h"
+#include "account/RPAdressAddAddressTableViewCell.h"
+#include "account/RPAdressAddAdressDetailableViewCell.h"
+#include "account/RPAdressAddBaseTableViewCell.h"
+#include "account/RPAdressAddNameTableViewCell.h"
+#include "account/RPAdressAddTelTableViewCell.h"
+
+using platform::Value;
+
+void RPAddressAddTableViewController::registerScene()
+{
+    SceneOpener::registerScreen<AddressAddTableScene, RPAddressAddTableViewController>();
+}
+
+RPAddressAddTableViewController::RPAddressAddTableViewController()
+{
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    params = Value::Object{
+        {QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
+        {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))},
+        {QStringLiteral("userName"), QString()},
+        {QStringLiteral("mobilephone"), QString()},
+        {QStringLiteral("telephone"), QString()},
+        {QStringLiteral("province"), QString()},
+        {QStringLiteral("city"), QString()},
+        {QStringLiteral("district"), QString()},
+        {QStringLiteral("addresss"), QString()},
+        {QStringLiteral("isDefault"), QStringLiteral("1")},
+    };
+    keys = Value::Object{
+        {QStringLiteral("userName"), QStringLiteral("姓名")},
+        {QStringLiteral("mobilephone"), QStringLiteral("固定电话")},
+        {QStringLiteral("telephone"), QStringLiteral("手机号")},
+        {QStringLiteral("province"), QStringLiteral("省")},
+        {QStringLiteral("city"), QStringLiteral("市")},
+        {QStringLiteral("district"), QStringLiteral("区")},
+        {QStringLiteral("addresss"), QStringLiteral("详细地址")},
+    };
+}
+
+void RPAddressAddTableViewController::viewDidLoad()
+{
+    RPBaseViewController::viewDidLoad();
+    setUpCenterTitle(QStringLiteral("新建地址"));
+    setUpRightTitle(QStringLiteral("完成"));
+    const double w = platform::screen::width();
+    tableView = platform::makeView<platform::TableView>(
+        QRectF(0, kNavHeight, w, platform::screen::height() - kNavHeight));
+    tableView->setBackgroundColor(Qt::white);
+    tableView->setTableFooterView(platform::View::make());
+    tableView->setShowsVerticalScrollIndicator(false);
+    const auto self = sharedAs<RPAddressAddTableViewController>();
+    m_rows = {std::make_shared<RPAdressAddNameTableViewCell>(),
+              std::make_shared<RPAdressAddTelTableViewCell>(),
+              std::make_shared<RPAdressAddAddressTableViewCell>(),
+              std::make_shared<RPAdressAddAdressDetailableViewCell>()};
+    for (const auto &row : m_rows) row->attach(self);
+    tableView->setDataSource(self);
+    tableView->setDelegate(self);
+    view()->addSubview(tableView);
+    platform::AnalyticsReporter::shared().event(QStringLiteral("Add_address"));
+}
+
+std::shared_ptr<platform::TableViewCell> RPAddressAddTableViewController::cellForRow(
+    platform::TableView &, const platform::IndexPath &indexPath)
+{
+    return m_rows[size_t(indexPath.row)];
+}
+
+QString RPAddressAddTableViewController::missingField() const
+{
+    for (const char *key : {"userName", "telephone", "addresss"}) {
+        const QString name = QLatin1String(key);
+        if (params[name].text().isEmpty()) return QStringLiteral("请填写%1").arg(keys[name].text());
+        if (name == QLatin1String("telephone") && params[name].text().size() != 11)
+            return QStringLiteral("请填写正确的11位手机号");
+    }
+    return QString();
+}
+
+void RPAddressAddTableViewController::showNotice(const QString &message, std::function<void()> then)
+{
+    const auto alert = std::make_shared<platform::AlertView>(QStringLiteral("提示"), message,
+                                                             QStringLiteral("确认"), QStringList());
+    if (then) alert->setCompletion([then](int) { then(); });
+    alert->show();
+}
+
+void RPAddressAddTableViewController::rightBarItemPress(platform::Button *)
+{
+    // The row still being typed in ends its editing and keeps its text.
+    platform::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(platform::Keyboard::kDidHideNotification));
+    if (const QString missing = missingField(); !missing.isEmpty()) {
+        showNotice(missing);
+        return;
+    }
+    const auto overlay = showProgress();
+    RPRequest::requestPostWithPath(
+        accountcalls::mainApi(QStringLiteral("/order/address/add")), params,
+        [self = sharedAs<RPAddressAddTableViewController>(), overlay](const ResponseEnvelope &envelope) {
+            if (overlay) overlay->hide(true);
+            self->addArrived(envelope);
+        });
+}
+
+void RPAddressAddTableViewController::addArrived(const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) {
+        showNotice(QStringLiteral("添加失败请稍候再试"));
+        return;
+    }
+    showNotice(QStringLiteral("地址添加成功"), [weak = weak_from_this()] {
+        const auto form = weak.lock();
+        if (form && form->navigationController()) form->navigationController()->popViewController(true);
+    });
+}

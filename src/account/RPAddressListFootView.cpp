@@ -1,0 +1,27 @@
+#include "account/RPAddressListFootView.h"
+
+#include "platform/ui/Button.h"
+
+#include "ui/base/UIColorHex.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/AddressAddTableScene.h"
+
+#include "account/RPAdressListViewController.h"
+
+RPAddressListFootView::RPAddressListFootView(const QRectF &frame) : platform::View(frame)
+{
+    addButton = platform::makeView<platform::Button>(QRectF(15, 15, frame.width() - 30, 44));
+    addButton->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    addButton->setCornerRadius(4);
+    addButton->setTitle(QStringLiteral("新增收货地址"));
+    addButton->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    addButton->setImage(platform::Image::named(QStringLiteral("tianjia")));
+    addButton->addAction([this](platform::Button &) { addAddressAction(); });
+    addSubview(addButton);
+}
+
+void RPAddressListFootView::addAddressAction()
+{
+    if (const auto list = superVC.lock()) SceneOpener::push(*list, AddressAddTableScene{});
+}

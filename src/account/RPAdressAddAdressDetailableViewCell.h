@@ -1,0 +1,9 @@
+#pragma once
+
+#include "account/RPAdressAddBaseTableViewCell.h"
+
+// The street address.
+class RPAdressAddAdressDetailableViewCell : public RPAdressAddBaseTableViewCell {
+public:
+    RPAdressAddAdressDetailableViewCell();
+};

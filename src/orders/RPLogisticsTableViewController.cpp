@@ -1,0 +1,14 @@
+#include "orders/RPLogisticsTableViewController.h"
+
+#include "ui/shared/SceneOpener.h"
+
+void RPLogisticsTableViewController::registerScene()
+{
+    SceneOpener::registerScreen<LogisticsTableScene, RPLogisticsTableViewController>();
+}
+
+void RPLogisticsTableViewController::viewDidLoad()
+{
+    RPBaseViewController::viewDidLoad();
+    setUpCenterTitle(QStringLiteral("物流详情"));
+}
