@@ -54,11 +54,11 @@ void RPRequest::upLoadImgPostWithPath(const QString &path, const Value &paramete
 void RPRequest::upLoadSingleImgPostWithPath(const QString &path, const Value &parameters,
                                             const std::optional<QByteArray> &imageData,
                                             const QString &formName, const QString &fileName,
-                                            CallBack callBack)
+                                            CallBack callBack, const QString &contentType)
 {
     HttpRequest request = multipartRequest(path, parameters);
     if (imageData) {
-        request.files.push_back({formName, fileName, QStringLiteral("image/png"), *imageData});
+        request.files.push_back({formName, fileName, contentType, *imageData});
     }
     send(request, SessionCheck::None, std::move(callBack));
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "net/ResponseEnvelope.h"
-#include "platform/foundation/Value.h"
-#include "platform/http/HttpClient.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -11,6 +7,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "platform/foundation/Value.h"
+#include "platform/http/HttpClient.h"
+
+#include "net/ResponseEnvelope.h"
 
 // The one road from the client to the store's services. Every operation sends one request to a full
 // address and calls `callBack` exactly once, on the main thread, with a ResponseEnvelope. The callback
@@ -39,12 +40,13 @@ public:
     static void upLoadImgPostWithPath(const QString &path, const platform::Value &parameters,
                                       const QList<QByteArray> &imageArr, const QString &name,
                                       CallBack callBack);
-    // Multipart: the parameters as form fields, then one "image/png" part when there is image data.
-    // Keeps the client's default time-out and accepted reply types.
+    // Multipart: the parameters as form fields, then one part of `contentType` when there is image
+    // data. Keeps the client's default time-out and accepted reply types.
     static void upLoadSingleImgPostWithPath(const QString &path, const platform::Value &parameters,
                                             const std::optional<QByteArray> &imageData,
                                             const QString &formName, const QString &fileName,
-                                            CallBack callBack);
+                                            CallBack callBack,
+                                            const QString &contentType = QStringLiteral("image/png"));
 
 private:
     static platform::HttpRequest jsonRequest(platform::HttpRequest::Method method, const QString &path,
