@@ -1,6 +1,32 @@
 #include "account/RPMyMessageTableViewController.h"
 
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TableView.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/base/RPPromptView.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/CommentScene.h"
+#include "ui/shared/scenes/HtmlScene.h"
+#include "ui/shared/scenes/LogisticsTableScene.h"
+
+#include "account/AccountCalls.h"
+#include "account/RPMyMessaageEntity.h"
+#include "account/RPMyMessageTableViewCell.h"
+
+using platform::Value;
+
+namespace {
+
+const QColor kPageGrey(239, 239, 239);
+
+}  // namespace
 
 void RPMyMessageTableViewController::registerScene()
 {
@@ -11,5 +37,153 @@ void RPMyMessageTableViewController::registerScene()
 void RPMyMessageTableViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
+    platform::AnalyticsReporter::shared().event(QStringLiteral("Message"));
+    view()->setBackgroundColor(kPageGrey);
     setUpCenterTitle(QStringLiteral("我的消息"));
+    const QRectF below(0, kNavHeight, platform::screen::width(), platform::screen::height() - kNavHeight);
+    tableView = platform::makeView<platform::TableView>(below);
+    tableView->setHidden(true);
+    tableView->setShowsVerticalScrollIndicator(false);
+    auto footer = platform::View::make();
+    footer->setBackgroundColor(kPageGrey);
+    tableView->setTableFooterView(footer);
+    tableView->registerBuilder(QStringLiteral("cell"),
+                               [] { return std::make_shared<RPMyMessageTableViewCell>(); });
+    const auto self = sharedAs<RPMyMessageTableViewController>();
+    tableView->setDataSource(self);
+    tableView->setDelegate(self);
+    view()->addSubview(tableView);
+    promptView = platform::makeView<RPPromptView>(below, QStringLiteral("空空如也~"));
+    promptView->setBackgroundColor(kPageGrey);
+    promptView->setHidden(true);
+    view()->addSubview(promptView);
+}
+
+void RPMyMessageTableViewController::viewWillAppear(bool animated)
+{
+    RPBaseViewController::viewWillAppear(animated);
+    getMyMessgaeNetWork(pager.reload());
+}
+
+void RPMyMessageTableViewController::getMyMessgaeNetWork(const ProductPager::Request &request)
+{
+    const auto overlay = showProgress();
+    Value parameters = accountcalls::sessionParameters();
+    parameters.insert(QStringLiteral("currentPage"), QString::number(request.page));
+    parameters.insert(QStringLiteral("number"), QString::number(ProductPager::kPageSize));
+    RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/listNotice")), parameters,
+                                   [self = sharedAs<RPMyMessageTableViewController>(), overlay,
+                                    request](const ResponseEnvelope &envelope) {
+                                       if (overlay) overlay->hide(true);
+                                       self->pageArrived(request, envelope);
+                                   });
+}
+
+void RPMyMessageTableViewController::pageArrived(const ProductPager::Request &request,
+                                                 const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) {
+        pager.pageFailed(request);
+        showRefusal(envelope.result().text());
+        return;
+    }
+    std::vector<std::shared_ptr<RPMyMessaageEntity>> page;
+    for (const Value &item : envelope.result().array())
+        page.push_back(RPMyMessaageEntity::rpMyMessaageEntityWith(item));
+    const qint64 count = qint64(page.size());
+    switch (pager.pageArrived(request, count)) {
+        case ProductPager::Outcome::Dropped:
+            return;
+        case ProductPager::Outcome::Replace:
+            messages = std::move(page);
+            break;
+        case ProductPager::Outcome::Append:
+            messages.insert(messages.end(), page.begin(), page.end());
+            break;
+        case ProductPager::Outcome::End:
+            if (request.page == 1) messages.clear();
+            if (tableView->refreshFooter()) tableView->refreshFooter()->endRefreshingWithNoMoreData();
+            break;
+    }
+    const bool empty = messages.empty();
+    tableView->setHidden(empty);
+    promptView->setHidden(!empty);
+    if (!empty) {
+        addDownRefresh();
+        // Only a full page can have another after it.
+        if (count >= ProductPager::kPageSize && !tableView->refreshFooter()) addUpRefresh();
+    }
+    tableView->reloadData();
+}
+
+void RPMyMessageTableViewController::addDownRefresh()
+{
+    if (tableView->refreshHeader()) return;
+    tableView->setRefreshHeader(platform::RefreshHeader::withAction([weak = weak_from_this(), this] {
+        if (!weak.expired()) down();
+    }));
+}
+
+void RPMyMessageTableViewController::down()
+{
+    if (tableView->refreshFooter()) tableView->refreshFooter()->resetNoMoreData();
+    getMyMessgaeNetWork(pager.reload());
+    tableView->refreshHeader()->endRefreshing();
+}
+
+void RPMyMessageTableViewController::addUpRefresh()
+{
+    auto footer = platform::RefreshFooter::withAction([weak = weak_from_this(), this] {
+        if (!weak.expired()) up();
+    });
+    footer->setTitle(QString(), platform::RefreshControl::State::Idle);
+    tableView->setRefreshFooter(footer);
+}
+
+void RPMyMessageTableViewController::up()
+{
+    if (const auto request = pager.nextPage()) getMyMessgaeNetWork(*request);
+    if (pager.isFinished()) {
+        tableView->refreshFooter()->endRefreshingWithNoMoreData();
+    } else {
+        tableView->refreshFooter()->endRefreshing();
+    }
+}
+
+int RPMyMessageTableViewController::numberOfRows(platform::TableView &, int) { return int(messages.size()); }
+
+double RPMyMessageTableViewController::heightForRow(platform::TableView &, const platform::IndexPath &)
+{
+    return RPMyMessageTableViewCell::kHeight;
+}
+
+std::shared_ptr<platform::TableViewCell> RPMyMessageTableViewController::cellForRow(
+    platform::TableView &table, const platform::IndexPath &indexPath)
+{
+    const auto cell = std::static_pointer_cast<RPMyMessageTableViewCell>(
+        table.dequeueReusableCell(QStringLiteral("cell"), indexPath));
+    cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
+    cell->initWithRPMyMessaageEntity(*messages[size_t(indexPath.row)]);
+    return cell;
+}
+
+void RPMyMessageTableViewController::didSelectRow(platform::TableView &table,
+                                                  const platform::IndexPath &indexPath)
+{
+    platform::AnalyticsReporter::shared().event(QStringLiteral("Message_Message"));
+    table.deselectRow(indexPath, true);
+    const RPMyMessaageEntity &message = *messages[size_t(indexPath.row)];
+    switch (message.type) {
+        case RPMyMessaageEntity::WebPage:
+            SceneOpener::push(*this, HtmlScene{message.content});
+            break;
+        case RPMyMessaageEntity::Parcel:
+            SceneOpener::push(*this, LogisticsTableScene{message.soruceId});
+            break;
+        case RPMyMessaageEntity::CommentReply:
+            SceneOpener::push(*this, CommentScene{message.soruceId});
+            break;
+        default:
+            break;
+    }
 }

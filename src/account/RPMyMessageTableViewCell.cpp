@@ -1,0 +1,70 @@
+#include "account/RPMyMessageTableViewCell.h"
+
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMeasurer.h"
+
+#include "net/MyTool.h"
+
+#include "ui/base/UIColorHex.h"
+
+#include "account/RPMyMessaageEntity.h"
+
+namespace {
+
+std::shared_ptr<platform::Label> smallLabel(const QRectF &frame, const QColor &colour,
+                                            const QString &text = {})
+{
+    auto label = platform::makeView<platform::Label>(frame);
+    label->setFont(platform::Font::system(12));
+    label->setTextColor(colour);
+    label->setText(text);
+    return label;
+}
+
+}  // namespace
+
+RPMyMessageTableViewCell::RPMyMessageTableViewCell()
+{
+    setFrame(QRectF(0, 0, platform::screen::width(), kHeight));
+    initLayoutViews();
+}
+
+void RPMyMessageTableViewCell::initLayoutViews()
+{
+    profileImage = platform::makeView<platform::ImageView>(QRectF(16, 9, 35, 35));
+    profileImage->setCornerRadius(profileImage->width() / 2);
+    profileImage->setClipsToBounds(true);
+    addSubview(profileImage);
+    screenNameLabel = smallLabel(QRectF(), UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    addSubview(screenNameLabel);
+    messageLabel = smallLabel(QRectF(), Qt::red, QStringLiteral("回复了你的评论"));
+    addSubview(messageLabel);
+    contentLabel =
+        smallLabel(QRectF(60, 26, width() - 100, 18), UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    contentLabel->setBackgroundColor(Qt::transparent);
+    contentLabel->setNumberOfLines(1);
+    addSubview(contentLabel);
+    createTimeLabel = smallLabel(QRectF(60, 45, 150, 18), UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")),
+                                 QStringLiteral("2分钟前"));
+    addSubview(createTimeLabel);
+}
+
+void RPMyMessageTableViewCell::initWithRPMyMessaageEntity(const RPMyMessaageEntity &message)
+{
+    contentLabel->setText(message.content);
+    createTimeLabel->setText(MyTool::getDateStringWithDateFormat(message.createTime));
+    profileImage->setImageWithURL(QUrl(message.profileImageUrl),
+                                  platform::Image::named(QStringLiteral("cell-loading.jpg")));
+    const bool reply = message.type == RPMyMessaageEntity::CommentReply;
+    messageLabel->setHidden(!reply);
+    changScreeenNamelabelwidthWithNameStr(reply ? message.screenName : QStringLiteral("系统消息"));
+}
+
+void RPMyMessageTableViewCell::changScreeenNamelabelwidthWithNameStr(const QString &name)
+{
+    const double w = platform::TextMeasurer::shared().width(name, platform::Font::system(12));
+    screenNameLabel->setText(name);
+    screenNameLabel->setFrame(QRectF(60, 7, w, 18));
+    messageLabel->setFrame(QRectF(w + 70, 7, 110, 18));
+}
