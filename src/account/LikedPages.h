@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+
+#include "ui/shared/ProductPager.h"
+
+#include "account/AccountCalls.h"
+
+// The paging of the favourites' two lists (liked products, liked reports): page 1 on each appearance
+// and each pull, which replaces the records; the next page from the load-more footer, appended; an
+// empty page ends the list until it is loaded again. One request at a time, and an answer to a
+// request made before the latest reload is dropped (ProductPager), so a late page never lands in the
+// list that replaced its own. A shopper who is not logged in asks as a guest.
+template <class Record>
+class LikedPages {
+public:
+    using Build = std::function<std::shared_ptr<Record>(const platform::Value &item)>;
+    // The answer to one request: its outcome (Dropped for a failure too) and the envelope.
+    using Answered = std::function<void(ProductPager::Outcome outcome, const ResponseEnvelope &envelope)>;
+
+    LikedPages(QString path, Build build) : m_path(std::move(path)), m_build(std::move(build)) {}
+
+    ProductPager pager;
+    std::vector<std::shared_ptr<Record>> records;
+    qint64 numer = ProductPager::kPageSize;
+
+    // Sends `request`; `answered` runs while `owner` lives (the list view that owns this).
+    void load(const ProductPager::Request &request, const std::weak_ptr<const void> &owner, Answered answered)
+    {
+        platform::Value parameters = accountcalls::sessionOrGuestParameters();
+        parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
+        parameters.insert(QStringLiteral("currentPage"), QString::number(request.page));
+        parameters.insert(QStringLiteral("number"), QString::number(numer));
+        RPRequest::requestPostWithPath(accountcalls::mainApi(m_path), parameters,
+                                       [this, owner, request, answered](const ResponseEnvelope &envelope) {
+                                           if (owner.expired()) return;
+                                           answered(take(request, envelope), envelope);
+                                       });
+    }
+
+private:
+    ProductPager::Outcome take(const ProductPager::Request &request, const ResponseEnvelope &envelope)
+    {
+        if (!envelope.isSuccess()) {
+            pager.pageFailed(request);
+            return ProductPager::Outcome::Dropped;
+        }
+        std::vector<std::shared_ptr<Record>> page;
+        for (const platform::Value &item : envelope.result().array()) page.push_back(m_build(item));
+        const ProductPager::Outcome outcome = pager.pageArrived(request, qint64(page.size()));
+        if (outcome == ProductPager::Outcome::Replace) records = std::move(page);
+        if (outcome == ProductPager::Outcome::Append) records.insert(records.end(), page.begin(), page.end());
+        if (outcome == ProductPager::Outcome::End && request.page == 1) records.clear();
+        return outcome;
+    }
+
+    QString m_path;
+    Build m_build;
+};
