@@ -62,6 +62,12 @@ protected:
                     profileReply(Value::Object{{QStringLiteral("screenName"), QStringLiteral("小梵")}}));
         store.route(QStringLiteral("/isNewInfo"),
                     Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), 0}});
+        // What the screens the centre opens ask for.
+        const Value emptyList =
+            Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), Value::Array{}}};
+        store.route(QStringLiteral("/listProfile"), profileReply(Value::Object{}));
+        for (const char *path : {"/listNotice", "/praiseProducts/v3", "/praiseNews"})
+            store.route(QString::fromLatin1(path), emptyList);
     }
 
     void TearDown() override
@@ -358,7 +364,8 @@ TEST_F(RPMyInfoViewControllerTest, LoggedInTheShortcutsHeaderAndRowsOpenTheirScr
     }
     EXPECT_EQ(platform::UrlOpener::shared().openedUrls().value(0), QUrl(QStringLiteral("tel://4008208820")));
     EXPECT_EQ(recordedAnalytics().filter(QRegularExpression(QStringLiteral("^[A-Z]"))),
-              (QStringList{QStringLiteral("My_Shopping_Cart"), QStringLiteral("Customer Service"),
+              (QStringList{QStringLiteral("Personal_Information"), QStringLiteral("Personal_Information"),
+                           QStringLiteral("My_Shopping_Cart"), QStringLiteral("Customer Service"),
                            QStringLiteral("Customer Service")}));
 }
 
