@@ -35,8 +35,7 @@ protected:
         AccountFixture::SetUp();
         QString error;
         localStore = LocalStore::create(
-            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum},
-            &error);
+            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
         ASSERT_TRUE(localStore) << error.toStdString();
         ASSERT_NE(localStore->listen(0), 0);
         pointHostsAt(localStore->origin());
