@@ -15,6 +15,7 @@
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/media/ImageLoader.h"
+#include "platform/media/PhotoPicker.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/View.h"
 #include "platform/web/WebEngine.h"
@@ -68,6 +69,9 @@ std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile,
     platform::UserDefaults::open(settings.dataFolder + QStringLiteral("/UserDefaults.json"));
     platform::screen::setSize(settings.device.screenWidth, settings.device.screenHeight);
     platform::ImageLoader::shared().setDataFolder(settings.dataFolder);
+    platform::PhotoPicker::setFolder(platform::PhotoPicker::Source::PhotoLibrary,
+                                     settings.standIns.photoLibraryFolder);
+    platform::PhotoPicker::setFolder(platform::PhotoPicker::Source::Camera, settings.standIns.cameraFolder);
     platform::WebEngine::shared().setStorageFolder(settings.dataFolder + QStringLiteral("/WebEngine"));
     platform::PaymentAggregator::shared().setSheet(PaymentSheet::ask);
     registerScenes();
