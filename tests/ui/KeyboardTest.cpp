@@ -1,13 +1,13 @@
 #include "platform/ui/Keyboard.h"
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 using namespace platform;
 
@@ -22,7 +22,8 @@ protected:
         form->addSubview(first);
         window.rootView()->addSubview(form);
         window.rootView()->addSubview(second);
-        for (const char *name : {Keyboard::kWillShowNotification, Keyboard::kWillHideNotification})
+        for (const char *name : {Keyboard::kWillShowNotification, Keyboard::kWillHideNotification,
+                                 Keyboard::kDidHideNotification})
             NotificationCenter::defaultCenter().addObserver(observer, name, [this](const Notification &n) {
                 posted.push_back({n.name, Keyboard::frameFrom(n)});
                 EXPECT_EQ(Keyboard::animationDurationFrom(n), Keyboard::kAnimationDuration);
@@ -65,6 +66,23 @@ TEST_F(KeyboardTest, EndEditingReachesOnlyInputsInsideTheView)
     EXPECT_EQ(Keyboard::shared().frame(), QRectF());
     EXPECT_EQ(posted.back().first, Keyboard::kWillHideNotification);
     EXPECT_EQ(posted.back().second, QRectF(0, 480, 320, Keyboard::kHeight)) << "down below the screen";
+}
+
+TEST_F(KeyboardTest, DidHideFollowsOnceTheKeyboardIsDownUnlessItCameBack)
+{
+    first->becomeFirstResponder();
+    first->resignFirstResponder();
+    Clock::shared().advance(Keyboard::kAnimationDuration - 0.01);
+    EXPECT_EQ(posted.back().first, Keyboard::kWillHideNotification);
+    Clock::shared().advance(0.01);
+    EXPECT_EQ(posted.back().first, Keyboard::kDidHideNotification);
+    EXPECT_EQ(posted.back().second, QRectF(0, 480, 320, Keyboard::kHeight));
+
+    first->becomeFirstResponder();
+    first->resignFirstResponder();
+    second->becomeFirstResponder();
+    Clock::shared().advance(1);
+    EXPECT_EQ(posted.back().first, Keyboard::kWillShowNotification) << "up again before it was down";
 }
 
 TEST_F(KeyboardTest, AnInputViewAndItsBarTakeTheKeyboardsPlace)
