@@ -169,7 +169,6 @@ TEST_F(FavouritesScreenTest, TabsAndSwipesShowEitherPageAndReportsOpenByType)
     EXPECT_EQ(screen->selectView->left(), 375 / 2.0) << "the bar moves half as far";
     EXPECT_TRUE(screen->leftBtn->isSelected());
     EXPECT_FALSE(screen->rightBtn->isSelected());
-    screenshot(QStringLiteral("RPMyFavourViewController-reports"));
 
     screen->contentScrollView->setContentOffset(QPointF(0, 0));
     screen->scrollViewDidEndDecelerating(*screen->contentScrollView);

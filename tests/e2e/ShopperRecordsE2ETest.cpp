@@ -35,6 +35,7 @@
 #include "account/RPMyInfoViewController.h"
 #include "account/RPMyInformationTableViewController.h"
 #include "account/RPMyMessageTableViewController.h"
+#include "account/RPMyNewsDailyTableView.h"
 #include "account/RPMyWaresCollectionView.h"
 
 #include "app/RPStartViewController.h"
@@ -203,6 +204,9 @@ TEST_F(ShopperRecordsE2ETest, TheDemoShopperEditsTheProfileAndKeepsAddresses)
     EXPECT_EQ(favourites->waresCollView->waresCollectionView->numberOfItems(0), 20);
     for (const auto &liked : favourites->waresCollView->pages.records) waitForPicture(liked->imageUrl);
     expectPicture(QStringLiteral("RPMyFavourViewController"));
+    ASSERT_TRUE(tap(favourites->rightBtn.get()));
+    for (const auto &liked : favourites->newsDailyTabelView->pages.records) waitForPicture(liked->imageUrl);
+    expectPicture(QStringLiteral("RPMyFavourViewController-reports"));
 }
 
 }  // namespace
