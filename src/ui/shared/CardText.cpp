@@ -2,6 +2,8 @@
 
 #include <QSizeF>
 
+#include <cmath>
+
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMeasurer.h"
@@ -13,6 +15,7 @@ namespace cardtext {
 
 namespace {
 constexpr double kMeasureHeight = 10000;
+constexpr double kHeightStep = 15;
 }  // namespace
 
 QString yuan(const QString &price) { return QStringLiteral("¥") + price; }
@@ -21,6 +24,15 @@ double width(const QString &text, double fontSize)
 {
     const QSizeF box(platform::screen::width(), kMeasureHeight);
     return platform::TextMeasurer::shared().boundingSize(text, platform::Font::system(fontSize), box).width();
+}
+
+double steppedHeight(const QString &text, double fontSize, double width)
+{
+    const double measured =
+        platform::TextMeasurer::shared()
+            .boundingSize(text, platform::Font::system(fontSize), QSizeF(width, kMeasureHeight))
+            .height();
+    return std::floor(measured / kHeightStep) * kHeightStep + kHeightStep;
 }
 
 void strike(platform::View &line, const platform::Label &label)

@@ -7,7 +7,7 @@ class Label;
 class View;
 }  // namespace platform
 
-// Text measuring, prices and the struck-through former price, shared by the product cards.
+// Text measuring, prices and the struck-through former price, shared by the product cards and rows.
 namespace cardtext {
 
 // `price` after the currency sign.
@@ -16,6 +16,10 @@ QString yuan(const QString &price);
 // The width of `text` in the system font of `fontSize` points, wrapped in a box as wide as the screen
 // (and 10000 points high), as the cards size their price labels: a label is exactly as wide as its text.
 double width(const QString &text, double fontSize);
+
+// The height rows give a text: `text` wrapped in `width` in the system font of `fontSize` (at most
+// 10000 points), brought down to a multiple of 15 points, plus 15. No text gives 15.
+double steppedHeight(const QString &text, double fontSize, double width);
 
 // Lays `line` across the middle of `label`, as wide as the label: the former price's strike.
 void strike(platform::View &line, const platform::Label &label);

@@ -1,0 +1,26 @@
+#include "product/RPProductDetailImageEntity.h"
+
+#include "platform/ui/View.h"
+
+#include "ui/shared/RecordFields.h"
+
+std::shared_ptr<RPProductDetailImageEntity> RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(
+    const platform::Value &dic)
+{
+    auto entity = std::make_shared<RPProductDetailImageEntity>();
+    entity->initWithDictionary(dic);
+    return entity;
+}
+
+void RPProductDetailImageEntity::initWithDictionary(const platform::Value &dic)
+{
+    imageUrl = recordfields::asSent(dic["imageUrl"]);
+    imageHeight = float(dic["imageHeight"].doubleValue());
+    imageWidth = float(dic["imageWidth"].doubleValue());
+    // A width of 0 would divide by zero, and a size below 1 gives no row one could see.
+    cellHeight = imageWidth > 0 && imageHeight > 0
+                     ? double(imageHeight) / double(imageWidth) * platform::screen::width()
+                     : fallbackCellHeight();
+}
+
+double RPProductDetailImageEntity::fallbackCellHeight() { return platform::screen::width(); }

@@ -1,0 +1,60 @@
+#include "ui/shared/RPProductDetailCommentEntity.h"
+
+#include <QDateTime>
+
+#include "platform/ui/View.h"
+
+#include "ui/shared/CardText.h"
+#include "ui/shared/RecordFields.h"
+
+using platform::Value;
+
+namespace {
+
+// A copy of the item in which each top-level null is the empty text.
+Value withoutNulls(const Value &dic)
+{
+    Value copy = Value::Object{};
+    for (const auto &[key, value] : dic.object()) copy.insert(key, value.isNull() ? Value(QString()) : value);
+    return copy;
+}
+
+QString calendarDate(const Value &milliseconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(milliseconds.intValue()).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+std::optional<QStringList> photoAddresses(const Value &list)
+{
+    if (!list.isArray()) return std::nullopt;
+    QStringList addresses;
+    for (const Value &address : list.array()) addresses.append(recordfields::asSent(address));
+    return addresses;
+}
+
+}  // namespace
+
+void RPProductDetailCommentEntity::initWithDictionary(const Value &dic)
+{
+    const Value item = withoutNulls(dic);
+    createTime = calendarDate(item["createTime"]);
+    content = recordfields::asSent(item["content"]);
+    level = item["level"].intValue();
+    imageUrlArray = photoAddresses(item["imageUrlArray"]);
+    profileImageUrl = recordfields::asSent(
+        item.contains(QStringLiteral("profileImageUrl")) ? item["profileImageUrl"] : item["profileImageurl"]);
+    // A null name is present as "" by now, and still wins over `screenName`.
+    screenName = recordfields::asSent(item.contains(QStringLiteral("userName")) ? item["userName"]
+                                                                                : item["screenName"]);
+    parentUserId = item["userId"].text();
+}
+
+double RPProductDetailCommentEntity::getCommentHeight() const
+{
+    return cardtext::steppedHeight(content, 15, platform::screen::width() - 68);
+}
+
+double RPProductDetailCommentEntity::getJudgeHeight() const
+{
+    return cardtext::steppedHeight(content, 13, platform::screen::width() - 20);
+}
