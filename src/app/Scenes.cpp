@@ -20,6 +20,7 @@
 #include "account/RPTicklingViewController.h"
 #include "aftersale/RPShopAfterServiceViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
+#include "checkout/RPOrderSureViewController.h"
 #include "checkout/RPPaySuccessViewController.h"
 #include "home/RPHomeFreshViewController.h"
 #include "home/RPHomeViewController.h"
@@ -76,4 +77,5 @@ void registerScenes()
     RPAddressAddTableViewController::registerScene();
     RPLogisticsTableViewController::registerScene();
     RPCommentViewController::registerScene();
+    RPOrderSureViewController::registerScene();
 }
