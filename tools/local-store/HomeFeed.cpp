@@ -165,6 +165,14 @@ void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64
     reply.insert(QStringLiteral("freshProduct"), products);
 }
 
+const HomeFeed::FlashProduct *HomeFeed::flashProduct(qint64 productId) const
+{
+    for (const FlashProduct &flash : m_flashProducts) {
+        if (flash.product.productId == productId) return &flash;
+    }
+    return nullptr;
+}
+
 QJsonObject HomeFeed::themeItem(const Theme &theme, const QString &origin, bool priceZone) const
 {
     QJsonArray products;

@@ -48,6 +48,8 @@ public:
     qint64 flashDurationSeconds() const { return m_flashDurationSeconds; }
     // How long the store waits after one sale before the next starts.
     qint64 flashBreakSeconds() const { return m_flashBreakSeconds; }
+    // The sale's terms for a product, or null when the sale does not list it.
+    const FlashProduct *flashProduct(qint64 productId) const;
     // The web pages (by name, without .html) that banners and the activity open.
     QStringList pageNames() const;
     void addPictures(PictureShop &shop) const;

@@ -36,16 +36,28 @@ void HomeFeedRoutes::addTo(RouteTable &routes)
 
 void HomeFeedRoutes::restartFlashSale(qint64 seconds) { m_flashEndTime = m_now() + seconds * 1000; }
 
-QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin)
+qint64 HomeFeedRoutes::currentFlashEnd(qint64 now)
 {
-    const qint64 now = m_now();
     const qint64 breakMs = m_feed.flashBreakSeconds() * 1000;
     if (now >= m_flashEndTime + breakMs) {
         const qint64 cycleMs = breakMs + m_feed.flashDurationSeconds() * 1000;
         m_flashEndTime += ((now - m_flashEndTime - breakMs) / cycleMs + 1) * cycleMs;
     }
+    return m_flashEndTime;
+}
+
+std::optional<qint64> HomeFeedRoutes::runningFlashEnd()
+{
+    const qint64 now = m_now();
+    const qint64 end = currentFlashEnd(now);
+    return now < end ? std::optional<qint64>(end) : std::nullopt;
+}
+
+QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin)
+{
+    const qint64 now = m_now();
     QJsonObject fields{{QStringLiteral("currentTime"), now}};
-    m_feed.insertFlashSale(fields, origin, m_flashEndTime);
+    m_feed.insertFlashSale(fields, origin, currentFlashEnd(now));
     return fields;
 }
 

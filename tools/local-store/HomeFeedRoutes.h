@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 #include "StoreReply.h"
 #include "StoreRequest.h"
@@ -30,6 +31,8 @@ public:
     void addTo(RouteTable &routes);
     // The sale ends `seconds` from now (0: it is over at once); the next follows after the break.
     void restartFlashSale(qint64 seconds);
+    // When the running flash sale ends, in milliseconds since 1970; none during the break between sales.
+    std::optional<qint64> runningFlashEnd();
 
     static constexpr qint64 maxFlashSeconds = 24 * 3600;
     static constexpr qint64 maxPageSize = 100;
@@ -42,9 +45,10 @@ private:
 
     // Page `page` (from 1) of `size` recommended products; empty past the end.
     QJsonArray recommendationPage(const QString &origin, qint64 page, qint64 size) const;
-    // `currentTime` and the flash sale as they are now, moving on to the next sale once the break
-    // after the last one is over.
+    // `currentTime` and the flash sale as they are now.
     QJsonObject flashSaleFields(const QString &origin);
+    // When the sale ends, moving on to the next sale once the break after the last one is over.
+    qint64 currentFlashEnd(qint64 now);
 
     const Catalog &m_catalog;
     const HomeFeed &m_feed;

@@ -18,6 +18,8 @@
 #include "PaymentRoutes.h"
 #include "PersonCentreRoutes.h"
 #include "PictureShop.h"
+#include "ProductFacts.h"
+#include "ProductRoutes.h"
 #include "ProfileRoutes.h"
 #include "RouteTable.h"
 #include "Sessions.h"
@@ -35,6 +37,7 @@ struct LocalStore::Parts {
           feed(std::move(feedData)),
           media(pictures, std::move(pages)),
           homeFeed(catalog, feed),
+          product(catalog, feed, homeFeed),
           database(std::move(stateDatabase)),
           sessions(*database, clock),
           accounts(*database, clock, hashCost, pictures),
@@ -93,6 +96,7 @@ struct LocalStore::Parts {
         homeFeed.addTo(routes);
         appService.addTo(routes);
         payments.addTo(routes);
+        product.addTo(routes);
         clock.addTo(routes);
         codes.addTo(routes);
         provider.addTo(routes);
@@ -112,6 +116,7 @@ struct LocalStore::Parts {
     HomeFeedRoutes homeFeed;
     AppServiceRoutes appService;
     PaymentRoutes payments;
+    ProductRoutes product;
     std::unique_ptr<StateDatabase> database;
     StoreClock clock;
     Sessions sessions;
@@ -166,6 +171,7 @@ std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *
     if (!parts.prepareState(error)) return nullptr;
     parts.catalog.addPictures(parts.pictures);
     parts.feed.addPictures(parts.pictures);
+    ProductFacts::addPictures(parts.catalog, parts.pictures);
     parts.addRoutes();
     return store;
 }
@@ -228,7 +234,8 @@ QString LocalStore::storePathsHelp()
                "Files:\n"
                "  GET  /images/<name>.png|.jpg Pictures drawn on demand; every picture address points here.\n"
                "  GET  /pages/<name>.html      The web pages of data/pages that banners and activities "
-               "open.\n")
+               "open.\n"
+               "  GET  /descriptions/<id>.html The picture-text page of product <id>.\n")
         .arg(HomeFeedRoutes::maxFlashSeconds)
         .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion))
         .arg(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword))

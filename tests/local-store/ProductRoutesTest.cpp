@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUrl>
+
+#include "LocalStore.h"
+#include "local-store/StoreClient.h"
+
+namespace {
+
+class ProductRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        store = LocalStore::create(LocalStore::shippedDataFolder(), &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        ASSERT_NE(store->listen(0), 0);
+        client = std::make_unique<StoreClient>(store->origin());
+    }
+
+    QJsonObject detail(qint64 productId)
+    {
+        return client->post("/product/detail/v3", {{"productId", productId}, {"userId", "0"}, {"token", ""}});
+    }
+
+    QJsonObject skus(qint64 productId) { return client->post("/order/sku", {{"productId", productId}}); }
+
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<StoreClient> client;
+};
+
+bool isPrice(const QJsonValue &value)
+{
+    static const QRegularExpression price(QStringLiteral("^\\d+\\.\\d\\d$"));
+    return price.match(value.toString()).hasMatch();
+}
+
+TEST_F(ProductRoutesTest, EveryListedProductHasAWholeDetailPage)
+{
+    const QString origin = store->origin();
+    QSet<int> reviewCounts;
+    bool someOffer = false;
+    bool someTags = false;
+    for (int page = 1; page <= 10; ++page) {
+        for (const QJsonValue &listed :
+             client->post("/recom/product", {{"currentPage", page}, {"number", 20}})
+                 .value("result")
+                 .toArray()) {
+            const qint64 id = listed.toObject().value("productId").toInteger();
+            const QJsonObject reply = detail(id);
+            SCOPED_TRACE(id);
+            ASSERT_EQ(reply.value("status").toInt(), 0);
+            const QJsonArray list = reply.value("productList").toArray();
+            ASSERT_EQ(list.size(), 1);
+            const QJsonObject product = list.first().toObject();
+            EXPECT_EQ(product.value("productId").toInteger(), id);
+            EXPECT_TRUE(isPrice(product.value("marketPrice")) && isPrice(product.value("basePrice")));
+            EXPECT_TRUE(product.value("descriptionUrl").toString().startsWith(origin + "/descriptions/"));
+            for (const char *key : {"unit", "postPrice", "title", "recommend"})
+                EXPECT_TRUE(product.value(key).isString()) << key;
+            EXPECT_FALSE(reply.value("productTopImagesList").toArray().isEmpty());
+            for (const QJsonValue &picture : reply.value("productDetailImagesList").toArray()) {
+                EXPECT_GT(picture.toObject().value("imageWidth").toInt(), 0);
+                EXPECT_GT(picture.toObject().value("imageHeight").toInt(), 0);
+            }
+            EXPECT_LE(reply.value("productCommentList").toArray().size(), 3);
+            EXPECT_FALSE(reply.value("parameterProductList").toArray().isEmpty());
+            reviewCounts.insert(reply.value("productCommentListCount").toInt());
+            someOffer = someOffer || reply.value("plusType").toInt() != 0;
+            someTags = someTags || !reply.value("buyTagList").toArray().isEmpty();
+
+            // Every SKU key names one value of each property, in the properties' order.
+            const QJsonObject lists = skus(id);
+            const QJsonArray properties = lists.value("result").toArray();
+            ASSERT_GE(properties.size(), 1);
+            ASSERT_LE(properties.size(), 3);
+            for (const QJsonValue &sku : lists.value("skuList").toArray()) {
+                const QStringList pairs = sku.toObject().value("skuProps").toString().split(';');
+                ASSERT_EQ(pairs.size(), properties.size());
+                for (qsizetype i = 0; i < pairs.size(); ++i) {
+                    const QJsonObject property = properties[i].toObject();
+                    const QStringList ids = property.value("proValueIdList").toString().split(',');
+                    EXPECT_EQ(ids.size(), property.value("proValueList").toString().split(',').size());
+                    EXPECT_EQ(pairs[i].section(':', 0, 0),
+                              QString::number(property.value("proId").toInteger()));
+                    EXPECT_TRUE(ids.contains(pairs[i].section(':', 1, 1)));
+                }
+                EXPECT_TRUE(isPrice(sku.toObject().value("marketPrice")));
+            }
+        }
+    }
+    EXPECT_TRUE(reviewCounts.contains(0));
+    EXPECT_TRUE(reviewCounts.contains(200));
+    EXPECT_TRUE(someOffer);
+    EXPECT_TRUE(someTags);
+}
+
+TEST_F(ProductRoutesTest, FlashSaleProductsCarryTheirSaleUntilItEnds)
+{
+    const QJsonObject feed = client->post("/home/v4");
+    const QJsonObject flash = feed.value("freshProduct").toArray().first().toObject();
+    const qint64 id = flash.value("productId").toInteger();
+    QJsonObject product = detail(id).value("productList").toArray().first().toObject();
+    EXPECT_EQ(product.value("isFlash").toInt(), 1);
+    EXPECT_EQ(product.value("flashPrice"), flash.value("flashPrice"));
+    EXPECT_EQ(product.value("flashBuyMax"), flash.value("flashBuyMax"));
+    EXPECT_EQ(product.value("flashEndTime"), flash.value("flashEndTime"));
+
+    store->restartFlashSale(0);
+    product = detail(id).value("productList").toArray().first().toObject();
+    EXPECT_EQ(product.value("isFlash").toInt(), 0);
+    EXPECT_FALSE(product.contains("flashEndTime"));
+}
+
+TEST_F(ProductRoutesTest, ASkuKeyGivesItsStockAndAPartialKeyTheStockItMayStillBecome)
+{
+    const qint64 id = 1001;
+    const QJsonObject lists = skus(id);
+    const QJsonArray properties = lists.value("result").toArray();
+    const QJsonArray skuList = lists.value("skuList").toArray();
+    ASSERT_GE(properties.size(), 2) << "the first product has two properties or more";
+
+    const QJsonObject first = skuList.first().toObject();
+    const auto stockOf = [&](const QString &key) {
+        return client->post("/order/sku/detail", {{"productId", QString::number(id)}, {"skuProps", key}});
+    };
+    const QJsonObject exact = stockOf(first.value("skuProps").toString());
+    EXPECT_EQ(exact.value("status").toInt(), 0);
+    EXPECT_EQ(exact.value("result").toArray().first().toObject().value("buyMax"), first.value("buyMax"));
+
+    // The first property chosen as in the first SKU, the rest left at 0.
+    QStringList partial = first.value("skuProps").toString().split(';');
+    int expected = 0;
+    for (qsizetype i = 1; i < partial.size(); ++i) partial[i] = partial[i].section(':', 0, 0) + ":0";
+    for (const QJsonValue &sku : skuList) {
+        if (sku.toObject().value("skuProps").toString().startsWith(partial.first() + ";"))
+            expected += sku.toObject().value("buyMax").toInt();
+    }
+    EXPECT_EQ(stockOf(partial.join(';')).value("result").toArray().first().toObject().value("buyMax").toInt(),
+              expected);
+
+    for (const QString &wrong : {QString("1:1"), QString(), QString("x")}) {
+        const QJsonObject refused = stockOf(wrong);
+        EXPECT_EQ(refused.value("status").toInt(), 1) << wrong.toStdString();
+        EXPECT_FALSE(refused.value("errorInfo").toString().isEmpty());
+    }
+}
+
+TEST_F(ProductRoutesTest, ReviewsComePageByPageUntilAnEmptyPage)
+{
+    QSet<QString> pages;
+    int total = 0;
+    for (int page = 1; page <= 11; ++page) {
+        const QJsonArray reviews =
+            client
+                ->post("/product/comment/v3",
+                       {{"productId", 1001}, {"currentPage", QString::number(page)}, {"number", "20"}})
+                .value("result")
+                .toArray();
+        EXPECT_EQ(reviews.size(), page <= 10 ? 20 : 0) << page;
+        total += int(reviews.size());
+        for (const QJsonValue &review : reviews) {
+            const QJsonObject item = review.toObject();
+            EXPECT_FALSE(item.value("content").toString().isEmpty());
+            EXPECT_TRUE(item.value("createTime").isDouble());
+            EXPECT_LE(item.value("imageUrlArray").toArray().size(), 6);
+        }
+    }
+    EXPECT_EQ(total, 200);
+    const QJsonObject refused =
+        client->post("/product/comment/v3", {{"productId", 1001}, {"currentPage", 0}});
+    EXPECT_EQ(refused.value("status").toInt(), 1);
+}
+
+TEST_F(ProductRoutesTest, UnknownProductsAreOffTheShelfAndPagesAndPicturesAreServed)
+{
+    const QJsonObject gone = detail(99999);
+    EXPECT_EQ(gone.value("status").toInt(), 0);
+    EXPECT_TRUE(gone.value("productList").toArray().isEmpty());
+    EXPECT_EQ(client->post("/product/detail/v3", {{"productId", "abc"}}).value("status").toInt(), 1);
+    EXPECT_EQ(skus(99999).value("status").toInt(), 1);
+
+    const QJsonObject reply = detail(1001);
+    const QJsonObject product = reply.value("productList").toArray().first().toObject();
+    const HttpAnswer page = client->call("GET", QUrl(product.value("descriptionUrl").toString()).path());
+    EXPECT_EQ(page.status, 200);
+    EXPECT_TRUE(page.body.contains(product.value("title").toString().toUtf8()));
+    EXPECT_EQ(client->call("GET", "/descriptions/99999.html").status, 404);
+    EXPECT_EQ(client->call("GET", "/pages/no-description.html").status, 200);
+
+    const QJsonObject picture = reply.value("productDetailImagesList").toArray().first().toObject();
+    const HttpAnswer jpeg = client->call("GET", QUrl(picture.value("imageUrl").toString()).path());
+    EXPECT_EQ(QImage::fromData(jpeg.body).size(),
+              QSize(picture.value("imageWidth").toInt(), picture.value("imageHeight").toInt()));
+    for (const QJsonValue &review : reply.value("productCommentList").toArray()) {
+        for (const QJsonValue &photo : review.toObject().value("imageUrlArray").toArray())
+            EXPECT_EQ(client->call("GET", QUrl(photo.toString()).path()).status, 200);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "ProductFacts.h"
+#include "StoreReply.h"
+#include "StoreRequest.h"
+
+class Catalog;
+class HomeFeed;
+class HomeFeedRoutes;
+class RouteTable;
+
+// The product page's calls: the whole detail (/product/detail/v3), the SKU lists (/order/sku), one
+// SKU's stock (/order/sku/detail) and the paged reviews (/product/comment/v3), plus the description
+// pages their detail names. A product of the running flash sale is sold at its flash price until the
+// sale ends.
+class ProductRoutes {
+public:
+    ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale);
+
+    void addTo(RouteTable &routes);
+
+    static constexpr qint64 maxPageSize = 100;
+
+private:
+    StoreReply detail(const StoreRequest &request);
+    StoreReply skuLists(const StoreRequest &request) const;
+    StoreReply skuDetail(const StoreRequest &request) const;
+    StoreReply reviews(const StoreRequest &request) const;
+    StoreReply descriptionPage(const StoreRequest &request) const;
+
+    // The facts of the product the request names; a refusal to send back when there is none.
+    std::optional<ProductFacts> facts(const StoreRequest &request, StoreReply *refusal) const;
+    // The flash-sale fields of a product the running sale lists.
+    void insertFlashSale(QJsonObject &item, qint64 productId);
+
+    const Catalog &m_catalog;
+    const HomeFeed &m_feed;
+    HomeFeedRoutes &m_flashSale;
+};
