@@ -191,3 +191,18 @@ TEST_F(ButtonTest, DrawsBackgroundAndImageWhereTheLayoutSaysDarkenedWhilePressed
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ButtonTest, FitsItsTitleAndImageWithTheInsetsAndNothingForAMissingImage)
+{
+    Button titled;
+    titled.setTitleFont(Font::system(10));
+    titled.setTitle("abcdef");
+    titled.setContentEdgeInsets(EdgeInsets{9, 4, 9, 6});
+    EXPECT_EQ(titled.sizeThatFits(QSizeF()), QSizeF(60 + 10, 12 + 18));
+    titled.setImage(solid(Qt::red, 20, 40));
+    EXPECT_EQ(titled.sizeThatFits(QSizeF()), QSizeF(20 + 60 + 10, 40 + 18));
+}
+
+}  // namespace

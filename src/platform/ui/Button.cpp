@@ -214,7 +214,8 @@ QSizeF Button::sizeThatFits(const QSizeF &) const
 {
     const TextMeasurer &measurer = TextMeasurer::shared();
     const QString title = currentTitle();
-    const QSizeF imageSize = currentImage().size();
+    // A null image's size is (-1, -1); a button without one takes no room for it.
+    const QSizeF imageSize = currentImage().isNull() ? QSizeF(0, 0) : currentImage().size();
     const double titleWidth = title.isEmpty() ? 0 : measurer.width(title, m_titleFont);
     const double titleHeight = title.isEmpty() ? 0 : measurer.lineHeight(m_titleFont);
     const double width = imageSize.width() + titleWidth + m_contentInsets.left + m_contentInsets.right;
