@@ -35,6 +35,7 @@
 #include "orders/RPWaitPayViewController.h"
 #include "product/RPProductDetailViewController.h"
 #include "reports/RPCommentViewController.h"
+#include "search/RPHotShopListViewController.h"
 #include "reports/RPReportDetailViewController.h"
 #include "reports/RPReportProductViewController.h"
 #include "reports/RPReportViewController.h"
@@ -78,4 +79,5 @@ void registerScenes()
     RPLogisticsTableViewController::registerScene();
     RPCommentViewController::registerScene();
     RPOrderSureViewController::registerScene();
+    RPHotShopListViewController::registerScene();
 }

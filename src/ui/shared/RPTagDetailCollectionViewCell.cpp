@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QUrl>
 
-#include "platform/ui/Animator.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -11,6 +10,7 @@
 
 #include "ui/base/UIColorHex.h"
 
+#include "ui/shared/CardPicture.h"
 #include "ui/shared/CardText.h"
 
 namespace {
@@ -79,17 +79,7 @@ void RPTagDetailCollectionViewCell::layoutSubviews()
 
 void RPTagDetailCollectionViewCell::initWithEntity(const std::shared_ptr<ProductCardRecord> &entity)
 {
-    platform::ImageView *picture = m_picIV.get();
-    // The view abandons this load when it is given another address or goes away, so `picture` is
-    // alive whenever the completion runs.
-    m_picIV->setImageWithURL(
-        QUrl(entity->imageUrl), platform::Image(),
-        [picture, entity](const platform::Image &image, platform::ImageSource, const QUrl &) {
-            if (image.isNull() || entity->haveAnimation) return;
-            picture->setAlpha(0);
-            entity->haveAnimation = true;
-            platform::Animator::animate(kFadeDuration, [picture] { picture->setAlpha(1.0); });
-        });
+    cardpicture::load(*m_picIV, entity);
     m_titleTV->setText(entity->title);
 
     const QString price = cardtext::yuan(entity->marketPrice);

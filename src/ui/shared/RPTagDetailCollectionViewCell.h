@@ -6,6 +6,7 @@
 
 #include "platform/ui/CollectionViewCell.h"
 
+#include "ui/shared/CardPicture.h"
 #include "ui/shared/ProductCardRecord.h"
 
 namespace platform {
@@ -38,7 +39,7 @@ public:
     const std::shared_ptr<platform::Label> &basePriceLbl() const { return m_basePriceLbl; }
     const std::shared_ptr<platform::View> &deletView() const { return m_deletView; }
 
-    static constexpr double kFadeDuration = 0.2;
+    static constexpr double kFadeDuration = cardpicture::kFadeDuration;
 
 private:
     // What the card's layout file would hold: the picture and the title.

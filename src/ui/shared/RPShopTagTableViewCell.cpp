@@ -1,0 +1,22 @@
+#include "ui/shared/RPShopTagTableViewCell.h"
+
+RPShopTagTableViewCell::RPShopTagTableViewCell(const QRectF &frame)
+    : TableViewCell(frame), m_tagView(platform::makeView<SKTagView>(QRectF(QPointF(), frame.size())))
+{
+    contentView()->addSubview(m_tagView);
+    setSelectionStyle(SelectionStyle::None);
+}
+
+double RPShopTagTableViewCell::fittingHeight() const { return m_tagView->intrinsicContentSize().height(); }
+
+void RPShopTagTableViewCell::layoutSubviews()
+{
+    TableViewCell::layoutSubviews();
+    m_tagView->setFrame(contentView()->bounds());
+}
+
+void RPShopTagTableViewCell::setSelected(bool selected, bool animated)
+{
+    TableViewCell::setSelected(selected, animated);
+    setSelectionStyle(SelectionStyle::None);
+}
