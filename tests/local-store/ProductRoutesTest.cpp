@@ -199,8 +199,11 @@ TEST_F(ProductRoutesTest, UnknownProductsAreOffTheShelfAndPagesAndPicturesAreSer
     EXPECT_EQ(QImage::fromData(jpeg.body).size(),
               QSize(picture.value("imageWidth").toInt(), picture.value("imageHeight").toInt()));
     for (const QJsonValue &review : reply.value("productCommentList").toArray()) {
-        for (const QJsonValue &photo : review.toObject().value("imageUrlArray").toArray())
-            EXPECT_EQ(client->call("GET", QUrl(photo.toString()).path()).status, 200);
+        for (const QJsonValue &photo : review.toObject().value("imageUrlArray").toArray()) {
+            const QString path = QUrl(photo.toString()).path();
+            EXPECT_EQ(client->call("GET", path).status, 200);
+            EXPECT_EQ(client->call("GET", path + "!v1").body, client->call("GET", path).body) << "the thumbnail";
+        }
     }
 }
 

@@ -54,7 +54,9 @@ void MediaRoutes::addTo(RouteTable &routes)
     // Files are looked up by name among those known; nothing in a path reaches the file system.
     routes.addFolder(QStringLiteral("GET"), picturesFolder, [this](const StoreRequest &request) {
         QByteArray contentType;
-        const QByteArray picture = m_pictures.picture(request.path.mid(picturesFolder.size()), &contentType);
+        // A style after "!" ("photo.jpg!v1", a thumbnail) gets the picture itself.
+        const QString name = request.path.mid(picturesFolder.size()).section(QLatin1Char('!'), 0, 0);
+        const QByteArray picture = m_pictures.picture(name, &contentType);
         return picture.isEmpty() ? notFound(request) : StoreReply::content(contentType, picture);
     });
     routes.addFolder(QStringLiteral("GET"), pagesFolder, [this](const StoreRequest &request) {

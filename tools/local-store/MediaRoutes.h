@@ -7,9 +7,10 @@
 class PictureShop;
 class RouteTable;
 
-// Pictures (/images/<name>.png or .jpg, drawn by the PictureShop) and the web pages that banners and
-// activities open (/pages/<name>.html, read from the data folder at start). Addresses always point
-// at this store, so the client never reaches outside the loopback.
+// Pictures (/images/<name>.png or .jpg, drawn by the PictureShop; a thumbnail style after the name, as
+// in "photo.jpg!v1", gets the same picture) and the web pages that banners and activities open
+// (/pages/<name>.html, read from the data folder at start). Addresses always point at this store, so
+// the client never reaches outside the loopback.
 class MediaRoutes {
 public:
     MediaRoutes(PictureShop &pictures, QHash<QString, QByteArray> pages);

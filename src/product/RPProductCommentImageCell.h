@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/ui/TableViewCell.h"
+
+namespace platform {
+class GestureRecognizer;
+}
+
+// The photos of one review as a row of up to four thumbnails; a tapped thumbnail opens the photo
+// browser over those photos, at the one tapped.
+class RPProductCommentImageCell : public platform::TableViewCell {
+public:
+    static constexpr int kMaxPhotos = 4;
+    // Thumbnail i carries the tag kFirstTag + i.
+    static constexpr int kFirstTag = 1526;
+
+    explicit RPProductCommentImageCell(const QRectF &frame = QRectF(0, 0, 320, 44));
+
+    // The row's height when a review has a photo list (an empty one included).
+    static double rowHeight();
+    static double thumbnailSide();
+
+    void initView(const QStringList &imageUrls);
+    void tapImage(const platform::GestureRecognizer &tap);
+
+    const QStringList &imageArr() const { return m_imageArr; }
+
+private:
+    QStringList m_imageArr;
+};

@@ -1,0 +1,179 @@
+#include "product/RPProductDetailCommentViewController.h"
+
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/base/RPHUDView.h"
+#include "ui/base/UIColorHex.h"
+
+#include "ui/shared/RecordList.h"
+
+#include "product/RPNewProductCommentCell.h"
+#include "product/RPProductCommentImageCell.h"
+
+using platform::IndexPath;
+using platform::TableView;
+using platform::Value;
+
+namespace {
+
+const QString kReviewCell = QStringLiteral("cell");
+const QString kPhotoCell = QStringLiteral("imgCell");
+constexpr double kReviewExtra = 60;
+
+QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
+
+}  // namespace
+
+void RPProductDetailCommentViewController::viewDidLoad()
+{
+    RPBaseViewController::viewDidLoad();
+    setUpCenterTitle(QStringLiteral("商品评价"));
+    getCommentNewWorkWithState(0);
+
+    const double width = platform::screen::width();
+    const QRectF below(0, kNavHeight, width, platform::screen::height() - kNavHeight);
+    m_baseView = platform::View::make(below);
+    view()->addSubview(m_baseView);
+    m_commentTableView =
+        platform::makeView<TableView>(QRectF(QPointF(), below.size()), TableView::Style::Grouped);
+    const auto self = std::dynamic_pointer_cast<RPProductDetailCommentViewController>(shared_from_this());
+    m_commentTableView->setDataSource(self);
+    m_commentTableView->setDelegate(self);
+    m_commentTableView->setShowsVerticalScrollIndicator(false);
+    m_commentTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_commentTableView->setTableFooterView(platform::View::make());
+    m_commentTableView->registerClass<RPNewProductCommentCell>(kReviewCell);
+    m_commentTableView->registerClass<RPProductCommentImageCell>(kPhotoCell);
+    m_baseView->addSubview(m_commentTableView);
+
+    m_hudView = RPHUDView::initWithFrame(below);
+    m_hudView->setBackgroundColor(Qt::transparent);
+    view()->addSubview(m_hudView);
+
+    const std::weak_ptr<RPProductDetailCommentViewController> weak = self;
+    m_commentTableView->setRefreshHeader(platform::RefreshHeader::withAction([weak] {
+        if (const auto page = weak.lock()) page->down();
+    }));
+    auto loadMore = platform::RefreshFooter::withAction([weak] {
+        if (const auto page = weak.lock()) page->up();
+    });
+    loadMore->setTitle(QString(), platform::RefreshControl::State::Idle);
+    m_commentTableView->setRefreshFooter(loadMore);
+}
+
+void RPProductDetailCommentViewController::getCommentNewWorkWithState(int state)
+{
+    if (const auto request = m_pager.index() == 1 ? m_pager.reload() : m_pager.nextPage())
+        send(*request, state);
+}
+
+void RPProductDetailCommentViewController::down()
+{
+    send(m_pager.reload(), 0);
+    if (const auto header = m_commentTableView->refreshHeader()) header->endRefreshing();
+}
+
+void RPProductDetailCommentViewController::up()
+{
+    if (const auto request = m_pager.nextPage()) send(*request, 1);
+    if (const auto loadMore = footer()) {
+        m_pager.isFinished() ? loadMore->endRefreshingWithNoMoreData() : loadMore->endRefreshing();
+    }
+}
+
+void RPProductDetailCommentViewController::send(const ProductPager::Request &request, int state)
+{
+    if (m_hudView) m_hudView->setHidden(state != 0);
+    const Value parameters = Value::Object{
+        {QStringLiteral("token"), stored(QStringLiteral("token"))},
+        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
+        {QStringLiteral("productId"), m_productId},
+        {QStringLiteral("currentPage"), QString::number(request.page)},
+        {QStringLiteral("number"), QString::number(ProductPager::kPageSize)},
+    };
+    const auto self = std::static_pointer_cast<RPProductDetailCommentViewController>(shared_from_this());
+    RPRequest::requestPostWithPath(
+        platform::Settings::current().hosts.mainApi + QStringLiteral("/product/comment/v3"), parameters,
+        [self, request](const ResponseEnvelope &envelope) { self->pageArrived(request, envelope); });
+}
+
+void RPProductDetailCommentViewController::pageArrived(const ProductPager::Request &request,
+                                                       const ResponseEnvelope &envelope)
+{
+    if (m_hudView) m_hudView->setHidden(true);
+    if (!envelope.isSuccess()) {
+        if (m_pager.pageFailed(request)) showRefusal(envelope.result().text());
+        return;
+    }
+    auto records = recordsWithArray<RPProductDetailCommentEntity>(envelope[QStringLiteral("result")]);
+    const auto loadMore = footer();
+    switch (m_pager.pageArrived(request, qint64(records.size()))) {
+        case ProductPager::Outcome::Dropped:
+            return;
+        case ProductPager::Outcome::Replace:
+            m_commentArr = std::move(records);
+            if (loadMore) loadMore->resetNoMoreData();
+            break;
+        case ProductPager::Outcome::Append:
+            m_commentArr.insert(m_commentArr.end(), records.begin(), records.end());
+            if (loadMore) loadMore->resetNoMoreData();
+            break;
+        case ProductPager::Outcome::End:
+            // An empty first page empties the list too.
+            if (request.page == 1) m_commentArr.clear();
+            if (loadMore) loadMore->endRefreshingWithNoMoreData();
+            break;
+    }
+    if (m_commentTableView) m_commentTableView->reloadData();
+}
+
+std::shared_ptr<platform::RefreshFooter> RPProductDetailCommentViewController::footer() const
+{
+    return m_commentTableView ? m_commentTableView->refreshFooter() : nullptr;
+}
+
+int RPProductDetailCommentViewController::numberOfSections(TableView &) { return int(m_commentArr.size()); }
+
+int RPProductDetailCommentViewController::numberOfRows(TableView &, int) { return 2; }
+
+std::shared_ptr<platform::TableViewCell> RPProductDetailCommentViewController::cellForRow(
+    TableView &tableView, const IndexPath &indexPath)
+{
+    const RPProductDetailCommentEntity &review = *m_commentArr[size_t(indexPath.section)];
+    if (indexPath.row == 0) {
+        auto cell = std::dynamic_pointer_cast<RPNewProductCommentCell>(
+            tableView.dequeueReusableCell(kReviewCell, indexPath));
+        cell->initWithCommentEntity(review);
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<RPProductCommentImageCell>(
+        tableView.dequeueReusableCell(kPhotoCell, indexPath));
+    cell->initView(review.imageUrlArray.value_or(QStringList()));
+    return cell;
+}
+
+double RPProductDetailCommentViewController::heightForRow(TableView &, const IndexPath &indexPath)
+{
+    const RPProductDetailCommentEntity &review = *m_commentArr[size_t(indexPath.section)];
+    if (indexPath.row == 0) return review.getCommentHeight() + kReviewExtra;
+    return review.imageUrlArray ? RPProductCommentImageCell::rowHeight() : 0;
+}
+
+double RPProductDetailCommentViewController::heightForHeader(TableView &, int section)
+{
+    return section == 0 ? 10 : 0.01;
+}
+
+double RPProductDetailCommentViewController::heightForFooter(TableView &, int) { return 0.5; }
+
+std::shared_ptr<platform::View> RPProductDetailCommentViewController::viewForFooter(TableView &tableView, int)
+{
+    auto line = platform::View::make(QRectF(0, 0, tableView.width(), 0.5));
+    line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    return line;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+#include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Value.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+
+#include "support/ScreenTestBase.h"
+
+// The product screens against the test store, at 375 × 667 with the fixed text metrics unless a test
+// picks another device: helpers for the replies they ask for.
+class ProductFixture : public ScreenTestBase {
+protected:
+    using Value = platform::Value;
+
+    void SetUp() override
+    {
+        ScreenTestBase::SetUp();
+        useFixedTextMeasurer();
+    }
+
+    static Value success(Value::Object fields = {})
+    {
+        fields[QStringLiteral("status")] = 0;
+        return fields;
+    }
+    static Value refusal(const QString &message)
+    {
+        return Value::Object{{QStringLiteral("status"), 1}, {QStringLiteral("errorInfo"), message}};
+    }
+
+    // A review whose text is `characters` long, with `photos` photo addresses (none: no list at all).
+    static Value review(int n, int characters = 10, int photos = 0)
+    {
+        Value item =
+            Value::Object{{QStringLiteral("content"), QString(characters, QChar(0x597d))},
+                          {QStringLiteral("userName"), QStringLiteral("买家%1").arg(n)},
+                          {QStringLiteral("profileImageUrl"), QStringLiteral("http://127.0.0.1:9/a.png")},
+                          {QStringLiteral("level"), n % 6},
+                          {QStringLiteral("createTime"), qint64(1'450'000'000'000) - n * 86'400'000LL}};
+        if (photos >= 0) {
+            Value::Array addresses;
+            for (int k = 0; k < photos; ++k)
+                addresses.push_back(QStringLiteral("http://127.0.0.1:9/p%1.jpg").arg(k));
+            item.insert(QStringLiteral("imageUrlArray"), addresses);
+        }
+        return item;
+    }
+    static Value reviews(int first, int count)
+    {
+        Value::Array items;
+        for (int n = first; n < first + count; ++n) items.push_back(review(n));
+        return items;
+    }
+
+    // The JSON body of the newest request to `path`.
+    Value lastBody(const QString &path) const { return store.lastRequest(path).json.value_or(Value()); }
+    int requestCount(const QString &path) const { return int(store.requests(path).size()); }
+
+    // A reply's callback keeps its screen until it has run: once only `holders` hold the screen, every
+    // reply it waited for has been handled.
+    template <class Screen>
+    bool settle(const std::shared_ptr<Screen> &screen, long holders = 2)
+    {
+        const bool settled = pumpUntil([&] { return screen.use_count() <= holders; });
+        window().layoutIfNeeded();
+        return settled;
+    }
+
+    static void storeLogin(const QString &userId, const QString &token)
+    {
+        platform::UserDefaults::standard().set(QStringLiteral("userId"), userId);
+        platform::UserDefaults::standard().set(QStringLiteral("token"), token);
+    }
+};
