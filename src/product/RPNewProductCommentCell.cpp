@@ -9,6 +9,8 @@
 
 #include "ui/shared/RPProductScoreView.h"
 
+#include "product/ProductRowLook.h"
+
 namespace {
 
 constexpr double kAvatarSide = 40;
@@ -17,15 +19,9 @@ constexpr double kDetailCardExtra = 70;
 
 QColor css(const char *hex) { return UIColorHex::colorWithCSS(QString::fromLatin1(hex)); }
 
-std::shared_ptr<platform::Label> label(const QRectF &frame, double fontSize, const char *colour)
-{
-    auto made = platform::makeView<platform::Label>(frame);
-    made->setFont(platform::Font::system(fontSize));
-    made->setTextColor(css(colour));
-    return made;
-}
-
 }  // namespace
+
+using productrowlook::label;
 
 RPNewProductCommentCell::RPNewProductCommentCell(const QRectF &frame) : TableViewCell(frame)
 {
@@ -73,8 +69,7 @@ void RPNewProductCommentCell::initWithEntity(const RPProductDetailCommentEntity 
     fill(entity, kDetailCardExtra);
     // One separator, placed again on every fill, so a reused row never stacks old lines.
     if (!m_lineView) {
-        m_lineView = platform::View::make();
-        m_lineView->setBackgroundColor(css("#dddddd"));
+        m_lineView = productrowlook::line(QRectF(), "#dddddd");
         m_baseView->addSubview(m_lineView);
     }
     const double left = m_nameLabel->left();

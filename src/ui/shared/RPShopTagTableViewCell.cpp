@@ -14,9 +14,3 @@ void RPShopTagTableViewCell::layoutSubviews()
     TableViewCell::layoutSubviews();
     m_tagView->setFrame(contentView()->bounds());
 }
-
-void RPShopTagTableViewCell::setSelected(bool selected, bool animated)
-{
-    TableViewCell::setSelected(selected, animated);
-    setSelectionStyle(SelectionStyle::None);
-}

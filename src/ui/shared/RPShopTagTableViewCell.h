@@ -17,7 +17,6 @@ public:
     double fittingHeight() const;
 
     void layoutSubviews() override;
-    void setSelected(bool selected, bool animated) override;
 
 private:
     std::shared_ptr<SKTagView> m_tagView;

@@ -1,0 +1,36 @@
+#include "product/ProductOfferLabels.h"
+
+#include "platform/ui/Label.h"
+
+#include "ui/base/UIColorHex.h"
+
+#include "product/ProductRowLook.h"
+
+ProductOfferLabels::ProductOfferLabels(platform::View &host)
+{
+    reduceView = platform::View::make();
+    reduceView->setClipsToBounds(true);
+    reduceView->setCornerRadius(4);
+    reduceView->setBorderWidth(0.5);
+    reduceView->setBorderColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    reduceTag = productrowlook::label(QRectF(), 11, "#ffffff");
+    reduceTag->setClipsToBounds(true);
+    reduceTag->setCornerRadius(4);
+    reduceTag->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    reduceTag->setText(QStringLiteral("满减"));
+    reduceTag->setTextAlignment(platform::HorizontalAlignment::Center);
+    reduceLabel = productrowlook::label(QRectF(), 14, "#aaaaaa");
+    reduceLabel->setText(QStringLiteral("满100减20"));
+    reduceView->addSubview(reduceTag);
+    reduceView->addSubview(reduceLabel);
+    host.addSubview(reduceView);
+}
+
+void ProductOfferLabels::initwithModel(const RPProductPlusModel &model)
+{
+    const double titleWidth = productrowlook::oneLineWidth(model.plusTitle, 14);
+    reduceTag->setFrame(QRectF(7, 7, titleWidth + 5, 20));
+    reduceTag->setText(model.plusTitle);
+    reduceLabel->setFrame(QRectF(titleWidth + 7 + 10, 7, reduceView->width() - titleWidth - 7 - 20, 20));
+    reduceLabel->setText(model.plusDesc);
+}

@@ -1,0 +1,39 @@
+#include "product/RPProductDetailSectionView.h"
+
+#include "platform/ui/Animator.h"
+
+#include "ui/base/UIColorHex.h"
+
+#include "product/ProductRowLook.h"
+
+RPProductDetailSectionView::RPProductDetailSectionView(const QRectF &frame) : View(frame)
+{
+    const double width = platform::screen::width();
+    const double half = width / 2;
+    const double height = frame.height();
+    const QString titles[] = {QStringLiteral("图文详情"), QStringLiteral("产品参数")};
+    for (int i = 0; i < 2; ++i) {
+        auto button = platform::makeView<platform::Button>(QRectF(half * i, 0, half, height));
+        button->setTitle(titles[i]);
+        button->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+        button->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")),
+                              platform::ControlState::Selected);
+        button->setTag(i + 1);
+        addSubview(button);
+        m_btns.push_back(std::move(button));
+    }
+    m_lineView = productrowlook::line(QRectF(0, height - 0.5, width, 0.5), "#dddddd");
+    m_indicateView = productrowlook::line(QRectF(0, height - 3, half, 3), "#f84e4e");
+    m_verticalView = productrowlook::line(QRectF(half, 10, 0.5, height - 20), "#dddddd");
+    addSubview(m_lineView);
+    addSubview(m_indicateView);
+    addSubview(m_verticalView);
+}
+
+void RPProductDetailSectionView::initWithSate(qint64 state)
+{
+    for (const auto &button : m_btns) button->setSelected(button->tag() == state);
+    const double x = state == 2 ? platform::screen::width() / 2 : 0;
+    platform::View *bar = m_indicateView.get();
+    platform::Animator::animate(kIndicatorDuration, [bar, x] { bar->setLeft(x); });
+}
