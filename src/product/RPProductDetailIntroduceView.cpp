@@ -164,7 +164,8 @@ void RPProductDetailIntroduceView::pushCommentVC()
 
 bool RPProductDetailIntroduceView::hasOffer() const { return m_plusModel && m_plusModel->hasOffer(); }
 
-int RPProductDetailIntroduceView::numberOfSections(TableView &) { return SectionCount; }
+// Nothing to show until the screen has handed over a product.
+int RPProductDetailIntroduceView::numberOfSections(TableView &) { return m_detailmodel ? SectionCount : 0; }
 
 int RPProductDetailIntroduceView::numberOfRows(TableView &, int section)
 {

@@ -33,24 +33,26 @@ protected:
         return Value::Object{{QStringLiteral("status"), 1}, {QStringLiteral("errorInfo"), message}};
     }
 
+    // An address of the store that answers 404: a picture that never arrives.
+    QString missing(const QString &name) const { return store.url(QStringLiteral("/missing/") + name); }
+
     // A review whose text is `characters` long, with `photos` photo addresses (none: no list at all).
-    static Value review(int n, int characters = 10, int photos = 0)
+    Value review(int n, int characters = 10, int photos = 0) const
     {
         Value item =
             Value::Object{{QStringLiteral("content"), QString(characters, QChar(0x597d))},
                           {QStringLiteral("userName"), QStringLiteral("买家%1").arg(n)},
-                          {QStringLiteral("profileImageUrl"), QStringLiteral("http://127.0.0.1:9/a.png")},
+                          {QStringLiteral("profileImageUrl"), missing(QStringLiteral("a.png"))},
                           {QStringLiteral("level"), n % 6},
                           {QStringLiteral("createTime"), qint64(1'450'000'000'000) - n * 86'400'000LL}};
         if (photos >= 0) {
             Value::Array addresses;
-            for (int k = 0; k < photos; ++k)
-                addresses.push_back(QStringLiteral("http://127.0.0.1:9/p%1.jpg").arg(k));
+            for (int k = 0; k < photos; ++k) addresses.push_back(missing(QStringLiteral("p%1.jpg").arg(k)));
             item.insert(QStringLiteral("imageUrlArray"), addresses);
         }
         return item;
     }
-    static Value reviews(int first, int count)
+    Value reviews(int first, int count) const
     {
         Value::Array items;
         for (int n = first; n < first + count; ++n) items.push_back(review(n));

@@ -227,8 +227,7 @@ TEST_F(ReviewsPageTest, AReviewShowsFourOfItsPhotosAndATapOpensThemInTheBrowser)
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->photos().size(), 4u);
     EXPECT_EQ(browser->currentIndex(), 3);
-    EXPECT_EQ(browser->photos()[3].url, QUrl("http://127.0.0.1:9/p3.jpg"))
-        << "the photo itself, not its thumbnail";
+    EXPECT_EQ(browser->photos()[3].url, QUrl(missing("p3.jpg"))) << "the photo itself, not its thumbnail";
     EXPECT_EQ(browser->photos()[3].sourceView.lock().get(), photos->contentView()->viewWithTag(1529));
     window().rootViewController()->dismissViewController(false);
 

@@ -64,7 +64,7 @@ protected:
         std::vector<std::shared_ptr<RPProductDetailImageEntity>> images;
         for (int i = 0; i < data.pictures; ++i)
             images.push_back(RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(
-                Value::Object{{"imageUrl", "http://127.0.0.1:9/d.jpg"},
+                Value::Object{{"imageUrl", missing("d.jpg")},
                               {"imageWidth", data.pictureSize.width()},
                               {"imageHeight", data.pictureSize.height()}}));
         std::vector<std::shared_ptr<RPProductDetailParamEntity>> parameters;
