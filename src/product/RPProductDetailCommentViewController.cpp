@@ -41,7 +41,7 @@ void RPProductDetailCommentViewController::viewDidLoad()
     view()->addSubview(m_baseView);
     m_commentTableView =
         platform::makeView<TableView>(QRectF(QPointF(), below.size()), TableView::Style::Grouped);
-    const auto self = std::dynamic_pointer_cast<RPProductDetailCommentViewController>(shared_from_this());
+    const auto self = sharedAs<RPProductDetailCommentViewController>();
     m_commentTableView->setDataSource(self);
     m_commentTableView->setDelegate(self);
     m_commentTableView->setShowsVerticalScrollIndicator(false);
@@ -96,7 +96,7 @@ void RPProductDetailCommentViewController::send(const ProductPager::Request &req
         {QStringLiteral("currentPage"), QString::number(request.page)},
         {QStringLiteral("number"), QString::number(ProductPager::kPageSize)},
     };
-    const auto self = std::static_pointer_cast<RPProductDetailCommentViewController>(shared_from_this());
+    const auto self = sharedAs<RPProductDetailCommentViewController>();
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/product/comment/v3"), parameters,
         [self, request](const ResponseEnvelope &envelope) { self->pageArrived(request, envelope); });

@@ -58,11 +58,6 @@ RPProductDetailSkuView::RPProductDetailSkuView(const QRectF &frame) : View(frame
     setBackgroundColor(Qt::white);
 }
 
-std::shared_ptr<RPProductDetailSkuView> RPProductDetailSkuView::self()
-{
-    return std::static_pointer_cast<RPProductDetailSkuView>(shared_from_this());
-}
-
 // Building -----------------------------------------------------------------------------------------
 
 void RPProductDetailSkuView::initTopView()
@@ -78,8 +73,8 @@ void RPProductDetailSkuView::initTopView()
     const double listTop = RPRPProductDetailSkuViewTopView::kHeight;
     m_tableView = platform::makeView<platform::TableView>(
         QRectF(0, listTop, width, platform::screen::height() * 2 / 3 - listTop - kConfirmHeight));
-    m_tableView->setDataSource(self());
-    m_tableView->setDelegate(self());
+    m_tableView->setDataSource(sharedAs<RPProductDetailSkuView>());
+    m_tableView->setDelegate(sharedAs<RPProductDetailSkuView>());
     m_tableView->setSeparatorColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
     m_tableView->setSeparatorInset(platform::EdgeInsets{0, 10, 0, 10});
     m_tableView->registerClass<RPSkuTableViewCell>(kRowCell);
@@ -117,7 +112,7 @@ std::shared_ptr<platform::TableViewCell> RPProductDetailSkuView::cellForRow(
     auto cell =
         std::dynamic_pointer_cast<RPSkuTableViewCell>(tableView.dequeueReusableCell(kRowCell, indexPath));
     cell->initWithEnity(skuEntityContents[size_t(indexPath.row)]);
-    cell->superVC = self();
+    cell->superVC = sharedAs<RPProductDetailSkuView>();
     cell->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     return cell;
 }
@@ -140,7 +135,9 @@ void RPProductDetailSkuView::requestOtherSkuWithSkuProps()
                       {QStringLiteral("skuProps"), m_skuProps}};
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/order/sku/detail"), parameters,
-        [sheet = self()](const ResponseEnvelope &envelope) { sheet->stockArrived(envelope); });
+        [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
+            sheet->stockArrived(envelope);
+        });
 }
 
 void RPProductDetailSkuView::showLocalPriceAndPicture()
@@ -244,7 +241,9 @@ void RPProductDetailSkuView::getNetWorkShopCar()
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.cartApi + QStringLiteral("/cart/order/add"),
         Value::Array{m_carDic},
-        [sheet = self()](const ResponseEnvelope &envelope) { sheet->cartAnswered(envelope); });
+        [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
+            sheet->cartAnswered(envelope);
+        });
 }
 
 void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
@@ -297,7 +296,7 @@ void RPProductDetailSkuView::buyFlashAction()
     showOverlay();
     RPRequest::requestGetWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/user/cutime"), Value(),
-        [sheet = self()](const ResponseEnvelope &envelope) {
+        [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
             sheet->hideOverlay();
             if (!envelope.isSuccess()) {
                 RPBaseViewController::showRefusal(envelope.result().text());
@@ -332,7 +331,7 @@ void RPProductDetailSkuView::buyNormalAction()
                                       m_tableFootView->buyMaxNum,
                                       screen};
     // The sheet goes with the backdrop: it is kept until it has opened the confirmation.
-    const auto keep = self();
+    const auto keep = sharedAs<RPProductDetailSkuView>();
     screen->removeBackView();
     SceneOpener::push(*screen, confirmation);
 }

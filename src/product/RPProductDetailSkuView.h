@@ -75,7 +75,6 @@ public:
     double heightForRow(platform::TableView &, const platform::IndexPath &indexPath) override;
 
 private:
-    std::shared_ptr<RPProductDetailSkuView> self();
     void showLocalPriceAndPicture();
     void stockArrived(const ResponseEnvelope &envelope);
     void getNetWorkShopCar();

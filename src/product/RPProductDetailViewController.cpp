@@ -5,9 +5,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Animator.h"
-#include "platform/ui/ImageLoader.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TapGestureRecognizer.h"
@@ -77,11 +77,6 @@ void RPProductDetailViewController::takeInputs(const ProductDetailScene &inputs)
     m_isFlash = inputs.isFlash;
 }
 
-std::shared_ptr<RPProductDetailViewController> RPProductDetailViewController::self()
-{
-    return std::static_pointer_cast<RPProductDetailViewController>(shared_from_this());
-}
-
 // Screen -------------------------------------------------------------------------------------------
 
 void RPProductDetailViewController::viewDidLoad()
@@ -95,8 +90,8 @@ void RPProductDetailViewController::viewDidLoad()
     m_introduceView =
         RPProductDetailIntroduceView::initWithFrame(QRectF(0, 0, width, platform::screen::height() - 70));
     m_introduceView->setHidden(true);
-    m_introduceView->detailVC = self();
-    m_introduceView->delegate = self();
+    m_introduceView->detailVC = sharedAs<RPProductDetailViewController>();
+    m_introduceView->delegate = sharedAs<RPProductDetailViewController>();
     view()->insertSubview(m_introduceView, 0);
 
     m_sectionView = platform::makeView<RPProductDetailSectionView>(
@@ -129,7 +124,9 @@ void RPProductDetailViewController::requestUIStateHud(int mode)
                                            {QStringLiteral("productId"), m_productId}};
     RPRequest::requestPostWithPath(
         mainApi(QStringLiteral("/product/detail/v3")), parameters,
-        [screen = self()](const ResponseEnvelope &envelope) { screen->detailArrived(envelope); });
+        [screen = sharedAs<RPProductDetailViewController>()](const ResponseEnvelope &envelope) {
+            screen->detailArrived(envelope);
+        });
 }
 
 void RPProductDetailViewController::hideOverlay()
@@ -142,7 +139,7 @@ void RPProductDetailViewController::detailArrived(const ResponseEnvelope &envelo
 {
     hideOverlay();
     if (!envelope.isSuccess()) {
-        refuseAndLeave(self(), envelope.result().text());
+        refuseAndLeave(sharedAs<RPProductDetailViewController>(), envelope.result().text());
         return;
     }
     const Value &reply = envelope.dictionary();
@@ -150,7 +147,7 @@ void RPProductDetailViewController::detailArrived(const ResponseEnvelope &envelo
     fillProduct(reply);
     if (reply[QStringLiteral("productList")].array().empty()) {
         m_introduceView->setHidden(true);
-        refuseAndLeave(self(), QStringLiteral("产品已下架"));
+        refuseAndLeave(sharedAs<RPProductDetailViewController>(), QStringLiteral("产品已下架"));
         return;
     }
     m_top = contentOffsetY();
@@ -207,7 +204,7 @@ void RPProductDetailViewController::fillProduct(const Value &reply)
 void RPProductDetailViewController::fetchShareImage()
 {
     m_imageData.clear();
-    const std::weak_ptr<RPProductDetailViewController> weak = self();
+    const std::weak_ptr<RPProductDetailViewController> weak = sharedAs<RPProductDetailViewController>();
     const quint64 load = m_load;
     platform::ImageLoader::shared().fetchBytes(QUrl(m_productEntity->imageUrl),
                                                [weak, load](const QByteArray &bytes, bool ok) {
@@ -246,8 +243,8 @@ void RPProductDetailViewController::buildTopView()
     if (m_topView) m_topView->removeFromSuperview();
     m_topView = platform::makeView<RPProductDetailTopView>(QRectF(0, 30, platform::screen::width(), 30));
     m_topView->likeBtn()->setSelected(m_productEntity->isPraise != QLatin1String("0"));
-    m_topView->baseVC = self();
-    m_topView->supVC = self();
+    m_topView->baseVC = sharedAs<RPProductDetailViewController>();
+    m_topView->supVC = sharedAs<RPProductDetailViewController>();
     m_topView->likeBtn()->addAction(weak_from_this(),
                                     [this](platform::Button &sender) { likeClick(sender); });
     view()->addSubview(m_topView);
@@ -280,7 +277,7 @@ void RPProductDetailViewController::buildBottomView()
     m_bottomView = platform::makeView<RPProductDetailBottomView>(QRectF(
         0, platform::screen::height() - kBottomBarHeight, platform::screen::width(), kBottomBarHeight));
     m_bottomView->initWithTime(0);
-    m_bottomView->supVC = self();
+    m_bottomView->supVC = sharedAs<RPProductDetailViewController>();
     m_bottomView->flashBuyMax = m_flashBuyMax;
     view()->addSubview(m_bottomView);
 }
@@ -328,10 +325,11 @@ void RPProductDetailViewController::showBackViewWithType(int type)
     const Value parameters = Value::Object{{QStringLiteral("userId"), stored(QStringLiteral("userId"))},
                                            {QStringLiteral("productId"), m_productId},
                                            {QStringLiteral("isSku"), m_productEntity->isSku}};
-    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/order/sku")), parameters,
-                                   [screen = self(), type](const ResponseEnvelope &envelope) {
-                                       screen->skuListsArrived(type, envelope);
-                                   });
+    RPRequest::requestPostWithPath(
+        mainApi(QStringLiteral("/order/sku")), parameters,
+        [screen = sharedAs<RPProductDetailViewController>(), type](const ResponseEnvelope &envelope) {
+            screen->skuListsArrived(type, envelope);
+        });
 }
 
 void RPProductDetailViewController::skuListsArrived(int type, const ResponseEnvelope &envelope)
@@ -395,8 +393,8 @@ void RPProductDetailViewController::openSheet(int type)
     m_skuView->productDetailEntity = m_productEntity;
     m_skuView->initTopView();
     m_skuView->initBottomControWithIndex(type);
-    m_skuView->superVC = self();
-    if (type == AddToCart) m_skuView->delegate = self();
+    m_skuView->superVC = sharedAs<RPProductDetailViewController>();
+    if (type == AddToCart) m_skuView->delegate = sharedAs<RPProductDetailViewController>();
     backdrop->addSubview(m_skuView);
     slideIn(*m_skuView);
 }
@@ -446,14 +444,15 @@ void RPProductDetailViewController::likeClick(platform::Button &sender)
                                            {QStringLiteral("token"), stored(QStringLiteral("token"))}};
     RPRequest::requestPostWithPath(
         mainApi(unlike ? QStringLiteral("/product/praise/cancel") : QStringLiteral("/product/praise")),
-        parameters,
-        [screen = self()](const ResponseEnvelope &envelope) { screen->praiseAnswered(envelope); });
+        parameters, [screen = sharedAs<RPProductDetailViewController>()](const ResponseEnvelope &envelope) {
+            screen->praiseAnswered(envelope);
+        });
 }
 
 void RPProductDetailViewController::praiseAnswered(const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
-        refuseAndLeave(self(), envelope.result().text());
+        refuseAndLeave(sharedAs<RPProductDetailViewController>(), envelope.result().text());
         return;
     }
     for (const auto &button : {m_likeBtn, m_topView ? m_topView->likeBtn() : nullptr})

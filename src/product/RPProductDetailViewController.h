@@ -106,7 +106,6 @@ public:
     const std::shared_ptr<platform::View> &shareView() const { return m_shareView; }
 
 private:
-    std::shared_ptr<RPProductDetailViewController> self();
     void detailArrived(const ResponseEnvelope &envelope);
     void fillProduct(const platform::Value &reply);
     void fetchShareImage();

@@ -74,7 +74,7 @@ protected:
     void TearDown() override
     {
         if (detail) {
-            EXPECT_TRUE(settle(detail)) << "every reply the page waits for arrives within the test";
+            EXPECT_TRUE(settle()) << "every reply the page waits for arrives within the test";
         }
         closeAlerts();
         navigation.reset();
@@ -178,14 +178,14 @@ protected:
         detail = std::dynamic_pointer_cast<RPProductDetailViewController>(
             SceneOpener::push(*root, ProductDetailScene{QStringLiteral("1001"), isFlash}, false));
         ASSERT_TRUE(detail);
-        ASSERT_TRUE(settle(detail));
+        ASSERT_TRUE(settle());
     }
 
     // Opens the SKU sheet through the bottom bar's buttons.
     void openSheet(int type)
     {
         detail->showBackViewWithType(type);
-        ASSERT_TRUE(settle(detail));
+        ASSERT_TRUE(settle());
         advance(0.3);
         ASSERT_TRUE(detail->skuView());
     }

@@ -15,7 +15,7 @@
 #include "product/RPShopIntroduceTableViewCell.h"
 #include "product/RPShopJugeTopTableViewCell.h"
 
-#include "media/PictureBytes.h"
+#include "support/PictureBytes.h"
 
 namespace {
 

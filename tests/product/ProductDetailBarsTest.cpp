@@ -59,7 +59,7 @@ TEST_F(ProductDetailBarsTest, ASoldOutFlashSaleOpensNoSheetAndBuyingNeedsALoginF
             << userId.toJson().toStdString();
         EXPECT_TRUE(alertMessages().isEmpty());
         navigation->popViewController(false);
-        ASSERT_TRUE(settle(detail));
+        ASSERT_TRUE(settle());
     }
 }
 
@@ -69,12 +69,12 @@ TEST_F(ProductDetailBarsTest, AnOrdinaryProductOpensTheSheetFromBothButtonsWhate
     open();
     storeLogin("42", "tk");
     ASSERT_TRUE(tap(bar().addShopBtn().get()));
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     ASSERT_TRUE(detail->skuView());
     EXPECT_EQ(detail->skuView()->productId, "1001") << "mode 1";
     detail->timeForShareView();
     ASSERT_TRUE(tap(bar().buyBtn().get()));
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     ASSERT_TRUE(detail->skuView());
     EXPECT_EQ(detail->skuView()->productId, "") << "mode 2";
 }

@@ -65,12 +65,10 @@ protected:
     Value lastBody(const QString &path) const { return store.lastRequest(path).json.value_or(Value()); }
     int requestCount(const QString &path) const { return int(store.requests(path).size()); }
 
-    // A reply's callback keeps its screen until it has run: once only `holders` hold the screen, every
-    // reply it waited for has been handled.
-    template <class Screen>
-    bool settle(const std::shared_ptr<Screen> &screen, long holders = 2)
+    // Waits until every reply the screens waited for has been handled, and lays out what they brought.
+    bool settle()
     {
-        const bool settled = pumpUntil([&] { return screen.use_count() <= holders; });
+        const bool settled = waitForReplies();
         window().layoutIfNeeded();
         return settled;
     }

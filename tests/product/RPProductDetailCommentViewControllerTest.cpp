@@ -42,13 +42,13 @@ protected:
         page = std::make_shared<RPProductDetailCommentViewController>();
         page->setProductId(QStringLiteral("1001"));
         navigation = showInNavigation<platform::NavigationController>(page);
-        ASSERT_TRUE(settle(page));
+        ASSERT_TRUE(settle());
     }
 
     void TearDown() override
     {
         if (page) {
-            EXPECT_TRUE(settle(page));
+            EXPECT_TRUE(settle());
         }
         navigation.reset();
         page.reset();
@@ -82,7 +82,7 @@ TEST_F(ReviewsPageTest, AsksForTheFirstPageUnderTheLoadingViewAndShowsEachReview
     page->setProductId(QStringLiteral("1001"));
     navigation = showInNavigation<platform::NavigationController>(page);
     EXPECT_FALSE(page->hudView()->isHidden()) << "the loading view shows until the first answer";
-    ASSERT_TRUE(settle(page));
+    ASSERT_TRUE(settle());
     EXPECT_TRUE(page->hudView()->isHidden());
 
     EXPECT_EQ(page->titleLbl->text(), "商品评价");
@@ -116,22 +116,22 @@ TEST_F(ReviewsPageTest, PagesOnUntilAnEmptyPageAndStartsAgainOnPullDown)
     open();
     EXPECT_EQ(page->commentArr().size(), 20u);
     page->up();
-    ASSERT_TRUE(settle(page));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(page->commentArr().size(), 40u);
     EXPECT_EQ(page->commentArr()[20]->screenName, "买家20");
     page->up();
-    ASSERT_TRUE(settle(page));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(page->commentArr().size(), 40u);
     EXPECT_EQ(footer().state(), RefreshControl::State::NoMoreData);
     page->up();
-    ASSERT_TRUE(settle(page));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(askedPages(), (QStringList{"1", "2", "3"})) << "no more pages after an empty one";
 
     total = 5;
     page->down();
     EXPECT_FALSE(table().refreshHeader()->isRefreshing()) << "the header ends at once";
     EXPECT_FALSE(page->hudView()->isHidden());
-    ASSERT_TRUE(settle(page));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(page->commentArr().size(), 5u) << "page 1 replaces the list";
     EXPECT_NE(footer().state(), RefreshControl::State::NoMoreData);
     EXPECT_EQ(askedPages().last(), "1");
@@ -142,13 +142,13 @@ TEST_F(ReviewsPageTest, AFailedPageIsAskedForAgainAndAStaleAnswerIsDropped)
     failPages = {2};
     open();
     page->up();
-    ASSERT_TRUE(settle(page));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(alertMessages(), QStringList{"评论加载失败"});
     EXPECT_EQ(page->commentArr().size(), 20u);
     closeAlerts();
     failPages.clear();
     page->up();
-    ASSERT_TRUE(settle(page));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(askedPages(), (QStringList{"1", "2", "2"}));
     EXPECT_EQ(page->commentArr().size(), 40u);
 
@@ -156,7 +156,7 @@ TEST_F(ReviewsPageTest, AFailedPageIsAskedForAgainAndAStaleAnswerIsDropped)
     slowPage = 3;
     page->up();
     page->down();
-    ASSERT_TRUE(settle(page));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(page->commentArr().size(), 20u);
     EXPECT_EQ(page->currentPage(), 2);
 }

@@ -174,7 +174,7 @@ TEST_F(IntroduceViewTest, ReviewsGetTheHeadingWithTheTotalAndTheirSeparators)
     EXPECT_EQ(reviews->productId(), "1001");
     ASSERT_TRUE(waitForRequests("/product/comment/v3"));
     navigation->popViewController(false);
-    ASSERT_TRUE(pumpUntil([&] { return reviews.use_count() == 1; }));
+    ASSERT_TRUE(waitForReplies());
 }
 
 TEST_F(IntroduceViewTest, TheTabShowsDetailPicturesOrParametersWithAFillerBelowShortLists)

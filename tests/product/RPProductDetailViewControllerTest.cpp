@@ -28,7 +28,7 @@ TEST_F(ProductDetailTest, LoadsTheProductUnderAnOverlayAndHandsItsRecordsToTheTa
     EXPECT_EQ(overlaysOn(*detail->view()).size(), 1u);
     EXPECT_TRUE(detail->introduceView()->isHidden()) << "only the overlay before the first answer";
     EXPECT_EQ(detail->customNav->alpha(), 0);
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
 
     const Value asked = lastBody("/product/detail/v3");
     EXPECT_EQ(asked["token"], Value("tk"));
@@ -101,7 +101,7 @@ TEST_F(ProductDetailTest, BuildsTheFloatingButtonsTheBarPairAndTheBottomBarAfter
     const auto firstTop = detail->topView();
     detail->requestUIStateHud(2);
     EXPECT_TRUE(overlaysOn(*detail->view()).empty()) << "mode 2 loads without an overlay";
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     EXPECT_NE(detail->topView(), firstTop);
     EXPECT_EQ(firstTop->superview(), nullptr) << "the old views leave";
     EXPECT_EQ(std::count_if(detail->customNav->subviews().begin(), detail->customNav->subviews().end(),
@@ -119,7 +119,7 @@ TEST_F(ProductDetailTest, ComingBackIntoViewReloadsUnderTheOverlay)
     EXPECT_EQ(cart->shopTabar, 0);
     navigation->popViewController(false);
     EXPECT_EQ(overlaysOn(*detail->view()).size(), 1u);
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(requestCount("/product/detail/v3"), 2);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ProductDetailTest, LikingTogglesBothButtonsAndARefusalLeavesThePage)
 {
     open();
     ASSERT_TRUE(tap(detail->topView()->likeBtn().get()));
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(requestCount("/product/praise"), 1);
     EXPECT_EQ(lastBody("/product/praise")["productId"], Value("1001"));
     EXPECT_TRUE(detail->likeBtn()->isSelected());
@@ -160,14 +160,14 @@ TEST_F(ProductDetailTest, LikingTogglesBothButtonsAndARefusalLeavesThePage)
 
     detail->customNav->setAlpha(1);
     ASSERT_TRUE(tap(detail->likeBtn().get()));
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(requestCount("/product/praise/cancel"), 1);
     EXPECT_FALSE(detail->likeBtn()->isSelected());
     EXPECT_FALSE(detail->topView()->likeBtn()->isSelected());
 
     store.route("/product/praise", refusal("请稍后再试"));
     detail->likeClick(*detail->likeBtn());
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     EXPECT_FALSE(detail->likeBtn()->isSelected()) << "a refusal changes neither button";
     EXPECT_EQ(alertMessages(), QStringList{"请稍后再试"});
     ASSERT_TRUE(tapAlertButton("确认"));
@@ -195,7 +195,7 @@ TEST_F(ProductDetailTest, TheFixedSwitchShowsOnRequestAndKeepsBothSwitchesOnOneT
     // The tab survives a reload.
     detail->clickState(*detail->sectionView()->btns()[1]);
     detail->requestUIStateHud(2);
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     EXPECT_EQ(detail->introduceView()->state(), 2);
 }
 
@@ -229,13 +229,13 @@ TEST_F(ProductDetailTest, NoSheetOpensForANullListAndARefusalIsShown)
     open();
     skuShape.nullResult = true;
     detail->showBackViewWithType(RPProductDetailViewController::AddToCart);
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     EXPECT_FALSE(detail->backView());
     EXPECT_TRUE(alertMessages().isEmpty());
 
     store.route("/order/sku", refusal("规格加载失败"));
     detail->showBackViewWithType(RPProductDetailViewController::BuyNow);
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     EXPECT_FALSE(detail->backView());
     EXPECT_EQ(alertMessages(), QStringList{"规格加载失败"});
     ASSERT_TRUE(tapAlertButton("确认"));

@@ -33,16 +33,13 @@ protected:
         return std::dynamic_pointer_cast<RPSkuTableViewCell>(
             sheet().tableView()->cellForRow(IndexPath{0, index}));
     }
-    // Taps `button` and waits for the answers the sheet and the page wait for: a reply's callback keeps
-    // the sheet until it has run.
+    // Taps `button`, waits for the answers and lets a push or a slide they started finish.
     void tapAndSettle(const platform::View *button)
     {
-        const std::weak_ptr<RPProductDetailSkuView> shown = detail->skuView();
-        const long holders = shown.use_count();
         ASSERT_TRUE(tap(button));
-        ASSERT_TRUE(pumpUntil([&] { return shown.use_count() <= holders; }));
-        advance(0.4);  // a push or a slide the answer started
-        ASSERT_TRUE(settle(detail));
+        ASSERT_TRUE(settle());
+        advance(0.4);
+        window().layoutIfNeeded();
     }
     // Taps value `value` of property `property` and waits for the stock.
     void choose(int property, int value)
@@ -140,7 +137,7 @@ TEST_F(SkuChooserTest, APromptNamesEachPropertyAndAFlashHeadKeepsTheFlashPrice)
             EXPECT_EQ(sheet().topView()->marketPrice()->text(), "¥29.90") << "the flash price stays";
             EXPECT_EQ(detail->productEntity()->marketPrice, "59.00");
         }
-        EXPECT_TRUE(settle(detail));
+        EXPECT_TRUE(settle());
         navigation.reset();
         detail.reset();
     }
@@ -295,7 +292,7 @@ TEST_F(SkuChooserTest, TheCartsAnswerDecidesWhatHappensNext)
         if (c.alert && c.sheetCloses) {
             EXPECT_EQ(requestCount("/product/detail/v3"), loads) << "no reload before the alert is read";
             ASSERT_TRUE(tapAlertButton("确认"));
-            ASSERT_TRUE(settle(detail));
+            ASSERT_TRUE(settle());
             EXPECT_EQ(requestCount("/product/detail/v3"), loads + 1);
         }
         closeAlerts();
@@ -368,7 +365,7 @@ TEST_F(SkuChooserTest, AFlashSaleIsBoughtUpToItsLastSecondAndNotAfter)
     advance(0.4);
     EXPECT_TRUE(std::dynamic_pointer_cast<RPOrderSureViewController>(navigation->topViewController()));
     navigation->popViewController(false);
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
 
     openSheet(RPProductDetailViewController::BuyNow);
     choose(0, 0);
@@ -380,7 +377,7 @@ TEST_F(SkuChooserTest, AFlashSaleIsBoughtUpToItsLastSecondAndNotAfter)
     EXPECT_TRUE(detail->backView()) << "the sheet stays until the alert is read";
     const int loads = requestCount("/product/detail/v3");
     ASSERT_TRUE(tapAlertButton("确认"));
-    ASSERT_TRUE(settle(detail));
+    ASSERT_TRUE(settle());
     EXPECT_FALSE(detail->backView());
     EXPECT_EQ(requestCount("/product/detail/v3"), loads + 1);
     EXPECT_EQ(navigation->topViewController(), detail);

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QTimeZone>
 
-#include <algorithm>
 #include <memory>
 
 #include "platform/services/Settings.h"
@@ -15,18 +14,12 @@
 #include "ui/shared/RPProductDetailEntity.h"
 #include "ui/shared/RPProductDetailSkuEntity.h"
 
+#include "support/CaseNames.h"
 #include "support/Printers.h"
 
 using platform::Value;
 
 namespace {
-
-std::string caseName(const char *name)
-{
-    std::string text = name;
-    std::replace(text.begin(), text.end(), ' ', '_');
-    return text;
-}
 
 // The fixed measurer: a character is as wide as the font's size and a line 1.2 × size high.
 class FixedMetrics : public ::testing::Test {
@@ -110,8 +103,7 @@ TEST_P(ProductFill, FollowsTheTextRulesAndTotalsTheLine)
     EXPECT_DOUBLE_EQ(product.allPrice, c.allPrice);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, ProductFill, ::testing::ValuesIn(productCases),
-                         [](const auto &info) { return caseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, ProductFill, ::testing::ValuesIn(productCases), NameFromField());
 
 TEST(RPProductDetailEntity, TheFlashFlagSetBeforeTheFillChoosesTheFlashLimit)
 {

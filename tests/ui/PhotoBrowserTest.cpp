@@ -1,12 +1,13 @@
 #include "platform/ui/PhotoBrowser.h"
 
 #include "platform/foundation/Dispatch.h"
-#include "platform/ui/ImageLoader.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 
-#include "media/PictureBytes.h"
+#include "support/PictureBytes.h"
+#include "support/Gestures.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"
 #include "ui/ScreenFixture.h"
@@ -73,7 +74,7 @@ TEST_F(PhotoBrowserTest, ASwipeMovesToTheNextPhotoAndATapClosesIt)
 {
     const auto browser = PhotoBrowser::show(*presenter, photos(), 0);
     advance(0.4);
-    browser->pages()->simulateDrag(QPointF(-300, 0), QPointF(-800, 0));
+    dragContent(*browser->pages(), QPointF(-300, 0), QPointF(-800, 0));
     browser->pages()->finishDeceleration();
     EXPECT_EQ(browser->pages()->contentOffset(), QPointF(375, 0));
     EXPECT_EQ(browser->currentIndex(), 1);

@@ -54,7 +54,7 @@ void PhotoBrowser::viewDidLoad()
         m_photoViews.push_back(std::move(photo));
     }
     m_pages->setContentOffset(QPointF(bounds.width() * m_index, 0));
-    m_pages->setDelegate(std::dynamic_pointer_cast<ScrollViewDelegate>(shared_from_this()));
+    m_pages->setDelegate(sharedAs<PhotoBrowser>());
     view()->addSubview(m_pages);
 
     m_counter = makeView<Label>(

@@ -7,7 +7,7 @@
 
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
+#include "platform/media/Image.h"
 
 // One tag of a tag cloud and how its button looks.
 class SKTag {
