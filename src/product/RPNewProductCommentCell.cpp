@@ -81,8 +81,9 @@ void RPNewProductCommentCell::fill(const RPProductDetailCommentEntity &entity, d
 {
     const double height = entity.getCommentHeight();
     m_baseView->setFrame(QRectF(0, 0, platform::screen::width(), height + cardExtra));
-    m_conTextLabel->setFrame(
-        QRectF(m_nameLabel->left(), m_timeLable->top() + 32, m_baseView->width() - 80, height));
+    // As wide as the text was measured, so it wraps into the lines its height was made for.
+    m_conTextLabel->setFrame(QRectF(m_nameLabel->left(), m_timeLable->top() + 32,
+                                    RPProductDetailCommentEntity::commentTextWidth(), height));
     m_conTextLabel->setText(entity.content);
     m_infoIamgeView->setImageWithURL(QUrl(entity.profileImageUrl),
                                      platform::Image::named(QStringLiteral("未登录-头像")));

@@ -313,8 +313,8 @@ QJsonArray ProductFacts::reviews(const QString &origin, qint64 first, qint64 cou
                            {QStringLiteral("level"), dice.below(6)},
                            {QStringLiteral("profileImageUrl"),
                             MediaRoutes::pictureAddress(origin, avatarFile(1 + dice.below(avatars)))}};
-        // Every third review has photos, up to six; most others an empty list, a few no list at all.
-        if (n % 7 != 6) {
+        // Every third review has photos, up to six; a few others an empty list, the rest no list.
+        if (n % 3 == 0 || n % 7 == 6) {
             QJsonArray photos;
             for (int k = 0, shown = n % 3 == 0 ? 1 + dice.below(6) : 0; k < shown; ++k)
                 photos.append(

@@ -61,6 +61,8 @@ void ProductRoutes::insertFlashSale(QJsonObject &item, qint64 productId)
     const std::optional<qint64> end = flash ? m_flashSale.runningFlashEnd() : std::nullopt;
     if (!end) return;
     item.insert(QStringLiteral("isFlash"), 1);
+    // During the sale the stock left is the sale's.
+    item.insert(QStringLiteral("buyMax"), flash->flashBuyMax);
     item.insert(QStringLiteral("flashPrice"), flash->flashPrice);
     item.insert(QStringLiteral("flashBuyMax"), flash->flashBuyMax);
     item.insert(QStringLiteral("flashEndTime"), *end);

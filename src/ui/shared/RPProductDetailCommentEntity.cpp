@@ -51,8 +51,10 @@ void RPProductDetailCommentEntity::initWithDictionary(const Value &dic)
 
 double RPProductDetailCommentEntity::getCommentHeight() const
 {
-    return cardtext::steppedHeight(content, 15, platform::screen::width() - 68);
+    return cardtext::steppedHeight(content, 15, commentTextWidth());
 }
+
+double RPProductDetailCommentEntity::commentTextWidth() { return platform::screen::width() - 68; }
 
 double RPProductDetailCommentEntity::getJudgeHeight() const
 {

@@ -23,8 +23,10 @@ public:
 
     void initWithDictionary(const platform::Value &dic);
 
-    // The height of `content` in a review row (15 points, screen width − 68), by the stepped rule.
+    // The height of `content` in a review row (15 points, commentTextWidth()), by the stepped rule.
     double getCommentHeight() const;
+    // The width a review row's text is measured and shown in: the screen width − 68.
+    static double commentTextWidth();
     // The same at 13 points in the screen width − 20.
     double getJudgeHeight() const;
 };

@@ -4,6 +4,8 @@ RPShopTagTableViewCell::RPShopTagTableViewCell(const QRectF &frame)
     : TableViewCell(frame), m_tagView(platform::makeView<SKTagView>(QRectF(QPointF(), frame.size())))
 {
     contentView()->addSubview(m_tagView);
+    // The row's own ground, whatever background its owner gives the row.
+    contentView()->setBackgroundColor(Qt::white);
     setSelectionStyle(SelectionStyle::None);
 }
 

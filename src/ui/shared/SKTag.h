@@ -5,9 +5,9 @@
 
 #include <optional>
 
+#include "platform/media/Image.h"
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/Font.h"
-#include "platform/media/Image.h"
 
 // One tag of a tag cloud and how its button looks.
 class SKTag {

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QUrl>
+
+#include "platform/media/ImageLoader.h"
+#include "platform/ui/Button.h"
+
+#include "home/RPHomeViewController.h"
+#include "product/RPNewProductCommentCell.h"
+#include "product/RPProductDetailBottomView.h"
+#include "product/RPProductDetailCommentViewController.h"
+#include "product/RPProductDetailIntroduceView.h"
+#include "product/RPProductDetailSkuCellView.h"
+#include "product/RPProductDetailSkuView.h"
+#include "product/RPProductDetailViewController.h"
+#include "product/RPShopJugeTopTableViewCell.h"
+#include "product/RPSkuTableViewCell.h"
+
+#include "app/RPStartViewController.h"
+
+#include "LaunchedClientTest.h"
+
+namespace {
+
+// The second step of the shopper's road: from the home feed into the first recommended product, its
+// page with pictures, price, tags and reviews, all its reviews, and the SKU sheet with a choice made.
+class ProductPageE2ETest : public LaunchedClientTest {
+protected:
+    // Waits until the pictures at `urls` have been downloaded (the views that asked share the
+    // downloads), then lets their fade-ins end.
+    void waitForPictures(const QStringList &urls)
+    {
+        auto left = std::make_shared<int>(0);
+        for (const QString &url : QSet<QString>(urls.begin(), urls.end())) {
+            if (url.isEmpty()) continue;
+            ++*left;
+            platform::ImageLoader::shared().load(
+                QUrl(url), [left](const platform::Image &, platform::ImageSource, const QUrl &) { --*left; });
+        }
+        EXPECT_TRUE(pumpUntil([left] { return *left == 0; }, 15000)) << *left << " pictures did not arrive";
+        advance(0.5);
+        window().layoutIfNeeded();
+    }
+
+    std::shared_ptr<RPProductDetailViewController> openFirstProduct()
+    {
+        advance(RPStartViewController::kHoldDuration);
+        const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
+        navigation = shownNavigation(*tabFrame);
+        const auto feed = std::dynamic_pointer_cast<RPHomeViewController>(navigation->topViewController());
+        EXPECT_TRUE(pumpUntil([&] { return !feed->products().empty(); }));
+        platform::CollectionView &grid = *feed->colletionView();
+        grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 0},
+                          platform::CollectionView::ScrollPosition::Top, false);
+        window().layoutIfNeeded();
+        EXPECT_TRUE(tap(grid.cellForItem(platform::IndexPath{RPHomeViewController::Products, 0}).get()));
+        advance(0.5);
+        auto detail =
+            std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());
+        EXPECT_TRUE(detail);
+        EXPECT_TRUE(waitForReplies());
+        window().layoutIfNeeded();
+        return detail;
+    }
+
+    std::shared_ptr<platform::NavigationController> navigation;
+};
+
+TEST_F(ProductPageE2ETest, FromTheHomeFeedIntoAProductItsReviewsAndItsSkuSheet)
+{
+    const auto detail = openFirstProduct();
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(detail->productEntity());
+    EXPECT_EQ(detail->productEntity()->productId, "1001");
+    EXPECT_FALSE(detail->productEntity()->title.isEmpty());
+    EXPECT_EQ(detail->commentCount(), 200);
+    ASSERT_EQ(detail->judgeArr().size(), 2u);
+    QStringList pictures{detail->productEntity()->imageUrl};
+    for (const auto &picture : detail->pics()) pictures << picture->imageUrl;
+    waitForPictures(pictures);
+    expectPicture(QStringLiteral("RPProductDetailViewController"));
+
+    // Further down: the reviews, and the detail pictures under the tab.
+    platform::TableView &table = *detail->introduceView()->introduceTableView();
+    table.scrollToRow(platform::IndexPath{RPProductDetailIntroduceView::Reviews, 0},
+                      platform::TableView::ScrollPosition::Top, false);
+    window().layoutIfNeeded();
+    const auto heading = std::dynamic_pointer_cast<RPShopJugeTopTableViewCell>(
+        table.cellForRow(platform::IndexPath{RPProductDetailIntroduceView::Reviews, 0}));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->moreBtn()->currentTitle(), "查看全部评论(200)");
+    expectPicture(QStringLiteral("RPProductDetailViewController-reviews"));
+
+    // All reviews, page by page.
+    heading->moreBtn()->sendActions();
+    advance(0.5);
+    const auto reviews =
+        std::dynamic_pointer_cast<RPProductDetailCommentViewController>(navigation->topViewController());
+    ASSERT_TRUE(reviews);
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(reviews->commentArr().size(), 20u);
+    reviews->up();
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(reviews->commentArr().size(), 40u);
+    reviews->commentTableView()->setContentOffset(QPointF(0, 0));
+    window().layoutIfNeeded();
+    QStringList avatars;
+    for (const auto &review : reviews->commentArr()) avatars << review->profileImageUrl;
+    waitForPictures(avatars);
+    expectPicture(QStringLiteral("RPProductDetailCommentViewController"));
+    navigation->popViewController(false);
+    ASSERT_TRUE(waitForReplies());
+
+    // "加入购物车" opens the sheet; a choice in every row shows that SKU's price and stock.
+    ASSERT_TRUE(tap(detail->bottomView()->addShopBtn().get()));
+    ASSERT_TRUE(waitForReplies());
+    advance(0.5);
+    ASSERT_TRUE(detail->skuView());
+    RPProductDetailSkuView &sheet = *detail->skuView();
+    for (int property = 0; property < int(sheet.skuEntityContents.size()); ++property) {
+        window().layoutIfNeeded();
+        const auto row = std::dynamic_pointer_cast<RPSkuTableViewCell>(
+            sheet.tableView()->cellForRow(platform::IndexPath{0, property}));
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(tap(row->chips().front()->button().get()));
+        ASSERT_TRUE(waitForReplies());
+    }
+    EXPECT_TRUE(sheet.skus.contains(sheet.skuProps())) << sheet.skuProps().toStdString();
+    waitForPictures(sheet.skuPics);
+    expectPicture(QStringLiteral("RPProductDetailSkuView"));
+}
+
+}  // namespace
