@@ -22,22 +22,6 @@ namespace {
 // with pictures of the feed at its top and at its products.
 class HomeFeedE2ETest : public LaunchedClientTest {
 protected:
-    // Waits until the pictures at `urls` have been downloaded: the views that asked for them share the
-    // downloads, so they have them too. Then lets their fade-ins end.
-    void waitForPictures(const QSet<QString> &urls)
-    {
-        auto left = std::make_shared<int>(0);
-        for (const QString &url : urls) {
-            if (url.isEmpty()) continue;
-            ++*left;
-            platform::ImageLoader::shared().load(
-                QUrl(url), [left](const platform::Image &, platform::ImageSource, const QUrl &) { --*left; });
-        }
-        EXPECT_TRUE(pumpUntil([left] { return *left == 0; }, 15000)) << *left << " pictures did not arrive";
-        advance(0.5);
-        window().layoutIfNeeded();
-    }
-
     static QSet<QString> feedPictures(const RPHomeViewController &feed)
     {
         QSet<QString> urls{feed.flashBackqImgUrl(), feed.activeEntity().actityImageUrl};

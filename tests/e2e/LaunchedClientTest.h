@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QFileInfo>
+#include <QSet>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebEngine.h"
 
@@ -51,6 +54,8 @@ protected:
 
     void TearDown() override
     {
+        // A reply still on its way when the store goes would fail in the next test.
+        EXPECT_TRUE(waitForReplies());
         closeAlerts();
         if (delegate) {
             delegate->window.reset();
@@ -64,6 +69,22 @@ protected:
     static std::shared_ptr<platform::NavigationController> shownNavigation(const RPBaseTabBarC &tabFrame)
     {
         return std::dynamic_pointer_cast<platform::NavigationController>(tabFrame.selectedViewController());
+    }
+
+    // Waits until the pictures at `urls` have been downloaded: the views that asked for them share the
+    // downloads, so they have them too. Then lets their fade-ins end.
+    void waitForPictures(const QSet<QString> &urls)
+    {
+        auto left = std::make_shared<int>(0);
+        for (const QString &url : urls) {
+            if (url.isEmpty()) continue;
+            ++*left;
+            platform::ImageLoader::shared().load(
+                QUrl(url), [left](const platform::Image &, platform::ImageSource, const QUrl &) { --*left; });
+        }
+        EXPECT_TRUE(pumpUntil([left] { return *left == 0; }, 15000)) << *left << " pictures did not arrive";
+        advance(0.5);
+        window().layoutIfNeeded();
     }
 
     // Saves a picture of the window as `name` and expects it written.

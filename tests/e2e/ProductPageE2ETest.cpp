@@ -27,20 +27,9 @@ namespace {
 // page with pictures, price, tags and reviews, all its reviews, and the SKU sheet with a choice made.
 class ProductPageE2ETest : public LaunchedClientTest {
 protected:
-    // Waits until the pictures at `urls` have been downloaded (the views that asked share the
-    // downloads), then lets their fade-ins end.
     void waitForPictures(const QStringList &urls)
     {
-        auto left = std::make_shared<int>(0);
-        for (const QString &url : QSet<QString>(urls.begin(), urls.end())) {
-            if (url.isEmpty()) continue;
-            ++*left;
-            platform::ImageLoader::shared().load(
-                QUrl(url), [left](const platform::Image &, platform::ImageSource, const QUrl &) { --*left; });
-        }
-        EXPECT_TRUE(pumpUntil([left] { return *left == 0; }, 15000)) << *left << " pictures did not arrive";
-        advance(0.5);
-        window().layoutIfNeeded();
+        LaunchedClientTest::waitForPictures({urls.begin(), urls.end()});
     }
 
     std::shared_ptr<RPProductDetailViewController> openFirstProduct()
