@@ -6,115 +6,23 @@
 // views, the frame time and what the scroll adds to the memory may not grow with the list; the
 // loaded memory grows only by the products' records. Pictures are left out (no addresses): the cards
 // show their placeholder, so the figures are the feed's own.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 
-#include "home/RPHomeProductCollectionViewCell.h"
-#include "home/RPHomeViewController.h"
 #include "platform/foundation/Clock.h"
-#include "platform/services/DeviceIdentifier.h"
-#include "platform/services/Settings.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/Window.h"
-#include "support/Pump.h"
-#include "support/TestStore.h"
 
-using platform::Value;
+#include "home/RPHomeProductCollectionViewCell.h"
+
+#include "FeedClient.h"
+
+using namespace benchsupport;
 
 namespace {
-
-constexpr double kWidth = 375;
-constexpr double kHeight = 667;
-
-Value feedReply(int products)
-{
-    Value::Array items;
-    items.reserve(size_t(products));
-    for (int i = 0; i < products; ++i) {
-        items.push_back(
-            Value::Object{{QStringLiteral("productId"), 100000 + i},
-                          {QStringLiteral("title"), QStringLiteral("素野 纯棉圆领短袖T恤 第%1款").arg(i)},
-                          {QStringLiteral("marketPrice"), QStringLiteral("%1.00").arg(59 + i % 100)},
-                          {QStringLiteral("basePrice"), QStringLiteral("118.00")},
-                          {QStringLiteral("recommend"), QStringLiteral("经典版型不挑身材，洗后不变形")},
-                          {QStringLiteral("praiseCount"), i % 500}});
-    }
-    return Value::Object{{QStringLiteral("status"), 0},
-                         {QStringLiteral("currentTime"), 1'700'000'000'000},
-                         {QStringLiteral("productList"), std::move(items)}};
-}
-
-std::size_t viewsIn(const platform::View &view)
-{
-    std::size_t count = 1;
-    for (const auto &subview : view.subviews()) count += viewsIn(*subview);
-    return count;
-}
-
-// Resident memory now and at its peak, in MB, from the kernel's account of this process.
-double memoryMB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    return 0;
-}
-
-// A client with one home tab against a test store whose feed has `products` recommendations and no
-// further pages.
-struct FeedClient {
-    explicit FeedClient(int products)
-    {
-        store.route(QStringLiteral("/home/v4"), feedReply(products));
-        store.route(QStringLiteral("/fresh/product"), Value::Object{{QStringLiteral("status"), 0}});
-        store.route(QStringLiteral("/recom/product"),
-                    Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), Value::Array{}}});
-        platform::Settings settings = platform::Settings::defaults();
-        settings.dataFolder = dir.filePath(QStringLiteral("data"));
-        settings.hosts.mainApi = store.url(QString());
-        while (settings.hosts.mainApi.endsWith(QLatin1Char('/'))) settings.hosts.mainApi.chop(1);
-        platform::Settings::setCurrent(settings);
-        platform::DeviceIdentifier::open(dir.filePath(QStringLiteral("identifier")));
-        RPHomeViewController::registerScene();
-
-        QElapsedTimer loading;
-        loading.start();
-        window.setRootViewController(
-            platform::Storyboard::instantiate(QStringLiteral("Home"), QStringLiteral("Home")));
-        const auto navigation =
-            std::dynamic_pointer_cast<platform::NavigationController>(window.rootViewController());
-        feed = std::dynamic_pointer_cast<RPHomeViewController>(navigation->topViewController());
-        pumpUntil([this, products] { return feed->products().size() == size_t(products); }, 60000);
-        QImage firstFrame(int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied);
-        window.render(firstFrame);
-        loadMs = double(loading.nsecsElapsed()) / 1e6;
-        loadedRssMB = memoryMB("VmRSS:");
-    }
-    ~FeedClient()
-    {
-        pumpUntil([this] { return feed.use_count() <= 2; });
-        window.setRootViewController(nullptr);
-        platform::Storyboard::clear();
-    }
-
-    QTemporaryDir dir;
-    TestStore store;
-    platform::Window window{QSizeF(kWidth, kHeight)};
-    std::shared_ptr<RPHomeViewController> feed;
-    double loadMs = 0;
-    double loadedRssMB = 0;
-};
 
 // One iteration is one frame; the benchmark runs as many as it takes to reach the end of the list.
 void BM_HomeFeedScroll(benchmark::State &state)

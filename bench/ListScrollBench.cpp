@@ -1,15 +1,15 @@
 // A two-column product grid of simple cards (a picture-sized box and two labels) with 100 and with
 // 100,000 items: the cost of a reload, and of each frame of a scroll through 1,000 rows (scroll step,
 // layout, render into a QImage), with the views alive. Neither may grow with the number of items.
-#include "platform/foundation/Clock.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/Label.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 
-#include <benchmark/benchmark.h>
+#include "platform/foundation/Clock.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
 
 using namespace platform;
 
