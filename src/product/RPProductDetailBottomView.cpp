@@ -7,7 +7,7 @@
 #include "ui/base/RPTabBarBtn.h"
 #include "ui/base/UIColorHex.h"
 
-#include "ui/shared/CartBadge.h"
+#include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LoginScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
@@ -78,7 +78,12 @@ RPProductDetailBottomView::RPProductDetailBottomView(const QRectF &frame) : View
     addSubview(m_buyBtn);
 }
 
-void RPProductDetailBottomView::changShopCarCount() { cartbadge::show(*m_countLabel); }
+void RPProductDetailBottomView::changShopCarCount()
+{
+    const platform::Value stored = platform::UserDefaults::standard().value(QStringLiteral("productCounts"));
+    m_countLabel->setHidden(stored.intValue() <= 0);
+    m_countLabel->setText(BadgeText::of(stored));
+}
 
 void RPProductDetailBottomView::goToShop()
 {
