@@ -135,8 +135,8 @@ void RPProductDetailSkuView::requestOtherSkuWithSkuProps()
                       {QStringLiteral("skuProps"), m_skuProps}};
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/order/sku/detail"), parameters,
-        [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
-            sheet->stockArrived(envelope);
+        [sheet = sharedAs<RPProductDetailSkuView>(), key = m_skuProps](const ResponseEnvelope &envelope) {
+            sheet->stockArrived(key, envelope);
         });
 }
 
@@ -155,8 +155,10 @@ void RPProductDetailSkuView::showLocalPriceAndPicture()
     }
 }
 
-void RPProductDetailSkuView::stockArrived(const ResponseEnvelope &envelope)
+void RPProductDetailSkuView::stockArrived(const QString &key, const ResponseEnvelope &envelope)
 {
+    // The stock of a choice the shopper has since changed would show for the wrong SKU.
+    if (key != m_skuProps) return;
     if (!envelope.isSuccess()) {
         RPBaseViewController::showRefusal(envelope.result().text());
         return;

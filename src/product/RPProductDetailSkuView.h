@@ -27,10 +27,10 @@ class RPRPProductDetailSkuViewTopView;
 
 // The SKU sheet: one row per property of the product, whose value chips the shopper taps; the head
 // shows the price, picture and stock of the chosen combination (prices and pictures from the lists
-// the sheet was given, the stock from the server), the stepper the quantity. "确认" adds the line to
-// the server cart (mode 1) or goes on to order confirmation (mode 2, after asking the server's clock
-// whether a flash sale still runs). Nothing is sent while a property is unchosen or the chosen SKU is
-// sold out.
+// the sheet was given, the stock from the server, whose answer for an earlier choice is dropped), the
+// stepper the quantity. "确认" adds the line to the server cart (mode 1) or goes on to order
+// confirmation (mode 2, after asking the server's clock whether a flash sale still runs). Nothing is
+// sent while a property is unchosen or the chosen SKU is sold out.
 //
 // The detail screen opens it: it sets the lists and the product, then sends initTopView and
 // initBottomControWithIndex, sets superVC (and, for mode 1, the delegate) and slides it in.
@@ -76,7 +76,7 @@ public:
 
 private:
     void showLocalPriceAndPicture();
-    void stockArrived(const ResponseEnvelope &envelope);
+    void stockArrived(const QString &key, const ResponseEnvelope &envelope);
     void getNetWorkShopCar();
     void cartAnswered(const ResponseEnvelope &envelope);
     void buyFlashAction();

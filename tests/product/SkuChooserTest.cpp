@@ -200,6 +200,24 @@ TEST_F(SkuChooserTest, TheStepperStaysBetweenOneAndTheLimitAndCountsEveryTap)
               (QStringList{"countDown", "countUp", "countUp"}));
 }
 
+TEST_F(SkuChooserTest, TheStockOfAnEarlierChoiceArrivingLastIsDropped)
+{
+    open();
+    openSheet(RPProductDetailViewController::AddToCart);
+    store.route("/order/sku/detail", [](const RecordedRequest &request) {
+        const bool red = (*request.json)["skuProps"].text().startsWith("12:101");
+        return TestReply::json(success({{"result", Value::Array{Value::Object{{"buyMax", red ? 7 : 2}}}}}))
+            .delayed(red ? 300 : 0);
+    });
+    ASSERT_TRUE(tap(row(0)->chips()[0]->button().get()));  // red, answered late
+    ASSERT_TRUE(waitForRequests("/order/sku/detail", 1));
+    ASSERT_TRUE(tap(row(0)->chips()[1]->button().get()));  // blue, answered at once
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(sheet().skuProps(), "12:102;15:0");
+    EXPECT_EQ(sheet().topView()->skuNumLbl()->text(), "2");
+    EXPECT_EQ(stepper().buyMaxNum, 2);
+}
+
 TEST_F(SkuChooserTest, ARefusedLookUpKeepsTheChoiceUndrawn)
 {
     open();
