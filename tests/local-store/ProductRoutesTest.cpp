@@ -112,6 +112,11 @@ TEST_F(ProductRoutesTest, FlashSaleProductsCarryTheirSaleUntilItEnds)
     EXPECT_EQ(product.value("flashBuyMax"), flash.value("flashBuyMax"));
     EXPECT_EQ(product.value("flashEndTime"), flash.value("flashEndTime"));
 
+    // Bought up to the sale's end by the store's clock.
+    const qint64 now = client->get("/user/cutime").value("currentTime").toInteger();
+    EXPECT_LT(now, product.value("flashEndTime").toInteger());
+    EXPECT_GT(now, flash.value("flashEndTime").toInteger() - 3'600'000);
+
     store->restartFlashSale(0);
     product = detail(id).value("productList").toArray().first().toObject();
     EXPECT_EQ(product.value("isFlash").toInt(), 0);
@@ -202,7 +207,8 @@ TEST_F(ProductRoutesTest, UnknownProductsAreOffTheShelfAndPagesAndPicturesAreSer
         for (const QJsonValue &photo : review.toObject().value("imageUrlArray").toArray()) {
             const QString path = QUrl(photo.toString()).path();
             EXPECT_EQ(client->call("GET", path).status, 200);
-            EXPECT_EQ(client->call("GET", path + "!v1").body, client->call("GET", path).body) << "the thumbnail";
+            EXPECT_EQ(client->call("GET", path + "!v1").body, client->call("GET", path).body)
+                << "the thumbnail";
         }
     }
 }

@@ -27,6 +27,7 @@ public:
 
     // The store's clock: the system's unless a test sets one it can move.
     void setNow(Now now);
+    qint64 now() const { return m_now(); }
 
     void addTo(RouteTable &routes);
     // The sale ends `seconds` from now (0: it is over at once); the next follows after the break.

@@ -36,6 +36,8 @@ void ProductRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return skuDetail(request); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/product/comment/v3"),
                [this](const StoreRequest &request) { return reviews(request); });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/user/cutime"),
+               [this](const StoreRequest &) { return clock(); });
     routes.addFolder(QStringLiteral("GET"), descriptionsFolder,
                      [this](const StoreRequest &request) { return descriptionPage(request); });
 }
@@ -138,4 +140,9 @@ StoreReply ProductRoutes::descriptionPage(const StoreRequest &request) const
     if (!product) return StoreReply::refusal(404, QStringLiteral("找不到文件：%1").arg(request.path), 404);
     return StoreReply::content("text/html; charset=utf-8",
                                ProductFacts(*product).descriptionPage(request.origin));
+}
+
+StoreReply ProductRoutes::clock() const
+{
+    return StoreReply::success({{QStringLiteral("currentTime"), m_flashSale.now()}});
 }

@@ -14,9 +14,9 @@ class HomeFeedRoutes;
 class RouteTable;
 
 // The product page's calls: the whole detail (/product/detail/v3), the SKU lists (/order/sku), one
-// SKU's stock (/order/sku/detail) and the paged reviews (/product/comment/v3), plus the description
-// pages their detail names. A product of the running flash sale is sold at its flash price until the
-// sale ends.
+// SKU's stock (/order/sku/detail), the paged reviews (/product/comment/v3) and the store's clock
+// (/user/cutime, asked before a flash-sale product is bought), plus the description pages their detail
+// names. A product of the running flash sale is sold at its flash price until the sale ends.
 class ProductRoutes {
 public:
     ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale);
@@ -31,6 +31,7 @@ private:
     StoreReply skuDetail(const StoreRequest &request) const;
     StoreReply reviews(const StoreRequest &request) const;
     StoreReply descriptionPage(const StoreRequest &request) const;
+    StoreReply clock() const;
 
     // The facts of the product the request names; a refusal to send back when there is none.
     std::optional<ProductFacts> facts(const StoreRequest &request, StoreReply *refusal) const;
