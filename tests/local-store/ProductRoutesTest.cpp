@@ -61,7 +61,8 @@ TEST_F(ProductRoutesTest, EveryListedProductHasAWholeDetailPage)
             const QJsonObject product = list.first().toObject();
             EXPECT_EQ(product.value("productId").toInteger(), id);
             EXPECT_TRUE(isPrice(product.value("marketPrice")) && isPrice(product.value("basePrice")));
-            EXPECT_TRUE(product.value("descriptionUrl").toString().startsWith(origin + "/descriptions/"));
+            EXPECT_TRUE(product.value("descriptionUrl").toString().startsWith(origin + "/"))
+                << "a page of the store";
             for (const char *key : {"unit", "postPrice", "title", "recommend"})
                 EXPECT_TRUE(product.value(key).isString()) << key;
             EXPECT_FALSE(reply.value("productTopImagesList").toArray().isEmpty());
@@ -198,6 +199,9 @@ TEST_F(ProductRoutesTest, UnknownProductsAreOffTheShelfAndPagesAndPicturesAreSer
     EXPECT_TRUE(page.body.contains(product.value("title").toString().toUtf8()));
     EXPECT_EQ(client->call("GET", "/descriptions/99999.html").status, 404);
     EXPECT_EQ(client->call("GET", "/pages/no-description.html").status, 200);
+    const QString written =
+        detail(1126).value("productList").toArray().first().toObject().value("descriptionUrl").toString();
+    EXPECT_TRUE(written.endsWith("/pages/product-1126.html")) << "a page written for the product";
 
     const QJsonObject picture = reply.value("productDetailImagesList").toArray().first().toObject();
     const HttpAnswer jpeg = client->call("GET", QUrl(picture.value("imageUrl").toString()).path());

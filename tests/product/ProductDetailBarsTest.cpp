@@ -29,7 +29,9 @@ TEST_F(ProductDetailBarsTest, TheBadgeShowsTheStoredCountUpToNinetyNine)
         platform::UserDefaults::standard().set("productCounts", c.stored);
         bar().changShopCarCount();
         EXPECT_EQ(bar().countLabel()->isHidden(), c.hidden);
-        if (!c.hidden) EXPECT_EQ(bar().countLabel()->text(), c.text);
+        if (!c.hidden) {
+            EXPECT_EQ(bar().countLabel()->text(), c.text);
+        }
     }
     const double fifth = 375 / 5.0;
     EXPECT_EQ(bar().countLabel()->frame(), QRectF(fifth - fifth / 1.9, 3, 15, 15));

@@ -37,7 +37,7 @@ struct LocalStore::Parts {
           feed(std::move(feedData)),
           media(pictures, std::move(pages)),
           homeFeed(catalog, feed),
-          product(catalog, feed, homeFeed),
+          product(catalog, feed, homeFeed, media),
           database(std::move(stateDatabase)),
           sessions(*database, clock),
           accounts(*database, clock, hashCost, pictures),

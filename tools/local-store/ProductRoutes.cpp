@@ -3,6 +3,7 @@
 #include "Catalog.h"
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
+#include "MediaRoutes.h"
 #include "RouteTable.h"
 
 namespace {
@@ -21,8 +22,9 @@ QJsonValue textParameter(const StoreRequest &request, const QString &name)
 
 }  // namespace
 
-ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale)
-    : m_catalog(catalog), m_feed(feed), m_flashSale(flashSale)
+ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
+                             const MediaRoutes &media)
+    : m_catalog(catalog), m_feed(feed), m_flashSale(flashSale), m_media(media)
 {
 }
 
@@ -82,6 +84,9 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
     }
     const ProductFacts facts(*product);
     QJsonObject item = facts.productItem(request.origin);
+    const QString page = QStringLiteral("product-%1").arg(product->productId);
+    if (m_media.hasPage(page))
+        item.insert(QStringLiteral("descriptionUrl"), MediaRoutes::pageAddress(request.origin, page));
     insertFlashSale(item, product->productId);
     QJsonObject reply{{QStringLiteral("productList"), QJsonArray{item}},
                       {QStringLiteral("productTopImagesList"), facts.topPictures(request.origin)},

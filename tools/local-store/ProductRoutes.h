@@ -11,6 +11,7 @@
 class Catalog;
 class HomeFeed;
 class HomeFeedRoutes;
+class MediaRoutes;
 class RouteTable;
 
 // The product page's calls: the whole detail (/product/detail/v3), the SKU lists (/order/sku), one
@@ -19,7 +20,9 @@ class RouteTable;
 // names. A product of the running flash sale is sold at its flash price until the sale ends.
 class ProductRoutes {
 public:
-    ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale);
+    // A product whose page data/pages holds as product-<id>.html shows that page as its description.
+    ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
+                  const MediaRoutes &media);
 
     void addTo(RouteTable &routes);
 
@@ -41,4 +44,5 @@ private:
     const Catalog &m_catalog;
     const HomeFeed &m_feed;
     HomeFeedRoutes &m_flashSale;
+    const MediaRoutes &m_media;
 };
