@@ -209,8 +209,11 @@ void RPProductDetailViewController::fetchShareImage()
     platform::ImageLoader::shared().fetchBytes(QUrl(m_productEntity->imageUrl),
                                                [weak, load](const QByteArray &bytes, bool ok) {
                                                    const auto screen = weak.lock();
-                                                   if (screen && ok && screen->m_load == load)
-                                                       screen->m_imageData = bytes;
+                                                   if (!screen || !ok || screen->m_load != load) return;
+                                                   screen->m_imageData = bytes;
+                                                   // A panel already open takes the picture too.
+                                                   if (screen->m_shareView)
+                                                       screen->m_shareView->shareImageData = bytes;
                                                });
 }
 
@@ -319,6 +322,7 @@ void RPProductDetailViewController::showBackViewWithType(int type)
 {
     if (type == Share) {
         event("Product_Share");
+        openSharePanel();
         return;
     }
     if (type != AddToCart && type != BuyNow) return;
@@ -399,6 +403,21 @@ void RPProductDetailViewController::openSheet(int type)
     slideIn(*m_skuView);
 }
 
+void RPProductDetailViewController::openSharePanel()
+{
+    removeBackView();
+    const std::weak_ptr<RPProductDetailViewController> weak = sharedAs<RPProductDetailViewController>();
+    m_shareView = RPShareView::present(*this, RPShareView::Dimming::Backdrop, [weak] {
+        if (const auto screen = weak.lock()) screen->timeForShareView();
+    });
+    m_shareView->sharetitle = m_productEntity->title;
+    m_shareView->shareUrl =
+        platform::Settings::current().hosts.webSite + QStringLiteral("/item/0/%1").arg(m_productId);
+    m_shareView->shareContent = m_productEntity->recommend;
+    m_shareView->shareImageData = m_imageData;
+    m_backView = m_shareView->superview()->shared_from_this();
+}
+
 void RPProductDetailViewController::removeBackView()
 {
     if (m_backView) m_backView->removeFromSuperview();
@@ -409,7 +428,7 @@ void RPProductDetailViewController::timeForShareView()
 {
     const double width = platform::screen::width();
     const double height = platform::screen::height();
-    for (const auto &sheet : {std::static_pointer_cast<platform::View>(m_skuView), m_shareView}) {
+    for (const auto &sheet : std::initializer_list<std::shared_ptr<platform::View>>{m_skuView, m_shareView}) {
         if (!sheet) continue;
         platform::View *moving = sheet.get();
         platform::Animator::animate(kSheetDuration, [moving, width, height] {

@@ -16,6 +16,8 @@
 #include "ui/shared/RPProductDetailCommentEntity.h"
 #include "ui/shared/RPProductDetailEntity.h"
 #include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/RPShareView.h"
+#include "ui/shared/RPShareViewHost.h"
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
@@ -46,7 +48,8 @@ class RPProductDetailTopView;
 class RPProductDetailViewController : public RPBaseViewController,
                                       public SceneInputs<ProductDetailScene>,
                                       public RPProductDetailIntroduceViewDelegate,
-                                      public RPProductDetailSkuViewDelegate {
+                                      public RPProductDetailSkuViewDelegate,
+                                      public RPShareViewHost {
 public:
     // What showBackViewWithType opens.
     enum BackViewType { Share = 0, AddToCart = 1, BuyNow = 2 };
@@ -71,11 +74,11 @@ public:
     // 0 the share panel, 1 the SKU sheet for the cart, 2 the SKU sheet for buying at once.
     void showBackViewWithType(int type);
     const std::shared_ptr<platform::View> &backView() const { return m_backView; }
-    void setBackView(const std::shared_ptr<platform::View> &backView) { m_backView = backView; }
+    void setBackView(const std::shared_ptr<platform::View> &backView) override { m_backView = backView; }
     // Takes the backdrop, and the sheet or panel on it, off the screen at once.
     void removeBackView();
     // The tap on the backdrop outside the sheet or panel.
-    void timeForShareView();
+    void timeForShareView() override;
     double contentOffsetY();
     void likeClick(platform::Button &sender);
     void shareShop();
@@ -103,7 +106,7 @@ public:
     const std::shared_ptr<platform::Button> &shareBtn() const { return m_shareBtn; }
     const std::shared_ptr<platform::Button> &likeBtn() const { return m_likeBtn; }
     const std::shared_ptr<RPProductDetailSkuView> &skuView() const { return m_skuView; }
-    const std::shared_ptr<platform::View> &shareView() const { return m_shareView; }
+    const std::shared_ptr<RPShareView> &shareView() const { return m_shareView; }
 
 private:
     void detailArrived(const ResponseEnvelope &envelope);
@@ -115,6 +118,7 @@ private:
     void handOverToTable();
     void skuListsArrived(int type, const ResponseEnvelope &envelope);
     void openSheet(int type);
+    void openSharePanel();
     // The dimmed backdrop every sheet and panel slides up on, in front of everything.
     std::shared_ptr<platform::View> makeBackdrop();
     void slideIn(platform::View &sheet);
@@ -156,6 +160,6 @@ private:
     std::shared_ptr<platform::View> m_barLine;
     std::shared_ptr<platform::View> m_backView;
     std::shared_ptr<RPProductDetailSkuView> m_skuView;
-    std::shared_ptr<platform::View> m_shareView;
+    std::shared_ptr<RPShareView> m_shareView;
     std::shared_ptr<platform::ProgressHUD> m_hud;
 };
