@@ -1,17 +1,14 @@
 #include "product/RPProductDetailCommentViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
-
-#include "net/RPRequest.h"
 
 #include "ui/base/RPHUDView.h"
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RecordList.h"
 
+#include "product/ProductRequests.h"
 #include "product/RPNewProductCommentCell.h"
 #include "product/RPProductCommentImageCell.h"
 
@@ -24,8 +21,6 @@ namespace {
 const QString kReviewCell = QStringLiteral("cell");
 const QString kPhotoCell = QStringLiteral("imgCell");
 constexpr double kReviewExtra = 60;
-
-QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
 
 }  // namespace
 
@@ -89,17 +84,11 @@ void RPProductDetailCommentViewController::up()
 void RPProductDetailCommentViewController::send(const ProductPager::Request &request, int state)
 {
     if (m_hudView) m_hudView->setHidden(state != 0);
-    const Value parameters = Value::Object{
-        {QStringLiteral("token"), stored(QStringLiteral("token"))},
-        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-        {QStringLiteral("productId"), m_productId},
-        {QStringLiteral("currentPage"), QString::number(request.page)},
-        {QStringLiteral("number"), QString::number(ProductPager::kPageSize)},
-    };
-    const auto self = sharedAs<RPProductDetailCommentViewController>();
-    RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/product/comment/v3"), parameters,
-        [self, request](const ResponseEnvelope &envelope) { self->pageArrived(request, envelope); });
+    productrequests::reviewPage(
+        m_productId, request.page,
+        [self = sharedAs<RPProductDetailCommentViewController>(), request](const ResponseEnvelope &envelope) {
+            self->pageArrived(request, envelope);
+        });
 }
 
 void RPProductDetailCommentViewController::pageArrived(const ProductPager::Request &request,

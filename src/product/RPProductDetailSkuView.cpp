@@ -16,6 +16,7 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/OrderSureScene.h"
 
+#include "product/ProductRequests.h"
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailSkuFootView.h"
 #include "product/RPProductDetailViewController.h"
@@ -134,7 +135,7 @@ void RPProductDetailSkuView::requestOtherSkuWithSkuProps()
                       {QStringLiteral("productId"), productDetailEntity->productId},
                       {QStringLiteral("skuProps"), m_skuProps}};
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/order/sku/detail"), parameters,
+        productrequests::mainApi(QStringLiteral("/order/sku/detail")), parameters,
         [sheet = sharedAs<RPProductDetailSkuView>(), key = m_skuProps](const ResponseEnvelope &envelope) {
             sheet->stockArrived(key, envelope);
         });
@@ -297,7 +298,7 @@ void RPProductDetailSkuView::buyFlashAction()
 {
     showOverlay();
     RPRequest::requestGetWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/user/cutime"), Value(),
+        productrequests::mainApi(QStringLiteral("/user/cutime")), Value(),
         [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
             sheet->hideOverlay();
             if (!envelope.isSuccess()) {

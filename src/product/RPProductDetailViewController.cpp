@@ -2,7 +2,6 @@
 
 #include <QUrl>
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/media/ImageLoader.h"
@@ -22,6 +21,7 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
+#include "product/ProductRequests.h"
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailBottomView.h"
 #include "product/RPProductDetailIntroduceView.h"
@@ -30,6 +30,8 @@
 #include "product/RPProductDetailTopView.h"
 
 using platform::Value;
+using productrequests::mainApi;
+using productrequests::stored;
 
 namespace {
 
@@ -37,10 +39,6 @@ constexpr double kBottomBarHeight = 49;
 constexpr double kParameterRow = 40;
 // The product page shows its first reviews; the reviews page has them all.
 constexpr std::size_t kShownReviews = 2;
-
-QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 void event(const char *name) { platform::AnalyticsReporter::shared().event(QString::fromLatin1(name)); }
 

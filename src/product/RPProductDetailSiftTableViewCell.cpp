@@ -1,0 +1,246 @@
+#include "product/RPProductDetailSiftTableViewCell.h"
+
+#include <QUrl>
+
+#include "platform/media/ImageLoader.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/RefreshFooter.h"
+
+#include "ui/base/UIColorHex.h"
+
+#include "ui/shared/RecordList.h"
+
+#include "product/ProductRequests.h"
+#include "product/ProductRowLook.h"
+#include "product/RPProductDetailIntroduceView.h"
+#include "product/RPProductDetailSiftCommentTableViewCell.h"
+#include "product/RPProductDetailSiftParamTableViewCell.h"
+#include "product/RPProductDetailViewController.h"
+
+using platform::RefreshControl;
+using platform::TableView;
+using platform::Value;
+
+namespace {
+
+const QString kParameterCell = QStringLiteral("pramCell");
+const QString kReviewCell = QStringLiteral("commentCell");
+const QString kMoreIdle = QStringLiteral("上拉加载更多");
+const QString kNoMore = QStringLiteral("没有更多评论了");
+
+QColor css(const char *hex) { return UIColorHex::colorWithCSS(QString::fromLatin1(hex)); }
+
+}  // namespace
+
+std::shared_ptr<RPProductDetailSiftTableViewCell> RPProductDetailSiftTableViewCell::initWithFrame(
+    const QRectF &frame)
+{
+    auto view = std::make_shared<RPProductDetailSiftTableViewCell>(Token(), frame);
+    for (const auto &list : {view->m_productPramTV, view->m_commentTV}) {
+        list->setDataSource(view);
+        list->setDelegate(view);
+    }
+    view->m_webView->setDelegate(view);
+    return view;
+}
+
+RPProductDetailSiftTableViewCell::RPProductDetailSiftTableViewCell(Token, const QRectF &frame) : View(frame)
+{
+    const double width = platform::screen::width();
+    const double third = width / 3;
+    setBackgroundColor(Qt::white);
+    auto bar = platform::View::make(QRectF(0, 0, width, kBarHeight));
+    const QString titles[] = {QStringLiteral("图文详情"), QStringLiteral("产品参数"), QStringLiteral("评价")};
+    for (int i = 0; i < 3; ++i) {
+        auto button = platform::makeView<platform::Button>(QRectF(third * i, 0, third, kBarHeight));
+        button->setTag(i);
+        button->setTitle(titles[i]);
+        button->addAction([this](platform::Button &sender) { doneAction(sender); });
+        button->setTitleColor(css("#aaaaaa"));
+        button->setTitleColor(css("#333333"), platform::ControlState::Selected);
+        m_buttons.push_back(button);
+        bar->addSubview(button);
+    }
+    m_buttons.front()->setSelected(true);
+    addSubview(bar);
+    m_indicateView = productrowlook::line(QRectF(0, 42, third, 2), "#f84e4e");
+    bar->addSubview(m_indicateView);
+
+    const QRectF below(0, kBarHeight, width, frame.height() - kBarHeight);
+    m_webView = platform::makeView<platform::WebView>(below);
+    m_webView->setBackgroundColor(css("#eeeeee"));
+    addSubview(m_webView);
+    m_productPramTV = makeList(0);
+    m_commentTV = makeList(1);
+    m_productPramTV->registerClass<RPProductDetailSiftParamTableViewCell>(kParameterCell);
+    m_commentTV->registerClass<RPProductDetailSiftCommentTableViewCell>(kReviewCell);
+}
+
+std::shared_ptr<TableView> RPProductDetailSiftTableViewCell::makeList(int tag)
+{
+    auto list = platform::makeView<TableView>(QRectF(0, kBarHeight, width(), height() - kBarHeight));
+    list->setTableFooterView(platform::View::make());
+    list->setHidden(true);
+    list->setTag(tag);
+    list->setShowsVerticalScrollIndicator(false);
+    addSubview(list);
+    return list;
+}
+
+// Showing a product ---------------------------------------------------------------------------------
+
+void RPProductDetailSiftTableViewCell::initWithEntity(
+    const std::shared_ptr<RPProductDetailSiftEntity> &entity, int)
+{
+    m_isRefresh = true;
+    m_entity = entity;
+    m_index = entity->commentsArr.empty() ? 1 : 2;
+    loadDescription();
+    makeFooter();
+}
+
+void RPProductDetailSiftTableViewCell::loadDescription()
+{
+    const std::weak_ptr<platform::WebView> page = m_webView;
+    platform::ImageLoader::shared().fetchBytes(QUrl(m_entity->urlString),
+                                               [page](const QByteArray &html, bool ok) {
+                                                   // An address that cannot be read leaves the page empty.
+                                                   if (const auto shown = page.lock(); shown && ok)
+                                                       shown->loadHTMLString(QString::fromUtf8(html), QUrl());
+                                               });
+}
+
+void RPProductDetailSiftTableViewCell::makeFooter()
+{
+    const std::weak_ptr<RPProductDetailSiftTableViewCell> weak = sharedAs<RPProductDetailSiftTableViewCell>();
+    auto footer = platform::RefreshFooter::withAction([weak] {
+        if (const auto view = weak.lock()) view->requestProductComments();
+    });
+    footer->setTitle(m_entity->commentsArr.empty() ? QStringLiteral("亲,赶紧来抢沙发") : kMoreIdle,
+                     RefreshControl::State::Idle);
+    footer->setTitle(QStringLiteral("松开，立刻刷新"), RefreshControl::State::Pulling);
+    footer->setTitle(QStringLiteral("正在刷新中"), RefreshControl::State::Refreshing);
+    footer->setTitle(kNoMore, RefreshControl::State::NoMoreData);
+    m_commentTV->setRefreshFooter(footer);
+}
+
+// Tabs ---------------------------------------------------------------------------------------------
+
+void RPProductDetailSiftTableViewCell::doneAction(platform::Button &sender)
+{
+    const int tab = sender.tag();
+    m_webView->setHidden(tab != Description);
+    m_productPramTV->setHidden(tab != Parameters);
+    m_commentTV->setHidden(tab != Reviews);
+    if (tab == Parameters) m_productPramTV->reloadData();
+    if (tab == Reviews) m_commentTV->reloadData();
+    for (const auto &button : m_buttons) button->setSelected(button->tag() == tab);
+    platform::View *bar = m_indicateView.get();
+    const double x = platform::screen::width() / 3 * tab;
+    platform::Animator::animate(kIndicatorDuration, [bar, x] { bar->setLeft(x); });
+}
+
+// Lists --------------------------------------------------------------------------------------------
+
+const std::vector<std::shared_ptr<RPProductDetailCommentEntity>> &RPProductDetailSiftTableViewCell::reviews()
+    const
+{
+    return m_isRefresh && m_entity ? m_entity->commentsArr : m_comments;
+}
+
+int RPProductDetailSiftTableViewCell::numberOfRows(TableView &tableView, int)
+{
+    if (tableView.tag() == 0) return m_entity ? int(m_entity->paramsArr.size()) : 0;
+    return int(reviews().size());
+}
+
+std::shared_ptr<platform::TableViewCell> RPProductDetailSiftTableViewCell::cellForRow(
+    TableView &tableView, const platform::IndexPath &indexPath)
+{
+    if (tableView.tag() == 0) {
+        auto cell = std::dynamic_pointer_cast<RPProductDetailSiftParamTableViewCell>(
+            tableView.dequeueReusableCell(kParameterCell, indexPath));
+        cell->initWithEntity(*m_entity->paramsArr[size_t(indexPath.row)]);
+        return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<RPProductDetailSiftCommentTableViewCell>(
+        tableView.dequeueReusableCell(kReviewCell, indexPath));
+    cell->initWithEntity(*reviews()[size_t(indexPath.row)]);
+    return cell;
+}
+
+double RPProductDetailSiftTableViewCell::heightForRow(TableView &tableView,
+                                                      const platform::IndexPath &indexPath)
+{
+    if (tableView.tag() == 0) return RPProductDetailSiftParamTableViewCell::kHeight;
+    return reviews()[size_t(indexPath.row)]->getCommentHeight() + 69;
+}
+
+// Scrolling back to the page -----------------------------------------------------------------------
+
+void RPProductDetailSiftTableViewCell::scrollViewDidScroll(platform::ScrollView &scrollView)
+{
+    if (scrollView.contentOffset().y() > 0) return;
+    const auto page = superVC.lock();
+    platform::ScrollView *outer = page ? page->introduceView()->introduceTableView().get() : nullptr;
+    platform::View *bar = page ? page->customNav.get() : nullptr;
+    TableView *parameters = m_productPramTV.get();
+    TableView *comments = m_commentTV.get();
+    platform::Animator::animate(kHandBackDuration, [outer, bar, parameters, comments] {
+        if (outer) {
+            outer->setContentOffset(QPointF(0, 0));
+            outer->setScrollEnabled(true);
+        }
+        parameters->setScrollEnabled(false);
+        comments->setScrollEnabled(false);
+        if (bar) bar->setAlpha(0);
+    });
+}
+
+void RPProductDetailSiftTableViewCell::webViewDidFinishLoad(platform::WebView &webView)
+{
+    const std::weak_ptr<RPProductDetailSiftTableViewCell> weak = sharedAs<RPProductDetailSiftTableViewCell>();
+    webView.evaluateJavaScript(QStringLiteral("document.body.offsetHeight;"), [weak](const Value &height) {
+        if (const auto view = weak.lock()) view->m_documentHeight = height.doubleValue();
+    });
+}
+
+// Reviews ------------------------------------------------------------------------------------------
+
+void RPProductDetailSiftTableViewCell::requestProductComments()
+{
+    const auto page = superVC.lock();
+    if (m_loading || !page) return;
+    m_loading = true;
+    productrequests::reviewPage(page->productId(), m_index,
+                                [view = sharedAs<RPProductDetailSiftTableViewCell>()](
+                                    const ResponseEnvelope &envelope) { view->reviewsArrived(envelope); });
+}
+
+void RPProductDetailSiftTableViewCell::reviewsArrived(const ResponseEnvelope &envelope)
+{
+    m_loading = false;
+    const auto footer = m_commentTV->refreshFooter();
+    if (!envelope.isSuccess()) {
+        const std::weak_ptr<platform::RefreshFooter> weak = footer;
+        std::make_shared<platform::AlertView>(QString(), envelope.result().text(), QStringLiteral("确认"),
+                                              QStringList(),
+                                              [weak](int) {
+                                                  if (const auto shown = weak.lock()) shown->endRefreshing();
+                                              })
+            ->show();
+        return;
+    }
+    auto records = recordsWithArray<RPProductDetailCommentEntity>(envelope[QStringLiteral("result")]);
+    if (records.empty()) {
+        footer->setTitle(kNoMore, RefreshControl::State::Idle);
+        footer->endRefreshingWithNoMoreData();
+        return;
+    }
+    footer->setTitle(kMoreIdle, RefreshControl::State::Idle);
+    m_entity->commentsArr.insert(m_entity->commentsArr.end(), records.begin(), records.end());
+    ++m_index;
+    m_commentTV->reloadData();
+    footer->endRefreshing();
+}
