@@ -218,3 +218,50 @@ TEST_F(ProductRoutesTest, UnknownProductsAreOffTheShelfAndPagesAndPicturesAreSer
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductRoutesTest, ALikeNeedsALiveSessionAndShowsInTheShoppersDetail)
+{
+    const QJsonObject login = client->post(
+        "/login", {{"mobilephone", "13800138000"}, {"passwd", "ruva2024"}, {"tokenContent", "d"}});
+    ASSERT_EQ(login.value("status").toInt(), 0);
+    const QString token = login.value("result").toString();
+    const QJsonValue userId = login.value("userId");
+    // The last product of the store: not among the demo account's own likes.
+    const QJsonArray lastPage =
+        client->post("/recom/product", {{"currentPage", 10}, {"number", 20}}).value("result").toArray();
+    const qint64 productId = lastPage.last().toObject().value("productId").toInteger();
+    const auto detailOf = [&](const QJsonValue &sessionToken) {
+        return client
+            ->post("/product/detail/v3",
+                   {{"productId", productId}, {"userId", userId}, {"token", sessionToken}})
+            .value("productList")
+            .toArray()
+            .first()
+            .toObject();
+    };
+    const int before = detailOf(token).value("praiseCount").toInt();
+    EXPECT_EQ(detailOf(token).value("isPraise").toInt(), 0);
+
+    for (const QJsonObject &stranger :
+         {QJsonObject{{"productId", productId}},
+          QJsonObject{{"productId", productId}, {"userId", userId}, {"token", "forged"}}}) {
+        EXPECT_EQ(client->post("/product/praise", stranger).value("status").toInt(), -6);
+    }
+    const QJsonObject session{{"productId", productId}, {"userId", userId}, {"token", token}};
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_EQ(client->post("/product/praise", session).value("status").toInt(), 0);
+    EXPECT_EQ(detailOf(token).value("isPraise").toInt(), 1);
+    EXPECT_EQ(detailOf(token).value("praiseCount").toInt(), before + 1) << "one like however often liked";
+    EXPECT_EQ(detailOf("").value("isPraise").toInt(), 0) << "another shopper does not like it";
+
+    EXPECT_EQ(client->post("/product/praise/cancel", session).value("status").toInt(), 0);
+    EXPECT_EQ(detailOf(token).value("isPraise").toInt(), 0);
+    EXPECT_EQ(detailOf(token).value("praiseCount").toInt(), before);
+    QJsonObject unknown = session;
+    unknown.insert("productId", 99999);
+    EXPECT_EQ(client->post("/product/praise", unknown).value("status").toInt(), 1);
+}
+
+}  // namespace

@@ -36,6 +36,9 @@ public:
 
     // Likes the product (again: no change), or withdraws the like.
     void likeProduct(qint64 userId, qint64 productId, bool liked);
+    bool likesProduct(qint64 userId, qint64 productId) const;
+    // How many shoppers of this store like the product.
+    int productLikes(qint64 productId) const;
     void likeReport(qint64 userId, const Report &report, bool liked);
 
 private:

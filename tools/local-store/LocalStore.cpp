@@ -19,6 +19,7 @@
 #include "PersonCentreRoutes.h"
 #include "PictureShop.h"
 #include "ProductFacts.h"
+#include "ProductLikes.h"
 #include "ProductRoutes.h"
 #include "ProfileRoutes.h"
 #include "RouteTable.h"
@@ -37,7 +38,6 @@ struct LocalStore::Parts {
           feed(std::move(feedData)),
           media(pictures, std::move(pages)),
           homeFeed(catalog, feed),
-          product(catalog, feed, homeFeed, media),
           database(std::move(stateDatabase)),
           sessions(*database, clock),
           accounts(*database, clock, hashCost, pictures),
@@ -50,6 +50,8 @@ struct LocalStore::Parts {
           notices(*database, sessions, clock),
           likes(*database, sessions, clock, catalog, pictures),
           personCentre(*database, sessions, clock, profiles, notices),
+          praise(likes, sessions, catalog),
+          product(catalog, feed, homeFeed, media, praise),
           server([this](const StoreRequest &request) { return answer(request); })
     {
         homeFeed.setNow([this] { return clock.nowMs(); });
@@ -107,6 +109,7 @@ struct LocalStore::Parts {
         profiles.addTo(routes);
         notices.addTo(routes);
         likes.addTo(routes);
+        praise.addTo(routes);
     }
 
     Catalog catalog;
@@ -116,7 +119,6 @@ struct LocalStore::Parts {
     HomeFeedRoutes homeFeed;
     AppServiceRoutes appService;
     PaymentRoutes payments;
-    ProductRoutes product;
     std::unique_ptr<StateDatabase> database;
     StoreClock clock;
     Sessions sessions;
@@ -130,6 +132,8 @@ struct LocalStore::Parts {
     NoticeBoard notices;
     Likes likes;
     PersonCentreRoutes personCentre;
+    ProductLikes praise;
+    ProductRoutes product;
     RouteTable routes;
     StoreServer server;
 };

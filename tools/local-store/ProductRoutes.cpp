@@ -4,6 +4,7 @@
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
 #include "MediaRoutes.h"
+#include "ProductLikes.h"
 #include "RouteTable.h"
 
 namespace {
@@ -23,8 +24,8 @@ QJsonValue textParameter(const StoreRequest &request, const QString &name)
 }  // namespace
 
 ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
-                             const MediaRoutes &media)
-    : m_catalog(catalog), m_feed(feed), m_flashSale(flashSale), m_media(media)
+                             const MediaRoutes &media, const ProductLikes &likes)
+    : m_catalog(catalog), m_feed(feed), m_flashSale(flashSale), m_media(media), m_likes(likes)
 {
 }
 
@@ -84,6 +85,8 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
     }
     const ProductFacts facts(*product);
     QJsonObject item = facts.productItem(request.origin);
+    item.insert(QStringLiteral("isPraise"), m_likes.likedBy(request, product->productId) ? 1 : 0);
+    item.insert(QStringLiteral("praiseCount"), m_likes.count(product->productId));
     const QString page = QStringLiteral("product-%1").arg(product->productId);
     if (m_media.hasPage(page))
         item.insert(QStringLiteral("descriptionUrl"), MediaRoutes::pageAddress(request.origin, page));

@@ -12,17 +12,19 @@ class Catalog;
 class HomeFeed;
 class HomeFeedRoutes;
 class MediaRoutes;
+class ProductLikes;
 class RouteTable;
 
-// The product page's calls: the whole detail (/product/detail/v3), the SKU lists (/order/sku), one
-// SKU's stock (/order/sku/detail), the paged reviews (/product/comment/v3) and the store's clock
-// (/user/cutime, asked before a flash-sale product is bought), plus the description pages their detail
-// names. A product of the running flash sale is sold at its flash price until the sale ends.
+// The product page's calls: the whole detail (/product/detail/v3, telling a shopper with a live
+// session whether they like the product), the SKU lists (/order/sku), one SKU's stock
+// (/order/sku/detail), the paged reviews (/product/comment/v3) and the store's clock (/user/cutime,
+// asked before a flash-sale product is bought), plus the description pages their detail names. A
+// product of the running flash sale is sold at its flash price until the sale ends.
 class ProductRoutes {
 public:
     // A product whose page data/pages holds as product-<id>.html shows that page as its description.
     ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
-                  const MediaRoutes &media);
+                  const MediaRoutes &media, const ProductLikes &likes);
 
     void addTo(RouteTable &routes);
 
@@ -45,4 +47,5 @@ private:
     const HomeFeed &m_feed;
     HomeFeedRoutes &m_flashSale;
     const MediaRoutes &m_media;
+    const ProductLikes &m_likes;
 };
