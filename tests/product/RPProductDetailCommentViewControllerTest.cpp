@@ -185,7 +185,8 @@ TEST_F(ReviewsPageTest, AReviewRowShowsNameStarsDateAndText)
     EXPECT_EQ(row.scoreView()->redView()->frame(), QRectF(0, -0.5, 52, 13)) << "three red stars";
     EXPECT_EQ(row.timeLable()->text(), review.createTime);
     EXPECT_EQ(row.timeLable()->frame(), QRectF(375 - 115, 19.5, 100, 25));
-    EXPECT_EQ(row.conTextLabel()->frame(), QRectF(65, 19.5 + 32, 375 - 68, 30)) << "as wide as it was measured";
+    EXPECT_EQ(row.conTextLabel()->frame(), QRectF(65, 19.5 + 32, 375 - 68, 30))
+        << "as wide as it was measured";
     EXPECT_EQ(row.baseView()->frame(), QRectF(0, 0, 375, 90));
     EXPECT_FALSE(row.infoIamgeView()->image().isNull()) << "the avatar placeholder";
 

@@ -6,8 +6,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 
-#include "support/PictureBytes.h"
 #include "support/Gestures.h"
+#include "support/PictureBytes.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"
 #include "ui/ScreenFixture.h"
