@@ -2,6 +2,9 @@
 
 // What the list benchmarks share: the home feed as a client shows it against the test store, the
 // views alive in a window and the resident memory.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -9,6 +12,7 @@
 
 #include <memory>
 
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/Value.h"
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
@@ -117,5 +121,17 @@ struct FeedClient {
     double loadMs = 0;
     double loadedRssMB = 0;
 };
+
+// Runs the registered benchmarks headless, on the manual clock.
+inline int runBenchmarks(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::Clock::shared().setManual(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace benchsupport

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "AppServiceRoutes.h"
-#include "local-store/StoreClient.h"
+#include "local-store/ShippedStoreTest.h"
 
 namespace {
 
@@ -56,17 +56,8 @@ const std::vector<std::pair<QString, Kind>> productItemKeys = {
     {QStringLiteral("praiseCount"), Kind::Integer}, {QStringLiteral("marketPrice"), Kind::Price},
     {QStringLiteral("basePrice"), Kind::Price},     {QStringLiteral("recommend"), Kind::Text}};
 
-class LocalStoreTest : public ::testing::Test {
+class LocalStoreTest : public ShippedStoreTest {
 protected:
-    void SetUp() override
-    {
-        QString error;
-        store = LocalStore::create(LocalStore::shippedDataFolder(), &error);
-        ASSERT_TRUE(store) << error.toStdString();
-        ASSERT_NE(store->listen(0), 0);
-        client = std::make_unique<StoreClient>(store->origin());
-    }
-
     HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {})
     {
         return client->call(method, pathAndQuery, body);
@@ -75,9 +66,6 @@ protected:
     {
         return client->post(path, parameters);
     }
-
-    std::unique_ptr<LocalStore> store;
-    std::unique_ptr<StoreClient> client;
 };
 
 TEST_F(LocalStoreTest, HomeFeedSendsEveryListWithTheKeyTypesTheClientReads)

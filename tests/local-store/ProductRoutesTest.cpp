@@ -8,31 +8,18 @@
 #include <QSet>
 #include <QUrl>
 
-#include "LocalStore.h"
-#include "local-store/StoreClient.h"
+#include "local-store/ShippedStoreTest.h"
 
 namespace {
 
-class ProductRoutesTest : public ::testing::Test {
+class ProductRoutesTest : public ShippedStoreTest {
 protected:
-    void SetUp() override
-    {
-        QString error;
-        store = LocalStore::create(LocalStore::shippedDataFolder(), &error);
-        ASSERT_TRUE(store) << error.toStdString();
-        ASSERT_NE(store->listen(0), 0);
-        client = std::make_unique<StoreClient>(store->origin());
-    }
-
     QJsonObject detail(qint64 productId)
     {
         return client->post("/product/detail/v3", {{"productId", productId}, {"userId", "0"}, {"token", ""}});
     }
 
     QJsonObject skus(qint64 productId) { return client->post("/order/sku", {{"productId", productId}}); }
-
-    std::unique_ptr<LocalStore> store;
-    std::unique_ptr<StoreClient> client;
 };
 
 bool isPrice(const QJsonValue &value)
