@@ -347,31 +347,4 @@ TEST_F(LocalStoreTest, VersionLookupAndVerdictFollowTheStoreOnlySetting)
     }
 }
 
-TEST_F(LocalStoreTest, PaymentsAreRecordedWithTheResultThatStands)
-{
-    const QJsonObject payment{{"charge", "ch_1"},
-                              {"order_no", "20260101000001"},
-                              {"channel", "wx"},
-                              {"amount", 1990},
-                              {"result", "success"}};
-    EXPECT_EQ(post(QStringLiteral("/_store/pay"), payment).value("result").toString(),
-              QStringLiteral("success"));
-
-    // The store may decide the outcome of the payments to come, whatever the shopper chose.
-    post(QStringLiteral("/_store/pay/outcome"), {{"result", "fail"}});
-    EXPECT_EQ(post(QStringLiteral("/_store/pay"), payment).value("result").toString(),
-              QStringLiteral("fail"));
-
-    QJsonObject incomplete = payment;
-    incomplete.remove("amount");
-    EXPECT_EQ(post(QStringLiteral("/_store/pay"), incomplete).value("status").toInt(), 1);
-
-    const QJsonArray recorded =
-        call("GET", QStringLiteral("/_store/payments")).json().value("result").toArray();
-    ASSERT_EQ(recorded.size(), 2);
-    EXPECT_EQ(recorded.at(0).toObject().value("result").toString(), QStringLiteral("success"));
-    EXPECT_EQ(recorded.at(1).toObject().value("result").toString(), QStringLiteral("fail"));
-    EXPECT_EQ(recorded.at(1).toObject().value("amount").toInt(), 1990);
-}
-
 }  // namespace

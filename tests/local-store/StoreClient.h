@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHttpMultiPart>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -45,6 +47,14 @@ public:
         return answer.json();
     }
 
+    // A JSON POST of an array, as the order calls send their lines, answered with HTTP 200.
+    QJsonObject postLines(const QString &path, const QJsonArray &lines)
+    {
+        const HttpAnswer answer = call("POST", path, QJsonDocument(lines).toJson());
+        EXPECT_EQ(answer.status, 200) << path.toStdString();
+        return answer.json();
+    }
+
     // A GET with `parameters` in the query string, answered with HTTP 200.
     QJsonObject get(const QString &path, const QUrlQuery &parameters = {})
     {
@@ -53,6 +63,38 @@ public:
         const HttpAnswer answer = call("GET", path + query);
         EXPECT_EQ(answer.status, 200) << path.toStdString();
         return answer.json();
+    }
+
+    // A multipart upload as the client's request layer sends it: the fields as text parts, then one part
+    // per file under `fileField`, named "1.png", "2.png" ... with the type image/jpeg.
+    QJsonObject upload(const QString &path, const QJsonObject &fields, const QString &fileField,
+                       const QList<QByteArray> &files)
+    {
+        auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (auto field = fields.begin(); field != fields.end(); ++field) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral("form-data; name=\"%1\"").arg(field.key()));
+            const QJsonValue value = field.value();
+            part.setBody((value.isDouble() ? QString::number(value.toInteger()) : value.toString()).toUtf8());
+            multipart->append(part);
+        }
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("image/jpeg"));
+            part.setHeader(
+                QNetworkRequest::ContentDispositionHeader,
+                QStringLiteral("form-data; name=\"%1\"; filename=\"%2.png\"").arg(fileField).arg(i + 1));
+            part.setBody(files[i]);
+            multipart->append(part);
+        }
+        std::unique_ptr<QNetworkReply> reply(
+            m_network.post(QNetworkRequest(QUrl(m_origin + path)), multipart));
+        multipart->setParent(reply.get());
+        EXPECT_TRUE(pumpUntil([&reply] { return reply->isFinished(); }, 10'000)) << path.toStdString();
+        EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200)
+            << path.toStdString();
+        return QJsonDocument::fromJson(reply->readAll()).object();
     }
 
 private:

@@ -9,11 +9,16 @@
 #include "AddressBook.h"
 #include "AppServiceRoutes.h"
 #include "Catalog.h"
+#include "CheckoutRoutes.h"
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
 #include "Likes.h"
 #include "MediaRoutes.h"
 #include "NoticeBoard.h"
+#include "OrderRecords.h"
+#include "OrderRoutes.h"
+#include "OrderStaffRoutes.h"
+#include "Orders.h"
 #include "OutsideLoginProvider.h"
 #include "PaymentRoutes.h"
 #include "PersonCentreRoutes.h"
@@ -22,13 +27,19 @@
 #include "ProductLikes.h"
 #include "ProductRoutes.h"
 #include "ProfileRoutes.h"
+#include "ReviewRoutes.h"
+#include "Reviews.h"
 #include "RouteTable.h"
 #include "Sessions.h"
+#include "Shelf.h"
 #include "SmsCodes.h"
 #include "SmsRoutes.h"
 #include "StateDatabase.h"
+#include "Stock.h"
 #include "StoreClock.h"
 #include "StoreServer.h"
+#include "StoreSettings.h"
+#include "Uploads.h"
 
 // Declared in the order they depend on each other, so they are destroyed the other way round.
 struct LocalStore::Parts {
@@ -49,9 +60,21 @@ struct LocalStore::Parts {
           profiles(*database, sessions, clock, pictures, addresses),
           notices(*database, sessions, clock),
           likes(*database, sessions, clock, catalog, pictures),
-          personCentre(*database, sessions, clock, profiles, notices),
+          uploads(*database, clock),
+          stock(*database),
+          settings(*database),
+          reviews(*database, clock),
           praise(likes, sessions, catalog),
-          product(catalog, feed, homeFeed, media, praise),
+          product(catalog, feed, homeFeed, media, praise, stock, reviews),
+          orders(*database, clock, stock, settings),
+          shelf(catalog, feed, homeFeed),
+          payments(*database, orders, shelf, sessions, settings, clock),
+          records(shelf),
+          checkout(shelf, stock, orders, addresses, sessions),
+          orderRoutes(orders, records, reviews, sessions, clock),
+          reviewRoutes(orders, reviews, uploads, sessions),
+          orderStaff(orders, stock, clock),
+          personCentre(*database, sessions, clock, profiles, notices, orders),
           server([this](const StoreRequest &request) { return answer(request); })
     {
         homeFeed.setNow([this] { return clock.nowMs(); });
@@ -79,6 +102,12 @@ struct LocalStore::Parts {
         profiles.createTables();
         notices.createTables();
         likes.createTables();
+        uploads.createTables();
+        stock.createTables();
+        settings.createTables();
+        orders.createTables();
+        payments.createTables();
+        reviews.createTables();
         const bool fresh = database->value(QStringLiteral("SELECT COUNT(*) FROM users")).toLongLong() == 0;
         accounts.seed();
         const auto demo = accounts.byPhone(QString::fromLatin1(Accounts::kDemoPhone));
@@ -110,6 +139,11 @@ struct LocalStore::Parts {
         notices.addTo(routes);
         likes.addTo(routes);
         praise.addTo(routes);
+        uploads.addTo(routes);
+        checkout.addTo(routes);
+        orderRoutes.addTo(routes);
+        reviewRoutes.addTo(routes);
+        orderStaff.addTo(routes);
     }
 
     Catalog catalog;
@@ -118,7 +152,6 @@ struct LocalStore::Parts {
     MediaRoutes media;
     HomeFeedRoutes homeFeed;
     AppServiceRoutes appService;
-    PaymentRoutes payments;
     std::unique_ptr<StateDatabase> database;
     StoreClock clock;
     Sessions sessions;
@@ -131,9 +164,21 @@ struct LocalStore::Parts {
     ProfileRoutes profiles;
     NoticeBoard notices;
     Likes likes;
-    PersonCentreRoutes personCentre;
+    Uploads uploads;
+    Stock stock;
+    StoreSettings settings;
+    Reviews reviews;
     ProductLikes praise;
     ProductRoutes product;
+    Orders orders;
+    Shelf shelf;
+    PaymentRoutes payments;
+    OrderRecords records;
+    CheckoutRoutes checkout;
+    OrderRoutes orderRoutes;
+    ReviewRoutes reviewRoutes;
+    OrderStaffRoutes orderStaff;
+    PersonCentreRoutes personCentre;
     RouteTable routes;
     StoreServer server;
 };
@@ -219,12 +264,17 @@ QString LocalStore::storePathsHelp()
                "verdict:\n"
                "                               {\"version\": \"2.4.0\", \"verdict\": 0|1|2} (1 forced, 2\n"
                "                               optional update); at start %2 and 0.\n"
-               "  POST /_store/pay             The payment stand-in's report of a payment (it records it).\n"
+               "  POST /_store/pay             The payment stand-in's report of a payment: {\"charge\", "
+               "\"order_no\",\n"
+               "                               \"channel\", \"amount\", \"result\"} for a charge of "
+               "/order/paypre;\n"
+               "                               a success marks its orders paid. Answers the result that "
+               "stands.\n"
                "  POST /_store/pay/outcome     {\"result\": \"success\"|\"cancel\"|\"fail\"} decides the "
                "payments\n"
                "                               to come, whatever the shopper chose; \"\" lets the choice "
                "stand.\n"
-               "  GET  /_store/payments        The payments recorded.\n"
+               "  GET  /_store/payments        The payments recorded, oldest first.\n"
                "  GET  /_store/sms?phone=N     The newest SMS code sent to N (codes are also printed to the\n"
                "                               log, and never sent to the client).\n"
                "  POST /_store/clock/advance   Moves the store's clock on. Body: {\"seconds\": N}; SMS "
@@ -239,9 +289,12 @@ QString LocalStore::storePathsHelp()
                "  GET  /images/<name>.png|.jpg Pictures drawn on demand; every picture address points here.\n"
                "  GET  /pages/<name>.html      The web pages of data/pages that banners and activities "
                "open.\n"
-               "  GET  /descriptions/<id>.html The picture-text page of product <id>.\n")
-        .arg(HomeFeedRoutes::maxFlashSeconds)
-        .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion))
-        .arg(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword))
-        .arg(SmsCodes::kCodeLifetimeSeconds / 60);
+               "  GET  /descriptions/<id>.html The picture-text page of product <id>.\n"
+               "  GET  /uploads/<name>         The photos shoppers uploaded with reviews and after-sale "
+               "claims.\n")
+               .arg(HomeFeedRoutes::maxFlashSeconds)
+               .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion))
+               .arg(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword))
+               .arg(SmsCodes::kCodeLifetimeSeconds / 60) +
+           OrderStaffRoutes::help();
 }

@@ -1,6 +1,7 @@
 #include "PersonCentreRoutes.h"
 
 #include "NoticeBoard.h"
+#include "Orders.h"
 #include "ProfileRoutes.h"
 #include "RouteTable.h"
 #include "Sessions.h"
@@ -9,8 +10,13 @@
 
 PersonCentreRoutes::PersonCentreRoutes(StateDatabase &database, const Sessions &sessions,
                                        const StoreClock &clock, const ProfileRoutes &profiles,
-                                       NoticeBoard &notices)
-    : m_database(database), m_sessions(sessions), m_clock(clock), m_profiles(profiles), m_notices(notices)
+                                       NoticeBoard &notices, Orders &orders)
+    : m_database(database),
+      m_sessions(sessions),
+      m_clock(clock),
+      m_profiles(profiles),
+      m_notices(notices),
+      m_orders(orders)
 {
 }
 
@@ -45,11 +51,11 @@ StoreReply PersonCentreRoutes::profile(const StoreRequest &request)
     const std::optional<QJsonObject> result = m_profiles.record(*user.id, request.origin);
     if (!result)
         return StoreReply::refusal(Sessions::kExpiredStatus, QStringLiteral("登录已失效，请重新登录"));
-    // No orders until the store keeps them.
-    return StoreReply::success({{QStringLiteral("result"), *result},
-                                {QStringLiteral("wpayOrderCounts"), 0},
-                                {QStringLiteral("waitOrderCounts"), 0},
-                                {QStringLiteral("wcomOrderCounts"), 0}});
+    return StoreReply::success(
+        {{QStringLiteral("result"), *result},
+         {QStringLiteral("wpayOrderCounts"), m_orders.count(*user.id, Orders::List::AwaitingPayment)},
+         {QStringLiteral("waitOrderCounts"), m_orders.count(*user.id, Orders::List::AwaitingReceipt)},
+         {QStringLiteral("wcomOrderCounts"), m_orders.count(*user.id, Orders::List::AwaitingReview)}});
 }
 
 StoreReply PersonCentreRoutes::newMessages(const StoreRequest &request)

@@ -7,6 +7,7 @@
 
 #include "MediaRoutes.h"
 #include "PictureShop.h"
+#include "Stock.h"
 
 namespace {
 
@@ -186,10 +187,32 @@ int ProductFacts::totalStock() const
     return total;
 }
 
-QString ProductFacts::postPrice() const
+void ProductFacts::applyStockLeft(const Stock &stock)
 {
-    return fenOf(m_product.marketPrice) >= 9900 ? QStringLiteral("0") : QStringLiteral("10");
+    for (Sku &sku : m_skus) sku.stock = stock.left(m_product.productId, sku.skuProps, false, sku.stock);
 }
+
+QString ProductFacts::postPrice() const { return QString::number(postFen() / 100); }
+
+qint64 ProductFacts::postFen() const { return fenOf(m_product.marketPrice) >= 9900 ? 0 : 1000; }
+
+QString ProductFacts::skuDescription(const QString &skuProps) const
+{
+    QStringList pairs;
+    const QStringList chosen = skuProps.split(QLatin1Char(';'));
+    for (size_t i = 0; i < m_properties.size() && i < size_t(chosen.size()); ++i) {
+        const qint64 valueId = chosen[qsizetype(i)].section(QLatin1Char(':'), 1).toLongLong();
+        for (const Value &value : m_properties[i].values) {
+            if (value.valueId == valueId)
+                pairs.append(m_properties[i].proName + QLatin1Char(':') + value.name);
+        }
+    }
+    return pairs.join(QLatin1Char(' '));
+}
+
+QString ProductFacts::addOnTitle() { return QStringLiteral("满减"); }
+
+QString ProductFacts::addOnDescription() { return QStringLiteral("满100减20，可跨店使用"); }
 
 QString ProductFacts::priceText(qint64 fen)
 {
@@ -203,10 +226,10 @@ QJsonObject ProductFacts::productItem(const QString &origin) const
     item.insert(QStringLiteral("descriptionUrl"), descriptionAddress(origin, m_product.productId));
     item.insert(QStringLiteral("isSku"), 1);
     item.insert(QStringLiteral("unit"), m_unit);
-    item.insert(QStringLiteral("vendorId"), 1 + m_product.productId % 5);
+    item.insert(QStringLiteral("vendorId"), vendorId());
     item.insert(QStringLiteral("postPrice"), postPrice());
     item.insert(QStringLiteral("isFlash"), 0);
-    item.insert(QStringLiteral("isBackapp"), 0);
+    item.insert(QStringLiteral("isBackapp"), backapp() ? 1 : 0);
     return item;
 }
 
@@ -263,10 +286,10 @@ QJsonArray ProductFacts::detailPictures(const QString &origin) const
 void ProductFacts::insertAddOn(QJsonObject &reply) const
 {
     reply.insert(QStringLiteral("plusType"), m_addOn ? 1 : 0);
-    reply.insert(QStringLiteral("plusAllPrice"), m_addOn ? QStringLiteral("100.00") : QString());
-    reply.insert(QStringLiteral("plusPrice"), m_addOn ? QStringLiteral("20.00") : QString());
-    reply.insert(QStringLiteral("plusTitle"), m_addOn ? QStringLiteral("满减") : QString());
-    reply.insert(QStringLiteral("plusDesc"), m_addOn ? QStringLiteral("满100减20，可跨店使用") : QString());
+    reply.insert(QStringLiteral("plusAllPrice"), m_addOn ? priceText(kAddOnThresholdFen) : QString());
+    reply.insert(QStringLiteral("plusPrice"), m_addOn ? priceText(kAddOnDiscountFen) : QString());
+    reply.insert(QStringLiteral("plusTitle"), m_addOn ? addOnTitle() : QString());
+    reply.insert(QStringLiteral("plusDesc"), m_addOn ? addOnDescription() : QString());
 }
 
 QJsonArray ProductFacts::propertyList() const

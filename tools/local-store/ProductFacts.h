@@ -11,6 +11,7 @@
 #include "Catalog.h"
 
 class PictureShop;
+class Stock;
 
 // What the store tells about one product beyond its list item: its SKU properties and SKUs with their
 // prices and stock, pictures, buy tags, parameters, detail pictures, add-on offer and reviews. None
@@ -50,9 +51,18 @@ public:
     // the stock of every SKU it may still become. None for a key that fits none of the product's SKUs.
     std::optional<int> stockFor(const QString &skuProps) const;
     int totalStock() const;
+    // From now on the SKUs' stock is what is left of it after the store's orders took theirs.
+    void applyStockLeft(const Stock &stock);
 
     QString unit() const { return m_unit; }
     QString postPrice() const;
+    qint64 postFen() const;
+    qint64 vendorId() const { return 1 + m_product.productId % 5; }
+    // Food is not taken back; everything else may be returned or exchanged.
+    bool backapp() const { return m_product.catalogId != QLatin1String("104"); }
+    bool addOn() const { return m_addOn; }
+    // "颜色:经典黑 尺码:M" for a complete key of the product.
+    QString skuDescription(const QString &skuProps) const;
     int reviewCount() const { return m_reviewCount; }
 
     // The answers' parts; every address points at `origin`.
@@ -61,6 +71,11 @@ public:
     QJsonArray buyTags() const;
     QJsonArray parameters() const;
     QJsonArray detailPictures(const QString &origin) const;
+    // The add-on offer of the products that have one: so much off when such goods come to so much.
+    static constexpr qint64 kAddOnThresholdFen = 10000;
+    static constexpr qint64 kAddOnDiscountFen = 2000;
+    static QString addOnTitle();
+    static QString addOnDescription();
     // plusType, plusAllPrice, plusTitle, plusPrice and plusDesc, for the top level of the detail reply.
     void insertAddOn(QJsonObject &reply) const;
     QJsonArray propertyList() const;

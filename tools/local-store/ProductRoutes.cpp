@@ -4,8 +4,11 @@
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
 #include "MediaRoutes.h"
+#include "PageRequest.h"
 #include "ProductLikes.h"
+#include "Reviews.h"
 #include "RouteTable.h"
+#include "Stock.h"
 
 namespace {
 
@@ -24,8 +27,15 @@ QJsonValue textParameter(const StoreRequest &request, const QString &name)
 }  // namespace
 
 ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
-                             const MediaRoutes &media, const ProductLikes &likes)
-    : m_catalog(catalog), m_feed(feed), m_flashSale(flashSale), m_media(media), m_likes(likes)
+                             const MediaRoutes &media, const ProductLikes &likes, const Stock &stock,
+                             const Reviews &reviews)
+    : m_catalog(catalog),
+      m_feed(feed),
+      m_flashSale(flashSale),
+      m_media(media),
+      m_likes(likes),
+      m_stock(stock),
+      m_reviews(reviews)
 {
 }
 
@@ -57,7 +67,9 @@ std::optional<ProductFacts> ProductRoutes::facts(const StoreRequest &request, St
         *refusal = StoreReply::refusal(1, QStringLiteral("商品不存在"));
         return std::nullopt;
     }
-    return ProductFacts(*product);
+    ProductFacts facts(*product);
+    facts.applyStockLeft(m_stock);
+    return facts;
 }
 
 void ProductRoutes::insertFlashSale(QJsonObject &item, qint64 productId)
@@ -66,10 +78,11 @@ void ProductRoutes::insertFlashSale(QJsonObject &item, qint64 productId)
     const std::optional<qint64> end = flash ? m_flashSale.runningFlashEnd() : std::nullopt;
     if (!end) return;
     item.insert(QStringLiteral("isFlash"), 1);
-    // During the sale the stock left is the sale's.
-    item.insert(QStringLiteral("buyMax"), flash->flashBuyMax);
+    // During the sale the stock left is what is left of the sale's.
+    const int left = m_stock.left(productId, QString(), true, flash->flashBuyMax);
+    item.insert(QStringLiteral("buyMax"), left);
     item.insert(QStringLiteral("flashPrice"), flash->flashPrice);
-    item.insert(QStringLiteral("flashBuyMax"), flash->flashBuyMax);
+    item.insert(QStringLiteral("flashBuyMax"), left);
     item.insert(QStringLiteral("flashEndTime"), *end);
 }
 
@@ -83,7 +96,8 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
         return StoreReply::success(
             {{QStringLiteral("productList"), QJsonArray()}, {QStringLiteral("productCommentListCount"), 0}});
     }
-    const ProductFacts facts(*product);
+    ProductFacts facts(*product);
+    facts.applyStockLeft(m_stock);
     QJsonObject item = facts.productItem(request.origin);
     item.insert(QStringLiteral("isPraise"), m_likes.likedBy(request, product->productId) ? 1 : 0);
     item.insert(QStringLiteral("praiseCount"), m_likes.count(product->productId));
@@ -91,13 +105,14 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
     if (m_media.hasPage(page))
         item.insert(QStringLiteral("descriptionUrl"), MediaRoutes::pageAddress(request.origin, page));
     insertFlashSale(item, product->productId);
-    QJsonObject reply{{QStringLiteral("productList"), QJsonArray{item}},
-                      {QStringLiteral("productTopImagesList"), facts.topPictures(request.origin)},
-                      {QStringLiteral("productCommentList"), facts.reviews(request.origin, 0, detailReviews)},
-                      {QStringLiteral("productCommentListCount"), facts.reviewCount()},
-                      {QStringLiteral("parameterProductList"), facts.parameters()},
-                      {QStringLiteral("buyTagList"), facts.buyTags()},
-                      {QStringLiteral("productDetailImagesList"), facts.detailPictures(request.origin)}};
+    QJsonObject reply{
+        {QStringLiteral("productList"), QJsonArray{item}},
+        {QStringLiteral("productTopImagesList"), facts.topPictures(request.origin)},
+        {QStringLiteral("productCommentList"), reviewPage(facts, request.origin, 0, detailReviews)},
+        {QStringLiteral("productCommentListCount"), reviewCount(facts)},
+        {QStringLiteral("parameterProductList"), facts.parameters()},
+        {QStringLiteral("buyTagList"), facts.buyTags()},
+        {QStringLiteral("productDetailImagesList"), facts.detailPictures(request.origin)}};
     facts.insertAddOn(reply);
     return StoreReply::success(reply);
 }
@@ -128,14 +143,26 @@ StoreReply ProductRoutes::reviews(const StoreRequest &request) const
     StoreReply refusal;
     const std::optional<ProductFacts> product = facts(request, &refusal);
     if (!product) return refusal;
-    const std::optional<qint64> page = request.integerParameter(QStringLiteral("currentPage"));
-    if (!page || *page < 1) return StoreReply::refusal(1, QStringLiteral("页码无效"));
-    const std::optional<qint64> size = request.integerParameter(QStringLiteral("number"), 20);
-    if (!size || *size < 1 || *size > maxPageSize)
-        return StoreReply::refusal(1, QStringLiteral("每页数量应在 1 到 %1 之间").arg(maxPageSize));
-    // Pages past the end are empty; the bound keeps (page - 1) * size far from overflowing.
-    const qint64 first = *page > product->reviewCount() ? product->reviewCount() : (*page - 1) * *size;
-    return StoreReply::success({{QStringLiteral("result"), product->reviews(request.origin, first, *size)}});
+    const std::optional<PageRequest> page = PageRequest::read(request, &refusal);
+    if (!page) return refusal;
+    return StoreReply::success(
+        {{QStringLiteral("result"), reviewPage(*product, request.origin, page->offset, page->size)}});
+}
+
+qint64 ProductRoutes::reviewCount(const ProductFacts &facts) const
+{
+    return m_reviews.count(facts.product().productId) + facts.reviewCount();
+}
+
+QJsonArray ProductRoutes::reviewPage(const ProductFacts &facts, const QString &origin, qint64 first,
+                                     qint64 count) const
+{
+    const qint64 productId = facts.product().productId;
+    const qint64 own = m_reviews.count(productId);
+    QJsonArray page = m_reviews.page(productId, first, count, origin);
+    const QJsonArray more = facts.reviews(origin, std::max<qint64>(first - own, 0), count - page.size());
+    for (const QJsonValue &review : more) page.append(review);
+    return page;
 }
 
 StoreReply ProductRoutes::descriptionPage(const StoreRequest &request) const

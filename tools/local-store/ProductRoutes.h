@@ -13,7 +13,9 @@ class HomeFeed;
 class HomeFeedRoutes;
 class MediaRoutes;
 class ProductLikes;
+class Reviews;
 class RouteTable;
+class Stock;
 
 // The product page's calls: the whole detail (/product/detail/v3, telling a shopper with a live
 // session whether they like the product), the SKU lists (/order/sku), one SKU's stock
@@ -24,11 +26,10 @@ class ProductRoutes {
 public:
     // A product whose page data/pages holds as product-<id>.html shows that page as its description.
     ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
-                  const MediaRoutes &media, const ProductLikes &likes);
+                  const MediaRoutes &media, const ProductLikes &likes, const Stock &stock,
+                  const Reviews &reviews);
 
     void addTo(RouteTable &routes);
-
-    static constexpr qint64 maxPageSize = 100;
 
 private:
     StoreReply detail(const StoreRequest &request);
@@ -42,10 +43,16 @@ private:
     std::optional<ProductFacts> facts(const StoreRequest &request, StoreReply *refusal) const;
     // The flash-sale fields of a product the running sale lists.
     void insertFlashSale(QJsonObject &item, qint64 productId);
+    // Reviews [first, first + count) of the product: the shoppers' own, newest first, then the
+    // store's.
+    QJsonArray reviewPage(const ProductFacts &facts, const QString &origin, qint64 first, qint64 count) const;
+    qint64 reviewCount(const ProductFacts &facts) const;
 
     const Catalog &m_catalog;
     const HomeFeed &m_feed;
     HomeFeedRoutes &m_flashSale;
     const MediaRoutes &m_media;
     const ProductLikes &m_likes;
+    const Stock &m_stock;
+    const Reviews &m_reviews;
 };

@@ -1,8 +1,6 @@
 #include "ProfileRoutes.h"
 
-#include <QBuffer>
 #include <QDate>
-#include <QImageReader>
 #include <QUrl>
 
 #include "AddressBook.h"
@@ -13,37 +11,11 @@
 #include "Sessions.h"
 #include "StateDatabase.h"
 #include "StoreClock.h"
+#include "UploadedPicture.h"
 
 namespace {
 
 const QString kPicturesFolder = QStringLiteral("/images/");
-
-struct PictureType {
-    const char *format;  // as QImageReader names it
-    const char *extension;
-    const char *contentType;
-};
-constexpr PictureType kPictureTypes[] = {
-    {"jpeg", "jpg", "image/jpeg"}, {"png", "png", "image/png"}, {"gif", "gif", "image/gif"}};
-
-// The type of a picture the store accepts, read from the bytes (never from the name or the part's
-// declared type); none for anything else or a picture too large to decode safely.
-const PictureType *acceptedPicture(const QByteArray &bytes)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > ProfileRoutes::kMaxUploadSide ||
-        size.height() > ProfileRoutes::kMaxUploadSide || reader.read().isNull())
-        return nullptr;
-    for (const PictureType &type : kPictureTypes) {
-        if (format == type.format) return &type;
-    }
-    return nullptr;
-}
 
 // A birthday part: "0" or nothing means not set (stored empty).
 std::optional<qint64> birthPart(const StoreRequest &request, const QString &key)
@@ -132,7 +104,7 @@ StoreReply ProfileRoutes::upload(const StoreRequest &request)
     const QByteArray &bytes = request.files.front().data;
     if (bytes.size() > kMaxUploadBytes)
         return StoreReply::refusal(1, QStringLiteral("图片不能超过%1MB").arg(kMaxUploadBytes / 1024 / 1024));
-    const PictureType *type = acceptedPicture(bytes);
+    const std::optional<UploadedPicture> type = UploadedPicture::of(bytes);
     if (!type) return StoreReply::refusal(1, QStringLiteral("请上传JPG、PNG或GIF图片"));
     const QString name =
         QStringLiteral("upload-%1.%2").arg(secrets::randomToken().left(24), QLatin1String(type->extension));

@@ -7,6 +7,7 @@
 
 #include "StoreReply.h"
 #include "StoreRequest.h"
+#include "UploadedPicture.h"
 
 class AddressBook;
 class PictureShop;
@@ -29,8 +30,8 @@ class StoreClock;
 // picture of this store. The bound mobile number is not changed here: only the SMS binding does that.
 class ProfileRoutes {
 public:
-    static constexpr qint64 kMaxUploadBytes = 2 * 1024 * 1024;
-    static constexpr int kMaxUploadSide = 4096;
+    static constexpr qint64 kMaxUploadBytes = UploadedPicture::kMaxBytes;
+    static constexpr int kMaxUploadSide = UploadedPicture::kMaxSide;
     static constexpr int kKeptUploads = 5;
     static constexpr int kMaxNameLength = 20;
     static constexpr int kMaxPlaceLength = 20;

@@ -30,15 +30,18 @@ void Sessions::close(const QString &token)
                        {secrets::digest(token)});
 }
 
-Sessions::User Sessions::resolve(const StoreRequest &request, const QString &tokenKey) const
+Sessions::User Sessions::resolve(const StoreRequest &request, const QString &tokenKey,
+                                 UserId userIdSent) const
 {
     const QJsonValue token = request.parameter(tokenKey);
+    const bool userIdAbsent = request.parameter(QStringLiteral("userId")).isUndefined();
     const std::optional<qint64> userId = request.integerParameter(QStringLiteral("userId"));
-    if (token.isString() && !token.toString().isEmpty() && userId) {
+    if (token.isString() && !token.toString().isEmpty() &&
+        (userId || (userIdAbsent && userIdSent == UserId::MayBeLeftOut))) {
         const QVariant owner =
             m_database.value(QStringLiteral("SELECT user_id FROM sessions WHERE token_digest = ?"),
                              {secrets::digest(token.toString())});
-        if (owner.isValid() && owner.toLongLong() == *userId) return {*userId, {}};
+        if (owner.isValid() && (!userId || owner.toLongLong() == *userId)) return {owner.toLongLong(), {}};
     }
     return {std::nullopt, StoreReply::refusal(kExpiredStatus, QStringLiteral("登录已失效，请重新登录"))};
 }

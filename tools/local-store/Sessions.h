@@ -34,8 +34,11 @@ public:
     // Ends the session of `token`, if there is one.
     void close(const QString &token);
     // The user whose session the request names by `tokenKey` (`token` unless a call carries another
-    // token under that key) and `userId`.
-    User resolve(const StoreRequest &request, const QString &tokenKey = QStringLiteral("token")) const;
+    // token under that key) and `userId`. Where a client sends only the token (`UserId::MayBeLeftOut`), the
+    // token alone names the user; a `userId` that is sent must still be the session's.
+    enum class UserId { Required, MayBeLeftOut };
+    User resolve(const StoreRequest &request, const QString &tokenKey = QStringLiteral("token"),
+                 UserId userIdSent = UserId::Required) const;
 
 private:
     StateDatabase &m_database;

@@ -1,5 +1,6 @@
 #include "StoreRequest.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <cmath>
@@ -11,6 +12,13 @@ QJsonValue StoreRequest::parameter(const QString &name) const
         return query.queryItemValue(name, QUrl::FullyDecoded);
     }
     return body.toObject().value(name);
+}
+
+StoreRequest StoreRequest::firstEntry() const
+{
+    StoreRequest first = *this;
+    first.body = body.toArray().at(0);
+    return first;
 }
 
 QString StoreRequest::text(const QString &name) const { return parameter(name).toString(); }

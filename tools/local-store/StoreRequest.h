@@ -29,6 +29,9 @@ struct StoreRequest {
     // The first file sent under the form field `name`; null when there is none.
     const File *file(const QString &name) const;
 
+    // The same request with the first entry of an array body as its body: the order calls send an
+    // array of lines, and the first carries the session and what concerns the whole order.
+    StoreRequest firstEntry() const;
     // A parameter of the query (GET) or of the body object (POST); undefined when absent.
     QJsonValue parameter(const QString &name) const;
     // A parameter sent as a text; empty when it is absent or not a text.

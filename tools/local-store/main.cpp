@@ -15,7 +15,7 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The local store: answers the client's calls on 127.0.0.1 with the goods of its data "
-                       "folder and keeps accounts, sessions and SMS codes in its state folder.\n\n") +
+                       "folder and keeps accounts, sessions, SMS codes, orders and payments in its state folder.\n\n") +
         LocalStore::storePathsHelp());
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
@@ -30,7 +30,7 @@ int main(int argc, char **argv)
         QStringLiteral("DIR"), shippedData);
     const QCommandLineOption stateOption(
         QStringLiteral("state"),
-        QStringLiteral("State folder: accounts, sessions, codes (default %1).")
+        QStringLiteral("State folder: accounts, sessions, codes, orders, payments, reviews (default %1).")
             .arg(LocalStore::defaultStateDir()),
         QStringLiteral("DIR"), LocalStore::defaultStateDir());
     const QCommandLineOption resetOption(

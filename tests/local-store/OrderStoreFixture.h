@@ -1,0 +1,198 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+
+#include <memory>
+
+#include "Accounts.h"
+#include "LocalStore.h"
+#include "local-store/StoreClient.h"
+
+// The store's order side over real HTTP: a store whose state lives in a temporary folder (so it outlives
+// a restart), on a clock the test moves, with the flash sale running for an hour, and the demo shopper
+// logged in. Products as the shipped catalogue has them: 1001 (59 yuan and up, freight 10, vendor 2),
+// 1126 (299 yuan, free freight, vendor 2, in the flash sale), 1002 (vendor 3), 1052 and 1128 (add-on
+// offer), 1076 (food: not taken back).
+class OrderStoreFixture : public ::testing::Test {
+protected:
+    struct Shopper {
+        QString token;
+        qint64 userId = 0;
+    };
+    struct Sku {
+        QString skuProps;
+        QString price;
+        int stock = 0;
+    };
+
+    // The demo account's address: the first one the store made.
+    static constexpr auto kDemoAddress = "1";
+
+    void SetUp() override
+    {
+        start();
+        demo = logIn(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword));
+    }
+
+    // (Re)starts the store on the same state; `dataDir` may hold another catalogue.
+    void start(const QString &dataDir = LocalStore::shippedDataFolder())
+    {
+        client.reset();
+        store.reset();
+        QString error;
+        store = LocalStore::create({dataDir, stateDir.path(), false, secrets::HashCost::Minimum}, &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        store->setNow([this] { return nowMs; });
+        store->restartFlashSale(3600);
+        ASSERT_NE(store->listen(0), 0);
+        client = std::make_unique<StoreClient>(store->origin());
+    }
+
+    void advance(qint64 seconds) { nowMs += seconds * 1000; }
+
+    Shopper logIn(const QString &phone, const QString &password)
+    {
+        const QJsonObject reply = client->post("/login", {{"mobilephone", phone}, {"passwd", password}});
+        EXPECT_EQ(reply["status"].toInt(), 0) << phone.toStdString();
+        return {reply["result"].toString(), reply["userId"].toInteger()};
+    }
+
+    // A shopper who signed up with `phone` just now.
+    Shopper newShopper(const QString &phone)
+    {
+        const QString smsToken = client->get("/sms/generateSMSToken")["token"].toString();
+        const QString token =
+            client
+                ->get("/sendToPhoneWithToken", QUrlQuery{{QStringLiteral("token"), smsToken},
+                                                         {QStringLiteral("phone"), phone}})["token"]
+                .toString();
+        const QString code =
+            client->get("/_store/sms", QUrlQuery{{QStringLiteral("phone"), phone}})["code"].toString();
+        EXPECT_EQ(client
+                      ->post("/setPsword", {{"mobilephone", phone},
+                                            {"token", token},
+                                            {"code", code},
+                                            {"passwd", "secret1"}})["status"]
+                      .toInt(),
+                  0);
+        return logIn(phone, "secret1");
+    }
+
+    // A SKU of the product with at least `stock` left.
+    Sku sku(qint64 productId, int stock = 1)
+    {
+        for (const QJsonValue &value :
+             client->post("/order/sku", {{"productId", productId}})["skuList"].toArray()) {
+            const QJsonObject item = value.toObject();
+            if (item["buyMax"].toInt() >= stock)
+                return {item["skuProps"].toString(), item["marketPrice"].toString(), item["buyMax"].toInt()};
+        }
+        ADD_FAILURE() << "no SKU of " << productId << " has " << stock << " left";
+        return {};
+    }
+
+    // An order line as the carts send it, priced by nobody: the store prices it.
+    QJsonObject line(qint64 productId, const Sku &chosen, int count = 1, const Shopper *who = nullptr)
+    {
+        const Shopper &shopper = who ? *who : demo;
+        return {{"token", shopper.token},
+                {"userId", QString::number(shopper.userId)},
+                {"productId", productId},
+                {"skuProps", chosen.skuProps},
+                {"count", QString::number(count)},
+                {"isFlash", "0"},
+                {"addressId", kDemoAddress},
+                {"deviceId", "111"},
+                {"description", ""}};
+    }
+
+    QJsonObject create(const QJsonArray &lines) { return client->postLines("/order/add/v3", lines); }
+
+    // A new order of one line; its id as text.
+    QString order(qint64 productId, int count = 1)
+    {
+        const QJsonObject made = create({line(productId, sku(productId, count), count)});
+        EXPECT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+        return idText(made["orderId"]);
+    }
+
+    static QString idText(const QJsonValue &id)
+    {
+        return id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+    }
+
+    // The call of `path` for the shopper, with `extra` parameters.
+    QJsonObject call(const QString &path, QJsonObject extra = {}, const Shopper *who = nullptr)
+    {
+        const Shopper &shopper = who ? *who : demo;
+        extra.insert("token", shopper.token);
+        extra.insert("userId", QString::number(shopper.userId));
+        return client->post(path, extra);
+    }
+
+    QJsonObject detail(const QString &orderId, const Shopper *who = nullptr)
+    {
+        return call("/order/detail", {{"orderId", orderId}, {"addressId", kDemoAddress}}, who);
+    }
+
+    int orderType(const QString &orderId) { return detail(orderId)["orderType"].toInt(); }
+
+    QJsonObject prepare(const QString &orderId, const QString &channel = "alipay",
+                        const Shopper *who = nullptr)
+    {
+        const Shopper &shopper = who ? *who : demo;
+        return client->postLines("/order/paypre", {QJsonObject{{"token", shopper.token},
+                                                               {"userId", QString::number(shopper.userId)},
+                                                               {"orderId", orderId},
+                                                               {"channel", channel},
+                                                               {"client_ip", "192.168.1.8"}}});
+    }
+
+    // What the payment stand-in tells the store about a charge.
+    QJsonObject report(const QJsonObject &charge, const QString &result)
+    {
+        return client->post("/_store/pay", {{"charge", charge["id"]},
+                                            {"order_no", charge["order_no"]},
+                                            {"channel", charge["channel"]},
+                                            {"amount", charge["amount"]},
+                                            {"result", result}});
+    }
+
+    // Prepares the payment of the order and reports `result`; the result that stands.
+    QString pay(const QString &orderId, const QString &result = "success")
+    {
+        const QJsonObject prepared = prepare(orderId);
+        EXPECT_EQ(prepared["status"].toInt(), 0) << prepared["errorInfo"].toString().toStdString();
+        return report(prepared["charge"].toObject(), result)["result"].toString();
+    }
+
+    void staff(const QString &path, const QJsonObject &body)
+    {
+        const QJsonObject reply = client->post(path, body);
+        EXPECT_EQ(reply["status"].toInt(), 0)
+            << path.toStdString() << ": " << reply["errorInfo"].toString().toStdString();
+    }
+
+    // A paid order that was shipped and received.
+    QString receivedOrder(qint64 productId, int count = 1)
+    {
+        const QString id = order(productId, count);
+        EXPECT_EQ(pay(id), "success");
+        staff("/_store/order/ship", {{"orderId", id}});
+        EXPECT_EQ(call("/order/receive", {{"orderId", id}})["status"].toInt(), 0);
+        return id;
+    }
+
+    QTemporaryDir stateDir;
+    qint64 nowMs = QDateTime(QDate(2026, 3, 2), QTime(9, 0)).toMSecsSinceEpoch();
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<StoreClient> client;
+    Shopper demo;
+};

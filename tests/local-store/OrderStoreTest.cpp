@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "local-store/OrderStoreFixture.h"
+#include "support/PictureBytes.h"
+
+namespace {
+
+class OrderStoreTest : public OrderStoreFixture {
+protected:
+    QJsonArray list(const QString &path, int page = 1, int size = 20)
+    {
+        return call(path, {{"currentPage", QString::number(page)}, {"number", size}})["result"].toArray();
+    }
+
+    static QStringList ids(const QJsonArray &items)
+    {
+        QStringList ids;
+        for (const QJsonValue &item : items) ids.append(idText(item.toObject()["orderId"]));
+        return ids;
+    }
+
+    QJsonObject review(const QString &orderId, const QJsonObject &item, const QList<QByteArray> &photos,
+                       const QString &content = "很好穿，下次还买")
+    {
+        return client->upload("/product/comment/add/v3",
+                              {{"token", demo.token},
+                               {"userId", QString::number(demo.userId)},
+                               {"orderId", orderId},
+                               {"productId", item["productId"]},
+                               {"skuHash", item["skuHash"]},
+                               {"content", content},
+                               {"level", "4"}},
+                              "imageUrl", photos);
+    }
+
+    // What is left of the product's SKU, as the product page tells it.
+    int left(qint64 productId, const QString &skuProps)
+    {
+        for (const QJsonValue &value :
+             client->post("/order/sku", {{"productId", productId}})["skuList"].toArray()) {
+            if (value.toObject()["skuProps"].toString() == skuProps)
+                return value.toObject()["buyMax"].toInt();
+        }
+        return -1;
+    }
+
+    // A copy of the shipped data whose catalogue `edit` changed.
+    QString editedData(const std::function<void(QJsonObject &product)> &edit, qint64 productId)
+    {
+        const QDir shipped(LocalStore::shippedDataFolder());
+        const QDir copy(dataCopies.emplace_back(std::make_unique<QTemporaryDir>())->path());
+        copy.mkpath("pages");
+        for (const QString &name : shipped.entryList({"*.json"}, QDir::Files))
+            QFile::copy(shipped.filePath(name), copy.filePath(name));
+        for (const QString &name : QDir(shipped.filePath("pages")).entryList(QDir::Files))
+            QFile::copy(shipped.filePath("pages/" + name), copy.filePath("pages/" + name));
+        QFile file(copy.filePath("catalog.json"));
+        file.open(QIODevice::ReadOnly);
+        QJsonObject catalog = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonArray products = catalog["products"].toArray();
+        for (qsizetype i = 0; i < products.size(); ++i) {
+            QJsonObject product = products[i].toObject();
+            if (product["productId"].toInteger() != productId) continue;
+            edit(product);
+            products[i] = product;
+        }
+        catalog["products"] = products;
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(QJsonDocument(catalog).toJson());
+        return copy.path();
+    }
+
+    std::vector<std::unique_ptr<QTemporaryDir>> dataCopies;
+};
+
+TEST_F(OrderStoreTest, AnOrderGoesFromPaymentToReviewAndTheReviewShowsOnTheProductPage)
+{
+    const Sku chosen = sku(1001);
+    const QJsonObject made = create({line(1001, chosen)});
+    ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+    const QString id = idText(made["orderId"]);
+    EXPECT_EQ(made["orderSn"].toString().size(), 22) << "longer than the 20 characters payment carries";
+
+    QJsonObject shown = detail(id);
+    EXPECT_EQ(shown["orderType"].toInt(), 0);
+    EXPECT_EQ(shown["orderAllprice"].toString(), QString::number(chosen.price.toDouble() + 10, 'f', 2))
+        << "goods and freight";
+    EXPECT_EQ(shown["address"].toArray().at(0).toObject()["mobilephone"].toString(),
+              QString::fromLatin1(Accounts::kDemoPhone));
+    EXPECT_EQ(ids(list("/order/list/wpay")), QStringList{id});
+    EXPECT_EQ(call("/listProfile/v3")["wpayOrderCounts"].toInt(), 1);
+
+    ASSERT_EQ(pay(id), "success");
+    EXPECT_EQ(orderType(id), 1);
+    EXPECT_EQ(ids(list("/order/list/wait")), QStringList{id});
+    EXPECT_EQ(call("/order/wuliu", {{"orderId", id}})["status"].toInt(), -22) << "not shipped yet";
+
+    staff("/_store/order/ship", {{"orderId", id}, {"parcelCode", "SF1234567890"}});
+    const QJsonObject waiting = list("/order/list/wait").at(0).toObject();
+    EXPECT_EQ(waiting["tmsCode"].toString(), "SF1234567890");
+    EXPECT_EQ(waiting["tmsComName"].toString(), "顺丰速运");
+    EXPECT_EQ(call("/order/wuliu", {{"orderId", id}})["result"].toObject()["data"].toArray().size(), 1);
+    advance(9 * 3600);
+    const QJsonArray trace = call("/order/wuliu", {{"orderId", id}})["result"].toObject()["data"].toArray();
+    ASSERT_EQ(trace.size(), 3) << "the parcel moves on with the clock";
+    EXPECT_TRUE(trace.at(0).toObject()["context"].toString().contains("正在发往")) << "newest first";
+
+    ASSERT_EQ(call("/order/receive", {{"orderId", id}, {"payType", "alipay"}})["status"].toInt(), 0);
+    EXPECT_EQ(orderType(id), 2);
+    EXPECT_TRUE(call("/order/wuliu", {{"orderId", id}})["result"]
+                    .toObject()["data"]
+                    .toArray()
+                    .at(0)
+                    .toObject()["context"]
+                    .toString()
+                    .startsWith("快件已签收"));
+    const QJsonArray awaitingReview = list("/order/list/wcom/ios");
+    ASSERT_EQ(awaitingReview.size(), 1);
+    const QJsonObject item = awaitingReview.at(0).toArray().at(0).toObject();
+
+    const QByteArray photo = pictureBytes(Qt::red);
+    const QJsonObject reviewed = review(id, item, {photo});
+    ASSERT_EQ(reviewed["status"].toInt(), 0) << reviewed["errorInfo"].toString().toStdString();
+    EXPECT_EQ(orderType(id), 3) << "every item reviewed";
+    EXPECT_TRUE(list("/order/list/wcom/ios").isEmpty());
+    EXPECT_EQ(list("/order/list/hcom/ios").at(0).toArray().at(0).toObject()["level"].toInt(), 4);
+
+    const QJsonObject newest =
+        client
+            ->post("/product/comment/v3", {{"productId", 1001}, {"currentPage", 1}, {"number", 20}})["result"]
+            .toArray()
+            .at(0)
+            .toObject();
+    EXPECT_EQ(newest["content"].toString(), "很好穿，下次还买");
+    EXPECT_EQ(newest["level"].toInt(), 4);
+    const HttpAnswer served =
+        client->call("GET", QUrl(newest["imageUrlArray"].toArray().at(0).toString()).path());
+    EXPECT_EQ(served.body, photo);
+    EXPECT_EQ(served.contentType, "image/png") << "what it is, whatever the upload claimed";
+
+    ASSERT_EQ(call("/order/delete", {{"orderId", id}})["status"].toInt(), 0);
+    EXPECT_TRUE(list("/order/list").isEmpty());
+    EXPECT_EQ(detail(id)["status"].toInt(), 1);
+}
+
+TEST_F(OrderStoreTest, StepsOutOfTurnAreRefusedAndChangeNothing)
+{
+    const QString unpaid = order(1002);
+    const QString paid = order(1001);
+    ASSERT_EQ(pay(paid), "success");
+    const QString received = receivedOrder(1126);
+    const QJsonObject receivedItem = list("/order/list/wcom/ios").at(0).toArray().at(0).toObject();
+    ASSERT_EQ(review(received, receivedItem, {})["status"].toInt(), 0);
+
+    const struct {
+        const char *name;
+        QString path;
+        QString orderId;
+        int typeBefore;
+    } cases[] = {
+        {"cancel a paid order", "/order/cancel", paid, 1},
+        {"receive an order not shipped", "/order/receive", paid, 1},
+        {"receive an unpaid order", "/order/receive", unpaid, 0},
+        {"delete an order under way", "/order/delete", paid, 1},
+        {"delete an unpaid order", "/order/delete", unpaid, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject refused = call(c.path, {{"orderId", c.orderId}});
+        EXPECT_EQ(refused["status"].toInt(), 1);
+        EXPECT_FALSE(refused["errorInfo"].toString().isEmpty());
+        EXPECT_EQ(orderType(c.orderId), c.typeBefore);
+    }
+    EXPECT_EQ(review(received, receivedItem, {})["errorInfo"].toString(), "该商品已评价");
+    const QJsonObject unpaidItem = detail(unpaid)["result"].toArray().at(0).toObject();
+    EXPECT_EQ(review(unpaid, unpaidItem, {})["errorInfo"].toString(), "确认收货后才能评价");
+    EXPECT_EQ(prepare(paid)["errorInfo"].toString(), "订单已支付");
+
+    ASSERT_EQ(call("/order/cancel", {{"orderId", unpaid}})["status"].toInt(), 0);
+    EXPECT_EQ(orderType(unpaid), 6);
+    EXPECT_EQ(prepare(unpaid)["errorInfo"].toString(), "订单已失效，请重新下单");
+}
+
+TEST_F(OrderStoreTest, TheStorePricesOrdersWhateverTheClientSends)
+{
+    const Sku chosen = sku(1001);
+    QJsonObject claimed = line(1001, chosen, 2);
+    claimed["allPrice"] = "0.01";
+    claimed["postPrice"] = "0";
+    claimed["plusType"] = "1";
+    const QJsonObject priced = client->postLines("/order/postprice", {claimed});
+    ASSERT_EQ(priced["status"].toInt(), 0);
+    const QString total = QString::number(chosen.price.toDouble() * 2 + 10, 'f', 2);
+    EXPECT_EQ(priced["result"].toArray().at(0).toObject()["allPrice"].toString(), total);
+    EXPECT_EQ(priced["result"].toArray().at(0).toObject()["postPrice"].toString(), "10.00");
+    EXPECT_EQ(priced["orderAllprice"].toString(), total);
+    EXPECT_EQ(priced["plusType"].toInt(), 0);
+
+    // An order at a price the shopper was not shown is not made.
+    const QJsonObject refused = create({claimed});
+    EXPECT_EQ(refused["status"].toInt(), -801);
+    EXPECT_TRUE(list("/order/list").isEmpty());
+
+    claimed["allPrice"] = total;
+    const QString id = idText(create({claimed})["orderId"]);
+    QJsonObject prepared =
+        client->postLines("/order/paypre", {QJsonObject{{"token", demo.token},
+                                                        {"userId", QString::number(demo.userId)},
+                                                        {"orderId", id},
+                                                        {"channel", "wx"},
+                                                        {"amount", "1"}}});
+    ASSERT_EQ(prepared["status"].toInt(), 0);
+    QJsonObject charge = prepared["charge"].toObject();
+    EXPECT_EQ(charge["amount"].toInteger(), qRound64(total.toDouble() * 100)) << "the store's amount, in fen";
+    EXPECT_EQ(charge["channel"].toString(), "wx");
+    EXPECT_EQ(charge["order_no"].toString(), detail(id)["orderSn"].toString().left(20));
+
+    QJsonObject tampered = charge;
+    tampered["amount"] = 1;
+    EXPECT_EQ(report(tampered, "success")["status"].toInt(), 1) << "a report must match its charge";
+    EXPECT_EQ(orderType(id), 0);
+    EXPECT_EQ(report(charge, "success")["result"].toString(), "success");
+    EXPECT_EQ(orderType(id), 1);
+}
+
+TEST_F(OrderStoreTest, ARepeatedRequestIdGetsTheFirstOrdersAndTakesStockOnce)
+{
+    const Sku chosen = sku(1001, 2);
+    QJsonObject purchase = line(1001, chosen, 2);
+    purchase["requestId"] = "9f3c2a7e-tap";
+    const QJsonObject first = create({purchase});
+    ASSERT_EQ(first["status"].toInt(), 0);
+    const QJsonObject again = create({purchase});
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(list("/order/list").size(), 1);
+    EXPECT_EQ(left(1001, chosen.skuProps), chosen.stock - 2);
+
+    purchase["requestId"] = "another-purchase";
+    EXPECT_NE(idText(create({purchase})["orderId"]), idText(first["orderId"]));
+    EXPECT_EQ(list("/order/list").size(), 2);
+}
+
+TEST_F(OrderStoreTest, AnotherShoppersOrderReadsAsNotThere)
+{
+    const QString mine = order(1001);
+    const Shopper other = newShopper("13912345678");
+    for (const char *path : {"/order/detail", "/order/cancel", "/order/wuliu", "/order/delete"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(call(path, {{"orderId", mine}}, &other)["errorInfo"].toString(), "订单不存在");
+    }
+    EXPECT_EQ(prepare(mine, "alipay", &other)["errorInfo"].toString(), "订单不存在");
+    EXPECT_TRUE(
+        call("/order/list", {{"currentPage", "1"}, {"number", 20}}, &other)["result"].toArray().isEmpty());
+    EXPECT_EQ(orderType(mine), 0);
+
+    const QJsonObject forged =
+        client->post("/order/detail",
+                     {{"token", other.token}, {"userId", QString::number(demo.userId)}, {"orderId", mine}});
+    EXPECT_EQ(forged["status"].toInt(), -6) << "a userId that is not the session's";
+    EXPECT_EQ(client->post("/order/list", {{"currentPage", "1"}})["status"].toInt(), -6);
+    // The all-orders list asks for the trace with the token alone.
+    EXPECT_EQ(client->post("/order/wuliu", {{"token", demo.token}, {"orderId", mine}})["status"].toInt(),
+              -22);
+}
+
+TEST_F(OrderStoreTest, ListsArePagedNewestFirst)
+{
+    QStringList made;
+    for (int i = 0; i < 23; ++i) {
+        made.prepend(order(1002));
+        advance(60);
+    }
+    EXPECT_EQ(ids(list("/order/list", 1)), made.mid(0, 20));
+    EXPECT_EQ(ids(list("/order/list", 2)), made.mid(20));
+    EXPECT_TRUE(list("/order/list", 3).isEmpty());
+    EXPECT_EQ(ids(list("/order/list", 2, 10)), made.mid(10, 10));
+    for (const QJsonObject &bad : {QJsonObject{{"currentPage", "0"}}, QJsonObject{{"currentPage", "x"}},
+                                   QJsonObject{{"currentPage", "1"}, {"number", 0}},
+                                   QJsonObject{{"currentPage", "1"}, {"number", 101}}})
+        EXPECT_EQ(call("/order/list", bad)["status"].toInt(), 1);
+
+    // The lists by state, and the invalid count beside the unpaid ones.
+    ASSERT_EQ(call("/order/cancel", {{"orderId", made[0]}})["status"].toInt(), 0);
+    ASSERT_EQ(pay(made[1]), "success");
+    EXPECT_EQ(ids(list("/order/list/lose")), QStringList{made[0]});
+    EXPECT_EQ(ids(list("/order/list/wait")), QStringList{made[1]});
+    const QJsonObject unpaid = call("/order/list/wpay", {{"currentPage", "1"}, {"number", "20"}});
+    EXPECT_EQ(unpaid["result"].toArray().size(), 20);
+    EXPECT_EQ(unpaid["loseOrderCounts"].toInt(), 1);
+}
+
+TEST_F(OrderStoreTest, CreationRefusalsFollowTheStoresData)
+{
+    const Sku chosen = sku(1001);
+    const struct {
+        const char *name;
+        std::function<QJsonObject()> line;
+        int status;
+    } cases[] = {
+        {"more than is left",
+         [&] {
+             staff("/_store/stock", {{"productId", 1001}, {"skuProps", chosen.skuProps}, {"left", 1}});
+             return line(1001, chosen, 2);
+         },
+         -88},
+        {"a SKU the product does not have",
+         [&] {
+             return line(1001, Sku{"11:9999", "59.00", 1});
+         },
+         -88},
+        {"a product the store does not sell", [&] { return line(4242, chosen); }, -88},
+        {"the flash price after the sale",
+         [&] {
+             store->restartFlashSale(0);
+             QJsonObject flash = line(1126, sku(1126));
+             flash["isFlash"] = "1";
+             return flash;
+         },
+         -802},
+        {"an old price",
+         [&] {
+             QJsonObject stale = line(1001, chosen);
+             stale["allPrice"] = "49.00";
+             return stale;
+         },
+         -801},
+        {"no address",
+         [&] {
+             QJsonObject nowhere = line(1001, chosen);
+             nowhere["addressId"] = "999";
+             return nowhere;
+         },
+         1},
+        {"no count", [&] { return line(1001, chosen, 0); }, 1},
+        {"a note too long",
+         [&] {
+             QJsonObject note = line(1001, chosen);
+             note["description"] = QString(201, QChar(u'好'));
+             return note;
+         },
+         1},
+        {"no session",
+         [&] {
+             QJsonObject anonymous = line(1001, chosen);
+             anonymous["token"] = "";
+             return anonymous;
+         },
+         -6},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject refused = create({c.line()});
+        EXPECT_EQ(refused["status"].toInt(), c.status);
+        EXPECT_FALSE(refused["errorInfo"].toString().isEmpty());
+        store->restartFlashSale(3600);
+    }
+    EXPECT_TRUE(list("/order/list").isEmpty()) << "no refusal made an order";
+    EXPECT_EQ(left(1001, chosen.skuProps), 1) << "nor took stock";
+}
+
+TEST_F(OrderStoreTest, PaymentRefusalsFollowTheStoresData)
+{
+    // Bought at the flash price, paid after the sale.
+    QJsonObject flash = line(1126, sku(1126));
+    flash["isFlash"] = "1";
+    const QString flashOrder = idText(create({flash})["orderId"]);
+    EXPECT_EQ(detail(flashOrder)["result"].toArray().at(0).toObject()["marketPrice"].toString(), "169.00");
+    store->restartFlashSale(0);
+    EXPECT_EQ(prepare(flashOrder)["status"].toInt(), -802);
+
+    // The catalogue's price changed since the order: the order takes the new price, which is charged next.
+    const QString repriced = order(1002);
+    const QString gone = order(1027);
+    start(editedData([](QJsonObject &product) { product["marketPrice"] = "209.00"; }, 1002));
+    QJsonObject changed = prepare(repriced);
+    EXPECT_EQ(changed["status"].toInt(), -801);
+    EXPECT_EQ(detail(repriced)["orderAllprice"].toString(), "209.00");
+    EXPECT_EQ(prepare(repriced)["charge"].toObject()["amount"].toInteger(), 20900);
+
+    // The store no longer sells what the order holds.
+    start(editedData([](QJsonObject &product) { product["productId"] = 9027; }, 1027));
+    EXPECT_EQ(prepare(gone)["status"].toInt(), -88);
+}
+
+TEST_F(OrderStoreTest, UnpaidOrdersExpireOnTheStoresClockAndGiveTheirStockBack)
+{
+    staff("/_store/orders/deadline", {{"seconds", 600}});
+    const Sku chosen = sku(1001, 3);
+    const QString id = order(1001, 3);
+    EXPECT_EQ(left(1001, chosen.skuProps), chosen.stock - 3);
+    advance(599);
+    EXPECT_EQ(orderType(id), 0);
+    advance(1);
+    EXPECT_EQ(orderType(id), 6);
+    EXPECT_EQ(ids(list("/order/list/lose")), QStringList{id});
+    EXPECT_EQ(prepare(id)["errorInfo"].toString(), "订单已失效，请重新下单");
+    EXPECT_EQ(left(1001, chosen.skuProps), chosen.stock) << "the stock is back";
+
+    const QString another = order(1002);
+    EXPECT_EQ(client->post("/_store/orders/expire", {})["expired"].toInt(), 1);
+    EXPECT_EQ(orderType(another), 6);
+    EXPECT_EQ(call("/order/delete", {{"orderId", another}})["status"].toInt(), 0);
+}
+
+TEST_F(OrderStoreTest, ARestartKeepsOrdersPaymentsAndTheirSettings)
+{
+    staff("/_store/orders/deadline", {{"seconds", 120}});
+    staff("/_store/pay/outcome", {{"result", "cancel"}});
+    const QString paid = order(1001);
+    EXPECT_EQ(pay(paid), "cancel") << "the outcome the store chose";
+    staff("/_store/pay/outcome", {{"result", ""}});
+    ASSERT_EQ(pay(paid), "success");
+    const QString unpaid = order(1002);
+
+    start();
+    EXPECT_EQ(orderType(paid), 1);
+    EXPECT_EQ(orderType(unpaid), 0);
+    const QJsonArray payments = client->get("/_store/payments")["result"].toArray();
+    ASSERT_EQ(payments.size(), 2);
+    EXPECT_EQ(payments.at(0).toObject()["result"].toString(), "cancel");
+    EXPECT_EQ(payments.at(1).toObject()["orderId"].toString(), paid);
+    advance(120);
+    EXPECT_EQ(orderType(unpaid), 6) << "the deadline set before the restart";
+}
+
+TEST_F(OrderStoreTest, GoodsOfTwoVendorsMakeTwoOrdersThatOneChargePays)
+{
+    // 1052 (vendor 3) and 1128 (vendor 4) both carry the add-on offer: 20 off from 100.
+    const QJsonArray lines{line(1052, sku(1052)), line(1128, sku(1128))};
+    const QJsonObject priced = client->postLines("/order/postprice", lines);
+    EXPECT_EQ(priced["orderPlusPrice"].toString(), "20.00");
+    EXPECT_EQ(priced["plusType"].toInt(), 1);
+    const QJsonObject made = create(lines);
+    ASSERT_EQ(made["status"].toInt(), 0);
+    const QStringList orders = made["orderId"].toString().split(':');
+    ASSERT_EQ(orders.size(), 2);
+    qint64 paysInFen = 0;
+    for (const QString &id : orders)
+        paysInFen += qRound64(detail(id)["orderAllprice"].toString().toDouble() * 100);
+    EXPECT_EQ(paysInFen, qRound64(priced["orderAllprice"].toString().toDouble() * 100));
+
+    const QJsonObject prepared = prepare(made["orderId"].toString());
+    EXPECT_EQ(prepared["charge"].toObject()["amount"].toInteger(), paysInFen);
+    ASSERT_EQ(report(prepared["charge"].toObject(), "success")["result"].toString(), "success");
+    for (const QString &id : orders) EXPECT_EQ(orderType(id), 1);
+}
+
+TEST_F(OrderStoreTest, ReviewsTakeOnlyPicturesAndAtMostFour)
+{
+    const QString id = receivedOrder(1001);
+    const QJsonObject item = list("/order/list/wcom/ios").at(0).toArray().at(0).toObject();
+    const QByteArray photo = pictureBytes(Qt::blue);
+    EXPECT_EQ(review(id, item, {photo, photo, photo, photo, photo})["status"].toInt(), 1);
+    EXPECT_EQ(review(id, item, {"<script>alert(1)</script>"})["status"].toInt(), 1);
+    EXPECT_EQ(review(id, item, {photo}, QString(201, QChar(u'好')))["status"].toInt(), 1);
+    EXPECT_EQ(orderType(id), 2) << "nothing refused was kept";
+
+    // The form without photos sends one empty part.
+    ASSERT_EQ(review(id, item, {QByteArray()})["status"].toInt(), 0);
+    const QJsonObject newest =
+        client->post("/product/comment/v3", {{"productId", 1001}, {"currentPage", 1}})["result"]
+            .toArray()
+            .at(0)
+            .toObject();
+    EXPECT_TRUE(newest["imageUrlArray"].toArray().isEmpty());
+}
+
+}  // namespace

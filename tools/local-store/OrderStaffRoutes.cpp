@@ -1,0 +1,149 @@
+#include "OrderStaffRoutes.h"
+
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+#include "CheckoutRoutes.h"
+#include "Orders.h"
+#include "ParcelTrace.h"
+#include "RouteTable.h"
+#include "Stock.h"
+#include "StoreClock.h"
+
+namespace {
+
+const std::array<std::pair<const char *, Orders::State>, 8> kStates{{
+    {"awaitingPayment", Orders::State::AwaitingPayment},
+    {"paid", Orders::State::Paid},
+    {"shipped", Orders::State::Shipped},
+    {"received", Orders::State::Received},
+    {"reviewed", Orders::State::Reviewed},
+    {"cancelled", Orders::State::Cancelled},
+    {"expired", Orders::State::Expired},
+    {"refunded", Orders::State::Refunded},
+}};
+
+StoreReply noOrder() { return StoreReply::refusal(1, QStringLiteral("订单不存在")); }
+
+}  // namespace
+
+OrderStaffRoutes::OrderStaffRoutes(Orders &orders, Stock &stock, const StoreClock &clock)
+    : m_orders(orders), m_stock(stock), m_clock(clock)
+{
+}
+
+QString OrderStaffRoutes::stateNames()
+{
+    QStringList names;
+    for (const auto &[name, state] : kStates) names.append(QString::fromLatin1(name));
+    return names.join(QStringLiteral(", "));
+}
+
+QString OrderStaffRoutes::help()
+{
+    return QStringLiteral(
+               "Orders:\n"
+               "  /order/add and /order/add/v3 take `requestId` in the first line: the purchase's "
+               "idempotency\n"
+               "  key (up to %1 characters). A key the shopper used before gets the orders it made then.\n"
+               "  The store prices every order itself. Creation refuses with -801 when a line's allPrice is\n"
+               "  not the price now, -88 when stock is short or the product is no longer sold, -802 when a\n"
+               "  line asks for the flash price after the sale; /order/paypre with -802 for a flash line\n"
+               "  whose sale is over, -88 for a product no longer sold, -801 when a price changed since\n"
+               "  the order (it then takes the new price). Unpaid orders expire after %2 minutes (by the\n"
+               "  store's clock) and give their stock back.\n"
+               "  POST /_store/order/ship      {\"orderId\": N, \"parcelCode\": \"...\"}: a paid order "
+               "leaves; the\n"
+               "                               code is made up when none is given. Its trace grows by "
+               "the clock.\n"
+               "  POST /_store/order/state     {\"orderId\": N, \"state\": S} sets the state directly, S "
+               "one of\n"
+               "                               %3.\n"
+               "  POST /_store/orders/expire   Every unpaid order expires now.\n"
+               "  POST /_store/orders/deadline {\"seconds\": N}: how long new orders wait for payment (1 "
+               "to %4).\n"
+               "  POST /_store/stock           {\"productId\": N, \"skuProps\": \"11:1101\", \"flash\": "
+               "0|1, \"left\": N}\n"
+               "                               sets what is left of a SKU (or of the flash allotment).\n")
+        .arg(CheckoutRoutes::kMaxRequestIdLength)
+        .arg(Orders::kDefaultPayWindowSeconds / 60)
+        .arg(stateNames())
+        .arg(kMaxDeadlineSeconds);
+}
+
+void OrderStaffRoutes::addTo(RouteTable &routes)
+{
+    const auto post = [&](const char *path, StoreReply (OrderStaffRoutes::*handler)(const StoreRequest &)) {
+        routes.add(QStringLiteral("POST"), QString::fromLatin1(path),
+                   [this, handler](const StoreRequest &request) { return (this->*handler)(request); });
+    };
+    post("/_store/order/ship", &OrderStaffRoutes::ship);
+    post("/_store/order/state", &OrderStaffRoutes::setState);
+    post("/_store/orders/deadline", &OrderStaffRoutes::setDeadline);
+    post("/_store/stock", &OrderStaffRoutes::setStock);
+    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/orders/expire"),
+               [this](const StoreRequest &) { return expire(); });
+}
+
+StoreReply OrderStaffRoutes::ship(const StoreRequest &request)
+{
+    const std::optional<qint64> orderId = request.integerParameter(QStringLiteral("orderId"));
+    std::optional<Orders::Order> order = orderId ? m_orders.byId(*orderId) : std::nullopt;
+    if (!order) return noOrder();
+    if (order->state != Orders::State::Paid)
+        return StoreReply::refusal(1, QStringLiteral("只有已付款的订单可以发货"));
+    QString code = request.text(QStringLiteral("parcelCode")).trimmed();
+    if (code.isEmpty()) code = parcelTrace::newParcelCode(order->id, m_clock.nowMs());
+    if (code.size() > 32) return StoreReply::refusal(1, QStringLiteral("运单号过长"));
+    m_orders.setShipped(*order, code, parcelTrace::carrierName());
+    return StoreReply::success({{QStringLiteral("parcelCode"), code}});
+}
+
+StoreReply OrderStaffRoutes::setState(const StoreRequest &request)
+{
+    const std::optional<qint64> orderId = request.integerParameter(QStringLiteral("orderId"));
+    std::optional<Orders::Order> order = orderId ? m_orders.byId(*orderId) : std::nullopt;
+    if (!order) return noOrder();
+    const QString name = request.text(QStringLiteral("state"));
+    for (const auto &[known, state] : kStates) {
+        if (name != QLatin1String(known)) continue;
+        if (state == Orders::State::Paid)
+            m_orders.setPaid(*order, QStringLiteral("alipay"));
+        else if (state == Orders::State::Shipped)
+            m_orders.setShipped(*order, parcelTrace::newParcelCode(order->id, m_clock.nowMs()),
+                                parcelTrace::carrierName());
+        else if (state == Orders::State::Received)
+            m_orders.setReceived(*order);
+        else
+            m_orders.setState(*order, state);
+        return StoreReply::success();
+    }
+    return StoreReply::refusal(1, QStringLiteral("state 应为 %1 之一").arg(stateNames()));
+}
+
+StoreReply OrderStaffRoutes::expire()
+{
+    return StoreReply::success({{QStringLiteral("expired"), m_orders.expireDue(true)}});
+}
+
+StoreReply OrderStaffRoutes::setDeadline(const StoreRequest &request)
+{
+    const std::optional<qint64> seconds = request.integerParameter(QStringLiteral("seconds"));
+    if (!seconds || *seconds < 1 || *seconds > kMaxDeadlineSeconds)
+        return StoreReply::refusal(1, QStringLiteral("seconds 应在 1 到 %1 之间").arg(kMaxDeadlineSeconds));
+    m_orders.setPayWindowSeconds(*seconds);
+    return StoreReply::success({{QStringLiteral("seconds"), *seconds}});
+}
+
+StoreReply OrderStaffRoutes::setStock(const StoreRequest &request)
+{
+    const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
+    const std::optional<qint64> left = request.integerParameter(QStringLiteral("left"));
+    const std::optional<qint64> flash = request.integerParameter(QStringLiteral("flash"), 0);
+    if (!productId || !left || *left < 0 || *left > 1'000'000 || !flash)
+        return StoreReply::refusal(1, QStringLiteral("需要 productId、skuProps 和 left（0 或更多）"));
+    m_stock.set(*productId, request.text(QStringLiteral("skuProps")), *flash != 0, int(*left));
+    return StoreReply::success();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "Catalog.h"
+
+class HomeFeed;
+class HomeFeedRoutes;
+
+// What the store sells now and at what price, as orders are priced: a SKU of a product of the catalog
+// at its own price, or, while the flash sale runs and lists the product, at the flash price from the
+// sale's allotment. Prices come from here whatever a client says they are.
+class Shelf {
+public:
+    struct Item {
+        qint64 productId = 0;
+        QString title;
+        QString skuProps;
+        QString skuDesc;
+        QString picture;  // a picture of the store's PictureShop
+        qint64 unitFen = 0;
+        qint64 postFen = 0;  // freight of a line of it
+        bool flash = false;
+        int initialStock = 0;  // before the store's first sale of it
+        qint64 vendorId = 0;
+        bool backapp = false;
+        bool addOn = false;  // counts towards the add-on offer
+    };
+    enum class Problem { None, NoProduct, NoSku, FlashOver };
+
+    Shelf(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale);
+
+    // The SKU `skuProps` of the product, at the flash price when `flash` asks for it; none with
+    // *problem when the store does not sell it (or, asked at the flash price, the sale is not running
+    // for it).
+    std::optional<Item> item(qint64 productId, const QString &skuProps, bool flash, Problem *problem) const;
+    // The product the store sells under that id; null once it no longer does.
+    const Catalog::Product *product(qint64 productId) const { return m_catalog.product(productId); }
+
+private:
+    const Catalog &m_catalog;
+    const HomeFeed &m_feed;
+    HomeFeedRoutes &m_flashSale;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class StateDatabase;
+
+// What is left of each SKU (and of each product's flash-sale allotment, whatever its SKU), in the state. A
+// SKU the store has not sold from yet has the stock its product's facts give; from the first order on, the
+// state keeps what is left, so orders take stock and cancelled or expired orders give it back across
+// restarts.
+class Stock {
+public:
+    explicit Stock(StateDatabase &database);
+
+    void createTables();
+
+    // What is left of the SKU (`flash`: of the product's flash-sale allotment); `initial` when nothing
+    // was taken yet.
+    int left(qint64 productId, const QString &skuProps, bool flash, int initial) const;
+    // Takes `count`; false, taking nothing, when less is left.
+    bool take(qint64 productId, const QString &skuProps, bool flash, int count, int initial);
+    void giveBack(qint64 productId, const QString &skuProps, bool flash, int count);
+    // Sets what is left, as the store's staff would after counting.
+    void set(qint64 productId, const QString &skuProps, bool flash, int left);
+
+private:
+    StateDatabase &m_database;
+};

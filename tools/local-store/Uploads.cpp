@@ -1,0 +1,74 @@
+#include "Uploads.h"
+
+#include <utility>
+#include <vector>
+
+#include "RouteTable.h"
+#include "Secrets.h"
+#include "StateDatabase.h"
+#include "StoreClock.h"
+#include "UploadedPicture.h"
+
+namespace {
+
+const QString kFolder = QStringLiteral("/uploads/");
+
+}  // namespace
+
+Uploads::Uploads(StateDatabase &database, const StoreClock &clock) : m_database(database), m_clock(clock) {}
+
+void Uploads::createTables()
+{
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS uploads ("
+                       " name TEXT PRIMARY KEY,"
+                       " user_id INTEGER REFERENCES users(id) ON DELETE SET NULL,"
+                       " content_type TEXT NOT NULL,"
+                       " bytes BLOB NOT NULL,"
+                       " uploaded_at INTEGER NOT NULL)"));
+}
+
+void Uploads::addTo(RouteTable &routes)
+{
+    routes.addFolder(QStringLiteral("GET"), kFolder, [this](const StoreRequest &request) {
+        const auto rows =
+            m_database.query(QStringLiteral("SELECT content_type, bytes FROM uploads WHERE name = ?"),
+                             {request.path.mid(kFolder.size())});
+        if (rows.empty())
+            return StoreReply::refusal(404, QStringLiteral("找不到文件：%1").arg(request.path), 404);
+        return StoreReply::content(rows.front()[0].toByteArray(), rows.front()[1].toByteArray());
+    });
+}
+
+std::optional<QStringList> Uploads::keep(const StoreRequest &request, const QString &field, int maxCount,
+                                         qint64 userId, QString *problem)
+{
+    // Every photo is checked before any is kept, so a refused upload leaves nothing behind.
+    std::vector<std::pair<const QByteArray *, UploadedPicture>> photos;
+    for (const StoreRequest::File &file : request.files) {
+        if (file.name != field || file.data.isEmpty()) continue;
+        const std::optional<UploadedPicture> type = UploadedPicture::of(file.data);
+        if (!type) {
+            *problem = QStringLiteral("请上传不超过%1MB的JPG、PNG或GIF图片")
+                           .arg(UploadedPicture::kMaxBytes / 1024 / 1024);
+            return std::nullopt;
+        }
+        photos.emplace_back(&file.data, *type);
+    }
+    if (photos.size() > size_t(maxCount)) {
+        *problem = QStringLiteral("最多上传%1张图片").arg(maxCount);
+        return std::nullopt;
+    }
+    QStringList names;
+    for (const auto &[bytes, type] : photos) {
+        const QString name =
+            secrets::randomToken().left(32) + QLatin1Char('.') + QLatin1String(type.extension);
+        m_database.execute(QStringLiteral("INSERT INTO uploads (name, user_id, content_type, bytes, "
+                                          "uploaded_at) VALUES (?, ?, ?, ?, ?)"),
+                           {name, userId, QString::fromLatin1(type.contentType), *bytes, m_clock.nowMs()});
+        names.append(name);
+    }
+    return names;
+}
+
+QString Uploads::address(const QString &origin, const QString &name) { return origin + kFolder + name; }
