@@ -7,6 +7,9 @@
 #include "AccountRoutes.h"
 #include "Accounts.h"
 #include "AddressBook.h"
+#include "AfterSaleCases.h"
+#include "AfterSaleRoutes.h"
+#include "AfterSaleStaffRoutes.h"
 #include "AppServiceRoutes.h"
 #include "Catalog.h"
 #include "CheckoutRoutes.h"
@@ -40,6 +43,14 @@
 #include "StoreServer.h"
 #include "StoreSettings.h"
 #include "Uploads.h"
+
+namespace {
+
+// The help pages host serves the after-sale rules at this address; the page is one of data/pages.
+const QString kAfterSaleRulesPath = QStringLiteral("/pro/BBWebLive/index.html");
+const QString kAfterSaleRulesPage = QStringLiteral("aftersale-rules");
+
+}  // namespace
 
 // Declared in the order they depend on each other, so they are destroyed the other way round.
 struct LocalStore::Parts {
@@ -75,6 +86,9 @@ struct LocalStore::Parts {
           reviewRoutes(orders, reviews, uploads, sessions),
           orderStaff(orders, stock, clock),
           personCentre(*database, sessions, clock, profiles, notices, orders),
+          cases(*database, clock, orders),
+          afterSale(cases, orders, uploads, sessions, clock),
+          afterSaleStaff(cases, orders),
           server([this](const StoreRequest &request) { return answer(request); })
     {
         homeFeed.setNow([this] { return clock.nowMs(); });
@@ -108,6 +122,7 @@ struct LocalStore::Parts {
         orders.createTables();
         payments.createTables();
         reviews.createTables();
+        cases.createTables();
         const bool fresh = database->value(QStringLiteral("SELECT COUNT(*) FROM users")).toLongLong() == 0;
         accounts.seed();
         const auto demo = accounts.byPhone(QString::fromLatin1(Accounts::kDemoPhone));
@@ -144,6 +159,9 @@ struct LocalStore::Parts {
         orderRoutes.addTo(routes);
         reviewRoutes.addTo(routes);
         orderStaff.addTo(routes);
+        afterSale.addTo(routes);
+        afterSaleStaff.addTo(routes);
+        media.addPageAt(routes, kAfterSaleRulesPath, kAfterSaleRulesPage);
     }
 
     Catalog catalog;
@@ -179,6 +197,9 @@ struct LocalStore::Parts {
     ReviewRoutes reviewRoutes;
     OrderStaffRoutes orderStaff;
     PersonCentreRoutes personCentre;
+    AfterSaleCases cases;
+    AfterSaleRoutes afterSale;
+    AfterSaleStaffRoutes afterSaleStaff;
     RouteTable routes;
     StoreServer server;
 };
@@ -216,6 +237,11 @@ std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *
                          .arg(dir.filePath(QStringLiteral("pages")), page);
             return nullptr;
         }
+    }
+    if (!parts.media.hasPage(kAfterSaleRulesPage)) {
+        *error = QStringLiteral("%1: the after-sale rules page %2.html is not there")
+                     .arg(dir.filePath(QStringLiteral("pages")), kAfterSaleRulesPage);
+        return nullptr;
     }
     if (!parts.prepareState(error)) return nullptr;
     parts.catalog.addPictures(parts.pictures);
@@ -296,5 +322,5 @@ QString LocalStore::storePathsHelp()
                .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion))
                .arg(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword))
                .arg(SmsCodes::kCodeLifetimeSeconds / 60) +
-           OrderStaffRoutes::help();
+           OrderStaffRoutes::help() + AfterSaleStaffRoutes::help();
 }

@@ -65,3 +65,11 @@ void MediaRoutes::addTo(RouteTable &routes)
                                       : StoreReply::content("text/html; charset=utf-8", *page);
     });
 }
+
+void MediaRoutes::addPageAt(RouteTable &routes, const QString &path, const QString &name) const
+{
+    const QByteArray page = m_pages.value(name + QLatin1String(".html"));
+    routes.add(QStringLiteral("GET"), path, [page](const StoreRequest &) {
+        return StoreReply::content("text/html; charset=utf-8", page);
+    });
+}

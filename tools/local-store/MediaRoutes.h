@@ -23,6 +23,9 @@ public:
     bool hasPage(const QString &name) const;
 
     void addTo(RouteTable &routes);
+    // Serves the page `name` (without .html) at `path` as well, for pages that live elsewhere on the
+    // store's hosts.
+    void addPageAt(RouteTable &routes, const QString &path, const QString &name) const;
 
 private:
     PictureShop &m_pictures;

@@ -22,9 +22,7 @@ OrderRoutes::OrderRoutes(Orders &orders, const OrderRecords &records, const Revi
 
 void OrderRoutes::addTo(RouteTable &routes)
 {
-    const auto post = [&](const char *path, std::function<StoreReply(const StoreRequest &)> handler) {
-        routes.add(QStringLiteral("POST"), QString::fromLatin1(path), std::move(handler));
-    };
+    const QString post = QStringLiteral("POST");
     const struct {
         const char *path;
         Orders::List list;
@@ -32,15 +30,19 @@ void OrderRoutes::addTo(RouteTable &routes)
                  {"/order/list/wpay", Orders::List::AwaitingPayment},
                  {"/order/list/lose", Orders::List::Invalid},
                  {"/order/list/wait", Orders::List::AwaitingReceipt}};
-    for (const auto &[path, list] : lists)
-        post(path, [this, list = list](const StoreRequest &request) { return this->list(request, list); });
-    post("/order/list/wcom/ios", [this](const StoreRequest &request) { return reviewList(request, false); });
-    post("/order/list/hcom/ios", [this](const StoreRequest &request) { return reviewList(request, true); });
-    post("/order/detail", [this](const StoreRequest &request) { return detail(request); });
-    post("/order/wuliu", [this](const StoreRequest &request) { return trace(request); });
-    post("/order/cancel", [this](const StoreRequest &request) { return cancel(request); });
-    post("/order/receive", [this](const StoreRequest &request) { return receive(request); });
-    post("/order/delete", [this](const StoreRequest &request) { return remove(request); });
+    for (const auto &[path, list] : lists) {
+        routes.add(post, QString::fromLatin1(path),
+                   [this, list = list](const StoreRequest &request) { return this->list(request, list); });
+    }
+    routes.add(post, QStringLiteral("/order/list/wcom/ios"),
+               [this](const StoreRequest &request) { return reviewList(request, false); });
+    routes.add(post, QStringLiteral("/order/list/hcom/ios"),
+               [this](const StoreRequest &request) { return reviewList(request, true); });
+    routes.add(post, QStringLiteral("/order/detail"), this, &OrderRoutes::detail);
+    routes.add(post, QStringLiteral("/order/wuliu"), this, &OrderRoutes::trace);
+    routes.add(post, QStringLiteral("/order/cancel"), this, &OrderRoutes::cancel);
+    routes.add(post, QStringLiteral("/order/receive"), this, &OrderRoutes::receive);
+    routes.add(post, QStringLiteral("/order/delete"), this, &OrderRoutes::remove);
 }
 
 std::optional<Orders::Order> OrderRoutes::order(const StoreRequest &request, StoreReply *refusal,

@@ -75,15 +75,12 @@ QString OrderStaffRoutes::help()
 
 void OrderStaffRoutes::addTo(RouteTable &routes)
 {
-    const auto post = [&](const char *path, StoreReply (OrderStaffRoutes::*handler)(const StoreRequest &)) {
-        routes.add(QStringLiteral("POST"), QString::fromLatin1(path),
-                   [this, handler](const StoreRequest &request) { return (this->*handler)(request); });
-    };
-    post("/_store/order/ship", &OrderStaffRoutes::ship);
-    post("/_store/order/state", &OrderStaffRoutes::setState);
-    post("/_store/orders/deadline", &OrderStaffRoutes::setDeadline);
-    post("/_store/stock", &OrderStaffRoutes::setStock);
-    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/orders/expire"),
+    const QString post = QStringLiteral("POST");
+    routes.add(post, QStringLiteral("/_store/order/ship"), this, &OrderStaffRoutes::ship);
+    routes.add(post, QStringLiteral("/_store/order/state"), this, &OrderStaffRoutes::setState);
+    routes.add(post, QStringLiteral("/_store/orders/deadline"), this, &OrderStaffRoutes::setDeadline);
+    routes.add(post, QStringLiteral("/_store/stock"), this, &OrderStaffRoutes::setStock);
+    routes.add(post, QStringLiteral("/_store/orders/expire"),
                [this](const StoreRequest &) { return expire(); });
 }
 

@@ -76,6 +76,14 @@ const Orders::Line *Orders::Order::line(qint64 productId, const QString &skuHash
     return nullptr;
 }
 
+const Orders::Line *Orders::Order::line(qint64 lineId) const
+{
+    for (const Line &line : lines) {
+        if (line.id == lineId) return &line;
+    }
+    return nullptr;
+}
+
 Orders::Orders(StateDatabase &database, const StoreClock &clock, Stock &stock, StoreSettings &settings)
     : m_database(database), m_clock(clock), m_stock(stock), m_settings(settings)
 {

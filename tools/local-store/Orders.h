@@ -82,8 +82,9 @@ public:
 
         qint64 goodsFen() const;
         qint64 postFen() const;
-        // The line of that product and variant; null when the order has none.
+        // The line of that product and variant, or of that id; null when the order has none.
         const Line *line(qint64 productId, const QString &skuHash) const;
+        const Line *line(qint64 lineId) const;
         qint64 payFen() const { return goodsFen() + postFen() - plusFen; }
         bool holdsStock() const { return state == State::AwaitingPayment; }
     };

@@ -15,6 +15,13 @@ public:
     using Handler = std::function<StoreReply(const StoreRequest &)>;
 
     void add(const QString &method, const QString &path, Handler handler);
+    // The same, answered by a member function of an area.
+    template <class Area>
+    void add(const QString &method, const QString &path, Area *area,
+             StoreReply (Area::*handler)(const StoreRequest &))
+    {
+        add(method, path, [area, handler](const StoreRequest &request) { return (area->*handler)(request); });
+    }
     // Every path under `folder` (which ends in "/"), for files named in the path such as pictures.
     void addFolder(const QString &method, const QString &folder, Handler handler);
 
