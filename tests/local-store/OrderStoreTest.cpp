@@ -312,7 +312,7 @@ TEST_F(OrderStoreTest, CreationRefusalsFollowTheStoresData)
     } cases[] = {
         {"more than is left",
          [&] {
-             staff("/_store/stock", {{"productId", 1001}, {"skuProps", chosen.skuProps}, {"left", 1}});
+             staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", chosen.skuProps}, {"stock", 1}});
              return line(1001, chosen, 2);
          },
          -88},
@@ -378,6 +378,14 @@ TEST_F(OrderStoreTest, PaymentRefusalsFollowTheStoresData)
     flash["isFlash"] = "1";
     const QString flashOrder = idText(create({flash})["orderId"]);
     EXPECT_EQ(detail(flashOrder)["result"].toArray().at(0).toObject()["marketPrice"].toString(), "169.00");
+    const auto flashLeft = [this] {
+        return client->post("/product/detail/v3", {{"productId", 1126}})["productList"]
+            .toArray()
+            .at(0)
+            .toObject()["flashBuyMax"]
+            .toInt();
+    };
+    EXPECT_EQ(flashLeft(), 11) << "taken from the sale's allotment of 12";
     store->restartFlashSale(0);
     EXPECT_EQ(prepare(flashOrder)["status"].toInt(), -802);
 

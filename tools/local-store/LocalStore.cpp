@@ -84,7 +84,7 @@ struct LocalStore::Parts {
           checkout(shelf, stock, orders, addresses, sessions),
           orderRoutes(orders, records, reviews, sessions, clock),
           reviewRoutes(orders, reviews, uploads, sessions),
-          orderStaff(orders, stock, clock),
+          orderStaff(orders, stock, shelf, clock),
           personCentre(*database, sessions, clock, profiles, notices, orders),
           cases(*database, clock, orders),
           afterSale(cases, orders, uploads, sessions, clock),

@@ -9,6 +9,7 @@
 #include "Orders.h"
 #include "ParcelTrace.h"
 #include "RouteTable.h"
+#include "Shelf.h"
 #include "Stock.h"
 #include "StoreClock.h"
 
@@ -29,8 +30,8 @@ StoreReply noOrder() { return StoreReply::refusal(1, QStringLiteral("订单不�
 
 }  // namespace
 
-OrderStaffRoutes::OrderStaffRoutes(Orders &orders, Stock &stock, const StoreClock &clock)
-    : m_orders(orders), m_stock(stock), m_clock(clock)
+OrderStaffRoutes::OrderStaffRoutes(Orders &orders, Stock &stock, const Shelf &shelf, const StoreClock &clock)
+    : m_orders(orders), m_stock(stock), m_shelf(shelf), m_clock(clock)
 {
 }
 
@@ -52,8 +53,8 @@ QString OrderStaffRoutes::help()
                "  not the price now, -88 when stock is short or the product is no longer sold, -802 when a\n"
                "  line asks for the flash price after the sale; /order/paypre with -802 for a flash line\n"
                "  whose sale is over, -88 for a product no longer sold, -801 when a price changed since\n"
-               "  the order (it then takes the new price). Unpaid orders expire after %2 minutes (by the\n"
-               "  store's clock) and give their stock back.\n"
+               "  the order (it then takes the new price). Unpaid orders expire after %2 minutes (unless\n"
+               "  a deadline is set below) by the store's clock, and give their stock back.\n"
                "  POST /_store/order/ship      {\"orderId\": N, \"parcelCode\": \"...\"}: a paid order "
                "leaves; the\n"
                "                               code is made up when none is given. Its trace grows by "
@@ -64,9 +65,10 @@ QString OrderStaffRoutes::help()
                "  POST /_store/orders/expire   Every unpaid order expires now.\n"
                "  POST /_store/orders/deadline {\"seconds\": N}: how long new orders wait for payment (1 "
                "to %4).\n"
-               "  POST /_store/stock           {\"productId\": N, \"skuProps\": \"11:1101\", \"flash\": "
-               "0|1, \"left\": N}\n"
-               "                               sets what is left of a SKU (or of the flash allotment).\n")
+               "  POST /_store/goods/stock     {\"productId\": N, \"skuProps\": \"11:1101\", \"stock\": N} "
+               "sets what is\n"
+               "                               left of a SKU; with \"flash\": true, of the product's flash "
+               "allotment.\n")
         .arg(CheckoutRoutes::kMaxRequestIdLength)
         .arg(Orders::kDefaultPayWindowSeconds / 60)
         .arg(stateNames())
@@ -79,7 +81,7 @@ void OrderStaffRoutes::addTo(RouteTable &routes)
     routes.add(post, QStringLiteral("/_store/order/ship"), this, &OrderStaffRoutes::ship);
     routes.add(post, QStringLiteral("/_store/order/state"), this, &OrderStaffRoutes::setState);
     routes.add(post, QStringLiteral("/_store/orders/deadline"), this, &OrderStaffRoutes::setDeadline);
-    routes.add(post, QStringLiteral("/_store/stock"), this, &OrderStaffRoutes::setStock);
+    routes.add(post, QStringLiteral("/_store/goods/stock"), this, &OrderStaffRoutes::setStock);
     routes.add(post, QStringLiteral("/_store/orders/expire"),
                [this](const StoreRequest &) { return expire(); });
 }
@@ -137,10 +139,15 @@ StoreReply OrderStaffRoutes::setDeadline(const StoreRequest &request)
 StoreReply OrderStaffRoutes::setStock(const StoreRequest &request)
 {
     const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
-    const std::optional<qint64> left = request.integerParameter(QStringLiteral("left"));
-    const std::optional<qint64> flash = request.integerParameter(QStringLiteral("flash"), 0);
-    if (!productId || !left || *left < 0 || *left > 1'000'000 || !flash)
-        return StoreReply::refusal(1, QStringLiteral("需要 productId、skuProps 和 left（0 或更多）"));
-    m_stock.set(*productId, request.text(QStringLiteral("skuProps")), *flash != 0, int(*left));
+    const std::optional<qint64> stock = request.integerParameter(QStringLiteral("stock"));
+    const bool flash = request.parameter(QStringLiteral("flash")).toBool();
+    const QString skuProps = flash ? QString() : request.text(QStringLiteral("skuProps"));
+    Shelf::Problem problem = Shelf::Problem::None;
+    const bool known = productId && (flash ? m_shelf.product(*productId) != nullptr
+                                           : m_shelf.item(*productId, skuProps, false, &problem).has_value());
+    if (!known) return StoreReply::refusal(1, QStringLiteral("该商品或规格不存在"));
+    if (!stock || *stock < 0 || *stock > kMaxStock)
+        return StoreReply::refusal(1, QStringLiteral("stock 应在 0 到 %1 之间").arg(kMaxStock));
+    m_stock.set(*productId, skuProps, flash, int(*stock));
     return StoreReply::success();
 }

@@ -5,6 +5,7 @@
 
 class Orders;
 class RouteTable;
+class Shelf;
 class Stock;
 class StoreClock;
 
@@ -14,12 +15,14 @@ class StoreClock;
 //   POST /_store/order/state     {"orderId": N, "state": name}: sets an order's state directly;
 //   POST /_store/orders/expire   lets every unpaid order expire now;
 //   POST /_store/orders/deadline {"seconds": N}: how long new orders wait for their payment;
-//   POST /_store/stock           {"productId": N, "skuProps": "...", "flash": 0|1, "left": N}.
+//   POST /_store/goods/stock     {"productId": N, "skuProps": "...", "stock": N}, or with "flash": true
+//                                and no SKU for the product's flash-sale allotment: what is left.
 class OrderStaffRoutes {
 public:
     static constexpr qint64 kMaxDeadlineSeconds = 7 * 24 * 3600;
+    static constexpr int kMaxStock = 100000;
 
-    OrderStaffRoutes(Orders &orders, Stock &stock, const StoreClock &clock);
+    OrderStaffRoutes(Orders &orders, Stock &stock, const Shelf &shelf, const StoreClock &clock);
 
     void addTo(RouteTable &routes);
     // The states /_store/order/state takes.
@@ -36,5 +39,6 @@ private:
 
     Orders &m_orders;
     Stock &m_stock;
+    const Shelf &m_shelf;
     const StoreClock &m_clock;
 };

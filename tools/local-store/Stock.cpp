@@ -2,57 +2,64 @@
 
 #include "StateDatabase.h"
 
-namespace {
-
-// A flash sale sells an allotment of the product, whatever the SKU.
-QString keyOf(const QString &skuProps, bool flash) { return flash ? QString() : skuProps; }
-
-}  // namespace
-
 Stock::Stock(StateDatabase &database) : m_database(database) {}
 
 void Stock::createTables()
 {
     m_database.execute(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS stock ("
+        QStringLiteral("CREATE TABLE IF NOT EXISTS sku_stock ("
                        " product_id INTEGER NOT NULL,"
                        " sku_props TEXT NOT NULL,"
-                       " flash INTEGER NOT NULL,"
-                       " left_count INTEGER NOT NULL CHECK (left_count >= 0),"
-                       " PRIMARY KEY (product_id, sku_props, flash))"));
+                       " stock INTEGER NOT NULL CHECK (stock >= 0),"
+                       " PRIMARY KEY (product_id, sku_props))"));
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS flash_stock ("
+                       " product_id INTEGER PRIMARY KEY,"
+                       " stock INTEGER NOT NULL CHECK (stock >= 0))"));
+}
+
+Stock::Row Stock::row(qint64 productId, const QString &skuProps, bool flash)
+{
+    // A flash sale sells an allotment of the product, whatever the SKU.
+    if (flash)
+        return {QStringLiteral("flash_stock"),
+                QStringLiteral("product_id = ?"),
+                {productId},
+                QStringLiteral("product_id")};
+    return {QStringLiteral("sku_stock"),
+            QStringLiteral("product_id = ? AND sku_props = ?"),
+            {productId, skuProps},
+            QStringLiteral("product_id, sku_props")};
 }
 
 int Stock::left(qint64 productId, const QString &skuProps, bool flash, int initial) const
 {
-    const QVariant left = m_database.value(
-        QStringLiteral("SELECT left_count FROM stock WHERE product_id = ? AND sku_props = ? AND flash = ?"),
-        {productId, keyOf(skuProps, flash), flash});
+    const Row of = row(productId, skuProps, flash);
+    const QVariant left =
+        m_database.value(QStringLiteral("SELECT stock FROM %1 WHERE %2").arg(of.table, of.where), of.key);
     return left.isValid() ? left.toInt() : initial;
 }
 
 bool Stock::take(qint64 productId, const QString &skuProps, bool flash, int count, int initial)
 {
-    m_database.execute(
-        QStringLiteral("INSERT OR IGNORE INTO stock (product_id, sku_props, flash, left_count) "
-                       "VALUES (?, ?, ?, ?)"),
-        {productId, keyOf(skuProps, flash), flash, initial});
-    m_database.execute(QStringLiteral("UPDATE stock SET left_count = left_count - ? WHERE product_id = ? AND "
-                                      "sku_props = ? AND flash = ? AND left_count >= ?"),
-                       {count, productId, keyOf(skuProps, flash), flash, count});
-    return m_database.changes() == 1;
+    if (left(productId, skuProps, flash, initial) < count) return false;
+    set(productId, skuProps, flash, left(productId, skuProps, flash, initial) - count);
+    return true;
 }
 
 void Stock::giveBack(qint64 productId, const QString &skuProps, bool flash, int count)
 {
-    m_database.execute(QStringLiteral("UPDATE stock SET left_count = left_count + ? WHERE product_id = ? AND "
-                                      "sku_props = ? AND flash = ?"),
-                       {count, productId, keyOf(skuProps, flash), flash});
+    const Row of = row(productId, skuProps, flash);
+    m_database.execute(QStringLiteral("UPDATE %1 SET stock = stock + ? WHERE %2").arg(of.table, of.where),
+                       QVariantList{count} + of.key);
 }
 
 void Stock::set(qint64 productId, const QString &skuProps, bool flash, int left)
 {
+    const Row of = row(productId, skuProps, flash);
     m_database.execute(
-        QStringLiteral("INSERT INTO stock (product_id, sku_props, flash, left_count) VALUES "
-                       "(?, ?, ?, ?) ON CONFLICT DO UPDATE SET left_count = excluded.left_count"),
-        {productId, keyOf(skuProps, flash), flash, left});
+        QStringLiteral("INSERT INTO %1 (%2, stock) VALUES (%3, ?) ON CONFLICT (%2) DO UPDATE SET "
+                       "stock = excluded.stock")
+            .arg(of.table, of.columns, of.key.size() == 1 ? QStringLiteral("?") : QStringLiteral("?, ?")),
+        of.key + QVariantList{left});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 class StateDatabase;
 
@@ -19,10 +20,20 @@ public:
     int left(qint64 productId, const QString &skuProps, bool flash, int initial) const;
     // Takes `count`; false, taking nothing, when less is left.
     bool take(qint64 productId, const QString &skuProps, bool flash, int count, int initial);
+    // Gives back what an order took.
     void giveBack(qint64 productId, const QString &skuProps, bool flash, int count);
     // Sets what is left, as the store's staff would after counting.
     void set(qint64 productId, const QString &skuProps, bool flash, int left);
 
 private:
+    // Where the stock of a SKU, or of a flash allotment, is kept.
+    struct Row {
+        QString table;
+        QString where;
+        QVariantList key;
+        QString columns;
+    };
+    static Row row(qint64 productId, const QString &skuProps, bool flash);
+
     StateDatabase &m_database;
 };
