@@ -1,0 +1,25 @@
+#include "ui/shared/Fen.h"
+
+#include <QRegularExpression>
+
+namespace fen {
+
+std::optional<qint64> fromYuan(const QString &yuan)
+{
+    // Twelve digits of yuan keep every amount far inside qint64.
+    static const QRegularExpression decimal(QStringLiteral("^\\s*(\\d{1,12})(?:\\.(\\d*))?\\s*$"));
+    const QRegularExpressionMatch match = decimal.match(yuan);
+    if (!match.hasMatch()) return std::nullopt;
+    const QString decimals = match.captured(2) + QStringLiteral("000");
+    const qint64 whole = match.captured(1).toLongLong() * 100 + decimals.left(2).toLongLong();
+    return whole + (decimals.at(2) >= QLatin1Char('5') ? 1 : 0);
+}
+
+QString toYuan(qint64 fen)
+{
+    const QString sign = fen < 0 ? QStringLiteral("-") : QString();
+    const qint64 magnitude = qAbs(fen);
+    return sign + QStringLiteral("%1.%2").arg(magnitude / 100).arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace fen

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Money sent to the store, in whole fen: read from the decimal text of a yuan amount exactly, never
+// through a float, and written back with two decimals.
+namespace fen {
+
+// The fen of a yuan amount written in decimal ("12.5", "0.01", " 19.90 "), rounded to the nearest fen
+// with halves up ("0.005" is 1); none for a text that is not such an amount (empty, negative, "12a").
+std::optional<qint64> fromYuan(const QString &yuan);
+// "%0.2f" of the amount: 1250 is "12.50".
+QString toYuan(qint64 fen);
+
+}  // namespace fen

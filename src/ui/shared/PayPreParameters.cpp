@@ -1,0 +1,68 @@
+#include "ui/shared/PayPreParameters.h"
+
+#include <QStringList>
+
+#include "platform/foundation/UserDefaults.h"
+
+#include "ui/shared/Fen.h"
+
+using platform::Value;
+
+namespace {
+
+void insertPresent(Value &entry, const char *key, const QString &value)
+{
+    if (!value.isNull()) entry.insert(QLatin1String(key), value);
+}
+
+// "%0.2f" of a yuan amount, exactly; the text itself when it is not one.
+QString twoDecimals(const QString &yuan)
+{
+    const std::optional<qint64> amount = fen::fromYuan(yuan);
+    return amount ? fen::toYuan(*amount) : yuan;
+}
+
+}  // namespace
+
+std::optional<qint64> PayPreParameters::amountInFen(const QString &yuan) { return fen::fromYuan(yuan); }
+
+QString PayPreParameters::orderNo(const QString &orderSn) { return orderSn.left(20); }
+
+Value PayPreParameters::toValue(Variant variant) const
+{
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    Value entries = Value::Array{};
+    QStringList titles;
+    for (const Line &line : lines) {
+        Value entry = Value::Object{};
+        entry.insert(QStringLiteral("token"), defaults.string(QStringLiteral("token")));
+        insertPresent(entry, "productId", line.productId);
+        insertPresent(entry, "skuProps", line.skuProps);
+        insertPresent(entry, "buyMax", line.count);
+        insertPresent(entry, "isFlash", line.isFlash);
+        insertPresent(entry, "allPrice", line.allPrice);
+        insertPresent(entry, "postPrice", line.postPrice);
+        entries.append(std::move(entry));
+        titles.append(line.title);
+    }
+    if (lines.empty()) return entries;
+
+    Value first = entries.at(0);
+    first.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
+    if (const std::optional<qint64> fen = amountInFen(amount))
+        first.insert(QStringLiteral("amount"), QString::number(*fen));
+    if (!orderPlusPrice.isNull()) first.insert(QStringLiteral("orderPlusPrice"), twoDecimals(orderPlusPrice));
+    if (!plusAllPrice.isNull()) first.insert(QStringLiteral("plusAllPrice"), twoDecimals(plusAllPrice));
+    insertPresent(first, "channel", channel);
+    first.insert(QStringLiteral("subject"),
+                 variant == Variant::Checkout ? titles.join(QLatin1Char(',')) : titles.front());
+    first.insert(QStringLiteral("client_ip"), defaults.string(QStringLiteral("MyIP")));
+    insertPresent(first, "orderId", orderId);
+    insertPresent(first, "orderSn", orderSn);
+    if (!orderSn.isNull()) first.insert(QStringLiteral("order_no"), orderNo(orderSn));
+
+    Value result = Value::Array{};
+    result.append(std::move(first));
+    for (qsizetype i = 1; i < entries.size(); ++i) result.append(entries.at(i));
+    return result;
+}
