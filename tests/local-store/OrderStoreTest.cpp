@@ -486,4 +486,31 @@ TEST_F(OrderStoreTest, ReviewsTakeOnlyPicturesAndAtMostFour)
     EXPECT_TRUE(newest["imageUrlArray"].toArray().isEmpty());
 }
 
+TEST_F(OrderStoreTest, APerOrderReviewIsTextOnlyAndTheOrderCompletesWithItsLastItem)
+{
+    // 1001 and 1026 come from one vendor: one order of two lines.
+    const QJsonObject made = create({line(1001, sku(1001)), line(1026, sku(1026))});
+    const QString id = idText(made["orderId"]);
+    ASSERT_EQ(pay(id), "success");
+    staff("/_store/order/state", {{"orderId", id}, {"state", "received"}});
+    const QJsonArray items = list("/order/list/wcom/ios").at(0).toArray();
+    ASSERT_EQ(items.size(), 2);
+
+    const auto reviewText = [&](const QJsonObject &item, const QString &content) {
+        return call("/product/comment/add", {{"orderId", id},
+                                             {"productId", item["productId"]},
+                                             {"skuHash", item["skuHash"]},
+                                             {"content", content}});
+    };
+    EXPECT_EQ(reviewText(items.at(0).toObject(), "")["errorInfo"].toString(), "评论应在1到200个字之间");
+    ASSERT_EQ(reviewText(items.at(0).toObject(), "质量不错")["status"].toInt(), 0);
+    EXPECT_EQ(orderType(id), 2) << "one item still waits";
+    EXPECT_EQ(list("/order/list/wcom/ios").at(0).toArray().size(), 1);
+    ASSERT_EQ(reviewText(items.at(1).toObject(), "补水效果好")["status"].toInt(), 0);
+    EXPECT_EQ(orderType(id), 3);
+    const QJsonArray reviewed = list("/order/list/hcom/ios").at(0).toArray();
+    ASSERT_EQ(reviewed.size(), 2);
+    EXPECT_EQ(reviewed.at(0).toObject()["level"].toInt(), 0) << "no stars were given";
+}
+
 }  // namespace
