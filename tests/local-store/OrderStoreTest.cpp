@@ -228,6 +228,14 @@ TEST_F(OrderStoreTest, TheStorePricesOrdersWhateverTheClientSends)
     EXPECT_EQ(charge["channel"].toString(), "wx");
     EXPECT_EQ(charge["order_no"].toString(), detail(id)["orderSn"].toString().left(20));
 
+    // The pay screen names the order by its number alone.
+    const QJsonObject bySn =
+        client->postLines("/order/paypre", {QJsonObject{{"token", demo.token},
+                                                        {"userId", QString::number(demo.userId)},
+                                                        {"orderSn", detail(id)["orderSn"]},
+                                                        {"channel", "alipay"}}});
+    EXPECT_EQ(bySn["charge"].toObject()["amount"], charge["amount"]);
+
     QJsonObject tampered = charge;
     tampered["amount"] = 1;
     EXPECT_EQ(report(tampered, "success")["status"].toInt(), 1) << "a report must match its charge";
