@@ -1,6 +1,7 @@
 #include "AccountRoutes.h"
 
 #include "Accounts.h"
+#include "Carts.h"
 #include "OutsideLoginProvider.h"
 #include "RouteTable.h"
 #include "Sessions.h"
@@ -27,8 +28,8 @@ std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPasswor
 }  // namespace
 
 AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes,
-                             OutsideLoginProvider &provider)
-    : m_accounts(accounts), m_sessions(sessions), m_codes(codes), m_provider(provider)
+                             OutsideLoginProvider &provider, Carts &carts)
+    : m_accounts(accounts), m_sessions(sessions), m_codes(codes), m_provider(provider), m_carts(carts)
 {
 }
 
@@ -51,11 +52,14 @@ StoreReply AccountRoutes::login(const StoreRequest &request)
     const QString phone = request.text(QStringLiteral("mobilephone"));
     const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
     if (!account) return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
-    // The cart's count joins the reply once the store keeps carts.
+    const Carts::Owner cart = Carts::userOwner(account->id);
+    const QString device = request.text(QStringLiteral("tokenContent"));
+    if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
+    const QJsonValue goods = m_carts.wholeCart(cart, request.origin).value(QLatin1String("productCounts"));
     return StoreReply::success({{QStringLiteral("result"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
                                 {QStringLiteral("mobilephone"), account->mobilephone},
-                                {QStringLiteral("productCounts"), QStringLiteral("0")},
+                                {QStringLiteral("productCounts"), QString::number(goods.toInteger())},
                                 {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});
 }
 

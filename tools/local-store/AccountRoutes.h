@@ -4,6 +4,7 @@
 #include "StoreRequest.h"
 
 class Accounts;
+class Carts;
 class OutsideLoginProvider;
 class RouteTable;
 class Sessions;
@@ -13,7 +14,9 @@ class SmsCodes;
 // logout, and the three calls that finish an SMS flow: sign-up (/setPsword), password reset
 // (/resetPsword) and binding a number to the logged-in account (/bangdingPhone). Each of the last
 // three takes the SMS token, the number and the typed `code`, and goes through only when the code is
-// the live one the store sent to that number for that flow.
+// the live one the store sent to that number for that flow. A login by number and password takes the
+// lines the shopper put into the device's cart while logged out into the account's cart, and tells
+// the cart's count.
 class AccountRoutes {
 public:
     // Refusals the client reads by status.
@@ -24,7 +27,8 @@ public:
     static constexpr int kBadNumber = -40;
     static constexpr int kNotRegistered = -122;
 
-    AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes, OutsideLoginProvider &provider);
+    AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes, OutsideLoginProvider &provider,
+                  Carts &carts);
 
     void addTo(RouteTable &routes);
 
@@ -40,4 +44,5 @@ private:
     Sessions &m_sessions;
     SmsCodes &m_codes;
     OutsideLoginProvider &m_provider;
+    Carts &m_carts;
 };

@@ -11,6 +11,8 @@
 #include "AfterSaleRoutes.h"
 #include "AfterSaleStaffRoutes.h"
 #include "AppServiceRoutes.h"
+#include "CartRoutes.h"
+#include "Carts.h"
 #include "Catalog.h"
 #include "CheckoutRoutes.h"
 #include "HomeFeed.h"
@@ -65,20 +67,21 @@ struct LocalStore::Parts {
           accounts(*database, clock, hashCost, pictures),
           codes(*database, clock),
           provider(*database, clock),
-          accountRoutes(accounts, sessions, codes, provider),
+          stock(*database),
+          shelf(catalog, feed, homeFeed, *database),
+          carts(*database, shelf, stock, feed),
+          accountRoutes(accounts, sessions, codes, provider, carts),
           smsRoutes(accounts, codes),
           addresses(*database, sessions, clock),
           profiles(*database, sessions, clock, pictures, addresses),
           notices(*database, sessions, clock),
           likes(*database, sessions, clock, catalog, pictures),
           uploads(*database, clock),
-          stock(*database),
           settings(*database),
           reviews(*database, clock),
           praise(likes, sessions, catalog),
           product(catalog, feed, homeFeed, media, praise, stock, reviews),
           orders(*database, clock, stock, settings),
-          shelf(catalog, feed, homeFeed),
           payments(*database, orders, shelf, sessions, settings, clock),
           records(shelf),
           checkout(shelf, stock, orders, addresses, sessions),
@@ -89,6 +92,7 @@ struct LocalStore::Parts {
           cases(*database, clock, orders),
           afterSale(cases, orders, uploads, sessions, clock),
           afterSaleStaff(cases, orders),
+          cartRoutes(carts, sessions),
           server([this](const StoreRequest &request) { return answer(request); })
     {
         homeFeed.setNow([this] { return clock.nowMs(); });
@@ -123,6 +127,8 @@ struct LocalStore::Parts {
         payments.createTables();
         reviews.createTables();
         cases.createTables();
+        shelf.createTables();
+        carts.createTables();
         const bool fresh = database->value(QStringLiteral("SELECT COUNT(*) FROM users")).toLongLong() == 0;
         accounts.seed();
         const auto demo = accounts.byPhone(QString::fromLatin1(Accounts::kDemoPhone));
@@ -161,6 +167,8 @@ struct LocalStore::Parts {
         orderStaff.addTo(routes);
         afterSale.addTo(routes);
         afterSaleStaff.addTo(routes);
+        shelf.addTo(routes);
+        cartRoutes.addTo(routes);
         media.addPageAt(routes, kAfterSaleRulesPath, kAfterSaleRulesPage);
     }
 
@@ -176,6 +184,9 @@ struct LocalStore::Parts {
     Accounts accounts;
     SmsCodes codes;
     OutsideLoginProvider provider;
+    Stock stock;
+    Shelf shelf;
+    Carts carts;
     AccountRoutes accountRoutes;
     SmsRoutes smsRoutes;
     AddressBook addresses;
@@ -183,13 +194,11 @@ struct LocalStore::Parts {
     NoticeBoard notices;
     Likes likes;
     Uploads uploads;
-    Stock stock;
     StoreSettings settings;
     Reviews reviews;
     ProductLikes praise;
     ProductRoutes product;
     Orders orders;
-    Shelf shelf;
     PaymentRoutes payments;
     OrderRecords records;
     CheckoutRoutes checkout;
@@ -200,6 +209,7 @@ struct LocalStore::Parts {
     AfterSaleCases cases;
     AfterSaleRoutes afterSale;
     AfterSaleStaffRoutes afterSaleStaff;
+    CartRoutes cartRoutes;
     RouteTable routes;
     StoreServer server;
 };
@@ -322,5 +332,5 @@ QString LocalStore::storePathsHelp()
                .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion))
                .arg(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword))
                .arg(SmsCodes::kCodeLifetimeSeconds / 60) +
-           OrderStaffRoutes::help() + AfterSaleStaffRoutes::help();
+           OrderStaffRoutes::help() + Shelf::help() + AfterSaleStaffRoutes::help();
 }

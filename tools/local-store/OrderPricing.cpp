@@ -67,7 +67,7 @@ std::optional<std::vector<OrderPricing::Line>> OrderPricing::price(const QJsonVa
         if (!item && problem == Shelf::Problem::FlashOver && flashFallsBack)
             item = m_shelf.item(*productId, skuProps, false, &problem);
         if (!item) {
-            const Catalog::Product *product = m_shelf.product(*productId);
+            const Catalog::Product *product = m_shelf.catalogProduct(*productId);
             *refusal = {problem, problemText(problem, product ? product->title : QString())};
             return std::nullopt;
         }

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "Accounts.h"
+#include "Catalog.h"
+#include "LocalStore.h"
+#include "ProductFacts.h"
+#include "local-store/StoreClient.h"
+
+namespace {
+
+// Goods of the shipped catalogue: an ordinary product, one in the store's add-on offer, and one of the
+// flash sale (each far from the others' rules).
+constexpr qint64 kPlain = 1051;
+constexpr qint64 kAddOn = 1176;
+constexpr qint64 kFlash = 1026;
+
+QString json(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// The cart host of the local store over real HTTP, its state in a temporary folder.
+class CartStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        catalog = Catalog::load(LocalStore::shippedDataFolder() + "/catalog.json", &error);
+        ASSERT_TRUE(catalog) << error.toStdString();
+        start();
+    }
+
+    void start()
+    {
+        client.reset();
+        store.reset();
+        QString error;
+        store = LocalStore::create(
+            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        ASSERT_NE(store->listen(0), 0);
+        client = std::make_unique<StoreClient>(store->origin());
+    }
+
+    // A SKU of the product with at least `stock` left, and its price.
+    struct Sku {
+        QString skuProps;
+        qint64 priceFen = 0;
+    };
+    Sku sku(qint64 productId, int index = 0, int stock = 5) const
+    {
+        const ProductFacts facts(*catalog->product(productId));
+        for (const ProductFacts::Sku &candidate : facts.skus()) {
+            if (candidate.stock >= stock && index-- == 0) return {candidate.skuProps, candidate.priceFen};
+        }
+        ADD_FAILURE() << "no SKU of " << productId << " with a stock of " << stock;
+        return {};
+    }
+
+    // A cart line as the client sends it, with the shopper's keys; prices the client has no say in.
+    QJsonObject line(qint64 productId, const QString &skuProps, const QJsonObject &more = {}) const
+    {
+        QJsonObject line = shopper;
+        line.insert("productId", QString::number(productId));
+        line.insert("skuProps", skuProps);
+        line.insert("marketPrice", "0.01");
+        line.insert("postPrice", "0");
+        line.insert("isFlash", "0");
+        for (auto it = more.begin(); it != more.end(); ++it) line.insert(it.key(), it.value());
+        return line;
+    }
+
+    QJsonObject call(const QString &path, const QJsonArray &lines)
+    {
+        const HttpAnswer answer = client->call("POST", path, QJsonDocument(lines).toJson());
+        EXPECT_EQ(answer.status, 200) << path.toStdString();
+        return answer.json();
+    }
+    QJsonObject add(qint64 productId, const QString &skuProps, int count, const QJsonObject &more = {})
+    {
+        QJsonObject extra = more;
+        extra.insert("count", QString::number(count));
+        return call("/cart/order/add", {line(productId, skuProps, extra)});
+    }
+    QJsonObject change(qint64 productId, const QString &skuProps, int by)
+    {
+        return call("/cart/order/update", {line(productId, skuProps, {{"count", QString::number(by)}})});
+    }
+    QJsonObject list() { return client->post("/cart/order/list", shopper); }
+
+    static QJsonObject lineOf(const QJsonObject &cart, qint64 productId)
+    {
+        for (const QJsonValue &item : cart["result"].toArray()) {
+            if (item["productId"].toInteger() == productId) return item.toObject();
+        }
+        return {};
+    }
+
+    void login()
+    {
+        const QJsonObject loggedIn =
+            client->post("/login", {{"mobilephone", QString::fromLatin1(Accounts::kDemoPhone)},
+                                    {"passwd", QString::fromLatin1(Accounts::kDemoPassword)},
+                                    {"tokenContent", shopper["tokenContent"]},
+                                    {"level", "1"}});
+        ASSERT_EQ(loggedIn["status"].toInt(), 0);
+        shopper["token"] = loggedIn["result"];
+        shopper["userId"] = QString::number(loggedIn["userId"].toInteger());
+    }
+
+    QJsonObject storeCall(const QString &path, const QJsonObject &body)
+    {
+        const QJsonObject answer = client->post(path, body);
+        EXPECT_EQ(answer["status"].toInt(), 0) << json(answer).toStdString();
+        return answer;
+    }
+
+    std::optional<Catalog> catalog;
+    QJsonObject shopper{{"token", ""}, {"userId", "0"}, {"tokenContent", "device-a"}};
+    QTemporaryDir stateDir;
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<StoreClient> client;
+};
+
+TEST_F(CartStoreTest, AddedLinesArePricedAndTotalledByTheStoreWhateverTheClientSent)
+{
+    store->restartFlashSale(0);
+    const Sku plain = sku(kPlain);
+    const Sku other = sku(kPlain, 1);
+    QJsonObject cart = add(kPlain, plain.skuProps, 2);
+    ASSERT_EQ(cart["status"].toInt(), 0) << json(cart).toStdString();
+    EXPECT_EQ(cart["cartStatus"].toInt(), 0);
+    cart = add(kPlain, other.skuProps, 1);
+    cart = add(kPlain, plain.skuProps, 1);
+
+    const QJsonArray lines = cart["result"].toArray();
+    ASSERT_EQ(lines.size(), 2) << "the same SKU again adds to its line";
+    const QJsonObject first = lines[1].toObject();
+    EXPECT_EQ(first["skuProps"].toString(), plain.skuProps) << "newest line first";
+    EXPECT_EQ(first["count"].toInt(), 3);
+    EXPECT_EQ(first["marketPrice"].toString(), ProductFacts::priceText(plain.priceFen));
+    EXPECT_EQ(first["isEnabled"].toInt(), 1);
+    EXPECT_EQ(first["status"].toInt(), 0);
+    EXPECT_EQ(first["plusType"].toInt(), 0);
+    EXPECT_TRUE(first["skuDesc"].toString().contains(':')) << json(first).toStdString();
+    EXPECT_TRUE(first["imageUrl"].toString().startsWith(store->origin()));
+
+    const qint64 goodsFen = 3 * plain.priceFen + other.priceFen;
+    EXPECT_DOUBLE_EQ(cart["orderAllMarketPrice"].toDouble(), goodsFen / 100.0);
+    const double post = cart["orderPostprice"].toDouble();
+    EXPECT_DOUBLE_EQ(cart["orderAllprice"].toDouble(), goodsFen / 100.0 + post);
+    EXPECT_EQ(cart["productCounts"].toInt(), 4);
+
+    // Another device has a cart of its own.
+    shopper["tokenContent"] = "device-b";
+    EXPECT_TRUE(list()["result"].toArray().isEmpty());
+}
+
+TEST_F(CartStoreTest, CountsStayWithinOneAndTheLimit)
+{
+    const Sku plain = sku(kPlain, 0, 3);
+    ASSERT_EQ(add(kPlain, plain.skuProps, 1)["status"].toInt(), 0);
+    storeCall("/_store/goods/stock", {{"productId", kPlain}, {"skuProps", plain.skuProps}, {"stock", 2}});
+
+    EXPECT_EQ(lineOf(change(kPlain, plain.skuProps, -1), kPlain)["count"].toInt(), 1) << "one piece stays";
+    EXPECT_EQ(lineOf(change(kPlain, plain.skuProps, 1), kPlain)["count"].toInt(), 2);
+    const QJsonObject refused = change(kPlain, plain.skuProps, 1);
+    EXPECT_EQ(refused["status"].toInt(), 1);
+    EXPECT_EQ(refused["errorInfo"].toString(), "库存不足，最多可购买2件");
+    EXPECT_EQ(add(kPlain, plain.skuProps, 1)["errorInfo"].toString(), "库存不足，最多可购买2件");
+    EXPECT_EQ(lineOf(list(), kPlain)["count"].toInt(), 2) << "refusals change nothing";
+
+    const QJsonObject bad = call("/cart/order/update", {line(kPlain, plain.skuProps, {{"count", "many"}})});
+    EXPECT_EQ(bad["status"].toInt(), 1);
+}
+
+TEST_F(CartStoreTest, SelectionAndTheAddOnOfferDecideTheTotals)
+{
+    store->restartFlashSale(0);
+    const Sku addOn = sku(kAddOn);
+    const Sku plain = sku(kPlain);
+    add(kPlain, plain.skuProps, 1);
+    QJsonObject cart = add(kAddOn, addOn.skuProps, 1);
+    EXPECT_EQ(lineOf(cart, kAddOn)["plusType"].toInt(), 1);
+    EXPECT_EQ(cart["plusType"].toInt(), 1);
+    EXPECT_EQ(cart["plusTitle"].toString(), "满减");
+    EXPECT_FALSE(cart["plusDesc"].toString().isEmpty());
+    ASSERT_GE(addOn.priceFen, 10000) << "the add-on line alone reaches the offer's threshold";
+    EXPECT_DOUBLE_EQ(cart["orderPlusPrice"].toDouble(), 20.0);
+    EXPECT_DOUBLE_EQ(cart["orderAllprice"].toDouble(),
+                     (addOn.priceFen + plain.priceFen) / 100.0 + cart["orderPostprice"].toDouble() - 20.0);
+
+    cart = call("/cart/order/enable", {line(kAddOn, addOn.skuProps, {{"isEnabled", "0"}})});
+    EXPECT_EQ(lineOf(cart, kAddOn)["isEnabled"].toInt(), 0);
+    EXPECT_DOUBLE_EQ(cart["orderPlusPrice"].toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(cart["orderAllMarketPrice"].toDouble(), plain.priceFen / 100.0);
+    EXPECT_EQ(cart["productCounts"].toInt(), 1) << "the goods of the selected lines";
+
+    cart = call("/cart/order/enable", {line(kAddOn, addOn.skuProps, {{"isEnabled", "0"}}),
+                                       line(kPlain, plain.skuProps, {{"isEnabled", "0"}})});
+    EXPECT_DOUBLE_EQ(cart["orderAllprice"].toDouble(), 0.0);
+    EXPECT_EQ(cart["productCounts"].toInt(), 0);
+    EXPECT_EQ(cart["result"].toArray().size(), 2);
+}
+
+TEST_F(CartStoreTest, SoldOutAndRemovedGoodsTurnInvalidAndLeaveTheTotals)
+{
+    store->restartFlashSale(0);
+    const Sku plain = sku(kPlain);
+    const Sku addOn = sku(kAddOn);
+    add(kPlain, plain.skuProps, 1);
+    add(kAddOn, addOn.skuProps, 1);
+
+    storeCall("/_store/goods/stock", {{"productId", kPlain}, {"skuProps", plain.skuProps}, {"stock", 0}});
+    storeCall("/_store/goods/shelf", {{"productId", kAddOn}, {"onSale", false}});
+    QJsonObject cart = list();
+    EXPECT_EQ(lineOf(cart, kPlain)["status"].toInt(), 1) << "sold out";
+    EXPECT_EQ(lineOf(cart, kAddOn)["status"].toInt(), 2) << "off the shelf";
+    EXPECT_EQ(lineOf(cart, kAddOn)["title"].toString(), catalog->product(kAddOn)->title);
+    EXPECT_DOUBLE_EQ(cart["orderAllprice"].toDouble(), 0.0);
+    EXPECT_EQ(cart["productCounts"].toInt(), 0);
+    EXPECT_EQ(cart["plusType"].toInt(), 0) << "no offer without a valid add-on line";
+
+    const QJsonObject refused = add(kAddOn, addOn.skuProps, 1);
+    EXPECT_EQ(refused["status"].toInt(), 3);
+    EXPECT_EQ(add(kPlain, plain.skuProps, 1)["errorInfo"].toString(), "商品已售罄");
+    EXPECT_EQ(add(kPlain, "1:1", 1)["status"].toInt(), 3) << "a SKU the product does not have";
+
+    // Clearing the invalid lines empties the cart.
+    cart = call("/cart/order/delete", {line(kPlain, plain.skuProps), line(kAddOn, addOn.skuProps)});
+    EXPECT_TRUE(cart["result"].toArray().isEmpty());
+
+    storeCall("/_store/goods/shelf", {{"productId", kAddOn}, {"onSale", true}});
+    EXPECT_EQ(add(kAddOn, addOn.skuProps, 1)["status"].toInt(), 0);
+}
+
+TEST_F(CartStoreTest, AFlashSaleLineCostsItsSalePriceUntilTheSaleEnds)
+{
+    store->restartFlashSale(600);
+    const Sku flash = sku(kFlash);
+    QJsonObject cart = add(kFlash, flash.skuProps, 1);
+    EXPECT_EQ(cart["cartStatus"].toInt(), 3) << "the client did not know the sale runs";
+    QJsonObject item = lineOf(cart, kFlash);
+    EXPECT_EQ(item["isFlash"].toInt(), 1);
+    EXPECT_EQ(item["marketPrice"].toString(), "39.90");
+    EXPECT_EQ(item["flashPrice"].toString(), "39.90");
+    EXPECT_EQ(item["flashBuyMax"].toInt(), 5) << "the sale's limit per shopper";
+    EXPECT_EQ(add(kFlash, flash.skuProps, 5, {{"isFlash", "1"}})["errorInfo"].toString(),
+              "闪购商品每人限购5件");
+
+    store->restartFlashSale(0);
+    cart = list();
+    item = lineOf(cart, kFlash);
+    EXPECT_EQ(item["isFlash"].toInt(), 0);
+    EXPECT_EQ(item["marketPrice"].toString(), ProductFacts::priceText(flash.priceFen));
+    EXPECT_EQ(add(kFlash, flash.skuProps, 1, {{"isFlash", "1"}})["cartStatus"].toInt(), 4);
+}
+
+TEST_F(CartStoreTest, ALoggedInCartIsTheAccountsAndSurvivesARestart)
+{
+    login();
+    const Sku plain = sku(kPlain);
+    ASSERT_EQ(add(kPlain, plain.skuProps, 2)["status"].toInt(), 0);
+
+    QJsonObject stranger = shopper;
+    stranger["token"] = "not-a-session";
+    EXPECT_EQ(client->post("/cart/order/list", stranger)["status"].toInt(), -6);
+    QJsonObject device = shopper;
+    device["token"] = "";
+    EXPECT_TRUE(client->post("/cart/order/list", device)["result"].toArray().isEmpty())
+        << "the device's own cart is another";
+
+    start();
+    EXPECT_EQ(lineOf(list(), kPlain)["count"].toInt(), 2);
+
+    for (const QByteArray &body : {QByteArray("[]"), QByteArray("{}"), QByteArray("[1]")}) {
+        const HttpAnswer answer = client->call("POST", "/cart/order/delete", body);
+        EXPECT_EQ(answer.json()["status"].toInt(), 1) << body.toStdString();
+    }
+}
+
+TEST_F(CartStoreTest, ALoginTakesTheDevicesLinesIntoTheAccountsCart)
+{
+    store->restartFlashSale(0);
+    const Sku plain = sku(kPlain);
+    const Sku other = sku(kPlain, 1);
+    login();
+    add(kPlain, plain.skuProps, 1);
+    shopper = {{"token", ""}, {"userId", "0"}, {"tokenContent", "device-a"}};
+    add(kPlain, plain.skuProps, 2);
+    add(kPlain, other.skuProps, 1);
+
+    const QJsonObject loggedIn =
+        client->post("/login", {{"mobilephone", QString::fromLatin1(Accounts::kDemoPhone)},
+                                {"passwd", QString::fromLatin1(Accounts::kDemoPassword)},
+                                {"tokenContent", "device-a"},
+                                {"level", "2"}});
+    EXPECT_EQ(loggedIn["productCounts"].toString(), "4");
+    EXPECT_TRUE(list()["result"].toArray().isEmpty()) << "the device's cart moved";
+    shopper["token"] = loggedIn["result"];
+    shopper["userId"] = QString::number(loggedIn["userId"].toInteger());
+    const QJsonObject cart = list();
+    ASSERT_EQ(cart["result"].toArray().size(), 2);
+    EXPECT_EQ(lineOf(cart, kPlain)["count"].toInt() + cart["result"][1]["count"].toInt(), 4);
+}
+
+}  // namespace
