@@ -24,6 +24,7 @@
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/CartCounts.h"
+#include "ui/shared/CartFile.h"
 #include "ui/shared/PaymentReturnSource.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HtmlScene.h"
@@ -35,7 +36,6 @@
 #include "ui/shared/scenes/ReportProductScene.h"
 
 #include "app/AppLogCategories.h"
-#include "app/CartFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <sqlite3.h>
 
-#include "app/CartFile.h"
+#include "ui/shared/CartFile.h"
 
 #include "LaunchFixture.h"
 #include "support/LogCapture.h"
