@@ -21,7 +21,9 @@
 #include "aftersale/RPShopAfterServiceViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
 #include "checkout/RPOrderSureViewController.h"
+#include "checkout/RPPayMentViewController.h"
 #include "checkout/RPPaySuccessViewController.h"
+#include "checkout/RPShopSureViewController.h"
 #include "home/RPHomeFreshViewController.h"
 #include "home/RPHomeViewController.h"
 #include "home/RPSearchShopViewController.h"
@@ -72,6 +74,8 @@ void registerScenes()
     RPSearchShopViewController::registerScene();
     RPNetworkShopCarViewController::registerScene();
     RPPaySuccessViewController::registerScene();
+    RPPayMentViewController::registerScene();
+    RPShopSureViewController::registerScene();
     RPMyIndentDetailsViewController::registerScene();
     RPMyIndentTableViewController::registerScene();
     RPAdressListViewController::registerScene();
