@@ -1,14 +1,508 @@
 #include "cart/RPNetworkShopCarViewController.h"
 
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/ActionSheet.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/RefreshHeader.h"
+
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+
+#include "ui/base/RPBaseTabBarC.h"
+#include "ui/base/RPHUDView.h"
+#include "ui/base/RPTabBarV.h"
+
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/SessionGate.h"
+#include "ui/shared/scenes/PayMentScene.h"
+#include "ui/shared/scenes/ProductDetailScene.h"
+
+#include "cart/CartViews.h"
+#include "cart/RPShopCarBottomView.h"
+#include "cart/RPShopCarDeleteTableViewCell.h"
+#include "cart/RPShopCarSectionView.h"
+#include "cart/RPShopCarTableViewCell.h"
+
+using platform::IndexPath;
+using platform::TableView;
+using platform::Value;
+
+namespace {
+
+const QString kGeneralCell = QStringLiteral("ptCell");
+const QString kPlusCell = QStringLiteral("plusCell");
+const QString kLoseCell = QStringLiteral("loseCell");
+const QString kDeleteCell = QStringLiteral("deleteCell");
+constexpr double kNoHeader = 0.01;
+constexpr double kSectionGap = 10;
+constexpr double kPlusHeader = 35;
+constexpr int kOffShelf = 2;
+constexpr qint64 kSendDictionary = 1;
+constexpr qint64 kSendList = 2;
+
+QString cartApi(const QString &path) { return platform::Settings::current().hosts.cartApi + path; }
+
+// Where each change goes and how its answer leaves the bottom bar.
+struct Route {
+    const char *path;
+    bool deleteHidden;
+    bool payHidden;
+    bool startActivity;
+};
+
+Route routeOf(CartItemParameters::Request request)
+{
+    using Request = CartItemParameters::Request;
+    switch (request) {
+        case Request::Increase:
+        case Request::Decrease:
+            return {"/cart/order/update", true, false, true};
+        case Request::SelectOne:
+        case Request::SelectAll:
+            return {"/cart/order/enable", true, false, true};
+        case Request::DeleteMarked:
+            return {"/cart/order/delete", false, true, true};
+        case Request::SwipeDelete:
+            return {"/cart/order/delete", true, false, true};
+        case Request::ClearInvalid:
+            return {"/cart/order/delete", true, false, false};
+    }
+    return {"/cart/order/update", true, false, true};
+}
+
+}  // namespace
 
 void RPNetworkShopCarViewController::registerScene()
 {
     SceneOpener::registerScreen<NetworkShopCarScene, RPNetworkShopCarViewController>();
 }
 
+// Building ------------------------------------------------------------------------------------------
+
 void RPNetworkShopCarViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
+    const double w = platform::screen::width();
+    const double h = platform::screen::height();
+    view()->setBackgroundColor(cartviews::colour("#eeeeee"));
     setUpCenterTitle(QStringLiteral("购物车"));
+    const std::weak_ptr<RPNetworkShopCarViewController> weak = sharedAs<RPNetworkShopCarViewController>();
+
+    m_editBtn = platform::makeView<platform::Button>(QRectF(customNav->width() - 60, 30, 50, 30));
+    m_editBtn->setTitle(QStringLiteral("编辑"));
+    m_editBtn->setTitle(QStringLiteral("完成"), platform::ControlState::Selected);
+    m_editBtn->setTitleColor(cartviews::colour("#333333"));
+    m_editBtn->setTitleColor(cartviews::colour("#333333"), platform::ControlState::Selected);
+    m_editBtn->setHidden(true);
+    m_editBtn->addAction(weak, [weak](platform::Button &) { weak.lock()->clickTableViewEdit(); });
+    customNav->addSubview(m_editBtn);
+
+    m_shopCarTableView = platform::makeView<TableView>(QRectF(0, 64, w, h - 114));
+    m_shopCarTableView->setBackgroundColor(cartviews::colour("#eeeeee"));
+    m_shopCarTableView->setShowsVerticalScrollIndicator(false);
+    m_shopCarTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
+    m_shopCarTableView->setTableFooterView(platform::View::make());
+    m_shopCarTableView->setHidden(true);
+    m_shopCarTableView->registerClass<RPShopCarTableViewCell>(kGeneralCell);
+    m_shopCarTableView->registerClass<RPShopCarTableViewCell>(kPlusCell);
+    m_shopCarTableView->registerClass<RPShopCarTableViewCell>(kLoseCell);
+    m_shopCarTableView->registerClass<RPShopCarDeleteTableViewCell>(kDeleteCell);
+    m_shopCarTableView->setDataSource(weak);
+    m_shopCarTableView->setDelegate(weak);
+    m_shopCarTableView->setRefreshHeader(platform::RefreshHeader::withAction([weak] {
+        if (const auto screen = weak.lock()) screen->down();
+    }));
+    view()->addSubview(m_shopCarTableView);
+
+    m_pushBtn = platform::makeView<platform::Button>(QRectF(0, 64, w, h));
+    m_pushBtn->setImage(platform::Image::named(QStringLiteral("随便逛逛")));
+    m_pushBtn->setContentEdgeInsets({-h / 3, 0, 0, 0});
+    m_pushBtn->setAdjustsImageWhenHighlighted(false);
+    m_pushBtn->setHidden(true);
+    m_pushBtn->addAction(weak, [weak](platform::Button &) { weak.lock()->pushRootView(); });
+    view()->addSubview(m_pushBtn);
+
+    m_activityView = platform::makeView<platform::ActivityIndicator>(
+        QRectF(0, 0, 100, 100), platform::ActivityIndicator::Style::Gray);
+    m_activityView->setCenter(view()->bounds().center());
+    view()->addSubview(m_activityView);
+}
+
+void RPNetworkShopCarViewController::viewWillAppear(bool animated)
+{
+    platform::ViewController::viewWillAppear(animated);
+    showOverlay();
+    getShopCarOrderList();
+}
+
+// Requests ------------------------------------------------------------------------------------------
+
+void RPNetworkShopCarViewController::requestNetWorkShopCarWithUrlPath(
+    const QString &urlPath, const Value &parArr, const Value &parDic, qint64 parSatate, bool deleteHidden,
+    bool payHidden, bool startActivity, std::function<void()> whenRefused)
+{
+    if (startActivity) m_activityView->startAnimating();
+    RPRequest::requestPostWithPath(
+        urlPath, parSatate == kSendDictionary ? parDic : parArr,
+        [screen = sharedAs<RPNetworkShopCarViewController>(), deleteHidden, payHidden,
+         whenRefused = std::move(whenRefused)](const ResponseEnvelope &envelope) {
+            screen->answerArrived(envelope, deleteHidden, payHidden, whenRefused);
+        });
+}
+
+void RPNetworkShopCarViewController::editShopCarWithUrlPath(const QString &urlPath,
+                                                            const ShopCarModel::Line &model)
+{
+    const Route route = routeOf(Request::SwipeDelete);
+    requestNetWorkShopCarWithUrlPath(
+        urlPath, Value::Array{CartItemParameters::forLine(*model, Request::SwipeDelete)}, Value(), kSendList,
+        route.deleteHidden, route.payHidden, route.startActivity);
+}
+
+void RPNetworkShopCarViewController::getShopCarOrderList()
+{
+    m_listDic = Value::Object{};
+    CartItemParameters::insertPresent(m_listDic, "token",
+                                      CartItemParameters::stored(QStringLiteral("token")));
+    CartItemParameters::insertPresent(m_listDic, "userId",
+                                      CartItemParameters::stored(QStringLiteral("userId")));
+    CartItemParameters::insertPresent(m_listDic, "tokenContent", MyTool::UDID());
+    sendList();
+}
+
+void RPNetworkShopCarViewController::down()
+{
+    showOverlay();
+    sendList();
+    if (const auto header = m_shopCarTableView->refreshHeader()) header->endRefreshing();
+}
+
+void RPNetworkShopCarViewController::sendList()
+{
+    // While edit mode is on, the answer keeps the delete panel shown.
+    const bool editing = isEditing();
+    requestNetWorkShopCarWithUrlPath(cartApi(QStringLiteral("/cart/order/list")), Value(), m_listDic,
+                                     kSendDictionary, !editing, editing, false);
+}
+
+void RPNetworkShopCarViewController::sendLineRequest(Request request, const ShopCarModel::Lines &lines)
+{
+    Value records = Value::Array{};
+    for (const ShopCarModel::Line &line : lines) records.append(CartItemParameters::forLine(*line, request));
+    // A selection the cart host refused is put back as the host has it.
+    std::function<void()> whenRefused;
+    if (request == Request::SelectOne || request == Request::SelectAll) {
+        whenRefused = [this, lines] {
+            m_model.restoreSelection(lines);
+            if (m_shopCarBottomView) m_shopCarBottomView->selectedBtn->setSelected(m_model.allPay != 0);
+            m_shopCarTableView->reloadData();
+        };
+    }
+    const Route route = routeOf(request);
+    requestNetWorkShopCarWithUrlPath(cartApi(QString::fromLatin1(route.path)), records, Value(), kSendList,
+                                     route.deleteHidden, route.payHidden, route.startActivity,
+                                     std::move(whenRefused));
+}
+
+// Answers --------------------------------------------------------------------------------------------
+
+void RPNetworkShopCarViewController::answerArrived(const ResponseEnvelope &envelope, bool deleteHidden,
+                                                   bool payHidden, const std::function<void()> &whenRefused)
+{
+    hideOverlay();
+    m_activityView->stopAnimating();
+    switch (m_model.takeAnswer(envelope)) {
+        case ShopCarModel::Answer::Refused:
+            if (whenRefused) whenRefused();
+            showRefusal(envelope.result().text());
+            return;
+        case ShopCarModel::Answer::Empty:
+            showEmptyCart();
+            return;
+        case ShopCarModel::Answer::Filled:
+            showFilledCart(deleteHidden, payHidden);
+            return;
+    }
+}
+
+void RPNetworkShopCarViewController::showEmptyCart()
+{
+    m_pushBtn->setHidden(false);
+    m_shopCarTableView->setHidden(true);
+    m_editBtn->setHidden(true);
+    if (m_shopCarBottomView) m_shopCarBottomView->removeFromSuperview();
+    m_shopCarBottomView.reset();
+}
+
+void RPNetworkShopCarViewController::showFilledCart(bool deleteHidden, bool payHidden)
+{
+    const double w = platform::screen::width();
+    m_pushBtn->setHidden(true);
+    m_shopCarTableView->setHidden(false);
+    m_editBtn->setHidden(false);
+
+    if (m_shopCarBottomView) m_shopCarBottomView->removeFromSuperview();
+    m_shopCarBottomView = platform::makeView<RPShopCarBottomView>(
+        QRectF(0, platform::screen::height() - RPShopCarBottomView::kHeight, w, RPShopCarBottomView::kHeight),
+        m_model.shopCarEntity, m_model.allPay);
+    const std::weak_ptr<RPNetworkShopCarViewController> weak = sharedAs<RPNetworkShopCarViewController>();
+    const auto wire = [&weak](platform::Button &button, void (RPNetworkShopCarViewController::*action)()) {
+        button.addAction(weak, [weak, action](platform::Button &) { (weak.lock().get()->*action)(); });
+    };
+    wire(*m_shopCarBottomView->selectedBtn, &RPNetworkShopCarViewController::selectedAllPay);
+    wire(*m_shopCarBottomView->strikeBtn, &RPNetworkShopCarViewController::pushPayVC);
+    wire(*m_shopCarBottomView->deleteBtn, &RPNetworkShopCarViewController::selectedCell);
+    wire(*m_shopCarBottomView->cancelBtn, &RPNetworkShopCarViewController::cancelCell);
+    m_shopCarBottomView->cancelView->setHidden(deleteHidden);
+    m_shopCarBottomView->strikeView->setHidden(payHidden);
+    view()->addSubview(m_shopCarBottomView);
+
+    m_shopCarSectionView = platform::makeView<RPShopCarSectionView>(
+        QRectF(0, 0, w, kPlusHeader), m_model.shopCarEntity->plusDesc, m_model.shopCarEntity->plusTitle);
+    m_shopCarTableView->reloadData();
+}
+
+void RPNetworkShopCarViewController::showOverlay()
+{
+    hideOverlay();
+    const double h = platform::screen::height();
+    m_hudView = RPHUDView::initWithFrame(QRectF(0, 64, platform::screen::width(), h - 64));
+    view()->addSubview(m_hudView);
+}
+
+void RPNetworkShopCarViewController::hideOverlay()
+{
+    if (m_hudView) m_hudView->removeFromSuperview();
+    m_hudView.reset();
+}
+
+// Actions -------------------------------------------------------------------------------------------
+
+void RPNetworkShopCarViewController::leftBarItemPress(platform::Button *)
+{
+    const qint64 tab = shopTabar();
+    platform::NotificationCenter::defaultCenter().post(
+        QStringLiteral("clickTag"), tab >= 0 && tab <= 2 ? Value(QString::number(tab)) : Value());
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void RPNetworkShopCarViewController::pushRootView()
+{
+    platform::NotificationCenter::defaultCenter().post(QStringLiteral("clickTag"),
+                                                       Value(QStringLiteral("0")));
+    if (auto *tabs = dynamic_cast<RPBaseTabBarC *>(tabBarController())) {
+        tabs->setSelectedIndex(RPTabBarV::kHomeTag);
+        if (tabs->tabbarView) tabs->tabbarView->setCustomTabBarWithIndex(RPTabBarV::kHomeTag);
+    }
+    if (platform::NavigationController *navigation = navigationController()) {
+        navigation->popToRootViewController(true);
+    }
+}
+
+bool RPNetworkShopCarViewController::isEditing() const { return m_editBtn && m_editBtn->isSelected(); }
+
+void RPNetworkShopCarViewController::clickTableViewEdit()
+{
+    m_editBtn->setSelected(!m_editBtn->isSelected());
+    m_isSelect = m_editBtn->isSelected();
+    m_shopCarTableView->reloadData();
+    if (!m_shopCarBottomView) return;
+    m_shopCarBottomView->cancelView->setHidden(!m_isSelect);
+    m_shopCarBottomView->strikeView->setHidden(m_isSelect);
+    if (m_isSelect) m_shopCarBottomView->deleteBtn->setSelected(m_model.allSelect);
+}
+
+void RPNetworkShopCarViewController::selectedAllPay()
+{
+    platform::Button &button = *m_shopCarBottomView->selectedBtn;
+    button.setSelected(!button.isSelected());
+    for (const ShopCarModel::Line &line : m_model.shopCarArr) {
+        line->isEnabled = button.isSelected() ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    m_model.payArr = m_model.shopCarArr;
+    sendLineRequest(Request::SelectAll, m_model.payArr);
+}
+
+void RPNetworkShopCarViewController::selectedCell()
+{
+    platform::Button &button = *m_shopCarBottomView->deleteBtn;
+    button.setSelected(!button.isSelected());
+    m_model.markAll(button.isSelected());
+    m_shopCarTableView->reloadData();
+}
+
+void RPNetworkShopCarViewController::cancelCell()
+{
+    const std::weak_ptr<RPNetworkShopCarViewController> weak = sharedAs<RPNetworkShopCarViewController>();
+    auto sheet = std::make_shared<platform::ActionSheet>(QStringLiteral("确定删除选中商品吗？"),
+                                                         QStringLiteral("取消"), QStringLiteral("删除"),
+                                                         QStringList());
+    const int destructive = sheet->destructiveButtonIndex();
+    sheet->setCompletion([weak, destructive](int index) {
+        const auto screen = weak.lock();
+        if (!screen || index != destructive) return;
+        if (screen->m_model.delArray.empty()) {
+            screen->addMBHUDWithText(QStringLiteral("没有添加删除商品"));
+        } else {
+            screen->sendLineRequest(Request::DeleteMarked, screen->m_model.delArray);
+        }
+    });
+    sheet->showInView(view().get());
+}
+
+void RPNetworkShopCarViewController::changeBottomSelectedAllDelete(qint64 count)
+{
+    m_shopCarTableView->reloadData();
+    m_model.allSelect = count == qint64(m_model.plusArr.size() + m_model.generalArr.size());
+    if (m_shopCarBottomView) m_shopCarBottomView->deleteBtn->setSelected(m_model.allSelect);
+}
+
+void RPNetworkShopCarViewController::pushPayVC()
+{
+    if (!SessionGate::requireLogin(*this)) return;
+    const Value lines = m_model.orderLines();
+    if (lines.size() == 0) {
+        addMBHUDWithText(QStringLiteral("未选择结算商品"));
+        return;
+    }
+    SceneOpener::push(*this,
+                      PayMentScene{lines, m_model.shopCarEntity, sharedAs<RPNetworkShopCarViewController>()});
+}
+
+// Table ---------------------------------------------------------------------------------------------
+
+const ShopCarModel::Lines &RPNetworkShopCarViewController::linesOf(int section) const
+{
+    return section == General ? m_model.generalArr : section == Plus ? m_model.plusArr : m_model.loseArr;
+}
+
+bool RPNetworkShopCarViewController::isClearingRow(const IndexPath &indexPath) const
+{
+    return indexPath.section == Lose && indexPath.row == int(m_model.loseArr.size());
+}
+
+int RPNetworkShopCarViewController::numberOfSections(TableView &) { return SectionCount; }
+
+int RPNetworkShopCarViewController::numberOfRows(TableView &, int section)
+{
+    const int lines = int(linesOf(section).size());
+    return section == Lose && lines > 0 ? lines + 1 : lines;
+}
+
+std::shared_ptr<platform::TableViewCell> RPNetworkShopCarViewController::cellForRow(
+    TableView &tableView, const IndexPath &indexPath)
+{
+    if (isClearingRow(indexPath)) return tableView.dequeueReusableCell(kDeleteCell, indexPath);
+    const QString kind = indexPath.section == General ? kGeneralCell
+                         : indexPath.section == Plus  ? kPlusCell
+                                                      : kLoseCell;
+    const auto cell =
+        std::dynamic_pointer_cast<RPShopCarTableViewCell>(tableView.dequeueReusableCell(kind, indexPath));
+    const ShopCarModel::Lines &lines = linesOf(indexPath.section);
+    cell->initWithModel(lines[std::size_t(indexPath.row)]);
+    configureLineRow(*cell, indexPath.section, indexPath.row + 1 == int(lines.size()));
+    return cell;
+}
+
+void RPNetworkShopCarViewController::configureLineRow(RPShopCarTableViewCell &cell, int section,
+                                                      bool lastLine)
+{
+    if (section == Lose) {
+        // Invalid lines answer no control: they have no screen to send through.
+        cell.shopCarVC.reset();
+        cell.delegate.reset();
+        for (const auto &part : std::initializer_list<std::shared_ptr<platform::View>>{
+                 cell.editBtn, cell.deleteBtn, cell.addView, cell.reduceView, cell.addImage, cell.reduceImage,
+                 cell.countLabel, cell.shopPrice}) {
+            part->setHidden(true);
+        }
+        cell.forkBtn->setHidden(false);
+        const bool offShelf = cell.entity->status == kOffShelf;
+        cell.shopLoseLabel->setHidden(!offShelf);
+        cell.againLabel->setHidden(offShelf);
+        cell.sepView->setHidden(lastLine);
+        return;
+    }
+    const auto self = sharedAs<RPNetworkShopCarViewController>();
+    cell.shopCarVC = self;
+    cell.delegate = std::static_pointer_cast<RPShopCarTableViewCellDelegate>(self);
+    cell.sepView->setHidden(section == Plus);
+    cell.forkBtn->setHidden(true);
+    cell.shopLoseLabel->setHidden(true);
+    cell.againLabel->setHidden(true);
+    for (const auto &part : std::initializer_list<std::shared_ptr<platform::View>>{
+             cell.addImage, cell.reduceImage, cell.countLabel, cell.shopPrice, cell.addView,
+             cell.reduceView}) {
+        part->setHidden(false);
+    }
+    cell.editBtn->setHidden(m_isSelect);
+    cell.deleteBtn->setHidden(!m_isSelect);
+    cell.addView->setUserInteractionEnabled(!m_isSelect);
+    cell.reduceView->setUserInteractionEnabled(!m_isSelect);
+    if (m_isSelect) cell.showDelBtn(m_isSelect);
+}
+
+double RPNetworkShopCarViewController::heightForRow(TableView &, const IndexPath &indexPath)
+{
+    return isClearingRow(indexPath) ? RPShopCarDeleteTableViewCell::kHeight : RPShopCarTableViewCell::kHeight;
+}
+
+double RPNetworkShopCarViewController::heightForHeader(TableView &, int section)
+{
+    switch (section) {
+        case General:
+            return kSectionGap;
+        case Plus:
+            return m_model.plusArr.empty() ? kNoHeader : kPlusHeader;
+        default:
+            return !m_model.generalArr.empty() && !m_model.plusArr.empty() ? kSectionGap : kNoHeader;
+    }
+}
+
+std::shared_ptr<platform::View> RPNetworkShopCarViewController::viewForHeader(TableView &, int section)
+{
+    if (section == Plus && !m_model.plusArr.empty()) return m_shopCarSectionView;
+    if (section == Lose)
+        return cartviews::filled(QRectF(0, 0, platform::screen::width(), kSectionGap), "#eeeeee");
+    return platform::View::make();
+}
+
+platform::TableViewDataSource::EditingStyle RPNetworkShopCarViewController::editingStyleForRow(
+    TableView &, const IndexPath &indexPath)
+{
+    return isEditing() || isClearingRow(indexPath) ? EditingStyle::None : EditingStyle::Delete;
+}
+
+void RPNetworkShopCarViewController::commitEditingStyle(TableView &, EditingStyle, const IndexPath &indexPath)
+{
+    editShopCarWithUrlPath(cartApi(QStringLiteral("/cart/order/delete")),
+                           linesOf(indexPath.section)[std::size_t(indexPath.row)]);
+}
+
+void RPNetworkShopCarViewController::didSelectRow(TableView &, const IndexPath &indexPath)
+{
+    if (isEditing()) return;
+    if (isClearingRow(indexPath)) {
+        sendLineRequest(Request::ClearInvalid, m_model.loseArr);
+        return;
+    }
+    const ShopCarModel::Line &line = linesOf(indexPath.section)[std::size_t(indexPath.row)];
+    // An off-the-shelf product has no page to show.
+    if (indexPath.section == Lose && line->status == kOffShelf) return;
+    SceneOpener::push(*this, ProductDetailScene{line->productId, line->isFlash});
+}
+
+void RPNetworkShopCarViewController::scrollViewDidScroll(platform::ScrollView &scrollView)
+{
+    const double y = scrollView.contentOffset().y();
+    if (y < 0) return;
+    scrollView.setContentInset({-std::min(y, 50.0), 0, 0, 0});
 }

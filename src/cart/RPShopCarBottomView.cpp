@@ -1,0 +1,59 @@
+#include "cart/RPShopCarBottomView.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+#include "cart/CartViews.h"
+
+RPShopCarBottomView::RPShopCarBottomView(const QRectF &frame,
+                                         const std::shared_ptr<RPNetWorkShopCarEntity> &model, qint64 allPay)
+    : platform::View(frame), allPay(allPay), shopCarModel(model)
+{
+    setBackgroundColor(Qt::white);
+    addSubview(cartviews::filled(QRectF(0, 0, width(), 0.5), "#cccccc"));
+    buildPayPanel();
+    buildDeletePanel();
+}
+
+std::shared_ptr<platform::View> RPShopCarBottomView::panel(std::shared_ptr<platform::Button> &selectAll)
+{
+    auto panel = platform::View::make(bounds());
+    panel->addSubview(cartviews::filled(QRectF(0, 0, width(), 0.5), "#dddddd"));
+    selectAll = cartviews::selectButton(QRectF(2, 8, 35, 35));
+    panel->addSubview(selectAll);
+    panel->addSubview(cartviews::label(QRectF(32, 13, 24, 24), QStringLiteral("全选"), 12, "#aaaaaa"));
+    addSubview(panel);
+    return panel;
+}
+
+void RPShopCarBottomView::buildPayPanel()
+{
+    strikeView = panel(selectedBtn);
+    selectedBtn->setSelected(allPay != 0);
+    allLabel = std::dynamic_pointer_cast<platform::Label>(strikeView->subviews().back());
+    allPriceLabel =
+        cartviews::label(QRectF(67, 6, 120, 22),
+                         QString::asprintf("合计:￥%0.2f", shopCarModel->orderAllprice), 15, "#f84e4e");
+    allPriceLabel->setFont(platform::Font::boldSystem(15));
+    postPriceLable =
+        cartviews::label(QRectF(67, height() - 25, 70, 20),
+                         QString::asprintf("运费￥%0.2f", shopCarModel->orderPostprice), 11, "#aaaaaa");
+    plusPriceLabel =
+        cartviews::label(QRectF(132, postPriceLable->top(), 100, 20),
+                         QString::asprintf("满减-￥%0.2f", shopCarModel->orderPlusPrice), 11, "#aaaaaa");
+    strikeBtn = cartviews::redButton(QRectF(width() - 120, 8, 110, 36),
+                                     QStringLiteral("去结算(%1)").arg(shopCarModel->productCounts));
+    for (const std::shared_ptr<platform::View> &view : std::initializer_list<std::shared_ptr<platform::View>>{
+             allPriceLabel, postPriceLable, plusPriceLabel, strikeBtn}) {
+        strikeView->addSubview(view);
+    }
+}
+
+void RPShopCarBottomView::buildDeletePanel()
+{
+    cancelView = panel(deleteBtn);
+    cancelView->setBackgroundColor(Qt::white);
+    cancelView->setHidden(true);
+    cancelBtn = cartviews::redButton(QRectF(width() - 120, 8, 110, 36), QStringLiteral("删除"));
+    cancelView->addSubview(cancelBtn);
+}
