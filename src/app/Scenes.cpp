@@ -20,6 +20,7 @@
 #include "account/RPTicklingViewController.h"
 #include "aftersale/RPShopAfterServiceViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
+#include "cart/RPShopViewController.h"
 #include "checkout/RPOrderSureViewController.h"
 #include "checkout/RPPayMentViewController.h"
 #include "checkout/RPPaySuccessViewController.h"
@@ -73,6 +74,7 @@ void registerScenes()
     RPHomeViewController::registerScene();
     RPSearchShopViewController::registerScene();
     RPNetworkShopCarViewController::registerScene();
+    RPShopViewController::registerScene();
     RPPaySuccessViewController::registerScene();
     RPPayMentViewController::registerScene();
     RPShopSureViewController::registerScene();

@@ -15,9 +15,7 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
-#include "ui/base/RPBaseTabBarC.h"
 #include "ui/base/RPHUDView.h"
-#include "ui/base/RPTabBarV.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/SessionGate.h"
@@ -25,6 +23,7 @@
 #include "ui/shared/scenes/ProductDetailScene.h"
 
 #include "cart/CartViews.h"
+#include "cart/HomeTab.h"
 #include "cart/RPShopCarBottomView.h"
 #include "cart/RPShopCarDeleteTableViewCell.h"
 #include "cart/RPShopCarSectionView.h"
@@ -298,13 +297,7 @@ void RPNetworkShopCarViewController::pushRootView()
 {
     platform::NotificationCenter::defaultCenter().post(QStringLiteral("clickTag"),
                                                        Value(QStringLiteral("0")));
-    if (auto *tabs = dynamic_cast<RPBaseTabBarC *>(tabBarController())) {
-        tabs->setSelectedIndex(RPTabBarV::kHomeTag);
-        if (tabs->tabbarView) tabs->tabbarView->setCustomTabBarWithIndex(RPTabBarV::kHomeTag);
-    }
-    if (platform::NavigationController *navigation = navigationController()) {
-        navigation->popToRootViewController(true);
-    }
+    showHomeTab(*this);
 }
 
 bool RPNetworkShopCarViewController::isEditing() const { return m_editBtn && m_editBtn->isSelected(); }

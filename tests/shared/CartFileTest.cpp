@@ -174,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"another_product_stays_apart", {{"1:a", "3"}, {"2:a", "4"}}, "10", {"3", "4"}},
         MergeCase{"a_line_without_sku_merges_with_none", {{"1:-", "3"}, {"1:-", "4"}}, "10", {"3", "4"}},
         MergeCase{"a_line_without_product_merges_with_none", {{"-:a", "3"}, {"-:a", "4"}}, "10", {"3", "4"}},
-        MergeCase{"counts_that_are_no_numbers_count_0", {{"1:a", "x"}, {"1:a", "2"}}, "10", {"2"}}),
+        MergeCase{"counts_that_are_no_numbers_count_0", {{"1:a", "x"}, {"1:a", "2"}}, "10", {"2"}},
+        MergeCase{"a_limit_of_0_caps_nothing", {{"1:a", "3"}, {"1:a", "4"}}, "0", {"7"}},
+        MergeCase{"no_limit_caps_nothing", {{"1:a", "3"}, {"1:a", "4"}}, nullptr, {"7"}}),
     NameFromField());
 
 TEST_F(CartFileTest, AMergedLineKeepsOnlyItsOwnPropertiesAndFlashEndsNeedTheFlashMark)

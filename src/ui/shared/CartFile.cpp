@@ -108,7 +108,9 @@ void mergeEqualLines(CartFile::Lines &lines)
                 continue;
             }
             const qint64 sum = integerOf(kept.buyNum) + integerOf(lines[j]->buyNum);
-            kept.buyNum = sum < integerOf(kept.buyMax) ? QString::number(sum) : kept.buyMax;
+            // A limit that is missing or not above 0 caps nothing: the count would become "0" or none.
+            const qint64 limit = integerOf(kept.buyMax);
+            kept.buyNum = sum < limit || limit < 1 ? QString::number(sum) : kept.buyMax;
             lines.erase(lines.begin() + std::ptrdiff_t(j));
         }
     }

@@ -23,7 +23,8 @@ public:
     // is logged and leaves the launch to go on.
     static bool createTables(const QString &dataFolder);
     // Every line with its property rows, in the file's order. Lines of the same product and SKU read
-    // as one, their counts added up to the first one's limit; missing tables read as no lines.
+    // as one, their counts added up to the first one's limit (when it has one above 0); missing tables
+    // read as no lines.
     static Lines read(const QString &dataFolder);
     // Rewrites both tables with `lines`, numbered from 0 (the user default `dbIndex` ends at the number
     // of lines), in one transaction: a failure (or the end of the process) half-way leaves the cart
