@@ -50,10 +50,14 @@ protected:
         ScreenTestBase::TearDown();
     }
 
-    // Opens the cart, whose list the store answers with `list`, and waits for it to show.
+    // Opens the cart, whose list the test store answers with `list`, and waits for it to show.
     void open(const Value &list, qint64 shopTabar = 0)
     {
         store.route(QStringLiteral("/cart/order/list"), list);
+        push(shopTabar);
+    }
+    void push(qint64 shopTabar = 0)
+    {
         cart = std::dynamic_pointer_cast<RPNetworkShopCarViewController>(
             SceneOpener::push(*root, NetworkShopCarScene{shopTabar}, false));
         ASSERT_TRUE(cart);
