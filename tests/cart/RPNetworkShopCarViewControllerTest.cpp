@@ -85,7 +85,7 @@ TEST_F(RPNetworkShopCarViewControllerTest, TheAnswerFillsTheSectionsTheRowsAndTh
     EXPECT_EQ(bar().strikeBtn->currentTitle(), "去结算(3)");
     EXPECT_EQ(defaults().string("productCounts"), "3");
     EXPECT_EQ(defaults().string("shopCarTotal"), "3");
-    screenshot("RPNetworkShopCarViewController");
+    screenshot("RPNetworkShopCarViewController-sections");
 }
 
 TEST_F(RPNetworkShopCarViewControllerTest, HeadersAreThinWhereTheirSectionsHaveNoLines)
