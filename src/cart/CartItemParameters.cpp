@@ -46,7 +46,10 @@ void CartItemParameters::insertPresent(Value &record, const char *key, const QSt
 QString CartItemParameters::stored(const QString &key)
 {
     platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    return defaults.contains(key) ? defaults.string(key) : QString();
+    if (!defaults.contains(key)) return QString();
+    // A stored empty text is a value all the same: sent, not left out.
+    const QString text = defaults.string(key);
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 Value CartItemParameters::forLine(const RPProductDetailEntity &line, Request request)

@@ -202,6 +202,12 @@ TEST_F(ShopCarModelTest, EachRequestSendsItsKeysAndAFlashLineItsSalePrice)
         EXPECT_EQ(record["skuProps"], Value("11:1101;12:1202"));
         EXPECT_EQ(record["token"], Value("tk"));
     }
+
+    // A shopper who is not logged in sends the keys as they stand.
+    logOut();
+    const Value loggedOut = CartItemParameters::forLine(flash, Request::Increase);
+    EXPECT_EQ(loggedOut["token"], Value(""));
+    EXPECT_EQ(loggedOut["userId"], Value("0"));
 }
 
 TEST_F(ShopCarModelTest, CheckoutTakesEverySelectedLineInvalidOnesIncluded)
