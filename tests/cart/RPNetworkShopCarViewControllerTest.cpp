@@ -321,6 +321,16 @@ TEST_F(RPNetworkShopCarViewControllerTest, BackTellsTheTabBarTheTabItReturnsTo)
     }
 }
 
+TEST_F(RPNetworkShopCarViewControllerTest, ScrollingTakesUpToFiftyPointsOffTheTopInset)
+{
+    open(fullCart());
+    for (const auto &[offset, top] :
+         {std::pair{30.0, -30.0}, std::pair{80.0, -50.0}, std::pair{-20.0, -50.0}}) {
+        table().setContentOffset(QPointF(0, offset));
+        EXPECT_EQ(table().contentInset().top, top) << offset;
+    }
+}
+
 TEST_F(RPNetworkShopCarViewControllerTest, ARefusedListShowsItsMessageAndLeavesTheScreenAsItWas)
 {
     open(refusal("登录已失效，请重新登录"));
