@@ -14,11 +14,11 @@
 #include "net/RPRequest.h"
 
 #include "ui/shared/CartFile.h"
+#include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/SessionGate.h"
 #include "ui/shared/scenes/ShopSureScene.h"
 
-#include "cart/CartItemParameters.h"
 #include "cart/CartViews.h"
 #include "cart/HomeTab.h"
 #include "cart/RPShopBottomView.h"
@@ -99,26 +99,21 @@ void RPShopViewController::saveOrder()
 {
     Value lines = Value::Array{};
     for (const auto &line : m_products) {
-        Value record = Value::Object{};
-        const auto put = [&record](const char *key, const QString &value) {
-            CartItemParameters::insertPresent(record, key, value);
-        };
-        const float allPrice =
-            priceOf(*line) * float(integerOf(line->buyNum)) + float(Value(line->postPrice).doubleValue());
-        put("token", CartItemParameters::stored(QStringLiteral("token")));
-        put("userId", CartItemParameters::stored(QStringLiteral("userId")));
-        put("productId", line->productId);
-        put("imageUrl", line->imageUrl);
-        put("title", line->title);
-        put("skuProps", line->skuProps);
-        put("count", line->buyNum);
-        put("postPrice", line->postPrice);
-        put("allPrice", QString::asprintf("%.2f", double(allPrice)));
-        put("addressId", QStringLiteral("1111"));
-        put("vendorId", line->vendorId);
-        put("isFlash", line->isFlashStr);
-        put("plusType", QStringLiteral("1"));
-        lines.append(record);
+        const bool flash = line->isFlashStr == QLatin1String("1");
+        OrderLineParameters order;
+        order.productId = line->productId;
+        order.imageUrl = line->imageUrl;
+        order.title = line->title;
+        order.skuProps = line->skuProps;
+        order.count = line->buyNum;
+        order.postPrice = line->postPrice;
+        // Exact, as the store prices the line: not through a single-precision float.
+        order.allPrice = OrderLineParameters::lineTotal(flash ? line->flashPrice : line->marketPrice,
+                                                        integerOf(line->buyNum), line->postPrice);
+        order.addressId = QStringLiteral("1111");
+        order.vendorId = line->vendorId;
+        order.isFlash = line->isFlashStr;
+        lines.append(order.toValue(OrderLineParameters::Variant::DeviceCart));
     }
     m_productContents = lines;
     saveDB();

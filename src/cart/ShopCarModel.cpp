@@ -6,10 +6,9 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "cart/CartItemParameters.h"
+#include "ui/shared/OrderLineParameters.h"
 
 using platform::Value;
-using Parameters = CartItemParameters;
 
 namespace {
 
@@ -99,25 +98,23 @@ Value ShopCarModel::orderLines() const
     Value records = Value::Array{};
     for (const Line &line : shopCarArr) {
         if (Value(line->isEnabled).intValue() != 1) continue;
-        Value record = Value::Object{};
-        Parameters::insertPresent(record, "token", CartItemParameters::stored(QStringLiteral("token")));
-        Parameters::insertPresent(record, "userId", CartItemParameters::stored(QStringLiteral("userId")));
-        Parameters::insertPresent(record, "productId", line->productId);
-        Parameters::insertPresent(record, "imageUrl", line->imageUrl);
-        Parameters::insertPresent(record, "title", line->title);
-        Parameters::insertPresent(record, "skuProps", line->newskuProps);
-        Parameters::insertPresent(record, "count", QString::number(line->count));
-        Parameters::insertPresent(record, "postPrice", line->postPrice);
-        Parameters::insertPresent(record, "allPrice", QString::asprintf("%.2f", line->allPrice));
-        Parameters::insertPresent(record, "addressId", QStringLiteral("1111"));
-        Parameters::insertPresent(record, "vendorId", line->vendorId);
-        Parameters::insertPresent(record, "isFlash", line->isFlashStr);
-        Parameters::insertPresent(record, "skuDesc", line->skuDesc);
-        Parameters::insertPresent(record, "level", QStringLiteral("2"));
-        Parameters::insertPresent(record, "plusType", QString::number(line->plusType));
-        Parameters::insertPresent(record, "isBackapp", line->isBackapp);
-        Parameters::insertPresent(record, "marketPrice", line->marketPrice);
-        records.append(record);
+        OrderLineParameters order;
+        order.productId = line->productId;
+        order.imageUrl = line->imageUrl;
+        order.title = line->title;
+        order.skuProps = line->newskuProps;
+        order.count = QString::number(line->count);
+        order.postPrice = line->postPrice;
+        // Exact, from the line's texts, as the store prices it.
+        order.allPrice = OrderLineParameters::lineTotal(line->marketPrice, line->count, line->postPrice);
+        order.addressId = QStringLiteral("1111");
+        order.vendorId = line->vendorId;
+        order.isFlash = line->isFlashStr;
+        order.skuDesc = line->skuDesc;
+        order.plusType = QString::number(line->plusType);
+        order.isBackapp = line->isBackapp;
+        order.marketPrice = line->marketPrice;
+        records.append(order.toValue(OrderLineParameters::Variant::ServerCart));
     }
     return records;
 }
