@@ -227,6 +227,9 @@ TEST_F(CartStoreTest, SoldOutAndRemovedGoodsTurnInvalidAndLeaveTheTotals)
     EXPECT_DOUBLE_EQ(cart["orderAllprice"].toDouble(), 0.0);
     EXPECT_EQ(cart["productCounts"].toInt(), 0);
     EXPECT_EQ(cart["plusType"].toInt(), 0) << "no offer without a valid add-on line";
+    EXPECT_TRUE(
+        client->post("/product/detail/v3", {{"productId", kAddOn}})["productList"].toArray().isEmpty())
+        << "its page shows it off the shelf too";
 
     const QJsonObject refused = add(kAddOn, addOn.skuProps, 1);
     EXPECT_EQ(refused["status"].toInt(), 3);

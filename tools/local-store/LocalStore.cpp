@@ -80,7 +80,7 @@ struct LocalStore::Parts {
           settings(*database),
           reviews(*database, clock),
           praise(likes, sessions, catalog),
-          product(catalog, feed, homeFeed, media, praise, stock, reviews),
+          product(catalog, feed, homeFeed, media, praise, stock, reviews, shelf),
           orders(*database, clock, stock, settings),
           payments(*database, orders, shelf, sessions, settings, clock),
           records(shelf),

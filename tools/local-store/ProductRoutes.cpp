@@ -8,6 +8,7 @@
 #include "ProductLikes.h"
 #include "Reviews.h"
 #include "RouteTable.h"
+#include "Shelf.h"
 #include "Stock.h"
 
 namespace {
@@ -28,14 +29,15 @@ QJsonValue textParameter(const StoreRequest &request, const QString &name)
 
 ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
                              const MediaRoutes &media, const ProductLikes &likes, const Stock &stock,
-                             const Reviews &reviews)
+                             const Reviews &reviews, const Shelf &shelf)
     : m_catalog(catalog),
       m_feed(feed),
       m_flashSale(flashSale),
       m_media(media),
       m_likes(likes),
       m_stock(stock),
-      m_reviews(reviews)
+      m_reviews(reviews),
+      m_shelf(shelf)
 {
 }
 
@@ -90,7 +92,7 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
 {
     const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
     if (!productId) return invalidProductId();
-    const Catalog::Product *product = m_catalog.product(*productId);
+    const Catalog::Product *product = m_shelf.product(*productId);
     // A product the store does not (or no longer) sell comes back as an empty list: off the shelf.
     if (!product) {
         return StoreReply::success(

@@ -15,6 +15,7 @@ class MediaRoutes;
 class ProductLikes;
 class Reviews;
 class RouteTable;
+class Shelf;
 class Stock;
 
 // The product page's calls: the whole detail (/product/detail/v3, telling a shopper with a live
@@ -27,7 +28,7 @@ public:
     // A product whose page data/pages holds as product-<id>.html shows that page as its description.
     ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
                   const MediaRoutes &media, const ProductLikes &likes, const Stock &stock,
-                  const Reviews &reviews);
+                  const Reviews &reviews, const Shelf &shelf);
 
     void addTo(RouteTable &routes);
 
@@ -55,4 +56,5 @@ private:
     const ProductLikes &m_likes;
     const Stock &m_stock;
     const Reviews &m_reviews;
+    const Shelf &m_shelf;
 };
