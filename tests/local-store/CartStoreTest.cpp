@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -11,6 +10,7 @@
 #include "Catalog.h"
 #include "LocalStore.h"
 #include "ProductFacts.h"
+#include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
 
 namespace {
@@ -27,26 +27,14 @@ QString json(const QJsonObject &object)
 }
 
 // The cart host of the local store over real HTTP, its state in a temporary folder.
-class CartStoreTest : public ::testing::Test {
+class CartStoreTest : public KeptStoreTest {
 protected:
     void SetUp() override
     {
+        KeptStoreTest::SetUp();
         QString error;
         catalog = Catalog::load(LocalStore::shippedDataFolder() + "/catalog.json", &error);
         ASSERT_TRUE(catalog) << error.toStdString();
-        start();
-    }
-
-    void start()
-    {
-        client.reset();
-        store.reset();
-        QString error;
-        store = LocalStore::create(
-            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
-        ASSERT_TRUE(store) << error.toStdString();
-        ASSERT_NE(store->listen(0), 0);
-        client = std::make_unique<StoreClient>(store->origin());
     }
 
     // A SKU of the product with at least `stock` left, and its price.
@@ -124,9 +112,6 @@ protected:
 
     std::optional<Catalog> catalog;
     QJsonObject shopper{{"token", ""}, {"userId", "0"}, {"tokenContent", "device-a"}};
-    QTemporaryDir stateDir;
-    std::unique_ptr<LocalStore> store;
-    std::unique_ptr<StoreClient> client;
 };
 
 TEST_F(CartStoreTest, AddedLinesArePricedAndTotalledByTheStoreWhateverTheClientSent)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <memory>
 
 #include "LocalStore.h"
@@ -19,6 +21,28 @@ protected:
         client = std::make_unique<StoreClient>(store->origin());
     }
 
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<StoreClient> client;
+};
+
+// The same, with the state in a temporary folder that outlives a restart of the store (start()).
+class KeptStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { start(); }
+
+    void start()
+    {
+        client.reset();
+        store.reset();
+        QString error;
+        store = LocalStore::create(
+            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        ASSERT_NE(store->listen(0), 0);
+        client = std::make_unique<StoreClient>(store->origin());
+    }
+
+    QTemporaryDir stateDir;
     std::unique_ptr<LocalStore> store;
     std::unique_ptr<StoreClient> client;
 };
