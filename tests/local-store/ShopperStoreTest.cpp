@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -15,6 +14,7 @@
 #include "AddressBook.h"
 #include "LocalStore.h"
 #include "ProfileRoutes.h"
+#include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
 
 namespace {
@@ -32,20 +32,13 @@ QByteArray pictureBytes(const char *format, QSize size = QSize(40, 30))
 
 // The shopper's own records in the store (profile, pictures, addresses, messages, likes) over real
 // HTTP, logged in as the demo account; the state lives in a folder that outlives a restart.
-class ShopperStoreTest : public ::testing::Test {
+class ShopperStoreTest : public KeptStoreTest {
 protected:
     void SetUp() override { start(); }
 
     void start()
     {
-        client.reset();
-        store.reset();
-        QString error;
-        store = LocalStore::create(
-            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
-        ASSERT_TRUE(store) << error.toStdString();
-        ASSERT_NE(store->listen(0), 0);
-        client = std::make_unique<StoreClient>(store->origin());
+        KeptStoreTest::start();
         const QJsonObject login =
             client->post(QStringLiteral("/login"), {{"mobilephone", QLatin1String(Accounts::kDemoPhone)},
                                                     {"passwd", QLatin1String(Accounts::kDemoPassword)}});
@@ -86,9 +79,6 @@ protected:
 
     QJsonArray addresses() { return post(QStringLiteral("/order/address/list"))["result"].toArray(); }
 
-    QTemporaryDir stateDir;
-    std::unique_ptr<LocalStore> store;
-    std::unique_ptr<StoreClient> client;
     QJsonObject session;
 };
 
