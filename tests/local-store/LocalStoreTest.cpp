@@ -293,22 +293,33 @@ TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault)
     unknownProduct.insert("flashSale", flashSale);
     QJsonObject missingPage = home;
     missingPage.insert("activity", QJsonObject{{"ISACTITY", 1}, {"picture", "activity"}, {"page", "gone"}});
+    QFile reportsFile(shipped.filePath("reports.json"));
+    ASSERT_TRUE(reportsFile.open(QIODevice::ReadOnly));
+    QJsonObject reportOfUnknownProduct = QJsonDocument::fromJson(reportsFile.readAll()).object();
+    QJsonArray reports = reportOfUnknownProduct.value("reports").toArray();
+    QJsonObject firstReport = reports.first().toObject();
+    firstReport.insert("products", QJsonArray{99998});
+    reports.replace(0, firstReport);
+    reportOfUnknownProduct.insert("reports", reports);
 
     struct Case {
-        QByteArray homeJson;
+        const char *file;
+        QByteArray json;
         const char *expected;
     };
-    for (const Case &c :
-         {Case{"{\"banners\": [", "home.json"}, Case{QJsonDocument(unknownProduct).toJson(), "99999"},
-          Case{QJsonDocument(missingPage).toJson(), "gone"}}) {
+    for (const Case &c : {Case{"home.json", "{\"banners\": [", "home.json"},
+                          Case{"home.json", QJsonDocument(unknownProduct).toJson(), "99999"},
+                          Case{"home.json", QJsonDocument(missingPage).toJson(), "gone"},
+                          Case{"reports.json", QJsonDocument(reportOfUnknownProduct).toJson(), "99998"}}) {
         QTemporaryDir dir;
-        ASSERT_TRUE(QFile::copy(shipped.filePath("catalog.json"), dir.filePath("catalog.json")));
+        for (const char *name : {"catalog.json", "home.json", "reports.json"})
+            ASSERT_TRUE(QFile::copy(shipped.filePath(name), dir.filePath(name)));
         ASSERT_TRUE(QDir(dir.path()).mkdir("pages"));
         for (const QString &page : QDir(shipped.filePath("pages")).entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath("pages/" + page), dir.filePath("pages/" + page)));
-        QFile file(dir.filePath("home.json"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.homeJson);
+        QFile file(dir.filePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.json);
         file.close();
         QString error;
         EXPECT_EQ(LocalStore::create(dir.path(), &error), nullptr);

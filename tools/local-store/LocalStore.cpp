@@ -32,6 +32,8 @@
 #include "ProductLikes.h"
 #include "ProductRoutes.h"
 #include "ProfileRoutes.h"
+#include "ReportRoutes.h"
+#include "Reports.h"
 #include "ReviewRoutes.h"
 #include "Reviews.h"
 #include "RouteTable.h"
@@ -56,12 +58,14 @@ const QString kAfterSaleRulesPage = QStringLiteral("aftersale-rules");
 
 // Declared in the order they depend on each other, so they are destroyed the other way round.
 struct LocalStore::Parts {
-    Parts(Catalog catalogData, HomeFeed feedData, QHash<QString, QByteArray> pages,
+    Parts(Catalog catalogData, HomeFeed feedData, Reports reportData, QHash<QString, QByteArray> pages,
           std::unique_ptr<StateDatabase> stateDatabase, secrets::HashCost hashCost)
         : catalog(std::move(catalogData)),
           feed(std::move(feedData)),
+          reports(std::move(reportData)),
           media(pictures, std::move(pages)),
           homeFeed(catalog, feed),
+          reportRoutes(reports),
           database(std::move(stateDatabase)),
           sessions(*database, clock),
           accounts(*database, clock, hashCost, pictures),
@@ -96,6 +100,7 @@ struct LocalStore::Parts {
           server([this](const StoreRequest &request) { return answer(request); })
     {
         homeFeed.setNow([this] { return clock.nowMs(); });
+        reportRoutes.setNow([this] { return clock.nowMs(); });
     }
 
     // Every call runs in one transaction: what it wrote lands whole, or, when a statement failed,
@@ -170,13 +175,16 @@ struct LocalStore::Parts {
         shelf.addTo(routes);
         cartRoutes.addTo(routes);
         media.addPageAt(routes, kAfterSaleRulesPath, kAfterSaleRulesPage);
+        reportRoutes.addTo(routes);
     }
 
     Catalog catalog;
     HomeFeed feed;
+    Reports reports;
     PictureShop pictures;
     MediaRoutes media;
     HomeFeedRoutes homeFeed;
+    ReportRoutes reportRoutes;
     AppServiceRoutes appService;
     std::unique_ptr<StateDatabase> database;
     StoreClock clock;
@@ -233,13 +241,17 @@ std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *
     if (!catalog) return nullptr;
     std::optional<HomeFeed> feed = HomeFeed::load(dir.filePath(QStringLiteral("home.json")), *catalog, error);
     if (!feed) return nullptr;
+    std::optional<Reports> reports =
+        Reports::load(dir.filePath(QStringLiteral("reports.json")), *catalog, error);
+    if (!reports) return nullptr;
     std::unique_ptr<StateDatabase> database = StateDatabase::open(options.stateDir, options.reset, error);
     if (!database) return nullptr;
 
     std::unique_ptr<LocalStore> store(new LocalStore);
-    store->d = std::make_unique<Parts>(std::move(*catalog), std::move(*feed),
-                                       MediaRoutes::readPages(dir.filePath(QStringLiteral("pages"))),
-                                       std::move(database), options.hashCost);
+    QHash<QString, QByteArray> pages = MediaRoutes::readPages(dir.filePath(QStringLiteral("pages")));
+    pages.insert(reports->pages());
+    store->d = std::make_unique<Parts>(std::move(*catalog), std::move(*feed), std::move(*reports),
+                                       std::move(pages), std::move(database), options.hashCost);
     Parts &parts = *store->d;
     for (const QString &page : parts.feed.pageNames()) {
         if (!parts.media.hasPage(page)) {
@@ -257,6 +269,7 @@ std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *
     parts.catalog.addPictures(parts.pictures);
     parts.feed.addPictures(parts.pictures);
     ProductFacts::addPictures(parts.catalog, parts.pictures);
+    parts.reports.addPictures(parts.pictures);
     parts.addRoutes();
     return store;
 }

@@ -22,7 +22,7 @@
 class LocalStore {
 public:
     struct Options {
-        QString dataDir;     // catalog.json, home.json and pages/: read-only
+        QString dataDir;     // catalog.json, home.json, reports.json and pages/: read-only
         QString stateDir;    // where the state lives; empty keeps it in memory until the store ends
         bool reset = false;  // forget the state and start over, seeded afresh
         secrets::HashCost hashCost = secrets::HashCost::Interactive;

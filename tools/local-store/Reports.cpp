@@ -1,0 +1,203 @@
+#include "Reports.h"
+
+#include <QJsonArray>
+#include <QSize>
+
+#include <algorithm>
+
+#include "DataFile.h"
+#include "PictureShop.h"
+
+namespace {
+
+constexpr qint64 kDayMs = 24LL * 3600 * 1000;
+constexpr qint64 kMinuteMs = 60LL * 1000;
+const QSize headSize(750, 500);  // the screens show it two thirds as high as wide
+const QSize avatarSize(80, 80);
+
+// Reads reports.json, remembering the first thing wrong so that the store can refuse to start with a
+// message that says what to fix.
+class Reader {
+public:
+    Reader(const QString &path, const Catalog &catalog, QString *error)
+        : m_path(path), m_catalog(catalog), m_error(error)
+    {
+    }
+
+    bool failed() const { return m_failed; }
+
+    void fail(const QString &what)
+    {
+        if (!m_failed) *m_error = QStringLiteral("%1: %2").arg(m_path, what);
+        m_failed = true;
+    }
+
+    Catalog::Product product(qint64 id)
+    {
+        const Catalog::Product *product = m_catalog.product(id);
+        if (!product) fail(QStringLiteral("no product %1 in the catalogue").arg(id));
+        return product ? *product : Catalog::Product();
+    }
+
+    Reports::Product reportProduct(const QJsonValue &item)
+    {
+        // An article lists product ids; a product report lists products with the editor's words.
+        if (!item.isObject())
+            return {product(item.toInteger()), {}, QStringLiteral("0.00"), QStringLiteral("1")};
+        const QJsonObject object = item.toObject();
+        return {product(object.value(QLatin1String("productId")).toInteger()),
+                object.value(QLatin1String("recommend")).toString(),
+                object.value(QLatin1String("postPrice")).toString(QStringLiteral("0.00")),
+                object.value(QLatin1String("buyMax")).toString(QStringLiteral("1"))};
+    }
+
+    Reports::Report report(const QJsonObject &item)
+    {
+        Reports::Report report;
+        report.dailyId = item.value(QLatin1String("dailyId")).toInteger();
+        report.productReport = item.value(QLatin1String("type")).toInt() == 1;
+        report.daysAgo = item.value(QLatin1String("daysAgo")).toInt();
+        report.minutesBefore = item.value(QLatin1String("minutesBefore")).toInt();
+        report.title = item.value(QLatin1String("title")).toString();
+        report.adminName = item.value(QLatin1String("adminName")).toString();
+        report.description = item.value(QLatin1String("description")).toString();
+        report.content2 = item.value(QLatin1String("content2")).toString();
+        report.praiseCount = item.value(QLatin1String("praiseCount")).toInt();
+        for (const QJsonValue &product : item.value(QLatin1String("products")).toArray())
+            report.products.push_back(reportProduct(product));
+        for (const QJsonValue &value : item.value(QLatin1String("sections")).toArray()) {
+            const QJsonObject section = value.toObject();
+            const qint64 productId = section.value(QLatin1String("productId")).toInteger();
+            if (productId != 0) product(productId);
+            report.sections.push_back({section.value(QLatin1String("heading")).toString(),
+                                       section.value(QLatin1String("text")).toString(), productId});
+        }
+        for (const QJsonValue &value : item.value(QLatin1String("comments")).toArray()) {
+            const QJsonObject comment = value.toObject();
+            report.comments.push_back({comment.value(QLatin1String("userId")).toInteger(),
+                                       comment.value(QLatin1String("content")).toString()});
+        }
+        if (report.dailyId <= 0 || report.title.isEmpty() || report.daysAgo < 0 || report.minutesBefore < 0)
+            fail(QStringLiteral("report %1 needs an id, a title and a day").arg(report.dailyId));
+        if (!report.productReport && report.sections.empty())
+            fail(QStringLiteral("article %1 needs sections").arg(report.dailyId));
+        if (report.productReport && report.products.empty())
+            fail(QStringLiteral("product report %1 needs products").arg(report.dailyId));
+        return report;
+    }
+
+private:
+    QString m_path;
+    const Catalog &m_catalog;
+    QString *m_error;
+    bool m_failed = false;
+};
+
+QString escaped(const QString &text) { return text.toHtmlEscaped(); }
+
+}  // namespace
+
+std::optional<Reports> Reports::load(const QString &path, const Catalog &catalog, QString *error)
+{
+    const std::optional<QJsonObject> data = readDataFile(path, error);
+    if (!data) return std::nullopt;
+    Reader reader(path, catalog, error);
+    Reports reports;
+    for (const QJsonValue &value : data->value(QLatin1String("commenters")).toArray()) {
+        const QJsonObject item = value.toObject();
+        reports.m_commenters.push_back({item.value(QLatin1String("userId")).toInteger(),
+                                        item.value(QLatin1String("userName")).toString()});
+    }
+    for (const QJsonValue &value : data->value(QLatin1String("reports")).toArray()) {
+        Report report = reader.report(value.toObject());
+        if (reports.report(report.dailyId))
+            reader.fail(QStringLiteral("report %1 twice").arg(report.dailyId));
+        for (const Comment &comment : report.comments) {
+            if (!reports.commenter(comment.userId))
+                reader.fail(
+                    QStringLiteral("no commenter %1 for report %2").arg(comment.userId).arg(report.dailyId));
+        }
+        reports.m_reports.push_back(std::move(report));
+    }
+    if (reader.failed()) return std::nullopt;
+    if (reports.m_reports.empty()) {
+        *error = QStringLiteral("%1: no reports").arg(path);
+        return std::nullopt;
+    }
+    std::stable_sort(reports.m_reports.begin(), reports.m_reports.end(),
+                     [](const Report &a, const Report &b) { return publishedAt(a, 0) > publishedAt(b, 0); });
+    return reports;
+}
+
+const Reports::Report *Reports::report(qint64 dailyId) const
+{
+    const auto found = std::find_if(m_reports.begin(), m_reports.end(),
+                                    [dailyId](const Report &report) { return report.dailyId == dailyId; });
+    return found == m_reports.end() ? nullptr : &*found;
+}
+
+const Reports::Commenter *Reports::commenter(qint64 userId) const
+{
+    const auto found =
+        std::find_if(m_commenters.begin(), m_commenters.end(),
+                     [userId](const Commenter &commenter) { return commenter.userId == userId; });
+    return found == m_commenters.end() ? nullptr : &*found;
+}
+
+qint64 Reports::publishedAt(const Report &report, qint64 nowMs)
+{
+    return nowMs - report.daysAgo * kDayMs - report.minutesBefore * kMinuteMs;
+}
+
+QString Reports::pictureFile(const Report &report)
+{
+    return QStringLiteral("report-%1.jpg").arg(report.dailyId);
+}
+
+QString Reports::avatarFile(qint64 userId) { return QStringLiteral("avatar-%1.png").arg(userId); }
+
+QString Reports::pageName(const Report &report) { return QStringLiteral("report-%1").arg(report.dailyId); }
+
+QHash<QString, QByteArray> Reports::pages() const
+{
+    QHash<QString, QByteArray> pages;
+    for (const Report &report : m_reports) {
+        if (!report.productReport)
+            pages.insert(pageName(report) + QLatin1String(".html"), articlePage(report));
+    }
+    return pages;
+}
+
+// The page is as high as its text: the article screen measures it and lays it into its list.
+QByteArray Reports::articlePage(const Report &report)
+{
+    QString html =
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+            "<title>%1</title>\n<style>\n"
+            "  body { margin: 0; padding: 12px 16px 4px; font-family: \"Noto Sans CJK SC\", sans-serif;"
+            " background: #ffffff; color: #333333; }\n"
+            "  .lead { color: #aaaaaa; font-size: 13px; margin: 0 0 12px; }\n"
+            "  h2 { font-size: 17px; margin: 16px 0 6px; border-left: 4px solid #ffde00; padding-left: 8px; "
+            "}\n"
+            "  p { font-size: 15px; line-height: 1.7; margin: 0 0 8px; }\n"
+            "  img { display: block; width: 60%; margin: 8px auto; border-radius: 4px; }\n"
+            "</style>\n</head>\n<body>\n<p class=\"lead\">%2 · %3</p>\n")
+            .arg(escaped(report.title), escaped(report.adminName), escaped(report.description));
+    for (const Section &section : report.sections) {
+        html +=
+            QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n").arg(escaped(section.heading), escaped(section.text));
+        if (section.productId != 0)
+            html += QStringLiteral("<img src=\"/images/product-%1.jpg\" alt=\"\">\n").arg(section.productId);
+    }
+    html += QStringLiteral("</body>\n</html>\n");
+    return html.toUtf8();
+}
+
+void Reports::addPictures(PictureShop &shop) const
+{
+    for (const Report &report : m_reports) shop.add(pictureFile(report), headSize, report.title);
+    for (const Commenter &commenter : m_commenters)
+        shop.add(avatarFile(commenter.userId), avatarSize, commenter.userName.left(1));
+}
