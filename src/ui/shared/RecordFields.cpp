@@ -1,5 +1,7 @@
 #include "ui/shared/RecordFields.h"
 
+#include <QDateTime>
+
 namespace recordfields {
 
 QString asSent(const platform::Value &value)
@@ -8,5 +10,10 @@ QString asSent(const platform::Value &value)
 }
 
 double secondsFromMilliseconds(const platform::Value &value) { return value.intValue() / 1000.0; }
+
+QString calendarDate(const platform::Value &milliseconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(milliseconds.intValue()).toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 }  // namespace recordfields

@@ -17,4 +17,9 @@ QString asSent(const platform::Value &value);
 // dropped) and turned into seconds. A missing key or a null counts as 0.
 double secondsFromMilliseconds(const platform::Value &value);
 
+// The calendar day ("2018-12-31") of a server time in milliseconds since 1970, in the device's time
+// zone. The year is the calendar year, also in the last days of December, which some weeks count to
+// the next year.
+QString calendarDate(const platform::Value &milliseconds);
+
 }  // namespace recordfields
