@@ -13,35 +13,10 @@ const QSize activitySize(640, 218);
 const QSize themeSize(750, 375);  // flash-sale and theme pictures are half as high as wide
 const QSize zoneSize(690, 345);
 
-// Reads home.json's parts, remembering the first thing wrong so the store can refuse to start with
-// a message that says what to fix.
-class Reader {
+// Reads home.json's parts.
+class Reader : public DataReader {
 public:
-    Reader(const QString &path, const Catalog &catalog, QString *error)
-        : m_path(path), m_catalog(catalog), m_error(error)
-    {
-    }
-
-    bool failed() const { return m_failed; }
-
-    void fail(const QString &what)
-    {
-        if (!m_failed) *m_error = QStringLiteral("%1: %2").arg(m_path, what);
-        m_failed = true;
-    }
-
-    QJsonArray list(const QJsonObject &data, const QString &key)
-    {
-        if (!data.value(key).isArray()) fail(QStringLiteral("\"%1\" must be a list").arg(key));
-        return data.value(key).toArray();
-    }
-
-    Catalog::Product product(const QJsonValue &id)
-    {
-        const Catalog::Product *product = m_catalog.product(id.toInteger());
-        if (!product) fail(QStringLiteral("no product %1 in the catalogue").arg(id.toInteger()));
-        return product ? *product : Catalog::Product();
-    }
+    using DataReader::DataReader;
 
     HomeFeed::Theme theme(const QJsonObject &item)
     {
@@ -66,12 +41,6 @@ public:
                 item.value(QLatin1String("flashBuyMax")).toInt(),
                 item.value(QLatin1String("buyMax")).toString(), item.value(QLatin1String("unit")).toString()};
     }
-
-private:
-    QString m_path;
-    const Catalog &m_catalog;
-    QString *m_error;
-    bool m_failed = false;
 };
 
 QString pageAddressOrEmpty(const QString &origin, const QJsonValue &page)

@@ -15,29 +15,10 @@ constexpr qint64 kMinuteMs = 60LL * 1000;
 const QSize headSize(750, 500);  // the screens show it two thirds as high as wide
 const QSize avatarSize(80, 80);
 
-// Reads reports.json, remembering the first thing wrong so that the store can refuse to start with a
-// message that says what to fix.
-class Reader {
+// Reads reports.json's parts.
+class Reader : public DataReader {
 public:
-    Reader(const QString &path, const Catalog &catalog, QString *error)
-        : m_path(path), m_catalog(catalog), m_error(error)
-    {
-    }
-
-    bool failed() const { return m_failed; }
-
-    void fail(const QString &what)
-    {
-        if (!m_failed) *m_error = QStringLiteral("%1: %2").arg(m_path, what);
-        m_failed = true;
-    }
-
-    Catalog::Product product(qint64 id)
-    {
-        const Catalog::Product *product = m_catalog.product(id);
-        if (!product) fail(QStringLiteral("no product %1 in the catalogue").arg(id));
-        return product ? *product : Catalog::Product();
-    }
+    using DataReader::DataReader;
 
     Reports::Product reportProduct(const QJsonValue &item)
     {
@@ -45,7 +26,7 @@ public:
         if (!item.isObject())
             return {product(item.toInteger()), {}, QStringLiteral("0.00"), QStringLiteral("1")};
         const QJsonObject object = item.toObject();
-        return {product(object.value(QLatin1String("productId")).toInteger()),
+        return {product(object.value(QLatin1String("productId"))),
                 object.value(QLatin1String("recommend")).toString(),
                 object.value(QLatin1String("postPrice")).toString(QStringLiteral("0.00")),
                 object.value(QLatin1String("buyMax")).toString(QStringLiteral("1"))};
@@ -85,12 +66,6 @@ public:
             fail(QStringLiteral("product report %1 needs products").arg(report.dailyId));
         return report;
     }
-
-private:
-    QString m_path;
-    const Catalog &m_catalog;
-    QString *m_error;
-    bool m_failed = false;
 };
 
 QString escaped(const QString &text) { return text.toHtmlEscaped(); }
