@@ -65,7 +65,6 @@ struct LocalStore::Parts {
           reports(std::move(reportData)),
           media(pictures, std::move(pages)),
           homeFeed(catalog, feed),
-          reportRoutes(reports),
           database(std::move(stateDatabase)),
           sessions(*database, clock),
           accounts(*database, clock, hashCost, pictures),
@@ -97,10 +96,10 @@ struct LocalStore::Parts {
           afterSale(cases, orders, uploads, sessions, clock),
           afterSaleStaff(cases, orders),
           cartRoutes(carts, sessions),
+          reportRoutes(reports, *database, sessions, clock),
           server([this](const StoreRequest &request) { return answer(request); })
     {
         homeFeed.setNow([this] { return clock.nowMs(); });
-        reportRoutes.setNow([this] { return clock.nowMs(); });
     }
 
     // Every call runs in one transaction: what it wrote lands whole, or, when a statement failed,
@@ -134,6 +133,7 @@ struct LocalStore::Parts {
         cases.createTables();
         shelf.createTables();
         carts.createTables();
+        reportRoutes.createTables();
         const bool fresh = database->value(QStringLiteral("SELECT COUNT(*) FROM users")).toLongLong() == 0;
         accounts.seed();
         const auto demo = accounts.byPhone(QString::fromLatin1(Accounts::kDemoPhone));
@@ -184,7 +184,6 @@ struct LocalStore::Parts {
     PictureShop pictures;
     MediaRoutes media;
     HomeFeedRoutes homeFeed;
-    ReportRoutes reportRoutes;
     AppServiceRoutes appService;
     std::unique_ptr<StateDatabase> database;
     StoreClock clock;
@@ -218,6 +217,7 @@ struct LocalStore::Parts {
     AfterSaleRoutes afterSale;
     AfterSaleStaffRoutes afterSaleStaff;
     CartRoutes cartRoutes;
+    ReportRoutes reportRoutes;
     RouteTable routes;
     StoreServer server;
 };

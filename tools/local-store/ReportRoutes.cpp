@@ -6,6 +6,9 @@
 
 #include "MediaRoutes.h"
 #include "RouteTable.h"
+#include "Sessions.h"
+#include "StateDatabase.h"
+#include "StoreClock.h"
 
 namespace {
 
@@ -35,12 +38,30 @@ bool readPaging(const StoreRequest &request, qint64 defaultSize, qint64 *page, q
 
 }  // namespace
 
-ReportRoutes::ReportRoutes(const Reports &reports)
-    : m_reports(reports), m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
+ReportRoutes::ReportRoutes(const Reports &reports, StateDatabase &database, const Sessions &sessions,
+                           const StoreClock &clock)
+    : m_reports(reports), m_database(database), m_sessions(sessions), m_clock(clock)
 {
 }
 
-void ReportRoutes::setNow(Now now) { m_now = std::move(now); }
+void ReportRoutes::createTables()
+{
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS report_praises ("
+                       " daily_id INTEGER NOT NULL,"
+                       " praiser TEXT NOT NULL,"
+                       " praised_at INTEGER NOT NULL,"
+                       " PRIMARY KEY (daily_id, praiser))"));
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS report_comments ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " daily_id INTEGER NOT NULL,"
+                       " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                       " content TEXT NOT NULL,"
+                       " parent_user_id INTEGER NOT NULL,"
+                       " parent_content TEXT NOT NULL,"
+                       " created_at INTEGER NOT NULL)"));
+}
 
 void ReportRoutes::addTo(RouteTable &routes)
 {
@@ -50,6 +71,12 @@ void ReportRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return detail(request); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/news/Comment/list"),
                [this](const StoreRequest &request) { return commentPage(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/news/praise"),
+               [this](const StoreRequest &request) { return praise(request, false); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/news/praise/cancel"),
+               [this](const StoreRequest &request) { return praise(request, true); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/news/notice"),
+               [this](const StoreRequest &request) { return notice(request); });
 }
 
 // List ----------------------------------------------------------------------------------------------
@@ -73,14 +100,15 @@ StoreReply ReportRoutes::list(const StoreRequest &request) const
     qint64 size = 0;
     StoreReply refusal;
     if (!readPaging(request, 50, &page, &size, &refusal)) return refusal;
-    const qint64 nowMs = m_now();
+    const qint64 nowMs = m_clock.nowMs();
+    const QString who = asker(request);
     const std::vector<Day> allDays = days(nowMs);
     const auto [first, last] = daysOfPage(allDays, page, size);
     QJsonArray groups;
     if (first == last && page != firstPage) return StoreReply::success({{QStringLiteral("result"), groups}});
     const auto group = [&](const Day &day) {
         QJsonArray items;
-        for (const Reports::Report *report : day) items.append(listItem(*report, request.origin, nowMs));
+        for (const Reports::Report *report : day) items.append(listItem(*report, request.origin, nowMs, who));
         return items;
     };
     groups.append(group(allDays.front()));
@@ -102,18 +130,35 @@ std::pair<size_t, size_t> ReportRoutes::daysOfPage(const std::vector<Day> &days,
     return {first, last};
 }
 
-QJsonObject ReportRoutes::listItem(const Reports::Report &report, const QString &origin, qint64 nowMs) const
+QJsonObject ReportRoutes::listItem(const Reports::Report &report, const QString &origin, qint64 nowMs,
+                                   const QString &asker) const
 {
     return {{QStringLiteral("dailyId"), report.dailyId},
             {QStringLiteral("bgImg"), MediaRoutes::pictureAddress(origin, Reports::pictureFile(report))},
             {QStringLiteral("title"), report.title},
             {QStringLiteral("upTime"), Reports::publishedAt(report, nowMs)},
             {QStringLiteral("type"), report.productReport ? 1 : 0},
-            {QStringLiteral("isPraise"), 0},
+            {QStringLiteral("isPraise"), hasPraised(report, asker) ? 1 : 0},
             {QStringLiteral("praiseCount"), praiseCount(report)}};
 }
 
-int ReportRoutes::praiseCount(const Reports::Report &report) const { return report.praiseCount; }
+int ReportRoutes::praiseCount(const Reports::Report &report) const
+{
+    return report.praiseCount +
+           m_database
+               .value(QStringLiteral("SELECT COUNT(*) FROM report_praises WHERE daily_id = ?"),
+                      {report.dailyId})
+               .toInt();
+}
+
+bool ReportRoutes::hasPraised(const Reports::Report &report, const QString &asker) const
+{
+    return !asker.isEmpty() &&
+           m_database
+               .value(QStringLiteral("SELECT 1 FROM report_praises WHERE daily_id = ? AND praiser = ?"),
+                      {report.dailyId, asker})
+               .isValid();
+}
 
 // Detail --------------------------------------------------------------------------------------------
 
@@ -127,16 +172,18 @@ StoreReply ReportRoutes::detail(const StoreRequest &request) const
 {
     const Reports::Report *report = named(request);
     if (!report) return unknownReport();
-    const qint64 nowMs = m_now();
-    return StoreReply::success({{QStringLiteral("result"), QJsonArray{head(*report, request.origin, nowMs)}},
-                                {QStringLiteral("productList"), productList(*report, request.origin)},
-                                {QStringLiteral("newCommentList"),
-                                 commentItems(comments(*report, nowMs), 0, detailComments, request.origin)}});
+    const qint64 nowMs = m_clock.nowMs();
+    return StoreReply::success(
+        {{QStringLiteral("result"), QJsonArray{head(*report, request.origin, nowMs, asker(request))}},
+         {QStringLiteral("productList"), productList(*report, request.origin)},
+         {QStringLiteral("newCommentList"),
+          commentItems(comments(*report, nowMs), 0, detailComments, request.origin)}});
 }
 
-QJsonObject ReportRoutes::head(const Reports::Report &report, const QString &origin, qint64 nowMs) const
+QJsonObject ReportRoutes::head(const Reports::Report &report, const QString &origin, qint64 nowMs,
+                               const QString &asker) const
 {
-    QJsonObject head = listItem(report, origin, nowMs);
+    QJsonObject head = listItem(report, origin, nowMs, asker);
     head.remove(QStringLiteral("upTime"));
     head.remove(QStringLiteral("type"));
     head.insert(QStringLiteral("profileImageUrl"), QString());
@@ -172,7 +219,7 @@ std::vector<ReportRoutes::Comment> ReportRoutes::comments(const Reports::Report 
     // The comments of the data file came in evenly between the report's publication and now.
     const qint64 published = Reports::publishedAt(report, nowMs);
     const qint64 count = qint64(report.comments.size());
-    std::vector<Comment> comments;
+    std::vector<Comment> comments = writtenComments(report);
     for (qint64 i = 0; i < count; ++i) {
         const Reports::Comment &seed = report.comments[size_t(i)];
         const Reports::Commenter *author = m_reports.commenter(seed.userId);
@@ -208,9 +255,91 @@ StoreReply ReportRoutes::commentPage(const StoreRequest &request) const
     qint64 size = 0;
     StoreReply refusal;
     if (!readPaging(request, 20, &page, &size, &refusal)) return refusal;
-    const std::vector<Comment> all = comments(*report, m_now());
+    const std::vector<Comment> all = comments(*report, m_clock.nowMs());
     // Far pages are empty; the bound keeps (page - 1) * size far from overflowing.
     const qint64 from = page > qint64(all.size()) ? qint64(all.size()) : (page - 1) * size;
     return StoreReply::success({{QStringLiteral("result"), commentItems(all, from, size, request.origin)},
                                 {QStringLiteral("totalCount"), qint64(all.size())}});
+}
+
+std::vector<ReportRoutes::Comment> ReportRoutes::writtenComments(const Reports::Report &report) const
+{
+    std::vector<Comment> comments;
+    const auto rows =
+        m_database.query(QStringLiteral("SELECT c.user_id, u.screen_name, u.picture, c.content, c.created_at"
+                                        " FROM report_comments c JOIN users u ON u.id = c.user_id"
+                                        " WHERE c.daily_id = ? ORDER BY c.created_at DESC, c.id DESC"),
+                         {report.dailyId});
+    for (const StateDatabase::Row &row : rows) {
+        comments.push_back({row[0].toLongLong(), row[1].toString(), row[2].toString(), row[3].toString(),
+                            row[4].toLongLong()});
+    }
+    return comments;
+}
+
+// Praise --------------------------------------------------------------------------------------------
+
+QString ReportRoutes::asker(const StoreRequest &request)
+{
+    const std::optional<qint64> userId = request.integerParameter(QStringLiteral("userId"));
+    if (userId && *userId != 0) return QStringLiteral("user:%1").arg(*userId);
+    const QString device = request.parameter(QStringLiteral("tokenContent")).toString();
+    return device.isEmpty() ? QString() : QStringLiteral("device:") + device;
+}
+
+ReportRoutes::Praiser ReportRoutes::praiser(const StoreRequest &request) const
+{
+    const QString token = request.parameter(QStringLiteral("token")).toString();
+    if (!token.isEmpty()) {
+        const Sessions::User user = m_sessions.resolve(request);
+        if (!user) return {QString(), user.refusal};
+        return {QStringLiteral("user:%1").arg(*user.id), {}};
+    }
+    const QString device = request.parameter(QStringLiteral("tokenContent")).toString();
+    if (device.isEmpty()) return {QString(), StoreReply::refusal(1, QStringLiteral("缺少设备标识"))};
+    return {QStringLiteral("device:") + device, {}};
+}
+
+StoreReply ReportRoutes::praise(const StoreRequest &request, bool cancel)
+{
+    const Reports::Report *report = named(request);
+    if (!report) return unknownReport();
+    const Praiser who = praiser(request);
+    if (who.key.isEmpty()) return who.refusal;
+    if (cancel) {
+        m_database.execute(QStringLiteral("DELETE FROM report_praises WHERE daily_id = ? AND praiser = ?"),
+                           {report->dailyId, who.key});
+    } else {
+        m_database.execute(
+            QStringLiteral("INSERT OR IGNORE INTO report_praises (daily_id, praiser, praised_at)"
+                           " VALUES (?, ?, ?)"),
+            {report->dailyId, who.key, m_clock.nowMs()});
+    }
+    if (m_database.changes() == 0)
+        return StoreReply::refusal(
+            1, cancel ? QStringLiteral("还没有赞过这篇日报") : QStringLiteral("已经赞过这篇日报了"));
+    return StoreReply::success({{QStringLiteral("praiseCount"), praiseCount(*report)}});
+}
+
+// Writing -------------------------------------------------------------------------------------------
+
+StoreReply ReportRoutes::notice(const StoreRequest &request)
+{
+    const Sessions::User user = m_sessions.resolve(request);
+    if (!user) return user.refusal;
+    const Reports::Report *report = named(request);
+    if (!report) return unknownReport();
+    const QString content = request.parameter(QStringLiteral("content")).toString();
+    if (content.trimmed().isEmpty()) return StoreReply::refusal(1, QStringLiteral("评论不能为空哟~"));
+    if (content.size() > maxCommentLength)
+        return StoreReply::refusal(1, QStringLiteral("评论最多%1个字").arg(maxCommentLength));
+    const std::optional<qint64> parentUserId = request.integerParameter(QStringLiteral("parentUserId"), 0);
+    if (!parentUserId || *parentUserId < 0) return StoreReply::refusal(1, QStringLiteral("回复的对象无效"));
+    const QString parentContent =
+        *parentUserId == 0 ? QString() : request.parameter(QStringLiteral("parentContent")).toString();
+    m_database.execute(
+        QStringLiteral("INSERT INTO report_comments (daily_id, user_id, content, parent_user_id,"
+                       " parent_content, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
+        {report->dailyId, *user.id, content, *parentUserId, parentContent, m_clock.nowMs()});
+    return StoreReply::success();
 }

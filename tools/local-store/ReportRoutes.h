@@ -4,7 +4,6 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -13,24 +12,35 @@
 #include "StoreRequest.h"
 
 class RouteTable;
+class Sessions;
+class StateDatabase;
+class StoreClock;
 
 // The report tab's calls: the list of reports by day (/news/list/ios), a report's detail
-// (/news/detail) and its comments page by page (/news/Comment/list).
+// (/news/detail), its comments page by page (/news/Comment/list), praise and its withdrawal
+// (/news/praise, /news/praise/cancel), and writing a comment or an answer to one (/news/notice).
+//
+// A shopper who is logged in praises as that user (the session is checked); one who is not praises as
+// the device (`tokenContent`). The list and the detail tell each asker whether they praised, by the
+// `userId` they send, or their device for user 0. Writing a comment needs a session. The comments of
+// reports.json come after those written here, the newest first.
 //
 // The list answers day groups, the newest day first: every answer opens with the newest day's group,
 // which the client shows only from the first page; the older days follow in pages of whole days, as
 // many as fit in `number` reports (at least one day a page). A page past the last is empty.
 class ReportRoutes {
 public:
-    using Now = std::function<qint64()>;  // milliseconds since 1970
-
     static constexpr qint64 maxPageSize = 100;
     // The comments a detail answer brings along: the newest page.
     static constexpr qint64 detailComments = 20;
 
-    explicit ReportRoutes(const Reports &reports);
+    // The longest comment the store keeps, in UTF-16 code units, an answer's "回复…:" included.
+    static constexpr qsizetype maxCommentLength = 1000;
 
-    void setNow(Now now);
+    ReportRoutes(const Reports &reports, StateDatabase &database, const Sessions &sessions,
+                 const StoreClock &clock);
+
+    void createTables();
     void addTo(RouteTable &routes);
 
 private:
@@ -46,6 +56,19 @@ private:
     StoreReply list(const StoreRequest &request) const;
     StoreReply detail(const StoreRequest &request) const;
     StoreReply commentPage(const StoreRequest &request) const;
+    StoreReply praise(const StoreRequest &request, bool cancel);
+    StoreReply notice(const StoreRequest &request);
+
+    // Who praises: "user:<id>" for a session, "device:<tokenContent>" for a shopper not logged in; the
+    // refusal to answer with when neither holds.
+    struct Praiser {
+        QString key;
+        StoreReply refusal;
+    };
+    Praiser praiser(const StoreRequest &request) const;
+    // Who the list and the detail answer for, by what they send (no session): the praiser key.
+    static QString asker(const StoreRequest &request);
+    bool hasPraised(const Reports::Report &report, const QString &asker) const;
 
     // The reports by local day, the newest day first.
     std::vector<Day> days(qint64 nowMs) const;
@@ -53,15 +76,20 @@ private:
     static std::pair<size_t, size_t> daysOfPage(const std::vector<Day> &days, qint64 page, qint64 size);
     // The report a call names by `dailyId`, or null.
     const Reports::Report *named(const StoreRequest &request) const;
-    QJsonObject listItem(const Reports::Report &report, const QString &origin, qint64 nowMs) const;
-    QJsonObject head(const Reports::Report &report, const QString &origin, qint64 nowMs) const;
+    QJsonObject listItem(const Reports::Report &report, const QString &origin, qint64 nowMs,
+                         const QString &asker) const;
+    QJsonObject head(const Reports::Report &report, const QString &origin, qint64 nowMs,
+                     const QString &asker) const;
     static QJsonArray productList(const Reports::Report &report, const QString &origin);
     // Every comment of the report, the newest first.
     std::vector<Comment> comments(const Reports::Report &report, qint64 nowMs) const;
     static QJsonArray commentItems(const std::vector<Comment> &comments, qint64 from, qint64 count,
                                    const QString &origin);
     int praiseCount(const Reports::Report &report) const;
+    std::vector<Comment> writtenComments(const Reports::Report &report) const;
 
     const Reports &m_reports;
-    Now m_now;
+    StateDatabase &m_database;
+    const Sessions &m_sessions;
+    const StoreClock &m_clock;
 };

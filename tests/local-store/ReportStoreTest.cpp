@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "Accounts.h"
+#include "LocalStore.h"
+#include "local-store/StoreClient.h"
+
+namespace {
+
+// The report side of the store over real HTTP, its state in a temporary folder that outlives a
+// restart of the store.
+class ReportStoreTest : public ::testing::Test {
+protected:
+    struct Session {
+        QString token;
+        qint64 userId = 0;
+    };
+
+    void SetUp() override { start(); }
+
+    void start()
+    {
+        client.reset();
+        store.reset();
+        QString error;
+        store = LocalStore::create(
+            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        // Noon, so that no report of the data lies on the other side of a midnight.
+        store->setNow([] { return QDateTime(QDate(2026, 3, 16), QTime(12, 0)).toMSecsSinceEpoch(); });
+        ASSERT_NE(store->listen(0), 0);
+        client = std::make_unique<StoreClient>(store->origin());
+    }
+
+    Session logIn()
+    {
+        const QJsonObject answer =
+            client->post(QStringLiteral("/login"), {{"mobilephone", Accounts::kDemoPhone},
+                                                    {"passwd", Accounts::kDemoPassword},
+                                                    {"tokenContent", "device"},
+                                                    {"level", "1"}});
+        EXPECT_EQ(answer["status"].toInt(), 0);
+        return {answer["result"].toString(), answer["userId"].toInteger()};
+    }
+
+    QJsonArray listPage(qint64 page, qint64 number = 50, const QJsonValue &userId = 0,
+                        const QString &device = QStringLiteral("device-a"))
+    {
+        const QJsonObject answer = client->post(
+            QStringLiteral("/news/list/ios"),
+            {{"currentPage", page}, {"number", number}, {"userId", userId}, {"tokenContent", device}});
+        EXPECT_EQ(answer["status"].toInt(), 0);
+        return answer["result"].toArray();
+    }
+
+    QJsonObject detail(const QJsonValue &dailyId, const QJsonValue &userId = QStringLiteral("0"),
+                       const QString &device = QStringLiteral("device-a"))
+    {
+        return client->post(QStringLiteral("/news/detail"),
+                            {{"dailyId", dailyId}, {"tokenContent", device}, {"userId", userId}});
+    }
+
+    QJsonObject praise(const QString &path, const QString &token, const QJsonValue &userId,
+                       const QString &device = QStringLiteral("device-a"))
+    {
+        return client->post(
+            path, {{"dailyId", "501"}, {"tokenContent", device}, {"userId", userId}, {"token", token}});
+    }
+
+    QJsonObject comments(qint64 page, const QJsonValue &dailyId = 501)
+    {
+        return client->post(QStringLiteral("/news/Comment/list"),
+                            {{"dailyId", dailyId}, {"currentPage", QString::number(page)}, {"number", 20}});
+    }
+
+    static std::vector<qint64> ids(const QJsonArray &group)
+    {
+        std::vector<qint64> ids;
+        for (const QJsonValue &item : group) ids.push_back(item.toObject()["dailyId"].toInteger());
+        return ids;
+    }
+
+    QTemporaryDir stateDir;
+    std::unique_ptr<LocalStore> store;
+    std::unique_ptr<StoreClient> client;
+};
+
+TEST_F(ReportStoreTest, ListOpensEveryPageWithTheNewestDayAndPagesWholeOlderDays)
+{
+    const QJsonArray first = listPage(1);
+    ASSERT_GE(first.size(), 3);
+    EXPECT_EQ(ids(first[0].toArray()), (std::vector<qint64>{502, 501})) << "the newest day, the newest first";
+    qint64 upTime = first[0].toArray()[0].toObject()["upTime"].toInteger();
+    QDate previousDay(2026, 3, 17);
+    for (const QJsonValue &group : first) {
+        const QDate day =
+            QDateTime::fromMSecsSinceEpoch(group.toArray()[0].toObject()["upTime"].toInteger()).date();
+        EXPECT_LT(day, previousDay) << "one group a day, the newest first";
+        previousDay = day;
+        for (const QJsonValue &item : group.toArray()) {
+            EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(item.toObject()["upTime"].toInteger()).date(), day);
+            EXPECT_LE(item.toObject()["upTime"].toInteger(), upTime);
+            upTime = item.toObject()["upTime"].toInteger();
+        }
+    }
+    EXPECT_TRUE(listPage(2).isEmpty()) << "every report fits on the first page";
+
+    // Three reports a page: whole days only, at least one a page, the newest day opening each.
+    const QJsonArray second = listPage(2, 3);
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(ids(second[0].toArray()), (std::vector<qint64>{502, 501}));
+    EXPECT_EQ(ids(listPage(1, 3)[1].toArray()), (std::vector<qint64>{504, 503}));
+    const QJsonArray firstOfThree = listPage(1, 3);
+    ASSERT_EQ(firstOfThree.size(), 3) << "the newest day, then two days of three reports in all";
+    EXPECT_EQ(ids(firstOfThree[2].toArray()), (std::vector<qint64>{505}));
+    EXPECT_EQ(ids(second[1].toArray()), (std::vector<qint64>{507, 506})) << "the next day would pass three";
+    EXPECT_TRUE(listPage(1000000000000, 3).isEmpty());
+}
+
+TEST_F(ReportStoreTest, DetailOfAnArticleAndOfAProductReport)
+{
+    const QJsonObject article = detail(501);
+    ASSERT_EQ(article["status"].toInt(), 0);
+    const QJsonObject head = article["result"].toArray()[0].toObject();
+    EXPECT_EQ(head["dailyId"].toInteger(), 501);
+    EXPECT_TRUE(head["content"].toString().startsWith(store->origin() + "/pages/report-501.html"));
+    EXPECT_EQ(client->call("GET", "/pages/report-501.html").status, 200);
+    EXPECT_EQ(client->call("GET", QUrl(head["bgImg"].toString()).path()).status, 200);
+    EXPECT_EQ(article["productList"].toArray().size(), 5);
+    EXPECT_EQ(article["newCommentList"].toArray().size(), 20) << "the newest page of comments";
+
+    const QJsonObject products = detail("502");
+    const QJsonArray list = products["productList"].toArray();
+    ASSERT_FALSE(list.isEmpty());
+    const QJsonObject first = list[0].toObject();
+    for (const char *key : {"productId", "imageUrl", "marketPrice", "title", "recommend", "praiseCount",
+                            "basePrice", "buyMax", "postPrice"})
+        EXPECT_TRUE(first.contains(key)) << key;
+    EXPECT_FALSE(products["result"].toArray()[0].toObject()["content2"].toString().isEmpty());
+
+    const QJsonObject unknown = detail(999);
+    EXPECT_EQ(unknown["status"].toInt(), 1);
+    EXPECT_FALSE(unknown["errorInfo"].toString().isEmpty());
+}
+
+TEST_F(ReportStoreTest, CommentsComeTwentyAPageWithTheirTotal)
+{
+    const QJsonObject first = comments(1);
+    EXPECT_EQ(first["totalCount"].toInt(), 23);
+    EXPECT_EQ(first["result"].toArray().size(), 20);
+    EXPECT_EQ(comments(2)["result"].toArray().size(), 3);
+    EXPECT_TRUE(comments(3)["result"].toArray().isEmpty());
+    const QJsonObject newest = first["result"].toArray()[0].toObject();
+    for (const char *key : {"userId", "userName", "profileImageUrl", "content", "createTime"})
+        EXPECT_TRUE(newest.contains(key)) << key;
+    EXPECT_EQ(comments(1, 999)["status"].toInt(), 1);
+}
+
+TEST_F(ReportStoreTest, PraiseCountsOncePerShopperOrDeviceAndIsToldOnlyToThem)
+{
+    const int base = detail(501)["result"].toArray()[0].toObject()["praiseCount"].toInt();
+    EXPECT_EQ(praise("/news/praise", QString(), "0")["status"].toInt(), 0);
+    EXPECT_EQ(praise("/news/praise", QString(), "0")["status"].toInt(), 1) << "once per device";
+    QJsonObject head = detail(501)["result"].toArray()[0].toObject();
+    EXPECT_EQ(head["praiseCount"].toInt(), base + 1);
+    EXPECT_EQ(head["isPraise"].toInt(), 1);
+    EXPECT_EQ(detail(501, "0", "device-b")["result"].toArray()[0].toObject()["isPraise"].toInt(), 0);
+
+    const Session session = logIn();
+    EXPECT_EQ(praise("/news/praise", session.token, QString::number(session.userId))["status"].toInt(), 0);
+    EXPECT_EQ(
+        detail(501, QString::number(session.userId))["result"].toArray()[0].toObject()["praiseCount"].toInt(),
+        base + 2);
+    EXPECT_EQ(praise("/news/praise", "forged", QString::number(session.userId))["status"].toInt(), -6);
+    EXPECT_EQ(praise("/news/praise", QString(), "0", QString())["status"].toInt(), 1) << "nobody to count";
+
+    EXPECT_EQ(praise("/news/praise/cancel", QString(), "0")["status"].toInt(), 0);
+    EXPECT_EQ(praise("/news/praise/cancel", QString(), "0")["status"].toInt(), 1);
+    const QJsonArray today = listPage(1, 50, session.userId)[0].toArray();
+    const QJsonObject listed = today[1].toObject();
+    EXPECT_EQ(listed["dailyId"].toInteger(), 501);
+    EXPECT_EQ(listed["isPraise"].toInt(), 1) << "the user's praise";
+    EXPECT_EQ(listed["praiseCount"].toInt(), base + 1);
+
+    start();
+    EXPECT_EQ(detail(501)["result"].toArray()[0].toObject()["praiseCount"].toInt(), base + 1)
+        << "kept over a restart";
+}
+
+TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)
+{
+    const Session session = logIn();
+    const QString userId = QString::number(session.userId);
+    const auto notice = [&](const QJsonObject &fields) {
+        QJsonObject parameters{{"dailyId", "501"}, {"token", session.token}, {"userId", userId}};
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            parameters.insert(field.key(), field.value());
+        return client->post(QStringLiteral("/news/notice"), parameters)["status"].toInt();
+    };
+    EXPECT_EQ(notice({{"parentUserId", 0}, {"parentContent", ""}, {"content", "写得真好"}}), 0);
+    EXPECT_EQ(notice({{"parentUserId", "9001"},
+                      {"parentContent", "燕麦色真的百搭"},
+                      {"content", "回复晴天小鹿:同感"}}),
+              0);
+    EXPECT_EQ(notice({{"parentUserId", 0}, {"content", "   "}}), 1) << "nothing to keep";
+    EXPECT_EQ(notice({{"parentUserId", 0}, {"content", QString(1001, QLatin1Char('x'))}}), 1);
+    EXPECT_EQ(notice({{"parentUserId", 0}, {"content", "x"}, {"token", "forged"}}), -6);
+    EXPECT_EQ(notice({{"parentUserId", 0}, {"content", "x"}, {"dailyId", "999"}}), 1);
+
+    const QJsonObject page = comments(1);
+    EXPECT_EQ(page["totalCount"].toInt(), 25);
+    const QJsonObject newest = page["result"].toArray()[0].toObject();
+    EXPECT_EQ(newest["content"].toString(), QStringLiteral("回复晴天小鹿:同感"));
+    EXPECT_EQ(newest["userId"].toInteger(), session.userId);
+    EXPECT_FALSE(newest["userName"].toString().isEmpty());
+    EXPECT_EQ(page["result"].toArray()[1].toObject()["content"].toString(), QStringLiteral("写得真好"));
+    EXPECT_EQ(detail(501)["newCommentList"].toArray()[0].toObject()["content"].toString(),
+              QStringLiteral("回复晴天小鹿:同感"));
+}
+
+}  // namespace
