@@ -104,7 +104,8 @@ TEST_F(RPHomeBannersColletionViewCellTest, ATappedBannerOpensWhatItsTypeSays)
 
         ASSERT_TRUE(tap(cell->cyclSV().get()));
 
-        EXPECT_EQ(events(),
+        // The banner's own events come first; a report opened records its own after them.
+        EXPECT_EQ(events().mid(0, 2),
                   (QStringList{QStringLiteral("BannerClick"), QStringLiteral("New_Home_banner_3")}));
         switch (c.opens) {
             case Opens::Nothing:

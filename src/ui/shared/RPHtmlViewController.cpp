@@ -5,7 +5,6 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/AlertView.h"
-#include "platform/media/ImageLoader.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebEngine.h"
@@ -175,18 +174,8 @@ void RPHtmlViewController::shareRuvaPortWithPath(const QString &path, const QStr
     shareView->shareUrl = path;
     shareView->shareContent = content;
     backView = shareView->superview()->shared_from_this();
-    fetchSharePicture(imgData);
-}
-
-// The panel opens at once; the picture joins it when it arrives. The address comes from the page, so
-// the loader's rules hold: http(s) only, within a time-out and a size bound.
-void RPHtmlViewController::fetchSharePicture(const QString &address)
-{
-    platform::ImageLoader::shared().fetchBytes(
-        QUrl(address), [panel = std::weak_ptr(shareView)](const QByteArray &bytes, bool ok) {
-            const auto shown = panel.lock();
-            if (shown && ok) shown->shareImageData = bytes;
-        });
+    // The panel opens at once; the picture joins it when it arrives.
+    shareView->fetchShareImage(imgData);
 }
 
 void RPHtmlViewController::timeForShareView()

@@ -72,7 +72,6 @@ private:
     void installScriptFunctions();
     void goToProductDetail(const platform::Value &arguments);
     void getUserInfoWithLogin();
-    void fetchSharePicture(const QString &address);
 
     QString m_bannerDesc;
     // The product screen the page opened last; a second call while it is still shown opens no other.

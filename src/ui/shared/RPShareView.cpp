@@ -1,7 +1,10 @@
 #include "ui/shared/RPShareView.h"
 
+#include <QUrl>
+
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/ShareService.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Pasteboard.h"
@@ -107,6 +110,15 @@ std::shared_ptr<RPShareView> RPShareView::present(platform::ViewController &scre
     screen.view()->addSubview(backdrop);
     platform::Animator::animate(kSlideDuration, [&panel, h] { panel->setTop(h / 2); });
     return panel;
+}
+
+void RPShareView::fetchShareImage(const QString &address)
+{
+    platform::ImageLoader::shared().fetchBytes(
+        QUrl(address), [panel = std::weak_ptr(sharedAs<RPShareView>())](const QByteArray &bytes, bool ok) {
+            const auto shown = panel.lock();
+            if (shown && ok) shown->shareImageData = bytes;
+        });
 }
 
 std::shared_ptr<platform::ProgressHUD> RPShareView::showText(platform::View *view, const QString &text,

@@ -46,6 +46,11 @@ public:
     // The sharing service's names of the targets of buttons 0 to 4.
     const QStringList umNames;
 
+    // Fetches the picture to share from `address` while the panel shows; it joins the panel when it
+    // arrives. The address comes from outside, so the loader's rules hold: http(s) only, within a
+    // time-out and a size bound. Nothing joins when the fetch fails or the panel has gone.
+    void fetchShareImage(const QString &address);
+
     void shareAction(platform::Button &button);
     void cancelAction();
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/TableViewCell.h"
+
+#include "ui/shared/RPProductDetailCommentEntity.h"
+
+namespace platform {
+class ImageView;
+class Label;
+class View;
+}  // namespace platform
+
+// One comment of a daily report on a white card: the author's round avatar, name and day, and the text
+// over as many lines as it takes. A row is never shown selected; what a tap does is the screen's.
+// Screens give it the height of the comment's text (getCommentHeight) + 70.
+class RPProductCommentTableViewCell : public platform::TableViewCell {
+public:
+    explicit RPProductCommentTableViewCell(const QRectF &frame = QRectF());
+
+    void initWithEntity(const RPProductDetailCommentEntity &entity);
+    void setSelected(bool selected, bool animated) override;
+
+    std::shared_ptr<platform::View> baseView;
+    std::shared_ptr<platform::ImageView> infoIamgeView;
+    std::shared_ptr<platform::Label> nameLabel;
+    std::shared_ptr<platform::Label> timeLable;
+    std::shared_ptr<platform::Label> conTextLabel;
+    std::shared_ptr<platform::View> lineView;
+};
