@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QRegion>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/Window.h"
@@ -103,6 +104,7 @@ WebPageBackend *WebView::page()
 void WebView::loadRequest(const QUrl &url)
 {
     if (WebPageBackend *shown = page()) {
+        giveLayoutSize();
         m_loading = true;
         shown->load(url);
     } else {
@@ -113,6 +115,7 @@ void WebView::loadRequest(const QUrl &url)
 void WebView::loadHTMLString(const QString &html, const QUrl &baseUrl)
 {
     if (WebPageBackend *shown = page()) {
+        giveLayoutSize();
         m_loading = true;
         shown->loadHtml(html, baseUrl);
     } else {
@@ -121,6 +124,18 @@ void WebView::loadHTMLString(const QString &html, const QUrl &baseUrl)
 }
 
 QUrl WebView::url() const { return m_page ? m_page->url() : QUrl(); }
+
+void WebView::setFrame(const QRectF &frame)
+{
+    View::setFrame(frame);
+    giveLayoutSize();
+}
+
+// A page loaded before its view is first drawn lays out at the view's size, as it will show.
+void WebView::giveLayoutSize()
+{
+    if (m_page && m_page->isOpen() && !m_widget) m_page->setLayoutSize(bounds().size().toSize());
+}
 
 bool WebView::isLoading() const { return m_loading; }
 
@@ -207,13 +222,34 @@ void WebView::paintLive(QPainter &painter, QWidget *host) const
         if (!m_picture.isNull()) painter.drawImage(bounds(), m_picture);
         return;
     }
-    m_widget->setGeometry(painter.worldTransform().mapRect(bounds()).toAlignedRect());
+    const QRect geometry = painter.worldTransform().mapRect(bounds()).toAlignedRect();
+    m_widget->setGeometry(geometry);
+    // Only the part its clipping ancestors let show, as the view's own drawing would be clipped.
+    const QRectF visible = visibleRect();
+    if (visible == bounds()) {
+        m_widget->clearMask();
+    } else {
+        m_widget->setMask(
+            painter.worldTransform().mapRect(visible).toAlignedRect().translated(-geometry.topLeft()));
+    }
     if (!m_widget->isVisible()) m_widget->show();
+}
+
+QRectF WebView::visibleRect() const
+{
+    QRectF visible = bounds();
+    for (const View *ancestor = superview(); ancestor; ancestor = ancestor->superview()) {
+        if (ancestor->clipsToBounds()) visible &= ancestor->convertRect(ancestor->bounds(), this);
+    }
+    return visible;
 }
 
 bool WebView::isCovered() const
 {
-    const QRectF area = convertRect(bounds(), nullptr);
+    // What lies over a part of the page that a scroll view clips away hides nothing of it.
+    const QRectF visible = visibleRect();
+    if (visible.isEmpty()) return true;
+    const QRectF area = convertRect(visible, nullptr);
     for (const auto &subview : subviews()) {
         if (showsOver(*subview, area)) return true;
     }

@@ -24,7 +24,8 @@ namespace platform {
 // first load of the first web view.
 //
 // On screen: while the view is drawn in a shown window and nothing is drawn over it, the engine's own
-// widget lies over it, as the text editors do, and takes the mouse, the wheel and the keyboard. When
+// widget lies over it, as the text editors do, and takes the mouse, the wheel and the keyboard; only
+// the part that the view's clipping ancestors (a scroll view it lies in) let show counts. When
 // something covers it (a subview such as a progress overlay, a later sibling, an alert), the widget
 // steps aside and the view draws the last picture of the page, so what covers it shows. A screenshot
 // of the window gets a picture of the page as it is. In a window that is not shown the page still
@@ -60,6 +61,7 @@ public:
     // The page as it looks now, at the view's size; null before anything was shown.
     QImage snapshot() const;
 
+    void setFrame(const QRectF &frame) override;
     void draw(QPainter &painter) const override;
 
 protected:
@@ -70,10 +72,13 @@ private:
 
     // The page, made (and the engine started) on first use; null without an engine.
     WebPageBackend *page();
+    void giveLayoutSize();
     void loadingChanged(WebLoadState state, const QString &error) override;
     void scriptCalled(const QString &name, const QString &arguments) override;
     void paintLive(QPainter &painter, QWidget *host) const;
     bool isCovered() const;
+    // The part of the bounds that no clipping ancestor cuts away (a page longer than the list it lies in).
+    QRectF visibleRect() const;
     void freezeLater() const;
     void hostPainted() const;
 

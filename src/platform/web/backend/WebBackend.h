@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -51,8 +52,12 @@ public:
     virtual void goBack() = 0;
     virtual void runJavaScript(const QString &script, std::function<void(const QVariant &)> done) = 0;
 
-    // A new widget that shows the page, a child of `parent`; its owner deletes it.
+    // A new widget that shows the page, a child of `parent`; its owner deletes it. From then on the
+    // widget's size is the page's.
     virtual QWidget *makeWidget(QWidget *parent) = 0;
+    // The size the page lays itself out in while no widget shows it (a page loaded before it is shown,
+    // and measured meanwhile); without one it has none, and text wraps at every word.
+    virtual void setLayoutSize(const QSize &size) = 0;
 };
 
 // The engine itself: one profile of the client's own, started by the first page.

@@ -158,7 +158,21 @@ QWidget *EnginePage::makeWidget(QWidget *parent)
 {
     auto *view = new QWebEngineView(parent);
     if (m_page) view->setPage(m_page);
+    m_shown = true;
+    m_sizer.reset();
     return view;
+}
+
+void EnginePage::setLayoutSize(const QSize &size)
+{
+    if (!m_page || m_shown) return;
+    if (!m_sizer) {
+        m_sizer = std::make_unique<QWebEngineView>();
+        m_sizer->setAttribute(Qt::WA_DontShowOnScreen);
+        m_sizer->setPage(m_page);
+        m_sizer->show();
+    }
+    m_sizer->resize(size);
 }
 
 }  // namespace platform

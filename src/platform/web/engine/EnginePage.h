@@ -9,6 +9,7 @@
 
 class QWebChannel;
 class QWebEngineProfile;
+class QWebEngineView;
 
 namespace platform {
 
@@ -36,6 +37,7 @@ public:
     void goBack() override;
     void runJavaScript(const QString &script, std::function<void(const QVariant &)> done) override;
     QWidget *makeWidget(QWidget *parent) override;
+    void setLayoutSize(const QSize &size) override;
 
 private:
     void applyBridgeFor(const QUrl &url);
@@ -47,6 +49,9 @@ private:
     // The page's signals reach this object through connections made in this context, which goes first.
     std::unique_ptr<QObject> m_context;
     bool m_bridgeInstalled = false;
+    // Gives the page its size until a widget shows it: a view that is never drawn on screen.
+    std::unique_ptr<QWebEngineView> m_sizer;
+    bool m_shown = false;
 };
 
 }  // namespace platform
