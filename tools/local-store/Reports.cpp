@@ -143,7 +143,8 @@ QHash<QString, QByteArray> Reports::pages() const
     return pages;
 }
 
-// The page is as high as its text: the article screen measures it and lays it into its list.
+// The page is as high as its text: the article screen measures it and lays it into its list, which
+// scrolls it, so the page itself never scrolls (nor keeps room for a scroll bar while it is measured).
 QByteArray Reports::articlePage(const Report &report)
 {
     QString html =
@@ -151,6 +152,7 @@ QByteArray Reports::articlePage(const Report &report)
             "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
             "<title>%1</title>\n<style>\n"
+            "  html { overflow: hidden; }\n"
             "  body { margin: 0; padding: 12px 16px 4px; font-family: \"Noto Sans CJK SC\", sans-serif;"
             " background: #ffffff; color: #333333; }\n"
             "  .lead { color: #aaaaaa; font-size: 13px; margin: 0 0 12px; }\n"
