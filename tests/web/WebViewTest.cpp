@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QWidget>
 
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 
 #include "WebTestBase.h"
@@ -171,6 +172,47 @@ TEST_F(WebViewTest, ShownPageStepsAsideForWhatCoversIt)
     // Off the tree, the widget goes with the view.
     view->removeFromSuperview();
     EXPECT_FALSE(engineWidget()->isVisible());
+}
+
+TEST_F(WebViewTest, PageLoadedBeforeItShowsLaysOutAtTheViewsSize)
+{
+    servePage(store, QStringLiteral("/long.html"),
+              QStringLiteral("<!DOCTYPE html><html><body style='margin:0'>%1</body></html>")
+                  .arg(QString(400, QChar(0x5b57))));
+    load(store.url(QStringLiteral("/long.html")));
+    EXPECT_EQ(evaluate(*view, QStringLiteral("window.innerWidth")), Value(375)) << "not shown anywhere yet";
+    const double tall = evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue();
+    view->setFrame(QRectF(0, 0, 300, 603));
+    EXPECT_TRUE(pumpUntil([&] { return evaluate(*view, QStringLiteral("window.innerWidth")) == Value(300); },
+                          kLoadTimeoutMs));
+    EXPECT_GT(evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue(), tall)
+        << "narrower, so the text takes more lines";
+}
+
+TEST_F(WebViewTest, PageLongerThanItsScrollViewShowsWhatTheScrollViewLetsShow)
+{
+    servePage(store, QStringLiteral("/a.html"),
+              QStringLiteral("<html><body style='background:#ffde00'><h1>页面</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    const auto list = platform::makeView<platform::ScrollView>(QRectF(0, 64, 375, 500));
+    screen->view()->addSubview(list);
+    view->setFrame(QRectF(0, 0, 375, 1000));
+    list->addSubview(view);
+    // A bar below the list, over the part of the page the list clips away.
+    const auto bar = platform::View::make(QRectF(0, 564, 375, 103));
+    bar->setBackgroundColor(Qt::black);
+    screen->view()->addSubview(bar);
+    window().show();
+    load(store.url(QStringLiteral("/a.html")));
+
+    const auto engineWidget = [this] {
+        return window().hostWidget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    window().setNeedsDisplay();
+    ASSERT_TRUE(pumpUntil([&] { return engineWidget() && engineWidget()->isVisible(); }, kLoadTimeoutMs));
+    EXPECT_EQ(engineWidget()->geometry(), QRect(0, 64, 375, 1000));
+    EXPECT_EQ(engineWidget()->mask().boundingRect(), QRect(0, 0, 375, 500)) << "only what the list shows";
 }
 
 }  // namespace
