@@ -276,6 +276,7 @@ TEST_F(RPReportDetailViewControllerTest, ShareOpensThePanelAtOnceAndItsPictureJo
 TEST_F(RPReportDetailViewControllerTest, CommentButtonOpensTheLoginOrTheComments)
 {
     SceneStub<LoginScene>::registerStub();
+    RPCommentViewController::registerScene();
     openArticle();
     ASSERT_TRUE(tapBarButton(2));
     advance(1);
