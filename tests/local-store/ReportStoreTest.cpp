@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
 #include <memory>
 
@@ -38,15 +39,46 @@ protected:
         client = std::make_unique<StoreClient>(store->origin());
     }
 
-    Session logIn()
+    Session logIn(const QString &phone = QString::fromLatin1(Accounts::kDemoPhone),
+                  const QString &password = QString::fromLatin1(Accounts::kDemoPassword))
     {
-        const QJsonObject answer =
-            client->post(QStringLiteral("/login"), {{"mobilephone", Accounts::kDemoPhone},
-                                                    {"passwd", Accounts::kDemoPassword},
-                                                    {"tokenContent", "device"},
-                                                    {"level", "1"}});
+        const QJsonObject answer = client->post(
+            QStringLiteral("/login"),
+            {{"mobilephone", phone}, {"passwd", password}, {"tokenContent", "device"}, {"level", "1"}});
         EXPECT_EQ(answer["status"].toInt(), 0);
         return {answer["result"].toString(), answer["userId"].toInteger()};
+    }
+
+    // A new account of `phone`, signed up with the code the store sent, and logged in.
+    Session signUp(const QString &phone)
+    {
+        const QString smsToken = client->get(QStringLiteral("/sms/generateSMSToken"))["token"].toString();
+        const QString token = client
+                                  ->get(QStringLiteral("/sendToPhoneWithToken"),
+                                        QUrlQuery{{QStringLiteral("token"), smsToken},
+                                                  {QStringLiteral("phone"), phone}})["token"]
+                                  .toString();
+        const QString code =
+            client->get(QStringLiteral("/_store/sms"), QUrlQuery{{QStringLiteral("phone"), phone}})["code"]
+                .toString();
+        const QJsonObject made = client->post(QStringLiteral("/setPsword"), {{"mobilephone", phone},
+                                                                             {"token", token},
+                                                                             {"code", code},
+                                                                             {"passwd", "secret1"},
+                                                                             {"deviceId", "111"},
+                                                                             {"tokenContent", "device"}});
+        EXPECT_EQ(made["status"].toInt(), 0);
+        return logIn(phone, QStringLiteral("secret1"));
+    }
+
+    QJsonArray likedReports(const Session &session)
+    {
+        return client
+            ->post(QStringLiteral("/praiseNews"), {{"token", session.token},
+                                                   {"userId", QString::number(session.userId)},
+                                                   {"currentPage", "1"},
+                                                   {"number", "20"}})["result"]
+            .toArray();
     }
 
     QJsonArray listPage(qint64 page, qint64 number = 50, const QJsonValue &userId = 0,
@@ -174,6 +206,10 @@ TEST_F(ReportStoreTest, PraiseCountsOncePerShopperOrDeviceAndIsToldOnlyToThem)
 
     const Session session = logIn();
     EXPECT_EQ(praise("/news/praise", session.token, QString::number(session.userId))["status"].toInt(), 0);
+    const QJsonArray liked = likedReports(session);
+    EXPECT_TRUE(std::any_of(liked.begin(), liked.end(), [](const QJsonValue &item) {
+        return item.toObject()["dailyId"].toString() == "501";
+    })) << "among the user's liked reports";
     EXPECT_EQ(
         detail(501, QString::number(session.userId))["result"].toArray()[0].toObject()["praiseCount"].toInt(),
         base + 2);
@@ -191,6 +227,23 @@ TEST_F(ReportStoreTest, PraiseCountsOncePerShopperOrDeviceAndIsToldOnlyToThem)
     start();
     EXPECT_EQ(detail(501)["result"].toArray()[0].toObject()["praiseCount"].toInt(), base + 1)
         << "kept over a restart";
+}
+
+TEST_F(ReportStoreTest, DemoShoppersLikedReportsAreReportsTheyPraised)
+{
+    const Session session = logIn();
+    const QJsonArray liked = likedReports(session);
+    ASSERT_FALSE(liked.isEmpty());
+    for (const QJsonValue &item : liked) {
+        const QJsonValue dailyId = item.toObject()["dailyId"];
+        const QJsonObject head =
+            detail(dailyId, QString::number(session.userId))["result"].toArray()[0].toObject();
+        EXPECT_EQ(head["title"], item.toObject()["title"]) << dailyId.toString().toStdString();
+        EXPECT_EQ(head["isPraise"].toInt(), 1);
+    }
+    EXPECT_EQ(praise("/news/praise/cancel", session.token, QString::number(session.userId))["status"].toInt(),
+              1)
+        << "501 is not among them";
 }
 
 TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)
@@ -222,6 +275,41 @@ TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)
     EXPECT_EQ(page["result"].toArray()[1].toObject()["content"].toString(), QStringLiteral("写得真好"));
     EXPECT_EQ(detail(501)["newCommentList"].toArray()[0].toObject()["content"].toString(),
               QStringLiteral("回复晴天小鹿:同感"));
+}
+
+TEST_F(ReportStoreTest, AnswerToAShoppersCommentReachesThemAsAMessage)
+{
+    const Session author = logIn();
+    const Session answerer = signUp(QStringLiteral("13912345678"));
+    const auto messages = [&](const Session &session) {
+        return client
+            ->post(QStringLiteral("/listNotice"), {{"token", session.token},
+                                                   {"userId", QString::number(session.userId)},
+                                                   {"currentPage", "1"},
+                                                   {"number", "20"}})["result"]
+            .toArray();
+    };
+    messages(author);
+    EXPECT_EQ(client
+                  ->post(QStringLiteral("/news/notice"), {{"dailyId", "502"},
+                                                          {"token", answerer.token},
+                                                          {"userId", QString::number(answerer.userId)},
+                                                          {"parentUserId", QString::number(author.userId)},
+                                                          {"parentContent", "好用"},
+                                                          {"content", "回复如梵:同感"}})["status"]
+                  .toInt(),
+              0);
+    const QJsonArray after = messages(author);
+    const auto answer = std::find_if(after.begin(), after.end(), [](const QJsonValue &item) {
+        return item.toObject()["content"].toString() == QStringLiteral("回复如梵:同感");
+    });
+    ASSERT_NE(answer, after.end());
+    EXPECT_EQ((*answer).toObject()["type"].toInt(), 1);
+    EXPECT_EQ((*answer).toObject()["soruceId"].toString(), "502");
+    const QJsonArray answerers = messages(answerer);
+    EXPECT_TRUE(std::none_of(answerers.begin(), answerers.end(), [](const QJsonValue &item) {
+        return item.toObject()["content"].toString() == QStringLiteral("回复如梵:同感");
+    })) << "only the author hears of it";
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "Catalog.h"
 #include "MediaRoutes.h"
 #include "PageRequest.h"
-#include "PictureShop.h"
 #include "RouteTable.h"
 #include "Sessions.h"
 #include "StateDatabase.h"
@@ -15,15 +14,6 @@
 namespace {
 
 constexpr int kDemoProducts = 23;
-
-QString reportPicture(int index) { return QStringLiteral("liked-report-%1.jpg").arg(index); }
-
-const Likes::Report kDemoReports[] = {
-    {QStringLiteral("1"), 0, QStringLiteral("春日出游，一只包装下整个周末"), reportPicture(1)},
-    {QStringLiteral("2"), 1, QStringLiteral("宿舍好物清单：十件小东西让生活更舒服"), reportPicture(2)},
-    {QStringLiteral("3"), 0, QStringLiteral("早餐十分钟：懒人也能做的营养搭配"), reportPicture(3)},
-    {QStringLiteral("4"), 1, QStringLiteral("开学季文具大赏"), reportPicture(4)},
-};
 
 // A list call's user: the session's, none for a shopper who is not logged in, or the refusal.
 std::optional<std::optional<qint64>> listUser(const Sessions &sessions, const StoreRequest &request,
@@ -43,10 +33,9 @@ std::optional<std::optional<qint64>> listUser(const Sessions &sessions, const St
 }  // namespace
 
 Likes::Likes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,
-             const Catalog &catalog, PictureShop &pictures)
+             const Catalog &catalog)
     : m_database(database), m_sessions(sessions), m_clock(clock), m_catalog(catalog)
 {
-    for (const Report &report : kDemoReports) pictures.add(report.picture, QSize(750, 288), report.title);
 }
 
 void Likes::createTables()
@@ -74,7 +63,6 @@ void Likes::seed(qint64 demoUserId)
     // The earliest liked first, so the catalog's first product is the newest like.
     for (int i = std::min<int>(kDemoProducts, int(products.size())) - 1; i >= 0; --i)
         likeProduct(demoUserId, products[size_t(i)].productId, true);
-    for (const Report &report : kDemoReports) likeReport(demoUserId, report, true);
 }
 
 void Likes::addTo(RouteTable &routes)

@@ -6,7 +6,6 @@
 #include "StoreRequest.h"
 
 class Catalog;
-class PictureShop;
 class RouteTable;
 class Sessions;
 class StateDatabase;
@@ -26,8 +25,7 @@ public:
         QString picture;  // a picture of the store's PictureShop
     };
 
-    Likes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock, const Catalog &catalog,
-          PictureShop &pictures);
+    Likes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock, const Catalog &catalog);
 
     void createTables();
     // Likes for the demo account of a new state: enough products to fill more than one page.

@@ -78,7 +78,7 @@ struct LocalStore::Parts {
           addresses(*database, sessions, clock),
           profiles(*database, sessions, clock, pictures, addresses),
           notices(*database, sessions, clock),
-          likes(*database, sessions, clock, catalog, pictures),
+          likes(*database, sessions, clock, catalog),
           uploads(*database, clock),
           settings(*database),
           reviews(*database, clock),
@@ -96,7 +96,7 @@ struct LocalStore::Parts {
           afterSale(cases, orders, uploads, sessions, clock),
           afterSaleStaff(cases, orders),
           cartRoutes(carts, sessions),
-          reportRoutes(reports, *database, sessions, clock),
+          reportRoutes(reports, *database, sessions, clock, likes, notices),
           server([this](const StoreRequest &request) { return answer(request); })
     {
         homeFeed.setNow([this] { return clock.nowMs(); });
@@ -140,6 +140,7 @@ struct LocalStore::Parts {
         if (fresh && demo) {
             addresses.seed(demo->id);
             likes.seed(demo->id);
+            reportRoutes.seed(demo->id);
         }
         profiles.loadUploads();
         if (database->failed())

@@ -24,7 +24,7 @@ std::vector<NoticeBoard::Notice> welcomeSet()
     const std::vector<N> kinds = {
         {NoticeBoard::System, QStringLiteral("欢迎来到如梵百货，新人礼包已放进你的账户"), {}, {}, {}},
         {NoticeBoard::WebPage, QStringLiteral("spring-sale"), {}, {}, {}},
-        {NoticeBoard::CommentReply, QStringLiteral("说得太对了，我也买了同款！"), QStringLiteral("1"),
+        {NoticeBoard::CommentReply, QStringLiteral("说得太对了，我也买了同款！"), QStringLiteral("501"),
          replier, picture},
         {NoticeBoard::Parcel,
          QStringLiteral("你的包裹已从上海发出，请留意查收"),
@@ -32,7 +32,7 @@ std::vector<NoticeBoard::Notice> welcomeSet()
          {},
          {}},
         {NoticeBoard::WebPage, QStringLiteral("member-day"), {}, {}, {}},
-        {NoticeBoard::CommentReply, QStringLiteral("谢谢分享，收藏了～"), QStringLiteral("2"),
+        {NoticeBoard::CommentReply, QStringLiteral("谢谢分享，收藏了～"), QStringLiteral("502"),
          QStringLiteral("爱逛街的猫"), Accounts::avatarPicture(5)},
     };
     std::vector<N> set;

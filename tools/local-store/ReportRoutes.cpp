@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "Likes.h"
 #include "MediaRoutes.h"
+#include "NoticeBoard.h"
+#include "PageRequest.h"
 #include "RouteTable.h"
 #include "Sessions.h"
 #include "StateDatabase.h"
@@ -16,32 +19,29 @@ constexpr qint64 firstPage = 1;
 
 StoreReply unknownReport() { return StoreReply::refusal(1, QStringLiteral("日报不存在或已下线")); }
 
-// `currentPage` and `number` of a paged call; a refusal in *refusal when they are unusable.
-bool readPaging(const StoreRequest &request, qint64 defaultSize, qint64 *page, qint64 *size,
-                StoreReply *refusal)
-{
-    const std::optional<qint64> asked = request.integerParameter(QStringLiteral("currentPage"), firstPage);
-    if (!asked || *asked < 1) {
-        *refusal = StoreReply::refusal(1, QStringLiteral("页码无效"));
-        return false;
-    }
-    const std::optional<qint64> number = request.integerParameter(QStringLiteral("number"), defaultSize);
-    if (!number || *number < 1 || *number > ReportRoutes::maxPageSize) {
-        *refusal = StoreReply::refusal(
-            1, QStringLiteral("每页数量应在 1 到 %1 之间").arg(ReportRoutes::maxPageSize));
-        return false;
-    }
-    *page = *asked;
-    *size = *number;
-    return true;
-}
+constexpr int kSeededPraises = 4;
 
 }  // namespace
 
 ReportRoutes::ReportRoutes(const Reports &reports, StateDatabase &database, const Sessions &sessions,
-                           const StoreClock &clock)
-    : m_reports(reports), m_database(database), m_sessions(sessions), m_clock(clock)
+                           const StoreClock &clock, Likes &likes, NoticeBoard &notices)
+    : m_reports(reports),
+      m_database(database),
+      m_sessions(sessions),
+      m_clock(clock),
+      m_likes(likes),
+      m_notices(notices)
 {
+}
+
+void ReportRoutes::seed(qint64 demoUserId)
+{
+    int seeded = 0;
+    for (const Reports::Report &report : m_reports.reports()) {
+        if (report.daysAgo == 0) continue;
+        setPraised(report, QStringLiteral("user:%1").arg(demoUserId), demoUserId, true);
+        if (++seeded == kSeededPraises) break;
+    }
 }
 
 void ReportRoutes::createTables()
@@ -96,10 +96,11 @@ std::vector<ReportRoutes::Day> ReportRoutes::days(qint64 nowMs) const
 
 StoreReply ReportRoutes::list(const StoreRequest &request) const
 {
-    qint64 page = 0;
-    qint64 size = 0;
     StoreReply refusal;
-    if (!readPaging(request, 50, &page, &size, &refusal)) return refusal;
+    const std::optional<PageRequest> window = PageRequest::read(request, &refusal);
+    if (!window) return refusal;
+    const qint64 page = window->offset / window->size + 1;
+    const qint64 size = window->size;
     const qint64 nowMs = m_clock.nowMs();
     const QString who = asker(request);
     const std::vector<Day> allDays = days(nowMs);
@@ -251,15 +252,13 @@ StoreReply ReportRoutes::commentPage(const StoreRequest &request) const
 {
     const Reports::Report *report = named(request);
     if (!report) return unknownReport();
-    qint64 page = 0;
-    qint64 size = 0;
     StoreReply refusal;
-    if (!readPaging(request, 20, &page, &size, &refusal)) return refusal;
+    const std::optional<PageRequest> window = PageRequest::read(request, &refusal);
+    if (!window) return refusal;
     const std::vector<Comment> all = comments(*report, m_clock.nowMs());
-    // Far pages are empty; the bound keeps (page - 1) * size far from overflowing.
-    const qint64 from = page > qint64(all.size()) ? qint64(all.size()) : (page - 1) * size;
-    return StoreReply::success({{QStringLiteral("result"), commentItems(all, from, size, request.origin)},
-                                {QStringLiteral("totalCount"), qint64(all.size())}});
+    return StoreReply::success(
+        {{QStringLiteral("result"), commentItems(all, window->offset, window->size, request.origin)},
+         {QStringLiteral("totalCount"), qint64(all.size())}});
 }
 
 std::vector<ReportRoutes::Comment> ReportRoutes::writtenComments(const Reports::Report &report) const
@@ -292,12 +291,35 @@ ReportRoutes::Praiser ReportRoutes::praiser(const StoreRequest &request) const
     const QString token = request.parameter(QStringLiteral("token")).toString();
     if (!token.isEmpty()) {
         const Sessions::User user = m_sessions.resolve(request);
-        if (!user) return {QString(), user.refusal};
-        return {QStringLiteral("user:%1").arg(*user.id), {}};
+        if (!user) return {QString(), user.refusal, std::nullopt};
+        return {QStringLiteral("user:%1").arg(*user.id), {}, user.id};
     }
     const QString device = request.parameter(QStringLiteral("tokenContent")).toString();
-    if (device.isEmpty()) return {QString(), StoreReply::refusal(1, QStringLiteral("缺少设备标识"))};
-    return {QStringLiteral("device:") + device, {}};
+    if (device.isEmpty())
+        return {QString(), StoreReply::refusal(1, QStringLiteral("缺少设备标识")), std::nullopt};
+    return {QStringLiteral("device:") + device, {}, std::nullopt};
+}
+
+bool ReportRoutes::setPraised(const Reports::Report &report, const QString &praiser,
+                              std::optional<qint64> userId, bool praised)
+{
+    if (praised) {
+        m_database.execute(
+            QStringLiteral("INSERT OR IGNORE INTO report_praises (daily_id, praiser, praised_at)"
+                           " VALUES (?, ?, ?)"),
+            {report.dailyId, praiser, m_clock.nowMs()});
+    } else {
+        m_database.execute(QStringLiteral("DELETE FROM report_praises WHERE daily_id = ? AND praiser = ?"),
+                           {report.dailyId, praiser});
+    }
+    if (m_database.changes() == 0) return false;
+    if (userId) {
+        m_likes.likeReport(*userId,
+                           {QString::number(report.dailyId), report.productReport ? 1 : 0, report.title,
+                            Reports::pictureFile(report)},
+                           praised);
+    }
+    return true;
 }
 
 StoreReply ReportRoutes::praise(const StoreRequest &request, bool cancel)
@@ -306,16 +328,7 @@ StoreReply ReportRoutes::praise(const StoreRequest &request, bool cancel)
     if (!report) return unknownReport();
     const Praiser who = praiser(request);
     if (who.key.isEmpty()) return who.refusal;
-    if (cancel) {
-        m_database.execute(QStringLiteral("DELETE FROM report_praises WHERE daily_id = ? AND praiser = ?"),
-                           {report->dailyId, who.key});
-    } else {
-        m_database.execute(
-            QStringLiteral("INSERT OR IGNORE INTO report_praises (daily_id, praiser, praised_at)"
-                           " VALUES (?, ?, ?)"),
-            {report->dailyId, who.key, m_clock.nowMs()});
-    }
-    if (m_database.changes() == 0)
+    if (!setPraised(*report, who.key, who.userId, !cancel))
         return StoreReply::refusal(
             1, cancel ? QStringLiteral("还没有赞过这篇日报") : QStringLiteral("已经赞过这篇日报了"));
     return StoreReply::success({{QStringLiteral("praiseCount"), praiseCount(*report)}});
@@ -341,5 +354,19 @@ StoreReply ReportRoutes::notice(const StoreRequest &request)
         QStringLiteral("INSERT INTO report_comments (daily_id, user_id, content, parent_user_id,"
                        " parent_content, created_at) VALUES (?, ?, ?, ?, ?, ?)"),
         {report->dailyId, *user.id, content, *parentUserId, parentContent, m_clock.nowMs()});
+    if (*parentUserId != 0 && *parentUserId != *user.id)
+        tellAnswered(*report, *parentUserId, *user.id, content);
     return StoreReply::success();
+}
+
+void ReportRoutes::tellAnswered(const Reports::Report &report, qint64 author, qint64 answerer,
+                                const QString &answer)
+{
+    // The comments of reports.json are by nobody who shops here: there is no one to tell.
+    if (!m_database.value(QStringLiteral("SELECT 1 FROM users WHERE id = ?"), {author}).isValid()) return;
+    const auto rows =
+        m_database.query(QStringLiteral("SELECT screen_name, picture FROM users WHERE id = ?"), {answerer});
+    if (rows.empty()) return;
+    m_notices.add(author, {NoticeBoard::CommentReply, answer, QString::number(report.dailyId),
+                           rows.front()[0].toString(), rows.front()[1].toString()});
 }

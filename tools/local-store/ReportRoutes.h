@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "StoreReply.h"
 #include "StoreRequest.h"
 
+class Likes;
+class NoticeBoard;
 class RouteTable;
 class Sessions;
 class StateDatabase;
@@ -20,17 +23,18 @@ class StoreClock;
 // (/news/detail), its comments page by page (/news/Comment/list), praise and its withdrawal
 // (/news/praise, /news/praise/cancel), and writing a comment or an answer to one (/news/notice).
 //
-// A shopper who is logged in praises as that user (the session is checked); one who is not praises as
-// the device (`tokenContent`). The list and the detail tell each asker whether they praised, by the
-// `userId` they send, or their device for user 0. Writing a comment needs a session. The comments of
-// reports.json come after those written here, the newest first.
+// A shopper who is logged in praises as that user (the session is checked), and the report joins the
+// user's liked reports (Likes); one who is not praises as the device (`tokenContent`). The list and
+// the detail tell each asker whether they praised, by the `userId` they send, or their device for user
+// 0. Writing a comment needs a session; an answer to another shopper's comment reaches that shopper
+// as a message (NoticeBoard). The comments of reports.json come after those written here, the newest
+// first.
 //
 // The list answers day groups, the newest day first: every answer opens with the newest day's group,
 // which the client shows only from the first page; the older days follow in pages of whole days, as
 // many as fit in `number` reports (at least one day a page). A page past the last is empty.
 class ReportRoutes {
 public:
-    static constexpr qint64 maxPageSize = 100;
     // The comments a detail answer brings along: the newest page.
     static constexpr qint64 detailComments = 20;
 
@@ -38,9 +42,11 @@ public:
     static constexpr qsizetype maxCommentLength = 1000;
 
     ReportRoutes(const Reports &reports, StateDatabase &database, const Sessions &sessions,
-                 const StoreClock &clock);
+                 const StoreClock &clock, Likes &likes, NoticeBoard &notices);
 
     void createTables();
+    // The demo account of a new state has praised a few reports of the days before.
+    void seed(qint64 demoUserId);
     void addTo(RouteTable &routes);
 
 private:
@@ -64,11 +70,18 @@ private:
     struct Praiser {
         QString key;
         StoreReply refusal;
+        std::optional<qint64> userId;  // for a logged-in shopper
     };
     Praiser praiser(const StoreRequest &request) const;
     // Who the list and the detail answer for, by what they send (no session): the praiser key.
     static QString asker(const StoreRequest &request);
     bool hasPraised(const Reports::Report &report, const QString &asker) const;
+    // Records or withdraws a praise; false when there was nothing to change. A user's praise is also
+    // the user's like of the report.
+    bool setPraised(const Reports::Report &report, const QString &praiser, std::optional<qint64> userId,
+                    bool praised);
+    // Tells the author of the comment answered that someone answered it.
+    void tellAnswered(const Reports::Report &report, qint64 author, qint64 answerer, const QString &answer);
 
     // The reports by local day, the newest day first.
     std::vector<Day> days(qint64 nowMs) const;
@@ -92,4 +105,6 @@ private:
     StateDatabase &m_database;
     const Sessions &m_sessions;
     const StoreClock &m_clock;
+    Likes &m_likes;
+    NoticeBoard &m_notices;
 };
