@@ -16,6 +16,7 @@
 #include "reports/RPRepotListTableViewCell.h"
 
 #include "ReportFixture.h"
+#include "support/AnalyticsLog.h"
 
 using platform::IndexPath;
 using platform::Value;
