@@ -176,6 +176,12 @@ TEST_F(ReportStoreTest, DetailOfAnArticleAndOfAProductReport)
         EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_FALSE(products["result"].toArray()[0].toObject()["content2"].toString().isEmpty());
 
+    const HttpAnswer shared = client->call("GET", "/news/502");
+    EXPECT_EQ(shared.status, 200) << "the page a share links to";
+    EXPECT_TRUE(QString::fromUtf8(shared.body).contains(QStringLiteral("编辑部私藏清单")));
+    EXPECT_EQ(client->call("GET", "/news/999").status, 404);
+    EXPECT_EQ(client->call("GET", "/news/..%2Fcatalog.json").status, 404);
+
     const QJsonObject unknown = detail(999);
     EXPECT_EQ(unknown["status"].toInt(), 1);
     EXPECT_FALSE(unknown["errorInfo"].toString().isEmpty());

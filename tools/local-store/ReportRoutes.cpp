@@ -77,6 +77,14 @@ void ReportRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return praise(request, true); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/news/notice"),
                [this](const StoreRequest &request) { return notice(request); });
+    // The web site's page of a report, which a share links to.
+    routes.addFolder(QStringLiteral("GET"), QStringLiteral("/news/"), [this](const StoreRequest &request) {
+        bool number = false;
+        const qint64 dailyId = request.path.mid(6).toLongLong(&number);
+        const Reports::Report *report = number ? m_reports.report(dailyId) : nullptr;
+        return report ? StoreReply::content("text/html; charset=utf-8", Reports::page(*report))
+                      : StoreReply::refusal(404, QStringLiteral("找不到日报：%1").arg(request.path), 404);
+    });
 }
 
 // List ----------------------------------------------------------------------------------------------

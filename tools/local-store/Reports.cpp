@@ -136,16 +136,28 @@ QString Reports::pageName(const Report &report) { return QStringLiteral("report-
 QHash<QString, QByteArray> Reports::pages() const
 {
     QHash<QString, QByteArray> pages;
-    for (const Report &report : m_reports) {
-        if (!report.productReport)
-            pages.insert(pageName(report) + QLatin1String(".html"), articlePage(report));
-    }
+    for (const Report &report : m_reports)
+        pages.insert(pageName(report) + QLatin1String(".html"), page(report));
     return pages;
+}
+
+// A report made of products reads on the web as its description and a section per product.
+QByteArray Reports::page(const Report &report)
+{
+    if (!report.productReport) return renderPage(report, report.content2, report.sections);
+    std::vector<Section> sections;
+    for (const Product &product : report.products) {
+        sections.push_back({product.product.title,
+                            QStringLiteral("%1 ￥%2").arg(product.recommend, product.product.marketPrice),
+                            product.product.productId});
+    }
+    return renderPage(report, report.content2, sections);
 }
 
 // The page is as high as its text: the article screen measures it and lays it into its list, which
 // scrolls it, so the page itself never scrolls (nor keeps room for a scroll bar while it is measured).
-QByteArray Reports::articlePage(const Report &report)
+QByteArray Reports::renderPage(const Report &report, const QString &introduction,
+                               const std::vector<Section> &sections)
 {
     QString html =
         QStringLiteral(
@@ -162,7 +174,8 @@ QByteArray Reports::articlePage(const Report &report)
             "  img { display: block; width: 60%; margin: 8px auto; border-radius: 4px; }\n"
             "</style>\n</head>\n<body>\n<p class=\"lead\">%2 · %3</p>\n")
             .arg(escaped(report.title), escaped(report.adminName), escaped(report.description));
-    for (const Section &section : report.sections) {
+    if (!introduction.isEmpty()) html += QStringLiteral("<p>%1</p>\n").arg(escaped(introduction));
+    for (const Section &section : sections) {
         html +=
             QStringLiteral("<h2>%1</h2>\n<p>%2</p>\n").arg(escaped(section.heading), escaped(section.text));
         if (section.productId != 0)

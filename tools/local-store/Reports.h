@@ -64,12 +64,14 @@ public:
     static QString pictureFile(const Report &report);
     static QString avatarFile(qint64 userId);
     static QString pageName(const Report &report);
-    // The articles' web pages, by file name.
+    // The reports' web pages, by file name: an article's is what the article screen shows.
     QHash<QString, QByteArray> pages() const;
+    static QByteArray page(const Report &report);
     void addPictures(PictureShop &shop) const;
 
 private:
-    static QByteArray articlePage(const Report &report);
+    static QByteArray renderPage(const Report &report, const QString &introduction,
+                                 const std::vector<Section> &sections);
 
     std::vector<Report> m_reports;
     std::vector<Commenter> m_commenters;
