@@ -11,3 +11,7 @@ ruva_fuzz_target(home_feed_records HomeFeedRecordsFuzzer.cpp
                  ui/shared/RPTagDetailProductEntity.cpp home/HomeFeedRecords.cpp home/RPHomeActiveEntity.cpp
                  home/RPHomeBannerEntity.cpp home/RPHomeCatalogEntity.cpp home/RPHomeLightProductEntity.cpp
                  home/RPRecomThEntity.cpp)
+ruva_fuzz_target(report_records ReportRecordsFuzzer.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/shared/RecordFields.cpp
+                 ui/shared/RPReportListEntity.cpp reports/RPReportBaseModel.cpp reports/RPRepoet2model.cpp
+                 reports/ReportDayPaging.cpp)

@@ -1,0 +1,53 @@
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/foundation/Value.h"
+#include "platform/http/HttpClient.h"
+
+#include "net/ResponseEnvelope.h"
+
+#include "ui/shared/RecordList.h"
+
+#include "reports/RPRepoet2model.h"
+#include "reports/RPReportBaseModel.h"
+#include "reports/ReportDayPaging.h"
+
+#include "Require.h"
+
+using platform::HttpClient;
+using platform::Value;
+
+// Input: a reply body as the store would send it to the report screens. It goes the way their replies
+// go: read, judged by the envelope, then into the list's day groups (as a first page and as a later
+// one), a report's head and the products of a report made of products. Besides not crashing, the
+// sections keep what the paging rules say.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+    const platform::HttpResult result =
+        HttpClient::readReply(200, "application/json", body, {QStringLiteral("application/json")});
+    const ResponseEnvelope envelope =
+        ResponseEnvelope::fromResult(result, ResponseEnvelope::SessionCheck::IntegerValue).envelope;
+    if (!envelope.isSuccess()) {
+        return 0;
+    }
+    const Value &reply = envelope.dictionary();
+    const Value &groups = reply[QStringLiteral("result")];
+
+    ReportDayPaging paging;
+    std::vector<ReportDayPaging::Section> sections;
+    paging.pageArrived(paging.reload(), groups, sections);
+    require(sections.size() == size_t(groups.array().size()));
+    const size_t firstPage = sections.size();
+    paging.pageArrived(paging.nextPage(), groups, sections);
+    require(sections.size() == firstPage + (groups.array().empty() ? 0 : size_t(groups.array().size()) - 1));
+    for (int display = 0; display < 60; ++display) paging.rowWillDisplay();
+    require(paging.indexD() >= 0 && paging.indexD() < ReportDayPaging::kDisplayCycle);
+
+    RPReportBaseModel model;
+    model.initWithDictonary(reply);
+    require(RPReportBaseModel::hasHead(reply) || model.title.isEmpty());
+    const Value &products = reply[QStringLiteral("productList")];
+    require(recordsWithArray<RPRepoet2model>(products).size() == size_t(products.array().size()));
+    return 0;
+}
