@@ -106,8 +106,6 @@ void ReportScreen::createTable()
         if (const auto screen = weak.lock()) screen->getMoreComment();
     }));
     view()->addSubview(tableView);
-    // The bar stays over the table's end.
-    view()->bringSubviewToFront(detailBottom.get());
 }
 
 void ReportScreen::viewWillAppear(bool animated)
