@@ -295,12 +295,13 @@ TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault)
     missingPage.insert("activity", QJsonObject{{"ISACTITY", 1}, {"picture", "activity"}, {"page", "gone"}});
     QFile reportsFile(shipped.filePath("reports.json"));
     ASSERT_TRUE(reportsFile.open(QIODevice::ReadOnly));
-    QJsonObject reportOfUnknownProduct = QJsonDocument::fromJson(reportsFile.readAll()).object();
-    QJsonArray reports = reportOfUnknownProduct.value("reports").toArray();
+    QJsonObject reportWithoutTitle = QJsonDocument::fromJson(reportsFile.readAll()).object();
+    QJsonArray reports = reportWithoutTitle.value("reports").toArray();
     QJsonObject firstReport = reports.first().toObject();
-    firstReport.insert("products", QJsonArray{99998});
+    firstReport.insert("dailyId", 99998);
+    firstReport.remove("title");
     reports.replace(0, firstReport);
-    reportOfUnknownProduct.insert("reports", reports);
+    reportWithoutTitle.insert("reports", reports);
 
     struct Case {
         const char *file;
@@ -310,7 +311,7 @@ TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault)
     for (const Case &c : {Case{"home.json", "{\"banners\": [", "home.json"},
                           Case{"home.json", QJsonDocument(unknownProduct).toJson(), "99999"},
                           Case{"home.json", QJsonDocument(missingPage).toJson(), "gone"},
-                          Case{"reports.json", QJsonDocument(reportOfUnknownProduct).toJson(), "99998"}}) {
+                          Case{"reports.json", QJsonDocument(reportWithoutTitle).toJson(), "99998"}}) {
         QTemporaryDir dir;
         for (const char *name : {"catalog.json", "home.json", "reports.json"})
             ASSERT_TRUE(QFile::copy(shipped.filePath(name), dir.filePath(name)));

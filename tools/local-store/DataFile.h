@@ -25,6 +25,7 @@ public:
     QJsonArray list(const QJsonObject &data, const QString &key);
     // The catalogue's product of that id; an empty one, and a failure, when there is none.
     Catalog::Product product(const QJsonValue &id);
+    const Catalog &catalog() const { return m_catalog; }
 
 private:
     QString m_path;

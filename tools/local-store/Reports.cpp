@@ -1,6 +1,7 @@
 #include "Reports.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QSize>
 
 #include <algorithm>
@@ -20,16 +21,19 @@ class Reader : public DataReader {
 public:
     using DataReader::DataReader;
 
-    Reports::Product reportProduct(const QJsonValue &item)
+    // A product the catalogue has stopped selling drops out of the reports that featured it: reports
+    // are written about the shelves, which change under them.
+    std::optional<Reports::Product> reportProduct(const QJsonValue &item) const
     {
         // An article lists product ids; a product report lists products with the editor's words.
-        if (!item.isObject())
-            return {product(item.toInteger()), {}, QStringLiteral("0.00"), QStringLiteral("1")};
         const QJsonObject object = item.toObject();
-        return {product(object.value(QLatin1String("productId"))),
-                object.value(QLatin1String("recommend")).toString(),
-                object.value(QLatin1String("postPrice")).toString(QStringLiteral("0.00")),
-                object.value(QLatin1String("buyMax")).toString(QStringLiteral("1"))};
+        const qint64 id =
+            item.isObject() ? object.value(QLatin1String("productId")).toInteger() : item.toInteger();
+        const Catalog::Product *product = catalog().product(id);
+        if (!product) return std::nullopt;
+        return Reports::Product{*product, object.value(QLatin1String("recommend")).toString(),
+                                object.value(QLatin1String("postPrice")).toString(QStringLiteral("0.00")),
+                                object.value(QLatin1String("buyMax")).toString(QStringLiteral("1"))};
     }
 
     Reports::Report report(const QJsonObject &item)
@@ -44,14 +48,16 @@ public:
         report.description = item.value(QLatin1String("description")).toString();
         report.content2 = item.value(QLatin1String("content2")).toString();
         report.praiseCount = item.value(QLatin1String("praiseCount")).toInt();
-        for (const QJsonValue &product : item.value(QLatin1String("products")).toArray())
-            report.products.push_back(reportProduct(product));
+        const QJsonArray products = item.value(QLatin1String("products")).toArray();
+        for (const QJsonValue &listed : products) {
+            if (const auto product = reportProduct(listed)) report.products.push_back(*product);
+        }
         for (const QJsonValue &value : item.value(QLatin1String("sections")).toArray()) {
             const QJsonObject section = value.toObject();
             const qint64 productId = section.value(QLatin1String("productId")).toInteger();
-            if (productId != 0) product(productId);
             report.sections.push_back({section.value(QLatin1String("heading")).toString(),
-                                       section.value(QLatin1String("text")).toString(), productId});
+                                       section.value(QLatin1String("text")).toString(),
+                                       catalog().product(productId) ? productId : 0});
         }
         for (const QJsonValue &value : item.value(QLatin1String("comments")).toArray()) {
             const QJsonObject comment = value.toObject();
@@ -62,7 +68,7 @@ public:
             fail(QStringLiteral("report %1 needs an id, a title and a day").arg(report.dailyId));
         if (!report.productReport && report.sections.empty())
             fail(QStringLiteral("article %1 needs sections").arg(report.dailyId));
-        if (report.productReport && report.products.empty())
+        if (report.productReport && products.isEmpty())
             fail(QStringLiteral("product report %1 needs products").arg(report.dailyId));
         return report;
     }

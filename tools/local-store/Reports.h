@@ -14,7 +14,8 @@ class PictureShop;
 // The daily reports, read from reports.json: articles (sections of text with the products they
 // feature, rendered into a web page of the store) and product reports (a description and products with
 // the editor's recommendation), each with the comments it had before any shopper of this store wrote.
-// A report's day is counted back from the store's clock, so the list always looks current.
+// A report's day is counted back from the store's clock, so the list always looks current. Products
+// the catalogue does not (or no longer) sell are left out of the reports.
 class Reports {
 public:
     struct Commenter {
@@ -28,7 +29,7 @@ public:
     struct Section {
         QString heading;
         QString text;
-        qint64 productId = 0;  // 0: none
+        qint64 productId = 0;  // 0: none (or one the catalogue no longer has)
     };
     struct Product {
         Catalog::Product product;
