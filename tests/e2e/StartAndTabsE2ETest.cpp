@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 #include "ui/base/RPTabBarV.h"
@@ -11,6 +14,7 @@
 #include "account/RPMyInfoViewController.h"
 #include "home/RPHomeViewController.h"
 #include "reports/RPReportViewController.h"
+#include "reports/RPRepotListTableViewCell.h"
 
 #include "app/RPStartViewController.h"
 
@@ -58,6 +62,15 @@ TEST_F(StartAndTabsE2ETest, StartScreenLeadsToTheTabFrameAndEachTab)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->titleLbl->text(), "日报");
     EXPECT_EQ(current(), report);
+    // Pictured with its reports, their pictures in, as the report tab's own walk pictures it.
+    ASSERT_TRUE(pumpUntil([&] {
+        window().layoutIfNeeded();
+        const auto rows = report->tableView()->visibleCells();
+        return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const auto &row) {
+            return !std::static_pointer_cast<RPRepotListTableViewCell>(row)->bgImageView->image().isNull();
+        });
+    }));
+    advance(RPRepotListTableViewCell::kFadeDuration);
     expectPicture(QStringLiteral("RPReportViewController"));
 
     ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kMyTag].get()));
