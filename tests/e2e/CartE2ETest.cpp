@@ -168,4 +168,21 @@ TEST_F(CartE2ETest, TwoSkusIntoTheCartACountChangedALineDeletedAndTheBadgesFollo
     EXPECT_FALSE(feed->btn()->countLabel()->isHidden());
 }
 
+// The count lives in the store's state, not in the client: a store stopped and started again over the
+// same state shows the same badge to the client that stayed open.
+TEST_F(CartE2ETest, TheBadgesOutliveARestartOfTheLocalStore)
+{
+    openFirstProduct();
+    addToCart(0);
+    ASSERT_EQ(productPageBadge(), "1");
+
+    restartLocalStore();
+    navigation->popViewController(false);
+    settle();
+    EXPECT_EQ(feed->btn()->countLabel()->text(), "1");
+    openFirstProduct();
+    settle();
+    EXPECT_EQ(productPageBadge(), "1");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
@@ -32,12 +33,23 @@ protected:
         launchClient();
     }
 
-    void startLocalStore()
+    // The store keeps its state in a folder of the test's own, as the shipped store does under the
+    // user's data folder, so a restart finds it again.
+    void startLocalStore(quint16 port = 0)
     {
         QString error;
-        localStore = LocalStore::create(LocalStore::shippedDataFolder(), &error);
+        localStore = LocalStore::create(
+            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
         ASSERT_TRUE(localStore) << error.toStdString();
-        ASSERT_NE(localStore->listen(0), 0);
+        ASSERT_NE(localStore->listen(port), 0);
+    }
+
+    // Stops the store and starts it again on the same port over the same state.
+    void restartLocalStore()
+    {
+        const quint16 port = localStore->port();
+        localStore.reset();
+        startLocalStore(port);
     }
 
     // Launches the client with the current settings, written to a file as a shopper's would be, and
@@ -94,6 +106,7 @@ protected:
         EXPECT_GT(QFileInfo(path).size(), 0) << name.toStdString();
     }
 
+    QTemporaryDir stateDir;
     std::unique_ptr<LocalStore> localStore;
     std::shared_ptr<AppDelegate> delegate;
 };

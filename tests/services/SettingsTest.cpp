@@ -105,8 +105,9 @@ TEST_F(SettingsTest, MissingAndWronglyTypedKeysKeepTheirDefaults)
     EXPECT_EQ(settings.device.machineName, QStringLiteral("iPhone5,3"));
     EXPECT_EQ(settings.dataFolder, QStringLiteral("/tmp/ruva-data"));
     EXPECT_EQ(settings.deviceIdentifierFile, QStringLiteral("/tmp/ruva-device/id"));
-    for (const char *name : {"keys.weChatAppSecret", "keys.pushAccessId", "device.screenHeight",
-                             "hosts.cartApi", "hosts.searchApi", "hosts.webSite"}) {
+    for (const char *name : {"keys.weChatAppSecret (a text that is not empty)", "keys.pushAccessId (a whole",
+                             "device.screenHeight (a number", "hosts.cartApi (an http or https address)",
+                             "hosts.searchApi", "hosts.webSite"}) {
         EXPECT_TRUE(note.contains(QLatin1String(name))) << name;
     }
     EXPECT_FALSE(note.contains(QStringLiteral("tall")));
@@ -141,9 +142,12 @@ TEST_F(SettingsTest, SavedSettingsReadBackTheSame)
     settings.hosts.searchApi = QStringLiteral("http://search.example:9000");
     settings.keys.pushAccessId = 4294967295u;
     settings.device = {414, 736, QStringLiteral("7.1"), QStringLiteral("iPhone7,1")};
+    settings.standIns.cameraFolder.clear();  // "none", as a new settings file has it
     ASSERT_TRUE(settings.save(path()));
 
-    const Settings read = Settings::load(path());
+    QString note;
+    const Settings read = Settings::load(path(), &note);
+    EXPECT_EQ(note, QString()) << "a file the client wrote itself reads back without complaint";
     EXPECT_EQ(read.toJson(), settings.toJson());
     EXPECT_EQ(read.keys.pushAccessId, 4294967295u);
     EXPECT_DOUBLE_EQ(read.device.systemVersionNumber(), 7.1);

@@ -132,7 +132,7 @@ std::vector<Artwork> makeCatalog()
                 QStringLiteral("没有相关订单"), kGrey),
         caption(QStringLiteral("随便逛逛"), {200, 200}, Qt::transparent, 0, QStringLiteral("随便逛逛"),
                 kGrey),
-        caption(QStringLiteral("prompt"), {100, 100}, Qt::transparent, 0, QStringLiteral("提示"), kGrey),
+        caption(QStringLiteral("prompt"), {155, 24}, kPale, 12, QStringLiteral("点这里编辑个人资料"), kGrey),
         caption(QStringLiteral("付款成功-"), {200, 200}, Qt::transparent, 0, QStringLiteral("付款成功"),
                 kRed),
 

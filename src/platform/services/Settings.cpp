@@ -51,13 +51,17 @@ const Entry<QString> kTexts[] = {
     {"keys", "pushAccessKey", [](Settings &s) { return &s.keys.pushAccessKey; }},
     {"store", "customerServicePhone", [](Settings &s) { return &s.store.customerServicePhone; }},
     {"store", "appStoreId", [](Settings &s) { return &s.store.appStoreId; }},
-    {"standIns", "paymentResult", [](Settings &s) { return &s.standIns.paymentResult; }},
-    {"standIns", "photoLibraryFolder", [](Settings &s) { return &s.standIns.photoLibraryFolder; }},
-    {"standIns", "cameraFolder", [](Settings &s) { return &s.standIns.cameraFolder; }},
     {nullptr, "dataFolder", [](Settings &s) { return &s.dataFolder; }},
     {nullptr, "deviceIdentifierFile", [](Settings &s) { return &s.deviceIdentifierFile; }},
     {"device", "systemVersion", [](Settings &s) { return &s.device.systemVersion; }},
     {"device", "machineName", [](Settings &s) { return &s.device.machineName; }},
+};
+
+// Empty means "none": no folder of pictures, no payment result chosen in advance.
+const Entry<QString> kOptionalTexts[] = {
+    {"standIns", "paymentResult", [](Settings &s) { return &s.standIns.paymentResult; }},
+    {"standIns", "photoLibraryFolder", [](Settings &s) { return &s.standIns.photoLibraryFolder; }},
+    {"standIns", "cameraFolder", [](Settings &s) { return &s.standIns.cameraFolder; }},
 };
 
 const Entry<double> kSizes[] = {
@@ -96,6 +100,8 @@ void write(QJsonObject &json, const Entry<T> &entry, const QJsonValue &value)
 
 bool isText(const QJsonValue &v) { return v.isString() && !v.toString().isEmpty(); }
 
+bool isTextOrEmpty(const QJsonValue &v) { return v.isString(); }
+
 // A base address the client can put a path after: http or https, a host, nothing after the path.
 bool isAddress(const QJsonValue &v)
 {
@@ -114,10 +120,11 @@ bool isUnsigned32(const QJsonValue &v)
     return v.isDouble() && d >= 0 && d <= std::numeric_limits<quint32>::max() && d == std::floor(d);
 }
 
-// Takes the file's value where it has the right shape; `isValid` decides, `convert` reads it.
+// Takes the file's value where it has the right shape; `isValid` decides, `convert` reads it, and
+// `expected` says what a wrong value should have been.
 template <typename T, typename Valid, typename Convert>
 void take(const QJsonObject &json, const Entry<T> &entry, Settings &settings, QStringList *invalid,
-          Valid isValid, Convert convert)
+          const char *expected, Valid isValid, Convert convert)
 {
     const QJsonValue value = read(json, entry);
     if (value.isUndefined()) {
@@ -126,7 +133,7 @@ void take(const QJsonObject &json, const Entry<T> &entry, Settings &settings, QS
     if (isValid(value)) {
         *entry.field(settings) = convert(value);
     } else if (invalid) {
-        invalid->append(nameOf(entry));
+        invalid->append(QStringLiteral("%1 (%2)").arg(nameOf(entry), QLatin1String(expected)));
     }
 }
 
@@ -217,8 +224,7 @@ Settings Settings::load(const QString &path, QString *note)
     QStringList invalid;
     const Settings settings = fromJson(document.object(), &invalid);
     if (!invalid.isEmpty()) {
-        tell(QStringLiteral("%1: wrong kind of value for %2 (hosts take an http or https address); using "
-                            "their defaults")
+        tell(QStringLiteral("%1: wrong kind of value for %2; using their defaults")
                  .arg(path, invalid.join(QStringLiteral(", "))));
     }
     return settings;
@@ -227,16 +233,21 @@ Settings Settings::load(const QString &path, QString *note)
 Settings Settings::fromJson(const QJsonObject &json, QStringList *invalidKeys)
 {
     Settings s = defaults();
+    const auto text = [](const QJsonValue &v) { return v.toString(); };
     for (const auto &entry : kHosts) {
-        take(json, entry, s, invalidKeys, isAddress, [](const QJsonValue &v) { return v.toString(); });
+        take(json, entry, s, invalidKeys, "an http or https address", isAddress, text);
     }
     for (const auto &entry : kTexts) {
-        take(json, entry, s, invalidKeys, isText, [](const QJsonValue &v) { return v.toString(); });
+        take(json, entry, s, invalidKeys, "a text that is not empty", isText, text);
+    }
+    for (const auto &entry : kOptionalTexts) {
+        take(json, entry, s, invalidKeys, "a text", isTextOrEmpty, text);
     }
     for (const auto &entry : kSizes) {
-        take(json, entry, s, invalidKeys, isSize, [](const QJsonValue &v) { return v.toDouble(); });
+        take(json, entry, s, invalidKeys, "a number above 0", isSize,
+             [](const QJsonValue &v) { return v.toDouble(); });
     }
-    take(json, kPushAccessId, s, invalidKeys, isUnsigned32,
+    take(json, kPushAccessId, s, invalidKeys, "a whole number from 0 to 4294967295", isUnsigned32,
          [](const QJsonValue &v) { return static_cast<quint32>(v.toDouble()); });
     return s;
 }
@@ -246,7 +257,8 @@ QJsonObject Settings::toJson() const
     Settings copy = *this;
     QJsonObject json;
     for (const auto entries :
-         {std::span<const Entry<QString>>(kHosts), std::span<const Entry<QString>>(kTexts)}) {
+         {std::span<const Entry<QString>>(kHosts), std::span<const Entry<QString>>(kTexts),
+          std::span<const Entry<QString>>(kOptionalTexts)}) {
         for (const auto &entry : entries) {
             write(json, entry, *entry.field(copy));
         }
