@@ -269,7 +269,9 @@ TEST_F(ProfileScreenTest, ThePictureSentIsTheNewOneElseTheCurrentElseTheAppsOwn)
         save();
         const RecordedRequest upload = store.lastRequest(QStringLiteral("/uploadImg"));
         ASSERT_EQ(upload.parts.size(), c.filePart ? 3u : 2u);
-        if (c.filePart) EXPECT_EQ(QImage::fromData(upload.parts.back().data, "JPG").size(), c.size);
+        if (c.filePart) {
+            EXPECT_EQ(QImage::fromData(upload.parts.back().data, "JPG").size(), c.size);
+        }
     }
     EXPECT_EQ(recordedAnalytics().filter(QStringLiteral("Head_Portraits")),
               (QStringList{QStringLiteral("Head_Portraits"), QStringLiteral("Head_Portraits_take_photos"),
