@@ -2,19 +2,10 @@
 
 #include <QDateTime>
 
-#include <cmath>
+#include <utility>
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/DatePicker.h"
-
-namespace {
-
-QDate today()
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(platform::Clock::shared().wallTime() * 1000)).date();
-}
-
-}  // namespace
 
 std::shared_ptr<RPMyBirthView> RPMyBirthView::make(const QRectF &frame)
 {
@@ -31,6 +22,17 @@ std::shared_ptr<RPMyBirthView> RPMyBirthView::make(const QRectF &frame)
 
 RPMyBirthView::RPMyBirthView(const QRectF &frame) : PickerSheet(frame) {}
 
+QDate RPMyBirthView::today()
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(platform::Clock::shared().wallTime() * 1000)).date();
+}
+
+qint64 RPMyBirthView::ageOn(const QDate &birth, const QDate &day)
+{
+    const bool birthdayToCome = std::pair(day.month(), day.day()) < std::pair(birth.month(), birth.day());
+    return day.year() - birth.year() - (birthdayToCome ? 1 : 0);
+}
+
 void RPMyBirthView::confirm()
 {
     const QDate date = datePicker->date();
@@ -38,8 +40,6 @@ void RPMyBirthView::confirm()
     month = date.month();
     day = date.day();
     birthStr = date.toString(QStringLiteral("yyyy年MM月dd日"));
-    // Counted in years of 365 days from the chosen day to the start of today.
-    const double days = double(date.daysTo(today()));
-    age = qint64(std::floor(float(days / 365.0)));
+    age = ageOn(date, today());
     if (const auto receiver = delegate.lock()) receiver->transferAge(age, year, month, day, birthStr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -12,12 +13,16 @@ class DatePicker;
 }
 
 // The birthday sheet: a date picker in the Chinese locale that goes no later than the moment the
-// sheet was made. "确定" reports the date as year, month and day, as "yyyy年MM月dd日" and as an age in
-// whole years of 365 days up to the start of today (so the leap days passed may count one year more
-// than the calendar would).
+// sheet was made. "确定" reports the date as year, month and day, as "yyyy年MM月dd日" and as the age
+// on the calendar today.
 class RPMyBirthView : public PickerSheet {
 public:
     static std::shared_ptr<RPMyBirthView> make(const QRectF &frame);
+    // The day on the clock the app runs on.
+    static QDate today();
+    // Whole calendar years from `birth` to `day`: one less while this year's birthday is still to
+    // come (a 29 February birthday comes on 1 March in other years).
+    static qint64 ageOn(const QDate &birth, const QDate &day);
     explicit RPMyBirthView(const QRectF &frame);
 
     void confirm() override;

@@ -191,7 +191,10 @@ void RPMyInformationTableViewController::showBirthday(const RPMyInfoEntity &prof
     birthYear = Value(profile.birthYear).intValue();
     birthMonth = Value(profile.birthMonth).intValue();
     birthDay = Value(profile.birthDay).intValue();
-    ageLabel->setText(QString::number(nowYear - birthYear));
+    const QDate birth{int(birthYear), int(birthMonth), int(birthDay)};
+    // A stored birthday without a usable month and day has only its year to count from.
+    ageLabel->setText(QString::number(birth.isValid() ? RPMyBirthView::ageOn(birth, RPMyBirthView::today())
+                                                      : nowYear - birthYear));
     birthdayLabel->setText(QStringLiteral("%1年%2月%3日").arg(birthYear).arg(birthMonth).arg(birthDay));
 }
 
@@ -272,14 +275,14 @@ void RPMyInformationTableViewController::chooseEdit(int tag)
     }
 }
 
-void RPMyInformationTableViewController::transferAge(qint64, qint64 year, qint64 month, qint64 day,
+void RPMyInformationTableViewController::transferAge(qint64 age, qint64 year, qint64 month, qint64 day,
                                                      const QString &birth)
 {
     birthYear = year;
     birthMonth = month;
     birthDay = day;
     birthdayLabel->setText(birth);
-    ageLabel->setText(QString::number(nowYear - year));
+    ageLabel->setText(QString::number(age));
 }
 
 void RPMyInformationTableViewController::push()

@@ -109,12 +109,13 @@ protected:
 
 TEST_F(ProfileScreenTest, TheProfileFillsTheHeaderAndFacts)
 {
+    platform::Clock::shared().setManual(true, QDateTime(QDate(2016, 5, 28), QTime(15, 0)).toSecsSinceEpoch());
     profile.insert(QStringLiteral("mobilephone"), QString());
     open();
     EXPECT_EQ(nameField().text(), "小梵");
     EXPECT_EQ(screen->genderLabel->text(), "女");
     EXPECT_EQ(screen->birthdayLabel->text(), "1990年6月1日");
-    EXPECT_EQ(screen->ageLabel->text(), QString::number(screen->nowYear - 1990));
+    EXPECT_EQ(screen->ageLabel->text(), "25") << "the birthday on 1 June is still to come";
     // No bound number: the binding button, which opens the binding as state 2.
     EXPECT_TRUE(screen->nameTextView->phoneTF->isHidden());
     ASSERT_FALSE(screen->nameTextView->clickBtn->isHidden());
@@ -289,7 +290,7 @@ TEST_F(ProfileScreenTest, AFailedUploadSendsNoProfile)
     EXPECT_EQ(overlays(*screen), 0);
 }
 
-TEST_F(ProfileScreenTest, TheBirthdaySheetReportsTheDateItsTextAndAnAgeInYearsOf365Days)
+TEST_F(ProfileScreenTest, TheBirthdaySheetReportsTheDateItsTextAndTheAgeOnTheCalendar)
 {
     platform::Clock::shared().setManual(true, QDateTime(QDate(2016, 5, 28), QTime(15, 0)).toSecsSinceEpoch());
     profile.insert(QStringLiteral("birthYear"), Value());
@@ -309,9 +310,9 @@ TEST_F(ProfileScreenTest, TheBirthdaySheetReportsTheDateItsTextAndAnAgeInYearsOf
     EXPECT_EQ(sheet->month, 6);
     EXPECT_EQ(sheet->day, 1);
     EXPECT_EQ(sheet->birthStr, "1990年06月01日");
-    EXPECT_EQ(sheet->age, 26) << "the leap days passed make a year";
+    EXPECT_EQ(sheet->age, 25) << "not 26, as 9,492 days over years of 365 would make it";
     EXPECT_EQ(screen->birthdayLabel->text(), "1990年06月01日");
-    EXPECT_EQ(screen->ageLabel->text(), "26");
+    EXPECT_EQ(screen->ageLabel->text(), "25");
     advance(0.29);
     EXPECT_TRUE(sheet->superview()) << "the panel slides down first";
     advance(0.02);
@@ -319,6 +320,24 @@ TEST_F(ProfileScreenTest, TheBirthdaySheetReportsTheDateItsTextAndAnAgeInYearsOf
     save();
     const Value sent = *store.lastRequest(QStringLiteral("/updateProfile")).json;
     EXPECT_EQ(sent[QStringLiteral("birthMonth")], Value("6"));
+}
+
+TEST(AgeTest, WholeCalendarYearsOneLessBeforeThisYearsBirthday)
+{
+    const struct {
+        QDate birth, day;
+        qint64 age;
+    } cases[] = {
+        {QDate(1990, 6, 1), QDate(2016, 5, 31), 25},  {QDate(1990, 6, 1), QDate(2016, 6, 1), 26},
+        {QDate(1990, 12, 31), QDate(2017, 1, 1), 26}, {QDate(2016, 5, 28), QDate(2016, 5, 28), 0},
+        {QDate(2000, 2, 29), QDate(2015, 2, 28), 14}, {QDate(2000, 2, 29), QDate(2015, 3, 1), 15},
+        {QDate(2000, 2, 29), QDate(2016, 2, 29), 16},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(RPMyBirthView::ageOn(c.birth, c.day), c.age)
+            << c.birth.toString(Qt::ISODate).toStdString() << " on "
+            << c.day.toString(Qt::ISODate).toStdString();
+    }
 }
 
 }  // namespace

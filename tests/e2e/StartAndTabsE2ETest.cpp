@@ -78,7 +78,8 @@ TEST_F(StartAndTabsE2ETest, StartScreenLeadsToTheTabFrameAndEachTab)
     ASSERT_TRUE(myInfo);
     EXPECT_EQ(myInfo->infotableView->infoHeaderView->nameLabel->text(), "童鞋你还未登录！请先登录");
     EXPECT_EQ(current(), myInfo);
-    expectPicture(QStringLiteral("RPMyInfoViewController"));
+    // Logged out here; the account walk pictures the logged-in centre under the class name.
+    expectPicture(QStringLiteral("RPMyInfoViewController-logged-out"));
 
     ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kHomeTag].get()));
     EXPECT_EQ(tabFrame->selectedIndex(), 0);
