@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "ui/base/SmallViews.h"
+
 namespace platform {
 class Button;
 class Label;
@@ -16,11 +18,9 @@ class View;
 // The small parts the carts' rows and bars are made of, in the carts' colours.
 namespace cartviews {
 
-QColor colour(const char *css);
-// A view filled with `css`: lines, strips and bands.
-std::shared_ptr<platform::View> filled(const QRectF &frame, const char *css);
-std::shared_ptr<platform::Label> label(const QRectF &frame, const QString &text, double fontSize,
-                                       const char *css);
+using smallviews::colour;
+using smallviews::filled;
+using smallviews::label;
 // The round select button: "未选中", and "选中" when selected, inset 7 points in its 35-point square.
 std::shared_ptr<platform::Button> selectButton(const QRectF &frame);
 // A red button with a white title, as the bars' checkout and delete buttons.
