@@ -15,13 +15,13 @@
 
 #include "ui/base/RPHUDView.h"
 
+#include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/SessionGate.h"
 #include "ui/shared/scenes/PayMentScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
 #include "cart/CartViews.h"
-#include "cart/HomeTab.h"
 #include "cart/RPShopCarBottomView.h"
 #include "cart/RPShopCarDeleteTableViewCell.h"
 #include "cart/RPShopCarSectionView.h"

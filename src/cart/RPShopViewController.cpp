@@ -14,13 +14,13 @@
 #include "net/RPRequest.h"
 
 #include "ui/shared/CartFile.h"
+#include "ui/shared/HomeTab.h"
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/SessionGate.h"
 #include "ui/shared/scenes/ShopSureScene.h"
 
 #include "cart/CartViews.h"
-#include "cart/HomeTab.h"
 #include "cart/RPShopBottomView.h"
 #include "cart/RPShopTableViewCell.h"
 

@@ -1,4 +1,4 @@
-#include "cart/HomeTab.h"
+#include "ui/shared/HomeTab.h"
 
 #include "platform/ui/NavigationController.h"
 
