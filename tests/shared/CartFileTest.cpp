@@ -198,7 +198,11 @@ TEST_F(CartFileTest, AMergedLineKeepsOnlyItsOwnPropertiesAndFlashEndsNeedTheFlas
 TEST_F(CartFileTest, DroppedTablesReadAsEmptyAndASaveMakesThemAgain)
 {
     write({{"1", "a", "1", "9", "0"}});
-    ASSERT_TRUE(CartFile::dropTables(dir.path()));
+    {
+        SqliteDatabase database(CartFile::path(dir.path()));
+        ASSERT_EQ(database.execute("drop table ProductList"), 0);
+        ASSERT_EQ(database.execute("drop table ProList"), 0);
+    }
     EXPECT_TRUE(CartFile::read(dir.path()).empty());
 
     ASSERT_TRUE(CartFile::save(dir.path(), {}));
@@ -206,6 +210,18 @@ TEST_F(CartFileTest, DroppedTablesReadAsEmptyAndASaveMakesThemAgain)
     int result = -1;
     EXPECT_TRUE(SqliteDatabase(CartFile::path(dir.path())).query("SELECT * FROM ProList", &result).empty());
     EXPECT_EQ(result, 0) << "the tables exist again, empty";
+}
+
+TEST_F(CartFileTest, ClearingAfterAnOrderEmptiesBothTablesAndKeepsThem)
+{
+    write({{"1", "a", "1", "9", "0"}, {"2", "b", "2", "9", "1"}});
+    writeProperty("0", "白");
+    ASSERT_TRUE(CartFile::clear(dir.path()));
+    EXPECT_TRUE(CartFile::read(dir.path()).empty());
+    int result = -1;
+    EXPECT_TRUE(SqliteDatabase(CartFile::path(dir.path())).query("SELECT * FROM ProList", &result).empty());
+    EXPECT_EQ(result, 0) << "the tables stay for the next line put in the cart";
+    EXPECT_TRUE(rowsOf("ProductList").empty());
 }
 
 TEST_F(CartFileTest, AFailedSaveLeavesThePreviousCartWhole)

@@ -222,10 +222,4 @@ bool CartFile::save(const QString &dataFolder, const Lines &lines)
     return true;
 }
 
-bool CartFile::dropTables(const QString &dataFolder)
-{
-    SqliteDatabase database(path(dataFolder));
-    const int lines = database.execute(QStringLiteral("drop table ProductList"));
-    const int properties = database.execute(QStringLiteral("drop table ProList"));
-    return lines == SQLITE_OK && properties == SQLITE_OK;
-}
+bool CartFile::clear(const QString &dataFolder) { return save(dataFolder, {}); }

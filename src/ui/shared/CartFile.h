@@ -10,7 +10,7 @@ class RPProductDetailEntity;
 // The on-device cart: the SQLite file <data folder>/Documents/myData.db with its two tables,
 // ProductList (one row per cart line) and ProList (the chosen properties of the lines, tied to their
 // line by `indexStr`, the line's number within one write). The launch makes sure the tables exist,
-// the cart screen reads and rewrites them, and an order made from a cart drops them. Each operation
+// the cart screen reads and rewrites them, and an order made from this cart empties them. Each operation
 // opens its own connection.
 class CartFile {
 public:
@@ -30,6 +30,6 @@ public:
     // of lines), in one transaction: a failure (or the end of the process) half-way leaves the cart
     // as it was. False when the cart could not be written.
     static bool save(const QString &dataFolder, const Lines &lines);
-    // Drops both tables, as an order made from a cart does; they return at the next launch or save.
-    static bool dropTables(const QString &dataFolder);
+    // Empties both tables in one transaction, as an order made from this cart does; the tables stay.
+    static bool clear(const QString &dataFolder);
 };
