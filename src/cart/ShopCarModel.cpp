@@ -97,7 +97,8 @@ Value ShopCarModel::orderLines() const
 {
     Value records = Value::Array{};
     for (const Line &line : shopCarArr) {
-        if (Value(line->isEnabled).intValue() != 1) continue;
+        // A sold-out or withdrawn line keeps its selection in the cart, but cannot be bought.
+        if (line->status != 0 || Value(line->isEnabled).intValue() != 1) continue;
         OrderLineParameters order;
         order.productId = line->productId;
         order.imageUrl = line->imageUrl;

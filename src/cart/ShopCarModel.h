@@ -46,7 +46,8 @@ public:
     void markAll(bool marked);
     // Puts the lines' selection back as the last answer had it (after a refused selection request).
     void restoreSelection(const Lines &lines);
-    // The selected lines (of any kind) as the order lines of the server cart's checkout.
+    // The selected ordinary and add-on lines (never an invalid one) as the order lines of the server
+    // cart's checkout, in the answer's order.
     platform::Value orderLines() const;
 
 private:

@@ -210,11 +210,12 @@ TEST_F(ShopCarModelTest, EachRequestSendsItsKeysAndAFlashLineItsSalePrice)
     EXPECT_EQ(loggedOut["userId"], Value("0"));
 }
 
-TEST_F(ShopCarModelTest, CheckoutTakesEverySelectedLineInvalidOnesIncluded)
+TEST_F(ShopCarModelTest, CheckoutTakesTheSelectedLinesThatCanBeBought)
 {
     logIn();
-    model.takeAnswer(envelope(
-        cartReply({line({"1", 0, 0, "1", 2}), line({"2", 0, 1, "0"}), line({"3", 1, 0, "1", 1, true})})));
+    model.takeAnswer(
+        envelope(cartReply({line({"1", 0, 0, "1", 2}), line({"2", 0, 1, "0"}), line({"4", 1, 0, "1"}),
+                            line({"3", 0, 1, "1", 1, true}), line({"5", 2, 0, "1"})})));
     const Value lines = model.orderLines();
     ASSERT_EQ(lines.size(), 2);
     const Value &first = lines.at(0);
