@@ -12,6 +12,7 @@
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/PayMentScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
 #include "account/RPLoginViewController.h"
@@ -19,7 +20,6 @@
 #include "cart/RPNetworkShopCarViewController.h"
 #include "cart/RPShopCarBottomView.h"
 #include "cart/RPShopCarTableViewCell.h"
-#include "checkout/RPPayMentViewController.h"
 
 #include "support/SceneStub.h"
 #include "support/ScreenTestBase.h"
@@ -33,7 +33,7 @@ protected:
     {
         ScreenTestBase::SetUp();
         RPNetworkShopCarViewController::registerScene();
-        RPPayMentViewController::registerScene();
+        SceneStub<PayMentScene>::registerStub();
         RPLoginViewController::registerScene();
         SceneStub<ProductDetailScene>::registerStub();
         cartfixture::logOut();

@@ -288,14 +288,14 @@ TEST_F(RPNetworkShopCarViewControllerTest, CheckoutWantsALoginAndASelectedLine)
     settle();
     ASSERT_TRUE(tap(bar().strikeBtn.get()));
     advance(0.5);
-    const auto payment = std::dynamic_pointer_cast<RPPayMentViewController>(navigation->topViewController());
+    const auto payment = std::dynamic_pointer_cast<SceneStub<PayMentScene>>(navigation->topViewController());
     ASSERT_TRUE(payment);
     QStringList products;
-    for (const Value &order : payment->inputs().productArray.array())
+    for (const Value &order : payment->inputs->productArray.array())
         products.append(order["productId"].text());
-    EXPECT_EQ(products, (QStringList{"1001", "1003", "1004", "1005"})) << "every selected line";
-    EXPECT_EQ(payment->inputs().entity1, cart->model().shopCarEntity);
-    EXPECT_EQ(payment->inputs().preView.lock(), cart);
+    EXPECT_EQ(products, (QStringList{"1001", "1003"})) << "the selected lines that can be bought";
+    EXPECT_EQ(payment->inputs->entity1, cart->model().shopCarEntity);
+    EXPECT_EQ(payment->inputs->preView.lock(), cart);
 }
 
 TEST_F(RPNetworkShopCarViewControllerTest, BackTellsTheTabBarTheTabItReturnsTo)

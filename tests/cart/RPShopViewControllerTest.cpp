@@ -12,15 +12,16 @@
 
 #include "ui/shared/CartFile.h"
 #include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/scenes/ShopSureScene.h"
 
 #include "account/RPLoginViewController.h"
 #include "cart/CartFixture.h"
 #include "cart/RPShopBottomView.h"
 #include "cart/RPShopCellTableViewCell.h"
 #include "cart/RPShopTableViewCell.h"
-#include "checkout/RPShopSureViewController.h"
 
 #include "support/AnalyticsLog.h"
+#include "support/SceneStub.h"
 #include "support/ScreenTestBase.h"
 
 using platform::IndexPath;
@@ -72,7 +73,7 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
-        RPShopSureViewController::registerScene();
+        SceneStub<ShopSureScene>::registerStub();
         RPLoginViewController::registerScene();
         ASSERT_TRUE(CartFile::createTables(dataFolder()));
         defaults().set("dbIndex", "1");
@@ -241,10 +242,10 @@ TEST_F(RPShopViewControllerTest, CheckoutWantsALoginThenWritesTheOrderLines)
 
     logIn();
     checkout();
-    const auto sure = std::dynamic_pointer_cast<RPShopSureViewController>(navigation->topViewController());
+    const auto sure = std::dynamic_pointer_cast<SceneStub<ShopSureScene>>(navigation->topViewController());
     ASSERT_TRUE(sure) << "a sale ending this very second has not ended";
-    EXPECT_EQ(sure->inputs().preView.lock(), screen);
-    const Value lines = sure->inputs().productContents;
+    EXPECT_EQ(sure->inputs->preView.lock(), screen);
+    const Value lines = sure->inputs->productContents;
     ASSERT_EQ(lines.size(), 2);
     const Value &first = lines.at(0);
     EXPECT_EQ(first.size(), 13);
@@ -278,7 +279,7 @@ TEST_F(RPShopViewControllerTest, EndedFlashSaleLinesAreRepricedOnceTheShopperAgr
     EXPECT_EQ(screen->promptStr(), "");
 
     checkout();
-    EXPECT_TRUE(std::dynamic_pointer_cast<RPShopSureViewController>(navigation->topViewController()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SceneStub<ShopSureScene>>(navigation->topViewController()));
 }
 
 TEST_F(RPShopViewControllerTest, ARefusedClockKeepsTheShopperOnTheCart)
@@ -295,11 +296,11 @@ TEST_F(RPShopViewControllerTest, ComingBackReadsTheFileSoAnOrderedCartStaysEmpty
     open({line({"1", "5", "1"}), line({"2", "5", "1"})});
     ASSERT_TRUE(tap(row(1)->addBtn.get()));
     checkout();
-    ASSERT_TRUE(std::dynamic_pointer_cast<RPShopSureViewController>(navigation->topViewController()));
+    ASSERT_TRUE(std::dynamic_pointer_cast<SceneStub<ShopSureScene>>(navigation->topViewController()));
     EXPECT_EQ(countsInFile(), (QStringList{"1", "2"})) << "saved before the order lines were taken";
 
-    // The order is made: its confirmation drops the tables.
-    ASSERT_TRUE(CartFile::dropTables(dataFolder()));
+    // The order is made: its confirmation empties the cart.
+    ASSERT_TRUE(CartFile::clear(dataFolder()));
     navigation->popViewController(false);
     advance(0.5);
     EXPECT_TRUE(screen->products().empty());

@@ -13,10 +13,12 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LoginScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
+#include "ui/shared/scenes/OrderSureScene.h"
 
-#include "checkout/RPOrderSureViewController.h"
 #include "product/ProductFixture.h"
 #include "product/RPProductDetailViewController.h"
+
+#include "support/SceneStub.h"
 
 // Stand-ins for the screens of other folders that the product page opens.
 class StandInLogin : public platform::ViewController {};
@@ -56,7 +58,7 @@ protected:
     {
         ProductFixture::SetUp();
         RPProductDetailViewController::registerScene();
-        RPOrderSureViewController::registerScene();
+        SceneStub<OrderSureScene>::registerStub();
         SceneOpener::registerScreen<LoginScene, StandInLogin>();
         SceneOpener::registerScreen<NetworkShopCarScene, StandInCart>();
         store.route("/product/detail/v3", [this](const RecordedRequest &) {

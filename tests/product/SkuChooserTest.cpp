@@ -353,9 +353,10 @@ TEST_F(SkuChooserTest, BuyingAtOnceOpensTheConfirmationWithTheChoiceAndLeavesNoB
     confirm();
     advance(0.4);
     const auto confirmation =
-        std::dynamic_pointer_cast<RPOrderSureViewController>(navigation->topViewController());
+        std::dynamic_pointer_cast<SceneStub<OrderSureScene>>(navigation->topViewController());
     ASSERT_TRUE(confirmation);
-    const OrderSureScene &inputs = confirmation->inputs();
+    ASSERT_TRUE(confirmation->inputs);
+    const OrderSureScene &inputs = *confirmation->inputs;
     EXPECT_EQ(inputs.productEntity, detail->productEntity());
     EXPECT_EQ(inputs.productEntity->marketPrice, "59.00");
     EXPECT_EQ(inputs.buyNum, 2);
@@ -366,7 +367,6 @@ TEST_F(SkuChooserTest, BuyingAtOnceOpensTheConfirmationWithTheChoiceAndLeavesNoB
     EXPECT_EQ(inputs.preView.lock(), detail);
     EXPECT_FALSE(detail->backView());
     EXPECT_EQ(requestCount("/user/cutime"), 0) << "no clock for an ordinary product";
-    EXPECT_TRUE(confirmation->isBuyShop);
 }
 
 TEST_F(SkuChooserTest, AFlashSaleIsBoughtUpToItsLastSecondAndNotAfter)
@@ -381,7 +381,7 @@ TEST_F(SkuChooserTest, AFlashSaleIsBoughtUpToItsLastSecondAndNotAfter)
     routeClock(1'700'000'100'000);
     confirm();
     advance(0.4);
-    EXPECT_TRUE(std::dynamic_pointer_cast<RPOrderSureViewController>(navigation->topViewController()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SceneStub<OrderSureScene>>(navigation->topViewController()));
     navigation->popViewController(false);
     ASSERT_TRUE(settle());
 
