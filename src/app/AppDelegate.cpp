@@ -23,14 +23,10 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/CartCounts.h"
 #include "ui/shared/CartFile.h"
-#include "ui/shared/PaymentReturnSource.h"
+#include "ui/shared/PaymentOutcome.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HtmlScene.h"
-#include "ui/shared/scenes/MyIndentDetailsScene.h"
-#include "ui/shared/scenes/MyIndentTableScene.h"
-#include "ui/shared/scenes/PaySuccessScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 #include "ui/shared/scenes/ReportDetailScene.h"
 #include "ui/shared/scenes/ReportProductScene.h"
@@ -283,40 +279,7 @@ bool AppDelegate::openURL(const QUrl &url)
     return platform::ShareService::shared().handleOpenURL(url);
 }
 
-void AppDelegate::paymentCompleted(const QString &result)
-{
-    if (result == QLatin1String("success")) {
-        if (const auto current = vc.lock()) SceneOpener::push(*current, PaySuccessScene{});
-        // The store's cart decides the badge after a payment.
-        CartCounts::reload();
-        return;
-    }
-    const auto alert =
-        std::make_shared<platform::AlertView>(QString(), QStringLiteral("支付失败"), QStringLiteral("确认"),
-                                              QStringList(), [weak = weak_from_this()](int) {
-                                                  if (const auto self = weak.lock()) self->openFailedOrder();
-                                              });
-    alert->show();
-}
-
-// After a failed payment on a checkout screen: the order that was being paid, or the order list when
-// several were created at once.
-void AppDelegate::openFailedOrder()
-{
-    const std::shared_ptr<RPBaseViewController> current = vc.lock();
-    if (!current || !current->isBuyShop) return;
-    const auto *checkout = dynamic_cast<const PaymentReturnSource *>(current.get());
-    if (!checkout) {
-        qWarning() << "Payment: the current screen does not tell which order was being paid";
-        return;
-    }
-    if (checkout->orderId().contains(QLatin1Char(':'))) {
-        SceneOpener::push(*current, MyIndentTableScene{});
-    } else {
-        SceneOpener::push(*current, MyIndentDetailsScene{checkout->addressId(), checkout->orderId(),
-                                                         checkout->orderSnStr(), checkout->preView()});
-    }
-}
+void AppDelegate::paymentCompleted(const QString &result) { PaymentOutcome::show(vc.lock(), result); }
 
 void AppDelegate::getiOSVersionNetWork()
 {

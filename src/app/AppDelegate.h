@@ -97,7 +97,6 @@ private:
     void versionVerdict(qint64 verdict, bool newerInStore);
     std::shared_ptr<platform::AlertView> showVersionAlert(int tag);
     void openStorePage() const;
-    void openFailedOrder();
     // Runs `step` on this delegate `seconds` later on the clock, unless the delegate is gone by then.
     void after(double seconds, void (AppDelegate::*step)());
 };

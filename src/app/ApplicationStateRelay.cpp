@@ -1,8 +1,8 @@
 #include "app/ApplicationStateRelay.h"
 
-#include "app/AppDelegate.h"
-
 #include <QGuiApplication>
+
+#include "app/AppDelegate.h"
 
 ApplicationStateRelay::ApplicationStateRelay(std::weak_ptr<AppDelegate> delegate)
     : m_delegate(std::move(delegate))

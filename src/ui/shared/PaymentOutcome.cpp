@@ -1,0 +1,44 @@
+#include "ui/shared/PaymentOutcome.h"
+
+#include <QDebug>
+
+#include "platform/ui/AlertView.h"
+
+#include "ui/base/RPBaseViewController.h"
+
+#include "ui/shared/CartCounts.h"
+#include "ui/shared/PaymentReturnSource.h"
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/MyIndentDetailsScene.h"
+#include "ui/shared/scenes/MyIndentTableScene.h"
+#include "ui/shared/scenes/PaySuccessScene.h"
+
+void PaymentOutcome::show(const std::shared_ptr<RPBaseViewController> &current, const QString &result)
+{
+    if (result == QLatin1String("success")) {
+        if (current) SceneOpener::push(*current, PaySuccessScene{});
+        // The store's cart decides the badge after a payment.
+        CartCounts::reload();
+        return;
+    }
+    const std::weak_ptr<RPBaseViewController> weak = current;
+    std::make_shared<platform::AlertView>(QString(), QStringLiteral("支付失败"), QStringLiteral("确认"),
+                                          QStringList(), [weak](int) { openFailedOrder(weak.lock()); })
+        ->show();
+}
+
+void PaymentOutcome::openFailedOrder(const std::shared_ptr<RPBaseViewController> &current)
+{
+    if (!current || !current->isBuyShop) return;
+    const auto *checkout = dynamic_cast<const PaymentReturnSource *>(current.get());
+    if (!checkout) {
+        qWarning() << "Payment: the current screen does not tell which order was being paid";
+        return;
+    }
+    if (checkout->orderId().contains(QLatin1Char(':'))) {
+        SceneOpener::push(*current, MyIndentTableScene{});
+    } else {
+        SceneOpener::push(*current, MyIndentDetailsScene{checkout->addressId(), checkout->orderId(),
+                                                         checkout->orderSnStr(), checkout->preView()});
+    }
+}

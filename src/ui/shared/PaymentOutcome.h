@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class RPBaseViewController;
+
+// Where a payment's result takes the shopper, whether the payment app returned through the client's
+// address or the payment could not be started at all. "success" opens the payment-success screen on
+// `current` and reads the cart badge again from the cart service; any other result says "支付失败",
+// and once that is closed a checkout screen (one whose isBuyShop is set, a PaymentReturnSource) opens
+// the order that was being paid, or the order list when several orders were made at once.
+class PaymentOutcome {
+public:
+    static void show(const std::shared_ptr<RPBaseViewController> &current, const QString &result);
+
+private:
+    static void openFailedOrder(const std::shared_ptr<RPBaseViewController> &current);
+};
