@@ -24,6 +24,7 @@
 #include "checkout/RPOrderSureViewController.h"
 #include "checkout/RPPayMentViewController.h"
 #include "checkout/RPPaySuccessViewController.h"
+#include "checkout/RPPayViewController.h"
 #include "checkout/RPShopSureViewController.h"
 #include "home/RPHomeFreshViewController.h"
 #include "home/RPHomeViewController.h"
@@ -76,6 +77,7 @@ void registerScenes()
     RPNetworkShopCarViewController::registerScene();
     RPShopViewController::registerScene();
     RPPaySuccessViewController::registerScene();
+    RPPayViewController::registerScene();
     RPPayMentViewController::registerScene();
     RPShopSureViewController::registerScene();
     RPMyIndentDetailsViewController::registerScene();

@@ -22,4 +22,12 @@ QString toYuan(qint64 fen)
     return sign + QStringLiteral("%1.%2").arg(magnitude / 100).arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString toPlainYuan(qint64 fen)
+{
+    QString text = toYuan(fen);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text;
+}
+
 }  // namespace fen

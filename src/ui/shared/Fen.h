@@ -13,5 +13,8 @@ namespace fen {
 std::optional<qint64> fromYuan(const QString &yuan);
 // "%0.2f" of the amount: 1250 is "12.50".
 QString toYuan(qint64 fen);
+// The amount without trailing zeros or a bare point, as a price is written for people: 1990 is "19.9",
+// 2000 is "20", 1999 is "19.99".
+QString toPlainYuan(qint64 fen);
 
 }  // namespace fen

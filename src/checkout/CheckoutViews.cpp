@@ -1,0 +1,18 @@
+#include "checkout/CheckoutViews.h"
+
+#include "platform/ui/Button.h"
+
+namespace checkoutviews {
+
+std::shared_ptr<platform::Button> payButton(const QString &title, double height)
+{
+    const double w = platform::screen::width();
+    auto button =
+        platform::makeView<platform::Button>(QRectF(0, platform::screen::height() - height, w, height));
+    button->setTitle(title);
+    button->setTitleColor(Qt::white);
+    button->setBackgroundColor(colour("#f84e4e"));
+    return button;
+}
+
+}  // namespace checkoutviews

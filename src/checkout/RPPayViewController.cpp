@@ -1,0 +1,169 @@
+#include "checkout/RPPayViewController.h"
+
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/shared/Fen.h"
+#include "ui/shared/PayPreParameters.h"
+#include "ui/shared/RecordFields.h"
+#include "ui/shared/SceneOpener.h"
+
+#include "checkout/CheckoutPricing.h"
+#include "checkout/CheckoutViews.h"
+#include "checkout/PaymentHandOff.h"
+
+using platform::Value;
+
+namespace {
+
+const QStringList kPayNames{QStringLiteral("支付宝"), QStringLiteral("微信支付")};
+const QStringList kPayImages{QStringLiteral("zhifubao"), QStringLiteral("weixinpay")};
+
+QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
+QString stored(const char *key) { return platform::UserDefaults::standard().string(QLatin1String(key)); }
+QString textOf(const Value &line, const char *key) { return recordfields::asSent(line[QLatin1String(key)]); }
+QString plainPrice(const Value &price) { return fen::toPlainYuan(CheckoutPricing::fenOf(price)); }
+
+}  // namespace
+
+void RPPayViewController::registerScene() { SceneOpener::registerScreen<PayScene, RPPayViewController>(); }
+
+void RPPayViewController::viewDidLoad()
+{
+    RPBaseViewController::viewDidLoad();
+    setUpCenterTitle(QStringLiteral("支付"));
+    view()->setBackgroundColor(Qt::white);
+    addChangPayView();
+    getIndentDetailsNetWorkData();
+}
+
+void RPPayViewController::addChangPayView()
+{
+    const double w = platform::screen::width();
+    auto strip = platform::View::make(QRectF(0, 72, w, 21));
+    strip->addSubview(
+        checkoutviews::label(QRectF(10, 1, 100, 21), QStringLiteral("支付价格"), 15, "#aaaaaa"));
+    priceLbl = checkoutviews::label(
+        QRectF(80, 1, 200, 21),
+        QStringLiteral("￥") + fen::toYuan(fen::fromYuan(m_inputs.allPrice).value_or(0)), 17, "#f84e4e");
+    strip->addSubview(priceLbl);
+    view()->addSubview(strip);
+
+    auto panel = checkoutviews::filled(QRectF(0, 101, w, 127), "#ffffff");
+    view()->addSubview(panel);
+    const std::weak_ptr<RPPayViewController> weak = sharedAs<RPPayViewController>();
+    for (int i = 0; i < 2; ++i) {
+        panel->addSubview(platform::makeView<platform::ImageView>(QRectF(10, 44 * i, 30, 30),
+                                                                  platform::Image::named(kPayImages[i])));
+        panel->addSubview(checkoutviews::label(QRectF(50, 43 * i, 73, 30), kPayNames[i], 15, "#333333"));
+        auto button = platform::makeView<platform::Button>(QRectF(0, i == 0 ? 2 : 45, w - 20, 33));
+        button->setTag(i);
+        button->setImage(platform::Image::named(QStringLiteral("yuan－nomal")));
+        button->setImage(platform::Image::named(QStringLiteral("paySec")), platform::ControlState::Selected);
+        button->setContentHorizontalAlignment(platform::HorizontalAlignment::Right);
+        button->setSelected(i == 0);
+        button->addAction(weak, [weak](platform::Button &sender) { weak.lock()->click(sender); });
+        panel->addSubview(button);
+        (i == 0 ? clickAliBtn : clickWxBtn) = button;
+    }
+
+    payBtn = checkoutviews::payButton(QStringLiteral("立即支付"), 50);
+    // Nothing to pay until the order's lines are in.
+    payBtn->setEnabled(false);
+    payBtn->addAction(weak, [weak](platform::Button &) { weak.lock()->donePay(); });
+    view()->addSubview(payBtn);
+}
+
+void RPPayViewController::click(platform::Button &sender)
+{
+    type = sender.tag();
+    clickAliBtn->setSelected(type == 0);
+    clickWxBtn->setSelected(type != 0);
+}
+
+// The order's lines --------------------------------------------------------------------------------
+
+void RPPayViewController::getIndentDetailsNetWorkData()
+{
+    const Value body = Value::Object{{QStringLiteral("token"), stored("token")},
+                                     {QStringLiteral("userId"), stored("userId")},
+                                     {QStringLiteral("orderId"), m_inputs.orderId},
+                                     {QStringLiteral("addressId"), m_inputs.addressId}};
+    RPRequest::requestPostWithPath(
+        mainApi(QStringLiteral("/order/detail")), body,
+        [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
+            screen->detailArrived(envelope);
+        });
+}
+
+void RPPayViewController::detailArrived(const ResponseEnvelope &envelope)
+{
+    if (Value(envelope.status()).intValue() != 0) {
+        addMBHUDWithText(QStringLiteral("请求失败"));
+        return;
+    }
+    resultDataArr = Value::Array{};
+    priceInt = 0;
+    for (const Value &line : envelope.result().array()) {
+        if (!line.isObject()) continue;
+        resultDataArr.append(line);
+        priceInt += CheckoutPricing::fenOf(line[QStringLiteral("allPrice")]);
+    }
+    m_linesLoaded = true;
+    payBtn->setEnabled(true);
+}
+
+// Paying -------------------------------------------------------------------------------------------
+
+void RPPayViewController::donePay()
+{
+    if (!m_linesLoaded) return;
+    platform::AnalyticsReporter::shared().event(type == 0 ? QStringLiteral("alipay")
+                                                          : QStringLiteral("wechatpay"));
+    if (resultDataArr.size() == 0) {
+        addMBHUDWithText(QStringLiteral("订单中没有商品"));
+        return;
+    }
+    getPayNetWork();
+}
+
+Value RPPayViewController::addPaypameters() const
+{
+    PayPreParameters parameters;
+    for (const Value &line : resultDataArr.array()) {
+        parameters.lines.push_back({textOf(line, "productId"), textOf(line, "skuProps"),
+                                    textOf(line, "count"),
+                                    QString::number(line[QStringLiteral("isFlash")].intValue() != 0 ? 1 : 0),
+                                    plainPrice(line[QStringLiteral("allPrice")]),
+                                    plainPrice(line[QStringLiteral("postPrice")]), textOf(line, "title")});
+    }
+    parameters.amount = fen::toYuan(priceInt);
+    parameters.channel = typeArr.at(type == 0 ? 0 : 1);
+    parameters.orderSn = m_inputs.orderSnStr;
+    return parameters.toValue(PayPreParameters::Variant::PayAgain);
+}
+
+void RPPayViewController::getPayNetWork()
+{
+    payBtn->setEnabled(false);
+    RPRequest::requestPostWithPath(
+        mainApi(QStringLiteral("/order/paypre")), addPaypameters(),
+        [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
+            screen->payPreArrived(envelope);
+        });
+}
+
+void RPPayViewController::payPreArrived(const ResponseEnvelope &envelope)
+{
+    payBtn->setEnabled(true);
+    const QString said = recordfields::asSent(envelope.result());
+    if (!said.isEmpty()) addMBHUDWithText(said);
+    if (Value(envelope.status()).intValue() != 0) return;
+    PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<RPBaseViewController>(), false);
+}
