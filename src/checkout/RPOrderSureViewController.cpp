@@ -1,17 +1,172 @@
 #include "checkout/RPOrderSureViewController.h"
 
+#include "platform/services/Settings.h"
+
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+
+#include "ui/shared/Fen.h"
+#include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
+
+using Kind = ConfirmationListScreen::Row::Kind;
+using platform::Value;
+
+namespace {
+constexpr double kFirstSectionGap = 0.01;
+constexpr double kSectionGap = 10;
+}  // namespace
 
 void RPOrderSureViewController::registerScene()
 {
     SceneOpener::registerScreen<OrderSureScene, RPOrderSureViewController>();
 }
 
+CheckoutScreen::Rules RPOrderSureViewController::rules()
+{
+    Rules rules;
+    rules.creationPath = QStringLiteral("/order/add");
+    rules.noteOnFirstLineOnly = true;
+    rules.sendsPlusAllPrice = true;
+    rules.creationText = QStringLiteral("正在生成订单");
+    rules.repriceAfterCreation = {QStringLiteral("-801")};
+    rules.repriceAfterPreparation = {QStringLiteral("-801")};
+    rules.leaveAfterPreparation = {QStringLiteral("-802")};
+    return rules;
+}
+
+RPOrderSureViewController::RPOrderSureViewController() : ConfirmationListScreen(rules()) {}
+
+void RPOrderSureViewController::takeInputs(const OrderSureScene &inputs)
+{
+    m_inputs = inputs;
+    setPreView(inputs.preView);
+}
+
 void RPOrderSureViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
-    // A checkout screen: the payment-return routing reads it as the current screen.
-    isBuyShop = true;
-    isShopVC = true;
+    startCheckout();
+    remarkStr = QString();
+    buyBtn = addPayButton(QStringLiteral("结算"));
     setUpCenterTitle(QStringLiteral("确认订单"));
+    prepareLinesForPricing();
+    setProductPriceArray();
+    initTableView();
+    requestPostPrice();
+}
+
+// The line ----------------------------------------------------------------------------------------------
+
+QString RPOrderSureViewController::unitPrice() const
+{
+    const RPProductDetailEntity &product = *m_inputs.productEntity;
+    return product.isFlash ? product.flashPrice : product.marketPrice;
+}
+
+Value RPOrderSureViewController::initRequestAddParams() const
+{
+    const RPProductDetailEntity &product = *m_inputs.productEntity;
+    OrderLineParameters line;
+    line.productId = product.productId;
+    line.imageUrl = product.imageUrl;
+    line.title = product.title;
+    line.vendorId = product.vendorId;
+    line.isBackapp = product.isBackapp;
+    line.skuProps = m_inputs.skuString;
+    line.count = QString::number(m_inputs.buyNum);
+    line.postPrice = product.postPrice;
+    line.allPrice = OrderLineParameters::lineTotal(unitPrice(), m_inputs.buyNum, product.postPrice);
+    line.addressId = QString();
+    line.isFlash = product.isFlashStr;
+    line.description = remarkStr;
+    line.deviceId = MyTool::deviceVersion();
+    for (const auto &property : m_inputs.skuContents)
+        line.skuDesc += QStringLiteral(" %1:%2").arg(property->proName, property->selectdValueName);
+    return line.toValue(OrderLineParameters::Variant::BuyNow);
+}
+
+void RPOrderSureViewController::prepareLinesForPricing()
+{
+    const Value lines = Value::Array{initRequestAddParams()};
+    setLines(lines);
+    setTotals(CheckoutPricing::ofLines(lines));
+}
+
+// Price rows -------------------------------------------------------------------------------------------
+
+void RPOrderSureViewController::setProductPriceArray()
+{
+    const RPProductDetailEntity &product = *m_inputs.productEntity;
+    const qint64 goods = fen::fromYuan(unitPrice()).value_or(0) * m_inputs.buyNum;
+    const qint64 postage = fen::fromYuan(product.postPrice).value_or(0);
+    productPriceSkuArray = {nameValueRow(QStringLiteral("商品价格"), yuanText(goods)),
+                            nameValueRow(QStringLiteral("运费"), product.postPrice),
+                            nameValueRow(QStringLiteral("需支付"), yuanText(goods + postage))};
+    redraw();
+}
+
+void RPOrderSureViewController::priced(const CheckoutPricing &)
+{
+    productPriceSkuArray = priceRows(totals());
+}
+
+// The flash sale's end ----------------------------------------------------------------------------------
+
+void RPOrderSureViewController::beforeCreation()
+{
+    if (!m_inputs.productEntity->isFlash) {
+        createOrder();
+        return;
+    }
+    RPRequest::requestGetWithPath(
+        platform::Settings::current().hosts.mainApi + QStringLiteral("/user/cutime"), Value(),
+        [screen = sharedAs<RPOrderSureViewController>()](const ResponseEnvelope &envelope) {
+            screen->clockArrived(envelope);
+        });
+}
+
+void RPOrderSureViewController::clockArrived(const ResponseEnvelope &envelope)
+{
+    const Value &currentTime = envelope[QStringLiteral("currentTime")];
+    // Without the store's time the sale's end is unknown: no order on a guess.
+    if (!envelope.isSuccess() || currentTime.isMissing() || currentTime.isNull()) {
+        stopSequence();
+        showRefusal(envelope.isSuccess() ? QStringLiteral("服务器异常") : envelope.result().text());
+        return;
+    }
+    if (recordfields::secondsFromMilliseconds(currentTime) <= double(m_inputs.productEntity->flashEndTime)) {
+        createOrder();
+        return;
+    }
+    stopSequence();
+    alert(QStringLiteral("提示"), QStringLiteral("闪电购已结束"),
+          [](CheckoutScreen &screen) { static_cast<RPOrderSureViewController &>(screen).flashSaleEnded(); });
+}
+
+void RPOrderSureViewController::flashSaleEnded()
+{
+    RPProductDetailEntity &product = *m_inputs.productEntity;
+    product.isFlash = false;
+    product.isFlashStr = QStringLiteral("0");
+    setProductPriceArray();
+    // The line goes to the store at its own price before any order is made of it.
+    requestPostPrice();
+}
+
+// The list ---------------------------------------------------------------------------------------------
+
+std::vector<ConfirmationListScreen::Section> RPOrderSureViewController::layoutSections() const
+{
+    Section goods{{Kind::Address}, {Kind::Product, {}, false, false, m_inputs.productEntity}};
+    for (const auto &property : m_inputs.skuContents) goods.push_back({Kind::Property, property});
+    Section prices = priceRowsSection(true);
+    prices.push_back({Kind::Note});
+    return {goods, prices, {{Kind::Alipay}, {Kind::WeChat}}};
+}
+
+double RPOrderSureViewController::sectionGap(int section) const
+{
+    return section == 0 ? kFirstSectionGap : kSectionGap;
 }

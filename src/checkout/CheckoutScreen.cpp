@@ -1,0 +1,361 @@
+#include "checkout/CheckoutScreen.h"
+
+#include <QDebug>
+
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/shared/CartFile.h"
+#include "ui/shared/Fen.h"
+#include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/PayPreParameters.h"
+#include "ui/shared/RPAddressListEntity.h"
+#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/RecordFields.h"
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/AddressAddTableScene.h"
+#include "ui/shared/scenes/AdressListScene.h"
+
+#include "checkout/CheckoutViews.h"
+#include "checkout/PaymentHandOff.h"
+#include "checkout/RPLeaveMessageViewController.h"
+
+using platform::Value;
+
+namespace {
+
+QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
+
+QString textOf(const Value &line, const char *key) { return recordfields::asSent(line[QLatin1String(key)]); }
+
+// The first address marked default, else the first address; none for an empty list.
+std::shared_ptr<RPAddressListEntity> defaultAddress(const Value &list)
+{
+    const Value *chosen = nullptr;
+    for (const Value &item : list.array()) {
+        if (!item.isObject()) continue;
+        if (!chosen) chosen = &item;
+        if (item[QStringLiteral("isDefault")].text() == QLatin1String("1")) {
+            chosen = &item;
+            break;
+        }
+    }
+    if (!chosen) return nullptr;
+    auto address = std::make_shared<RPAddressListEntity>();
+    address->initWithDictionary(*chosen);
+    return address;
+}
+
+}  // namespace
+
+CheckoutScreen::AfterRefusal CheckoutScreen::Rules::afterCreation(const QString &status) const
+{
+    if (repriceAfterCreation.contains(status)) return AfterRefusal::Reprice;
+    return leaveAfterCreation.contains(status) ? AfterRefusal::Leave : AfterRefusal::Stay;
+}
+
+CheckoutScreen::AfterRefusal CheckoutScreen::Rules::afterPreparation(const QString &status) const
+{
+    if (repriceAfterPreparation.contains(status)) return AfterRefusal::Reprice;
+    return leaveAfterPreparation.contains(status) ? AfterRefusal::Leave : AfterRefusal::Stay;
+}
+
+CheckoutScreen::CheckoutScreen(Rules rules) : m_rules(std::move(rules)) {}
+
+void CheckoutScreen::startCheckout()
+{
+    // The payment-return routing reads this screen when a payment app reopens the client.
+    isBuyShop = true;
+    isShopVC = true;
+    channel = QStringLiteral("alipay");
+}
+
+std::shared_ptr<platform::Button> CheckoutScreen::addPayButton(const QString &title)
+{
+    auto button = checkoutviews::payButton(title, kPayButtonHeight);
+    const std::weak_ptr<CheckoutScreen> weak = sharedAs<CheckoutScreen>();
+    button->addAction(weak, [weak](platform::Button &) { weak.lock()->pay(); });
+    view()->addSubview(button);
+    return button;
+}
+
+void CheckoutScreen::viewWillAppear(bool animated)
+{
+    RPBaseViewController::viewWillAppear(animated);
+    if (!isRequset) requestAdreeList();
+}
+
+// Address ------------------------------------------------------------------------------------------
+
+void CheckoutScreen::requestAdreeList()
+{
+    // One request at a time: a screen that appears again while it is asked waits for that answer.
+    if (m_addressHud) return;
+    m_addressHud = showProgress();
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    const Value body = Value::Object{{QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
+                                     {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))}};
+    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/order/address/list")), body,
+                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                       screen->addressArrived(envelope);
+                                   });
+}
+
+void CheckoutScreen::addressArrived(const ResponseEnvelope &envelope)
+{
+    if (m_addressHud) m_addressHud->hide(true);
+    m_addressHud.reset();
+    if (!envelope.isSuccess()) {
+        const bool leaves = m_rules.leavesWhenAddressRefused;
+        alert(QString(), envelope.result().text(), [leaves](CheckoutScreen &screen) {
+            if (leaves) screen.leave();
+        });
+        return;
+    }
+    // A pick made while the list was asked for stands.
+    if (!isRequset) entity = defaultAddress(envelope.result());
+    redraw();
+}
+
+void CheckoutScreen::setEntity(const std::shared_ptr<RPAddressListEntity> &picked) { entity = picked; }
+
+void CheckoutScreen::addressDeleted(const QString &deletedId)
+{
+    if (!entity || entity->addressId != deletedId) return;
+    entity.reset();
+    redraw();
+}
+
+bool CheckoutScreen::hasAddress() const { return entity && !entity->addressId.isEmpty(); }
+
+QString CheckoutScreen::addressId() const
+{
+    // The order's own address once it exists; the shopper may have picked another since.
+    if (!m_addressId.isEmpty()) return m_addressId;
+    return entity ? entity->addressId : QString();
+}
+
+void CheckoutScreen::changeAddress()
+{
+    SceneOpener::push(*this, AdressListScene{sharedAs<CheckoutScreen>()});
+}
+
+void CheckoutScreen::addAddress() { SceneOpener::push(*this, AddressAddTableScene{}); }
+
+// Note and channel ----------------------------------------------------------------------------------
+
+void CheckoutScreen::pushLeaveMessage()
+{
+    auto editor = std::make_shared<RPLeaveMessageViewController>();
+    editor->shopSure = sharedAs<CheckoutScreen>();
+    if (!remarkStr.isEmpty()) editor->comestring = remarkStr;
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->pushViewController(editor, true);
+}
+
+void CheckoutScreen::setRemarkStr(const QString &note)
+{
+    remarkStr = note;
+    redraw();
+}
+
+void CheckoutScreen::chooseChannel(const QString &chosen)
+{
+    channel = chosen;
+    redraw();
+}
+
+// Pricing -------------------------------------------------------------------------------------------
+
+void CheckoutScreen::requestPostPrice()
+{
+    prepareLinesForPricing();
+    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/order/postprice")), sentLines(),
+                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                       screen->priceArrived(envelope);
+                                   });
+}
+
+void CheckoutScreen::priceArrived(const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) {
+        showRefusal(envelope.result().text());
+        return;
+    }
+    const CheckoutPricing pricing(m_lines, envelope.dictionary());
+    m_lines = pricing.lines();
+    m_totals = pricing.totals();
+    priced(pricing);
+    redraw();
+}
+
+// Creation ------------------------------------------------------------------------------------------
+
+void CheckoutScreen::pay()
+{
+    if (m_busy) return;
+    platform::AnalyticsReporter::shared().event(
+        channel == QLatin1String("alipay") ? QStringLiteral("alipay") : QStringLiteral("wechatpay"));
+    if (m_lines.size() == 0) {
+        showRefusal(QStringLiteral("没有可结算的商品"));
+        return;
+    }
+    const bool ordered = !m_orderId.isEmpty();
+    if (!ordered && !hasAddress()) {
+        alert(QStringLiteral("提示"), QStringLiteral("请选择送货地址"),
+              [](CheckoutScreen &screen) { screen.addAddress(); });
+        return;
+    }
+    m_busy = true;
+    m_hud = showProgress(ordered ? QString() : m_rules.creationText);
+    // Once the order exists only its payment is prepared again, never a second order.
+    ordered ? requestPing() : beforeCreation();
+}
+
+Value CheckoutScreen::creationBody()
+{
+    m_addressId = entity->addressId;
+    const auto body = [this](const QString &key) {
+        return OrderLineParameters::forCreation(sentLines(), m_addressId, remarkStr, key,
+                                                m_rules.noteOnFirstLineOnly);
+    };
+    // The same lines, address and note are the same purchase, whatever answer was lost before.
+    return body(m_purchaseKey.keyFor(body(QString())));
+}
+
+void CheckoutScreen::createOrder()
+{
+    RPRequest::requestPostWithPath(mainApi(m_rules.creationPath), creationBody(),
+                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                       screen->creationArrived(envelope);
+                                   });
+}
+
+void CheckoutScreen::creationArrived(const ResponseEnvelope &envelope)
+{
+    const QString madeId = recordfields::asSent(envelope[QStringLiteral("orderId")]);
+    if (!envelope.isSuccess() || madeId.isEmpty()) {
+        stopSequence();
+        const QString status = envelope.status();
+        const AfterRefusal next = m_rules.afterCreation(status);
+        alert(QString(), envelope.isSuccess() ? QStringLiteral("服务器异常") : envelope.result().text(),
+              [next](CheckoutScreen &screen) { screen.afterRefusal(next); });
+        return;
+    }
+    m_orderId = madeId;
+    m_orderSnStr = recordfields::asSent(envelope[QStringLiteral("orderSn")]);
+    if (m_rules.emptiesDeviceCart && !CartFile::clear(platform::Settings::current().dataFolder))
+        qWarning() << "Checkout: the on-device cart could not be emptied after order" << m_orderId;
+    requestPing();
+}
+
+// Payment -------------------------------------------------------------------------------------------
+
+Value CheckoutScreen::pingArray() const
+{
+    PayPreParameters parameters;
+    for (const Value &line : m_lines.array()) {
+        parameters.lines.push_back({textOf(line, "productId"), textOf(line, "skuProps"),
+                                    textOf(line, "count"), textOf(line, "isFlash"),
+                                    fen::toYuan(CheckoutPricing::fenOf(line[QStringLiteral("allPrice")])),
+                                    textOf(line, "postPrice"), textOf(line, "title")});
+    }
+    parameters.amount = fen::toYuan(m_totals.payFen);
+    parameters.orderPlusPrice = fen::toYuan(m_totals.plusFen);
+    if (m_rules.sendsPlusAllPrice) parameters.plusAllPrice = parameters.amount;
+    parameters.channel = channel;
+    parameters.orderId = m_orderId;
+    parameters.orderSn = m_orderSnStr;
+    return parameters.toValue(PayPreParameters::Variant::Checkout);
+}
+
+void CheckoutScreen::requestPing()
+{
+    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/order/paypre")), pingArray(),
+                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                       screen->pingArrived(envelope);
+                                   });
+}
+
+void CheckoutScreen::pingArrived(const ResponseEnvelope &envelope)
+{
+    if (Value(envelope.status()).intValue() != 0) {
+        stopSequence();
+        const AfterRefusal next = m_rules.afterPreparation(envelope.status());
+        alert(QString(), envelope.result().text(),
+              [next](CheckoutScreen &screen) { screen.afterRefusal(next); });
+        return;
+    }
+    if (m_hud) m_hud->hide(true, kHudHideDelay);
+    m_busy = false;
+    if (!PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<CheckoutScreen>(), true))
+        stopSequence();
+}
+
+void CheckoutScreen::stopSequence()
+{
+    if (m_hud) m_hud->hide(true);
+    m_busy = false;
+}
+
+void CheckoutScreen::afterRefusal(AfterRefusal next)
+{
+    switch (next) {
+        case AfterRefusal::Reprice:
+            requestPostPrice();
+            break;
+        case AfterRefusal::Leave:
+            leave();
+            break;
+        case AfterRefusal::Stay:
+            break;
+    }
+}
+
+// Helpers -------------------------------------------------------------------------------------------
+
+void CheckoutScreen::alert(const QString &title, const QString &message,
+                           std::function<void(CheckoutScreen &)> then)
+{
+    const std::weak_ptr<CheckoutScreen> weak = sharedAs<CheckoutScreen>();
+    std::make_shared<platform::AlertView>(title, message, QStringLiteral("确认"), QStringList(),
+                                          [weak, then = std::move(then)](int) {
+                                              const auto screen = weak.lock();
+                                              if (screen && then) then(*screen);
+                                          })
+        ->show();
+}
+
+void CheckoutScreen::leave()
+{
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+QString CheckoutScreen::yuanText(qint64 fen) { return fen::toYuan(fen) + QStringLiteral("元"); }
+
+std::shared_ptr<RPProductDetailSkuEntity> CheckoutScreen::nameValueRow(const QString &name,
+                                                                       const QString &value)
+{
+    auto row = std::make_shared<RPProductDetailSkuEntity>();
+    row->proName = name;
+    row->selectdValueName = value;
+    return row;
+}
+
+std::vector<std::shared_ptr<RPProductDetailSkuEntity>> CheckoutScreen::priceRows(const CheckoutTotals &totals)
+{
+    std::vector<std::shared_ptr<RPProductDetailSkuEntity>> rows{
+        nameValueRow(QStringLiteral("商品价格"), yuanText(totals.goodsFen())),
+        nameValueRow(QStringLiteral("运费"), yuanText(totals.postFen))};
+    if (totals.isPlus()) rows.push_back(nameValueRow(totals.plusDesc, yuanText(totals.plusFen)));
+    rows.push_back(nameValueRow(QStringLiteral("需支付"), yuanText(totals.payFen)));
+    return rows;
+}

@@ -1,0 +1,41 @@
+#include "checkout/RPOrderProductTableViewCell.h"
+
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
+
+#include "ui/shared/RPProductDetailEntity.h"
+
+#include "checkout/CheckoutViews.h"
+
+RPOrderProductTableViewCell::RPOrderProductTableViewCell(const QRectF &frame)
+    : platform::TableViewCell(QRectF(frame.topLeft(), QSizeF(platform::screen::width(), kHeight)))
+{
+    const double w = platform::screen::width();
+    setSelectionStyle(SelectionStyle::None);
+    setBackgroundColor(Qt::white);
+    Pic = platform::makeView<platform::ImageView>(QRectF(10, 10, 80, 80));
+    Pic->setBackgroundColor(checkoutviews::colour("#f84e4e"));
+    Pic->setCornerRadius(3);
+    Pic->setClipsToBounds(true);
+    tilte = platform::makeView<platform::TextView>(QRectF(95, 5, w - 120, 40));
+    tilte->setFont(platform::Font::system(13));
+    tilte->setTextColor(checkoutviews::colour("#333333"));
+    tilte->setBackgroundColor(Qt::transparent);
+    tilte->setUserInteractionEnabled(false);
+    detail = checkoutviews::label(QRectF(100, 50, w - 120, 10), QString(), 11, "#aaaaaa");
+    money = checkoutviews::label(QRectF(100, 75, w - 120, 10), QString(), 13, "#f84e4e");
+    countlabel = checkoutviews::label(QRectF(w - 30, 75, 20, 10), QString(), 11, "#aaaaaa");
+    for (const std::shared_ptr<platform::View> &part :
+         std::initializer_list<std::shared_ptr<platform::View>>{Pic, tilte, detail, money, countlabel})
+        contentView()->addSubview(part);
+}
+
+void RPOrderProductTableViewCell::initWithEntity(const RPProductDetailEntity &line)
+{
+    Pic->setImageWithURL(QUrl(line.imageUrl));
+    tilte->setText(line.title);
+    detail->setText(line.skuDesc);
+    money->setText(QStringLiteral("￥ ") + line.marketPrice);
+    countlabel->setText(QStringLiteral("x%1").arg(line.count));
+}
