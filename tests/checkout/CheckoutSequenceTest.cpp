@@ -136,6 +136,27 @@ TEST_F(CheckoutSequenceTest, WithoutAnAddressPayingAsksForOneFirst)
     EXPECT_TRUE(store.requests("/order/add/v3").empty());
 }
 
+TEST_F(CheckoutSequenceTest, APurchaseWithoutLinesIsRefusedBeforeAnyOrder)
+{
+    const auto screen = open(Kind::DeviceCart, 0);
+    screen->pay();
+    EXPECT_EQ(alertMessages(), QStringList{"没有可结算的商品"});
+    settle();
+    EXPECT_TRUE(store.requests("/order/add/v3").empty());
+    EXPECT_FALSE(screen->isBusy());
+}
+
+TEST_F(CheckoutSequenceTest, TheServerCartSendsItsLinesAsAddOnTypeOne)
+{
+    const auto screen = open(Kind::ServerCart, 2);
+    pay(*screen);
+    for (const char *path : {"/order/postprice", "/order/add/v3"}) {
+        SCOPED_TRACE(path);
+        for (const Value &line : store.lastRequest(path).json->array())
+            EXPECT_EQ(line["plusType"], Value("1"));
+    }
+}
+
 TEST_F(CheckoutSequenceTest, APickedAddressStandsWhenTheScreenComesBack)
 {
     const auto screen = open(Kind::BuyNow);
