@@ -1,0 +1,84 @@
+#include "checkout/PayMentPage.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+#include "checkout/CheckoutFixture.h"
+#include "checkout/RPPayMentViewController.h"
+
+namespace {
+
+using PayMentPageTest = CheckoutFixture;
+
+int shownThumbnails(const PayMentPage &page)
+{
+    int shown = 0;
+    for (const auto &thumbnail : page.thumbnails) shown += thumbnail && !thumbnail->isHidden() ? 1 : 0;
+    return shown;
+}
+
+TEST_F(PayMentPageTest, TheGoodsShowAtMostThreePicturesAndTheirCount)
+{
+    const struct {
+        const char *name;
+        int lines;
+        int thumbnails;
+        bool more;
+    } rows[] = {{"one line", 1, 1, false}, {"five lines", 5, 3, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto screen =
+            std::dynamic_pointer_cast<RPPayMentViewController>(open(Kind::ServerCart, row.lines));
+        const PayMentPage &page = *screen->page();
+        EXPECT_EQ(shownThumbnails(page), row.thumbnails);
+        EXPECT_EQ(!page.moreMark->isHidden(), row.more);
+        EXPECT_EQ(page.countLbl->text(), QStringLiteral("共%1件商品").arg(row.lines));
+        navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
+TEST_F(PayMentPageTest, ThePageGrowsWithTheAddressAndTheOffer)
+{
+    const struct {
+        const char *name;
+        bool address;
+        qint64 plusType;
+        double height;
+    } rows[] = {{"address, no offer", true, 0, 475.5},
+                {"no address", false, 0, 430.0},
+                {"address and offer", true, 1, 518.5}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!row.address) routeAddresses({});
+        routePricing("19.9", "0", row.plusType);
+        const auto screen = std::dynamic_pointer_cast<RPPayMentViewController>(open(Kind::ServerCart, 2));
+        const PayMentPage &page = *screen->page();
+        EXPECT_EQ(page.frame().height(), row.height);
+        EXPECT_EQ(page.hintLbl && !page.hintLbl->isHidden(), !row.address);
+        EXPECT_EQ(!page.activityText->isHidden(), row.plusType != 0);
+        if (row.plusType) {
+            EXPECT_EQ(page.activityText->text(), "满百减五");
+            EXPECT_EQ(page.activityDiscount->text(), "-￥5.00");
+        }
+        navigation->popToRootViewController(false);
+        settle();
+        routeAddresses({address("7", "0"), address("8", "1")});
+    }
+}
+
+TEST_F(PayMentPageTest, TheLastChannelTappedAndTheNoteAreTaken)
+{
+    const auto screen = std::dynamic_pointer_cast<RPPayMentViewController>(open(Kind::ServerCart));
+    EXPECT_EQ(screen->page()->notePreview->text(), "给如梵君留言");
+    ASSERT_TRUE(tap(screen->page()->weChatRow.get()));
+    ASSERT_TRUE(tap(screen->page()->alipayRow.get()));
+    EXPECT_EQ(screen->whichBtn(), 1) << "WeChat Pay, then Alipay again";
+    screen->setRemarkStr("请周末送");
+    EXPECT_EQ(screen->page()->notePreview->text(), "请周末送");
+}
+
+}  // namespace
