@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+#include <algorithm>
+
 #include "DataFile.h"
 #include "MediaRoutes.h"
 #include "PictureShop.h"
@@ -12,6 +14,7 @@ const QSize bannerSize(750, 281);  // the carousel is 0.375 of the screen's widt
 const QSize activitySize(640, 218);
 const QSize themeSize(750, 375);  // flash-sale and theme pictures are half as high as wide
 const QSize zoneSize(690, 345);
+constexpr std::size_t blockProductCount = 10;
 
 // Reads home.json's parts.
 class Reader : public DataReader {
@@ -26,7 +29,9 @@ public:
                               item.value(QLatin1String("recommend")).toString(),
                               item.value(QLatin1String("plusPrice")).toString(),
                               item.value(QLatin1String("plusAddPrice")).toString(),
-                              {}};
+                              {},
+                              item.value(QLatin1String("description")).toString(),
+                              item.value(QLatin1String("salesCounts")).toInteger()};
         for (const QJsonValue &id : item.value(QLatin1String("productIds")).toArray())
             theme.products.push_back(product(id));
         if (theme.picture.isEmpty() || theme.products.empty())
@@ -142,17 +147,24 @@ const HomeFeed::FlashProduct *HomeFeed::flashProduct(qint64 productId) const
     return nullptr;
 }
 
+void HomeFeed::insertFlashSaleStory(QJsonObject &reply) const
+{
+    reply.insert(QStringLiteral("salesCounts"), m_flashSale.value(QLatin1String("salesCounts")).toInteger());
+    reply.insert(QStringLiteral("freshProductDescription"),
+                 m_flashSale.value(QLatin1String("description")).toString());
+}
+
 QJsonObject HomeFeed::themeItem(const Theme &theme, const QString &origin, bool priceZone) const
 {
+    // The feed's block shows the first few; the theme's own page pages through them all.
     QJsonArray products;
-    for (const Catalog::Product &product : theme.products)
-        products.append(Catalog::listItem(product, origin));
-    QJsonObject item{
-        {QStringLiteral("themeId"), theme.themeId},
-        {QStringLiteral("imageUrl"), MediaRoutes::pictureAddress(origin, pictureFile(theme.picture))},
-        {QStringLiteral("title"), theme.title},
-        {QStringLiteral("recommend"), theme.recommend},
-        {QStringLiteral("productList"), products}};
+    for (std::size_t i = 0; i < std::min(theme.products.size(), blockProductCount); ++i)
+        products.append(Catalog::listItem(theme.products[i], origin));
+    QJsonObject item{{QStringLiteral("themeId"), theme.themeId},
+                     {QStringLiteral("imageUrl"), pictureAddress(theme, origin)},
+                     {QStringLiteral("title"), theme.title},
+                     {QStringLiteral("recommend"), theme.recommend},
+                     {QStringLiteral("productList"), products}};
     if (priceZone) {
         item.insert(QStringLiteral("plusPrice"), theme.plusPrice);
         item.insert(QStringLiteral("plusAddPrice"), theme.plusAddPrice);
@@ -172,6 +184,18 @@ QJsonArray HomeFeed::thPriceList(const QString &origin) const
     QJsonArray list;
     for (const Theme &zone : m_priceZones) list.append(themeItem(zone, origin, true));
     return list;
+}
+
+const HomeFeed::Theme *HomeFeed::theme(qint64 themeId, bool priceZone) const
+{
+    for (const Theme &theme : priceZone ? m_priceZones : m_themes)
+        if (theme.themeId == themeId) return &theme;
+    return nullptr;
+}
+
+QString HomeFeed::pictureAddress(const Theme &theme, const QString &origin)
+{
+    return MediaRoutes::pictureAddress(origin, pictureFile(theme.picture));
 }
 
 QStringList HomeFeed::pageNames() const

@@ -32,6 +32,8 @@ public:
         QString plusPrice;     // price zones only
         QString plusAddPrice;  // price zones only
         std::vector<Catalog::Product> products;
+        QString description;
+        qint64 salesCounts = 0;
     };
 
     static std::optional<HomeFeed> load(const QString &path, const Catalog &catalog, QString *error);
@@ -42,8 +44,14 @@ public:
     // The sale's picture, title and slogan, and `freshProduct` ending at flashEndTime (ms), which lies
     // in the past while the store waits for the next sale.
     void insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime) const;
+    // What the flash-sale page adds to that: the number of shoppers and the sale's description.
+    void insertFlashSaleStory(QJsonObject &reply) const;
     QJsonArray recomThList(const QString &origin) const;
     QJsonArray thPriceList(const QString &origin) const;
+    // A theme, or a price zone, by its id; null when there is none.
+    const Theme *theme(qint64 themeId, bool priceZone) const;
+    // The large picture of a theme's own page.
+    static QString pictureAddress(const Theme &theme, const QString &origin);
 
     qint64 flashDurationSeconds() const { return m_flashDurationSeconds; }
     // How long the store waits after one sale before the next starts.

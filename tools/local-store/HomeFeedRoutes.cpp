@@ -6,13 +6,8 @@
 
 #include "Catalog.h"
 #include "HomeFeed.h"
+#include "Paging.h"
 #include "RouteTable.h"
-
-namespace {
-
-constexpr qint64 firstPageSize = 20;
-
-}  // namespace
 
 HomeFeedRoutes::HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed)
     : m_catalog(catalog), m_feed(feed), m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
@@ -28,6 +23,8 @@ void HomeFeedRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return wholeFeed(request); });
     routes.add(QStringLiteral("GET"), QStringLiteral("/fresh/product"),
                [this](const StoreRequest &request) { return flashClock(request); });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/fresh/product/v4"),
+               [this](const StoreRequest &request) { return flashPage(request); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/recom/product"),
                [this](const StoreRequest &request) { return recommendations(request); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/_store/flash/restart"),
@@ -69,7 +66,11 @@ StoreReply HomeFeedRoutes::wholeFeed(const StoreRequest &request)
     reply.insert(QStringLiteral("catalogList"), m_catalog.categoryTiles(request.origin));
     reply.insert(QStringLiteral("recomThList"), m_feed.recomThList(request.origin));
     reply.insert(QStringLiteral("thPriceList"), m_feed.thPriceList(request.origin));
-    reply.insert(QStringLiteral("productList"), recommendationPage(request.origin, 1, firstPageSize));
+    const Catalog::Products products = m_catalog.recommended();
+    reply.insert(
+        QStringLiteral("productList"),
+        Catalog::listItems(products, 0, std::min<qint64>(qint64(products.size()), Paging::defaultPageSize),
+                           request.origin));
     return StoreReply::success(reply);
 }
 
@@ -78,15 +79,16 @@ StoreReply HomeFeedRoutes::flashClock(const StoreRequest &request)
     return StoreReply::success(flashSaleFields(request.origin));
 }
 
+StoreReply HomeFeedRoutes::flashPage(const StoreRequest &request)
+{
+    QJsonObject reply = flashSaleFields(request.origin);
+    m_feed.insertFlashSaleStory(reply);
+    return StoreReply::success(reply);
+}
+
 StoreReply HomeFeedRoutes::recommendations(const StoreRequest &request) const
 {
-    const std::optional<qint64> page = request.integerParameter(QStringLiteral("currentPage"));
-    if (!page || *page < 1) return StoreReply::refusal(1, QStringLiteral("页码无效"));
-    const std::optional<qint64> size = request.integerParameter(QStringLiteral("number"), firstPageSize);
-    if (!size || *size < 1 || *size > maxPageSize)
-        return StoreReply::refusal(1, QStringLiteral("每页数量应在 1 到 %1 之间").arg(maxPageSize));
-    return StoreReply::success(
-        {{QStringLiteral("result"), recommendationPage(request.origin, *page, *size)}});
+    return Paging::productPage(request, m_catalog.recommended());
 }
 
 StoreReply HomeFeedRoutes::restartFlash(const StoreRequest &request)
@@ -98,16 +100,4 @@ StoreReply HomeFeedRoutes::restartFlash(const StoreRequest &request)
     restartFlashSale(*seconds);
     return StoreReply::success(
         {{QStringLiteral("currentTime"), m_now()}, {QStringLiteral("flashEndTime"), m_flashEndTime}});
-}
-
-QJsonArray HomeFeedRoutes::recommendationPage(const QString &origin, qint64 page, qint64 size) const
-{
-    const auto &products = m_catalog.products();
-    const qint64 total = qint64(products.size());
-    QJsonArray list;
-    if (page > total)  // also keeps (page - 1) * size far from overflowing
-        return list;
-    for (qint64 i = (page - 1) * size; i < std::min(total, page * size); ++i)
-        list.append(Catalog::listItem(products[size_t(i)], origin));
-    return list;
 }

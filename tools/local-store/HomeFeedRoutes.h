@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 
 #include <functional>
@@ -13,11 +13,12 @@ class Catalog;
 class HomeFeed;
 class RouteTable;
 
-// The home feed's calls: the whole feed (/home/v4), the flash-sale clock (/fresh/product) and the
-// pages of recommended products (/recom/product), plus the store-only restart of the flash sale.
-// The only state is when the flash sale ends. Sales run in cycles, so a client left open keeps a live
-// feed: a few minutes after start or restart the sale ends, and after a short break the next one starts
-// with the length from home.json. During the break the replies carry the sale that has just ended.
+// The home feed's calls: the whole feed (/home/v4), the flash-sale clock (/fresh/product), the
+// flash-sale page (/fresh/product/v4) and the pages of recommended products (/recom/product), plus the
+// store-only restart of the flash sale. The only state is when the flash sale ends. Sales run in
+// cycles, so a client left open keeps a live feed: a few minutes after start or restart the sale ends,
+// and after a short break the next one starts with the length from home.json. During the break the
+// replies carry the sale that has just ended.
 class HomeFeedRoutes {
 public:
     // Milliseconds since 1970, as every reply's `currentTime` carries them.
@@ -36,16 +37,14 @@ public:
     std::optional<qint64> runningFlashEnd();
 
     static constexpr qint64 maxFlashSeconds = 24 * 3600;
-    static constexpr qint64 maxPageSize = 100;
 
 private:
     StoreReply wholeFeed(const StoreRequest &request);
     StoreReply flashClock(const StoreRequest &request);
+    StoreReply flashPage(const StoreRequest &request);
     StoreReply recommendations(const StoreRequest &request) const;
     StoreReply restartFlash(const StoreRequest &request);
 
-    // Page `page` (from 1) of `size` recommended products; empty past the end.
-    QJsonArray recommendationPage(const QString &origin, qint64 page, qint64 size) const;
     // `currentTime` and the flash sale as they are now.
     QJsonObject flashSaleFields(const QString &origin);
     // When the sale ends, moving on to the next sale once the break after the last one is over.

@@ -14,6 +14,7 @@
 #include "CartRoutes.h"
 #include "Carts.h"
 #include "Catalog.h"
+#include "CatalogRoutes.h"
 #include "CheckoutRoutes.h"
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
@@ -37,6 +38,7 @@
 #include "ReviewRoutes.h"
 #include "Reviews.h"
 #include "RouteTable.h"
+#include "SearchRoutes.h"
 #include "Sessions.h"
 #include "Shelf.h"
 #include "SmsCodes.h"
@@ -46,6 +48,8 @@
 #include "StoreClock.h"
 #include "StoreServer.h"
 #include "StoreSettings.h"
+#include "TagRoutes.h"
+#include "ThemeRoutes.h"
 #include "Uploads.h"
 
 namespace {
@@ -97,6 +101,10 @@ struct LocalStore::Parts {
           afterSaleStaff(cases, orders),
           cartRoutes(carts, sessions),
           reportRoutes(reports, *database, sessions, clock, likes, notices),
+          search(catalog),
+          catalogs(catalog),
+          tags(catalog),
+          themes(feed),
           server([this](const StoreRequest &request) { return answer(request); })
     {
         homeFeed.setNow([this] { return clock.nowMs(); });
@@ -175,6 +183,10 @@ struct LocalStore::Parts {
         afterSaleStaff.addTo(routes);
         shelf.addTo(routes);
         cartRoutes.addTo(routes);
+        search.addTo(routes);
+        catalogs.addTo(routes);
+        tags.addTo(routes);
+        themes.addTo(routes);
         media.addPageAt(routes, kAfterSaleRulesPath, kAfterSaleRulesPage);
         reportRoutes.addTo(routes);
     }
@@ -219,6 +231,10 @@ struct LocalStore::Parts {
     AfterSaleStaffRoutes afterSaleStaff;
     CartRoutes cartRoutes;
     ReportRoutes reportRoutes;
+    SearchRoutes search;
+    CatalogRoutes catalogs;
+    TagRoutes tags;
+    ThemeRoutes themes;
     RouteTable routes;
     StoreServer server;
 };

@@ -22,6 +22,12 @@ StoreRequest StoreRequest::firstEntry() const
 }
 
 QString StoreRequest::text(const QString &name) const { return parameter(name).toString(); }
+QString StoreRequest::textParameter(const QString &name) const { return textOf(parameter(name)); }
+
+QString StoreRequest::textOf(const QJsonValue &value)
+{
+    return value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+}
 
 std::optional<qint64> StoreRequest::integerParameter(const QString &name,
                                                      std::optional<qint64> whenAbsent) const

@@ -36,6 +36,10 @@ struct StoreRequest {
     QJsonValue parameter(const QString &name) const;
     // A parameter sent as a text; empty when it is absent or not a text.
     QString text(const QString &name) const;
+    // A parameter sent as a text or as a whole number (an id), as its text; empty when absent.
+    QString textParameter(const QString &name) const;
+    // The same for one value (an element of a list parameter).
+    static QString textOf(const QJsonValue &value);
     // A whole number sent as a JSON number or as digits in a text; `whenAbsent` when the parameter is
     // not there, nullopt when it is there but not a whole number.
     std::optional<qint64> integerParameter(const QString &name,
