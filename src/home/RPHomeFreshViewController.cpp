@@ -1,7 +1,26 @@
 #include "home/RPHomeFreshViewController.h"
 
+#include "platform/services/Settings.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RefreshHeader.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/shared/RPSHopDateButton.h"
+#include "ui/shared/RPTagDetailCollectionViewCell.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HomeFreshScene.h"
+#include "ui/shared/scenes/ProductDetailScene.h"
+
+#include "home/HomeCartButton.h"
+#include "home/ProductGrid.h"
+#include "home/RPHomeFreshViewCollectionReusableView.h"
+
+namespace {
+
+const QString kHeader = QStringLiteral("head");
+
+}  // namespace
 
 void RPHomeFreshViewController::registerScene()
 {
@@ -11,5 +30,103 @@ void RPHomeFreshViewController::registerScene()
 void RPHomeFreshViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
+    requestNewProductList();
+    initCollectView();
+    setupRefresh();
     setUpCenterTitle(QStringLiteral("闪购专场"));
+    m_btn = homecart::addCartButton(*this, -1);
+}
+
+void RPHomeFreshViewController::viewWillAppear(bool animated)
+{
+    RPBaseViewController::viewWillAppear(animated);
+    m_btn->addShopCounts();
+}
+
+void RPHomeFreshViewController::viewWillDisappear(bool animated)
+{
+    RPBaseViewController::viewWillDisappear(animated);
+    // Out of its navigation stack the page is closing: nothing is left to count down for.
+    if (!navigationController()) m_countdown.stop();
+}
+
+void RPHomeFreshViewController::requestNewProductList()
+{
+    RPRequest::requestGetWithPath(
+        platform::Settings::current().hosts.mainApi + QStringLiteral("/fresh/product/v4"), platform::Value(),
+        [page = std::static_pointer_cast<RPHomeFreshViewController>(shared_from_this())](
+            const ResponseEnvelope &envelope) { page->saleArrived(envelope); });
+}
+
+void RPHomeFreshViewController::saleArrived(const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) {
+        showRefusalAndLeave(envelope.result().text());
+        return;
+    }
+    const platform::Value &reply = envelope.dictionary();
+    m_tagEntity = RPTagDetailEntity();
+    m_tagEntity.initFreshWidthDictionary(reply);
+    m_contents = RPHomeLightProductEntity::flashProductsWithReply(reply);
+    m_countdown.restart(m_contents, weak_from_this(), [this] { requestNewProductList(); });
+    if (const auto header = m_collectView ? m_collectView->refreshHeader() : nullptr) header->endRefreshing();
+    if (m_collectView) m_collectView->reloadData();
+}
+
+void RPHomeFreshViewController::refreshTime() { m_countdown.step(); }
+
+void RPHomeFreshViewController::initCollectView()
+{
+    const double height = platform::screen::height() - kNavHeight;
+    m_collectView = productgrid::make(QRectF(0, kNavHeight, platform::screen::width(), height));
+    m_collectView->registerHeaderClass<RPHomeFreshViewCollectionReusableView>(kHeader);
+    const auto self = std::static_pointer_cast<RPHomeFreshViewController>(shared_from_this());
+    m_collectView->setDataSource(self);
+    m_collectView->setDelegate(self);
+    view()->addSubview(m_collectView);
+}
+
+void RPHomeFreshViewController::setupRefresh()
+{
+    m_collectView->setRefreshHeader(platform::RefreshHeader::withAction([weak = weak_from_this(), this] {
+        if (const auto page = weak.lock()) requestNewProductList();
+    }));
+}
+
+void RPHomeFreshViewController::rightBarItemPress(platform::Button *) { homecart::openCart(*this); }
+
+int RPHomeFreshViewController::numberOfItems(platform::CollectionView &, int)
+{
+    return int(m_contents.size());
+}
+
+std::shared_ptr<platform::CollectionViewCell> RPHomeFreshViewController::cellForItem(
+    platform::CollectionView &collectionView, const platform::IndexPath &indexPath)
+{
+    auto card = std::static_pointer_cast<RPTagDetailCollectionViewCell>(
+        collectionView.dequeueReusableCell(QStringLiteral("cell"), indexPath));
+    card->initWithEntity(m_contents[size_t(indexPath.row)]);
+    return card;
+}
+
+std::shared_ptr<platform::ReusableView> RPHomeFreshViewController::headerForSection(
+    platform::CollectionView &collectionView, int section)
+{
+    auto header = std::static_pointer_cast<RPHomeFreshViewCollectionReusableView>(
+        collectionView.dequeueReusableHeader(kHeader, section));
+    header->initWithEntity(m_tagEntity, tempTime());
+    return header;
+}
+
+QSizeF RPHomeFreshViewController::referenceSizeForHeader(platform::CollectionView &, int)
+{
+    const double width = platform::screen::width();
+    return QSizeF(width, m_tagEntity.getFreshRecomdHeigh() + width * 0.5 + 30);
+}
+
+void RPHomeFreshViewController::didSelectItem(platform::CollectionView &,
+                                              const platform::IndexPath &indexPath)
+{
+    SceneOpener::push(*this,
+                      ProductDetailScene{m_contents[size_t(indexPath.row)]->productId, /*isFlash=*/false});
 }

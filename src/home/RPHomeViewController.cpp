@@ -233,39 +233,10 @@ void RPHomeViewController::productsArrived(const ProductPager::Request &request,
 void RPHomeViewController::restartCountdown(
     const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &flashProducts)
 {
-    if (flashProducts.empty()) {
-        return;
-    }
-    stopCountdown();
-    const RPHomeLightProductEntity &first = *flashProducts.front();
-    m_tempTime = first.flashEndTime - first.flashCurrentTime;
-    if (m_tempTime > 0) {
-        m_reloadedForEndedSale = false;
-    } else if (m_reloadedForEndedSale) {
-        return;
-    }
-    m_myTimer = platform::Timer::scheduled(kCountdownInterval, true, weak_from_this(),
-                                           [this](platform::Timer &) { refreshTime(); });
+    m_countdown.restart(flashProducts, weak_from_this(), [this] { requestNewHomeInfo(); });
 }
 
-void RPHomeViewController::stopCountdown()
-{
-    if (m_myTimer) {
-        m_myTimer->invalidate();
-        m_myTimer.reset();
-    }
-}
-
-void RPHomeViewController::refreshTime()
-{
-    if (m_tempTime <= 0) {
-        stopCountdown();
-        m_reloadedForEndedSale = true;
-        requestNewHomeInfo();
-        return;
-    }
-    m_tempTime -= 1;
-}
+void RPHomeViewController::refreshTime() { m_countdown.step(); }
 
 // Grid ----------------------------------------------------------------------------------------------
 
@@ -358,7 +329,7 @@ std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::cellForItem(
         case Flash: {
             auto cell =
                 dequeueBlock<RPHomeFlashCollectionViewCell>(collectionView, kFlashCell, indexPath, feed);
-            cell->initWithArray(m_feed.freshProducts, m_feed.flashBackqImgUrl, m_tempTime,
+            cell->initWithArray(m_feed.freshProducts, m_feed.flashBackqImgUrl, tempTime(),
                                 m_feed.freshProductTitle, m_feed.freshProductRecomend);
             return cell;
         }

@@ -17,6 +17,7 @@
 #include "ui/shared/RPTagDetailProductEntity.h"
 
 #include "home/HomeFeedRecords.h"
+#include "home/SaleCountdown.h"
 
 class HomeFeedEmptyView;
 class RPSHopDateButton;
@@ -36,7 +37,7 @@ class RPHomeViewController : public RPBaseViewController,
                              public platform::CollectionViewDelegate {
 public:
     enum Section { Banners, Catalogs, Flash, Themes, PriceZones, Products, SectionCount };
-    static constexpr double kCountdownInterval = 1.0;
+    static constexpr double kCountdownInterval = SaleCountdown::kInterval;
     // Only the first recommended products are counted one by one in the analytics.
     static constexpr int kCountedProducts = 50;
 
@@ -110,8 +111,8 @@ public:
     // The page the next recommendations request asks for, and whether the list has ended.
     qint64 index() const { return m_pager.index(); }
     bool isFinished() const { return m_pager.isFinished(); }
-    const std::shared_ptr<platform::Timer> &myTimer() const { return m_myTimer; }
-    double tempTime() const { return m_tempTime; }
+    const std::shared_ptr<platform::Timer> &myTimer() const { return m_countdown.timer(); }
+    double tempTime() const { return m_countdown.tempTime(); }
     const std::shared_ptr<RPSHopDateButton> &btn() const { return m_btn; }
     // Shown while the feed has failed to load and nothing has been shown yet; null otherwise.
     std::shared_ptr<HomeFeedEmptyView> emptyView() const;
@@ -120,12 +121,7 @@ private:
     void homeInfoArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
     void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
     void sendProductsRequest(const ProductPager::Request &request);
-    // Counts the sale of `flashProducts` down from its first product's time left. A sale found over
-    // reloads the feed once at the next step; once the feed has reloaded for a sale that ran out, an
-    // answer that finds the sale still over starts no countdown, since the feed would only reload every
-    // second to learn it again. A sale with time left counts down afresh.
     void restartCountdown(const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &flashProducts);
-    void stopCountdown();
     std::shared_ptr<platform::RefreshFooter> refreshFooter() const;
     void endRefreshing();
     void showEmptyState();
@@ -135,9 +131,7 @@ private:
     std::shared_ptr<platform::CollectionView> m_colletionView;
     HomeFeedRecords m_feed;
     ProductPager m_pager;
-    std::shared_ptr<platform::Timer> m_myTimer;
-    double m_tempTime = 0;
-    bool m_reloadedForEndedSale = false;
+    SaleCountdown m_countdown;
     bool m_feedShown = false;  // a whole-feed answer has filled the grid
     std::shared_ptr<HomeFeedEmptyView> m_emptyView;
     std::shared_ptr<RPSHopDateButton> m_btn;

@@ -172,6 +172,18 @@ void RPBaseViewController::showRefusal(const QString &message)
     std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList())->show();
 }
 
+void RPBaseViewController::showRefusalAndLeave(const QString &message)
+{
+    const auto alert =
+        std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList());
+    alert->setCompletion([weak = weak_from_this()](int) {
+        const auto self = weak.lock();
+        platform::NavigationController *navigation = self ? self->navigationController() : nullptr;
+        if (navigation && navigation->topViewController() == self) navigation->popViewController(true);
+    });
+    alert->show();
+}
+
 void RPBaseViewController::sysVersionShowAlertView()
 {
     if (platform::Settings::current().device.systemVersionNumber() >= 8) {

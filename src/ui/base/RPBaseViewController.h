@@ -73,6 +73,9 @@ public:
     // An alert with `message` under the single button "确认", as screens answer a refused request;
     // nothing when that very alert is already on screen.
     static void showRefusal(const QString &message);
+    // The same alert for a screen that cannot go on without what it was refused (a list whose first
+    // load failed): its button closes the screen, unless the screen is no longer on top by then.
+    void showRefusalAndLeave(const QString &message);
 
     // Asks whether to leave an unfinished review: from system version 8 an alert presented by this
     // screen whose "确定" dismisses it; below 8 an alert view whose buttons (cancel "取消" at 0, "确定"

@@ -1,7 +1,5 @@
 #include "ui/shared/CardText.h"
 
-#include <QSizeF>
-
 #include <cmath>
 
 #include "platform/ui/Font.h"
@@ -22,16 +20,18 @@ QString yuan(const QString &price) { return QStringLiteral("¥") + price; }
 
 double width(const QString &text, double fontSize)
 {
-    const QSizeF box(platform::screen::width(), kMeasureHeight);
-    return platform::TextMeasurer::shared().boundingSize(text, platform::Font::system(fontSize), box).width();
+    return size(text, fontSize, platform::screen::width()).width();
+}
+
+QSizeF size(const QString &text, double fontSize, double boxWidth)
+{
+    const QSizeF box(boxWidth, kMeasureHeight);
+    return platform::TextMeasurer::shared().boundingSize(text, platform::Font::system(fontSize), box);
 }
 
 double steppedHeight(const QString &text, double fontSize, double width)
 {
-    const double measured =
-        platform::TextMeasurer::shared()
-            .boundingSize(text, platform::Font::system(fontSize), QSizeF(width, kMeasureHeight))
-            .height();
+    const double measured = size(text, fontSize, width).height();
     return std::floor(measured / kHeightStep) * kHeightStep + kHeightStep;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 namespace platform {
@@ -7,7 +8,8 @@ class Label;
 class View;
 }  // namespace platform
 
-// Text measuring, prices and the struck-through former price, shared by the product cards and rows.
+// Text measuring, prices and the struck-through former price, shared by the product cards, the rows
+// and the headers above the product grids.
 namespace cardtext {
 
 // `price` after the currency sign.
@@ -16,6 +18,10 @@ QString yuan(const QString &price);
 // The width of `text` in the system font of `fontSize` points, wrapped in a box as wide as the screen
 // (and 10000 points high), as the cards size their price labels: a label is exactly as wide as its text.
 double width(const QString &text, double fontSize);
+
+// The size of `text` wrapped in `boxWidth` at the system font of `fontSize` points (10000 points high
+// at most), as headers size their descriptions.
+QSizeF size(const QString &text, double fontSize, double boxWidth);
 
 // The height rows give a text: `text` wrapped in `width` in the system font of `fontSize` (at most
 // 10000 points), brought down to a multiple of 15 points, plus 15. No text gives 15.

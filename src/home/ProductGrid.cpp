@@ -1,0 +1,40 @@
+#include "home/ProductGrid.h"
+
+#include "ui/shared/RPTagDetailCollectionViewCell.h"
+
+#include "home/RPTagSelectLayout.h"
+
+namespace productgrid {
+
+namespace {
+
+constexpr double kLineSpacing = 10;
+constexpr double kSideInset = 12;
+constexpr double kTopInset = 10;
+constexpr double kCardTextHeight = 88;
+
+}  // namespace
+
+QSizeF cardSize()
+{
+    const double width = (platform::screen::width() - 20) * 0.5 - 5 - 2.5;
+    return QSizeF(width, width + kCardTextHeight);
+}
+
+QColor background() { return QColor(236, 237, 239); }
+
+std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
+{
+    auto layout = std::make_shared<RPTagSelectLayout>();
+    layout->setMinimumInteritemSpacing(0);
+    layout->setMinimumLineSpacing(kLineSpacing);
+    layout->setSectionInset(platform::EdgeInsets{kTopInset, kSideInset, 0, kSideInset});
+    layout->setItemSize(cardSize());
+    auto grid = platform::makeView<platform::CollectionView>(frame, layout);
+    grid->registerClass<RPTagDetailCollectionViewCell>(QStringLiteral("cell"));
+    grid->setBackgroundColor(background());
+    grid->setShowsVerticalScrollIndicator(false);
+    return grid;
+}
+
+}  // namespace productgrid
