@@ -1,6 +1,8 @@
 #include "home/ProductGrid.h"
 
 #include "ui/shared/RPTagDetailCollectionViewCell.h"
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/ProductDetailScene.h"
 
 #include "home/RPTagSelectLayout.h"
 
@@ -35,6 +37,21 @@ std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
     grid->setBackgroundColor(background());
     grid->setShowsVerticalScrollIndicator(false);
     return grid;
+}
+
+std::shared_ptr<platform::CollectionViewCell> card(platform::CollectionView &grid,
+                                                   const platform::IndexPath &indexPath,
+                                                   const std::shared_ptr<ProductCardRecord> &record)
+{
+    auto card = std::static_pointer_cast<RPTagDetailCollectionViewCell>(
+        grid.dequeueReusableCell(QStringLiteral("cell"), indexPath));
+    card->initWithEntity(record);
+    return card;
+}
+
+void openProduct(RPBaseViewController &screen, const QString &productId)
+{
+    SceneOpener::push(screen, ProductDetailScene{productId, /*isFlash=*/false});
 }
 
 }  // namespace productgrid

@@ -7,20 +7,12 @@
 #include "net/RPRequest.h"
 
 #include "ui/shared/RPSHopDateButton.h"
-#include "ui/shared/RPTagDetailCollectionViewCell.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HomeFreshScene.h"
-#include "ui/shared/scenes/ProductDetailScene.h"
 
 #include "home/HomeCartButton.h"
 #include "home/ProductGrid.h"
 #include "home/RPHomeFreshViewCollectionReusableView.h"
-
-namespace {
-
-const QString kHeader = QStringLiteral("head");
-
-}  // namespace
 
 void RPHomeFreshViewController::registerScene()
 {
@@ -77,13 +69,8 @@ void RPHomeFreshViewController::refreshTime() { m_countdown.step(); }
 
 void RPHomeFreshViewController::initCollectView()
 {
-    const double height = platform::screen::height() - kNavHeight;
-    m_collectView = productgrid::make(QRectF(0, kNavHeight, platform::screen::width(), height));
-    m_collectView->registerHeaderClass<RPHomeFreshViewCollectionReusableView>(kHeader);
-    const auto self = std::static_pointer_cast<RPHomeFreshViewController>(shared_from_this());
-    m_collectView->setDataSource(self);
-    m_collectView->setDelegate(self);
-    view()->addSubview(m_collectView);
+    m_collectView =
+        productgrid::install<RPHomeFreshViewCollectionReusableView, RPHomeFreshViewController>(*this);
 }
 
 void RPHomeFreshViewController::setupRefresh()
@@ -103,17 +90,14 @@ int RPHomeFreshViewController::numberOfItems(platform::CollectionView &, int)
 std::shared_ptr<platform::CollectionViewCell> RPHomeFreshViewController::cellForItem(
     platform::CollectionView &collectionView, const platform::IndexPath &indexPath)
 {
-    auto card = std::static_pointer_cast<RPTagDetailCollectionViewCell>(
-        collectionView.dequeueReusableCell(QStringLiteral("cell"), indexPath));
-    card->initWithEntity(m_contents[size_t(indexPath.row)]);
-    return card;
+    return productgrid::card(collectionView, indexPath, m_contents[size_t(indexPath.row)]);
 }
 
 std::shared_ptr<platform::ReusableView> RPHomeFreshViewController::headerForSection(
     platform::CollectionView &collectionView, int section)
 {
     auto header = std::static_pointer_cast<RPHomeFreshViewCollectionReusableView>(
-        collectionView.dequeueReusableHeader(kHeader, section));
+        collectionView.dequeueReusableHeader(productgrid::kHeader, section));
     header->initWithEntity(m_tagEntity, tempTime());
     return header;
 }
@@ -127,6 +111,5 @@ QSizeF RPHomeFreshViewController::referenceSizeForHeader(platform::CollectionVie
 void RPHomeFreshViewController::didSelectItem(platform::CollectionView &,
                                               const platform::IndexPath &indexPath)
 {
-    SceneOpener::push(*this,
-                      ProductDetailScene{m_contents[size_t(indexPath.row)]->productId, /*isFlash=*/false});
+    productgrid::openProduct(*this, m_contents[size_t(indexPath.row)]->productId);
 }

@@ -1,6 +1,32 @@
 #include "home/RPSujectViewController.h"
 
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/Settings.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/base/UIColorHex.h"
+
+#include "ui/shared/RPSHopDateButton.h"
+#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
+
+#include "home/HomeCartButton.h"
+#include "home/ProductGrid.h"
+#include "home/RPSubjectHeadCollectionReusableView.h"
+
+using platform::Value;
+using recordfields::asSent;
+
+namespace {
+
+// The checkout screens and carts set the delegate's hold time to 0 and no one sets anything else;
+// the button does not use it anyway.
+constexpr qint64 kShopTime = 0;
+
+QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
+
+}  // namespace
 
 void RPSujectViewController::registerScene()
 {
@@ -10,5 +36,74 @@ void RPSujectViewController::registerScene()
 void RPSujectViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
-    setUpCenterTitle(QStringLiteral("专题"));
+    startPaging(productgrid::install<RPSubjectHeadCollectionReusableView, RPSujectViewController>(*this, 10));
+    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    m_btn = homecart::addCartButton(*this, kShopTime);
+}
+
+void RPSujectViewController::viewWillAppear(bool animated)
+{
+    RPBaseViewController::viewWillAppear(animated);
+    m_btn->addShopCounts();
+}
+
+void RPSujectViewController::requestPage(const ProductPager::Request &request)
+{
+    Value parameters = Value::Object{{QStringLiteral("token"), stored(QStringLiteral("token"))},
+                                     {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
+                                     {QStringLiteral("themeId"), m_inputs.themeId},
+                                     {QStringLiteral("currentPage"), request.page},
+                                     {QStringLiteral("number"), QStringLiteral("20")}};
+    if (!m_inputs.isHeadView) {
+        parameters.insert(QStringLiteral("plusAddPrice"), m_inputs.plusAddPrice);
+        parameters.insert(QStringLiteral("plusPrice"), m_inputs.plusPrice);
+    }
+    const QString path =
+        m_inputs.isHeadView ? QStringLiteral("/theme/detail") : QStringLiteral("/themeprice/detail");
+    RPRequest::requestPostWithPath(
+        platform::Settings::current().hosts.mainApi + path, parameters,
+        [page = std::static_pointer_cast<RPSujectViewController>(shared_from_this()),
+         request](const ResponseEnvelope &envelope) { page->themeArrived(request, envelope); });
+}
+
+void RPSujectViewController::themeArrived(const ProductPager::Request &request,
+                                          const ResponseEnvelope &envelope)
+{
+    const std::optional<Value> reply = productsArrived(request, envelope, QStringLiteral("productList"));
+    if (reply && !m_model) fillModel(*reply);
+}
+
+// Made once, from the first good answer; with several header items the last one wins.
+void RPSujectViewController::fillModel(const Value &reply)
+{
+    RPSubjectHeadModel model;
+    const Value::Array &items = reply[QStringLiteral("result")].array();
+    for (const Value &item : items) {
+        model.title = asSent(item[QStringLiteral("title")]);
+        model.detail = asSent(item[QStringLiteral("description")]);
+        model.recommend = asSent(item[QStringLiteral("recommend")]);
+        model.imageUrlBig = asSent(item[QStringLiteral("imageUrlBig")]);
+    }
+    model.salesCounts = asSent(reply[QStringLiteral("salesCounts")]);
+    m_model = model;
+    setUpCenterTitle(items.empty() ? Value().text() : model.title);
+}
+
+void RPSujectViewController::rightBarItemPress(platform::Button *) { homecart::openCart(*this); }
+
+std::shared_ptr<platform::ReusableView> RPSujectViewController::headerForSection(
+    platform::CollectionView &collectionView, int section)
+{
+    auto header = std::static_pointer_cast<RPSubjectHeadCollectionReusableView>(
+        collectionView.dequeueReusableHeader(productgrid::kHeader, section));
+    header->initWithEntity(m_model ? &*m_model : nullptr);
+    return header;
+}
+
+QSizeF RPSujectViewController::referenceSizeForHeader(platform::CollectionView &, int)
+{
+    if (!m_inputs.isHeadView) return QSizeF();
+    const double width = platform::screen::width();
+    const double detail = m_model ? RPSubjectHeadCollectionReusableView::detailHeight(m_model->detail) : 0;
+    return QSizeF(width, detail + 30 + width * 0.5);
 }

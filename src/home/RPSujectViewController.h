@@ -2,14 +2,21 @@
 
 #include <QString>
 
-#include "ui/base/RPBaseViewController.h"
+#include <memory>
+#include <optional>
 
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/SujectScene.h"
 
-// The theme page: one theme's products, with the theme's header picture (`isHeadView`) or, for a price
-// zone, without it and with the zone's add-on prices. Shows its title until the page itself is built.
-class RPSujectViewController : public RPBaseViewController, public SceneInputs<SujectScene> {
+#include "home/PagedProductPage.h"
+#include "home/RPSubjectHeadModel.h"
+
+class RPSHopDateButton;
+
+// The theme page: one theme's products in a paged two-column grid under a header with the theme's
+// picture, slogan, shoppers and description; the bar carries the theme's title. A price zone (no
+// `isHeadView`) shows the same grid without the header, asked for with the zone's add-on prices.
+class RPSujectViewController : public PagedProductPage, public SceneInputs<SujectScene> {
 public:
     // The scene "RPSujectViewController" of the storyboard "Report".
     static void registerScene();
@@ -21,7 +28,25 @@ public:
     QString plusAddPrice() const { return m_inputs.plusAddPrice; }
 
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void rightBarItemPress(platform::Button *sender) override;
+
+    std::shared_ptr<platform::ReusableView> headerForSection(platform::CollectionView &collectionView,
+                                                             int section) override;
+    QSizeF referenceSizeForHeader(platform::CollectionView &, int section) override;
+
+    // The header made from the first good answer; none before it.
+    const std::optional<RPSubjectHeadModel> &model() const { return m_model; }
+    const std::shared_ptr<RPSHopDateButton> &btn() const { return m_btn; }
+
+protected:
+    void requestPage(const ProductPager::Request &request) override;
 
 private:
+    void themeArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void fillModel(const platform::Value &reply);
+
     SujectScene m_inputs{{}, false};
+    std::optional<RPSubjectHeadModel> m_model;
+    std::shared_ptr<RPSHopDateButton> m_btn;
 };

@@ -1,6 +1,16 @@
 #include "home/RPTagDetailViewController.h"
 
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/Settings.h"
+
+#include "net/RPRequest.h"
+
 #include "ui/shared/SceneOpener.h"
+
+#include "home/ProductGrid.h"
+#include "home/RPCollectionReusableView.h"
+
+using platform::Value;
 
 void RPTagDetailViewController::registerScene()
 {
@@ -10,5 +20,45 @@ void RPTagDetailViewController::registerScene()
 void RPTagDetailViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
+    startPaging(productgrid::install<RPCollectionReusableView, RPTagDetailViewController>(*this));
     setUpCenterTitle(QStringLiteral("标签详情"));
+}
+
+void RPTagDetailViewController::requestPage(const ProductPager::Request &request)
+{
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    const Value parameters =
+        Value::Object{{QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
+                      {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))},
+                      {QStringLiteral("pid"), m_inputs.tagId},
+                      {QStringLiteral("currentPage"), request.page},
+                      {QStringLiteral("number"), QStringLiteral("20")}};
+    RPRequest::requestPostWithPath(
+        platform::Settings::current().hosts.mainApi + QStringLiteral("/catalog/product"), parameters,
+        [page = std::static_pointer_cast<RPTagDetailViewController>(shared_from_this()),
+         request](const ResponseEnvelope &envelope) { page->listArrived(request, envelope); });
+}
+
+// The first page names the list again.
+void RPTagDetailViewController::listArrived(const ProductPager::Request &request,
+                                            const ResponseEnvelope &envelope)
+{
+    const std::optional<Value> reply = productsArrived(request, envelope, QStringLiteral("result"));
+    if (!reply || request.page != 1) return;
+    m_tagEntity.emplace();
+    m_tagEntity->initNewWithDictionary(*reply);
+}
+
+std::shared_ptr<platform::ReusableView> RPTagDetailViewController::headerForSection(
+    platform::CollectionView &collectionView, int section)
+{
+    auto header = std::static_pointer_cast<RPCollectionReusableView>(
+        collectionView.dequeueReusableHeader(productgrid::kHeader, section));
+    header->initWithEntity(m_tagEntity ? &*m_tagEntity : nullptr);
+    return header;
+}
+
+QSizeF RPTagDetailViewController::referenceSizeForHeader(platform::CollectionView &, int)
+{
+    return QSizeF(platform::screen::width(), RPCollectionReusableView::kHeight);
 }

@@ -95,6 +95,22 @@ protected:
         return items;
     }
 
+    // `path` answers the pages its requests ask for (`currentPage`, `number`) of a list of `total`
+    // products with the ids 1 to `total`, under `key`, beside the fields of `reply`.
+    void routeProducts(const QString &path, int total, const QString &key = QStringLiteral("result"),
+                       const Value &reply = Value::Object{}, int delayMs = 0)
+    {
+        store.route(path, [=](const RecordedRequest &request) {
+            const Value body = request.json.value_or(Value());
+            const int page = int(body[QStringLiteral("currentPage")].intValue());
+            const int size = int(body[QStringLiteral("number")].intValue());
+            const int first = (page - 1) * size + 1;
+            Value answer = success(reply);
+            answer.insert(key, products(first, std::max(0, std::min(size, total - first + 1))));
+            return TestReply::json(answer).delayed(delayMs);
+        });
+    }
+
     // The JSON body of every request to `path` so far, in order.
     std::vector<Value> bodies(const QString &path) const
     {

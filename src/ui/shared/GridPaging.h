@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/ScrollView.h"
+
+#include "ui/shared/PagedRecords.h"
+
+// The paging of a screen's product grid: its records and pager (PagedRecords), the page requests it
+// starts through the screen's `send`, one at a time, and the grid's pull-down header and load-more
+// footer, which every answer ends. The screen attaches the controls with the actions it wants and
+// calls reload(), itemWillShow() and loadMore() from them and from its grid.
+template <class Record>
+class GridPaging {
+public:
+    using Send = std::function<void(const ProductPager::Request &)>;
+    using Records = typename PagedRecords<Record>::Records;
+
+    // `send` starts the request and hands its answer to pageArrived or pageFailed; it must not keep
+    // the screen alive (the screen owns this).
+    explicit GridPaging(Send send) : m_send(std::move(send)) {}
+
+    PagedRecords<Record> list;
+
+    void setGrid(const std::shared_ptr<platform::ScrollView> &grid) { m_grid = grid; }
+    // Gives the grid a pull-down header that reloads and, when `withFooter` (systems below 8), a
+    // load-more footer. `owner`, the screen, guards their actions.
+    void addRefreshControls(const std::weak_ptr<const void> &owner, bool withFooter)
+    {
+        const auto grid = m_grid.lock();
+        if (!grid) return;
+        grid->setRefreshHeader(platform::RefreshHeader::withAction([owner, this] {
+            if (const auto alive = owner.lock()) reload();
+        }));
+        if (!withFooter) return;
+        grid->setRefreshFooter(platform::RefreshFooter::withAction([owner, this] {
+            if (const auto alive = owner.lock()) loadMore();
+        }));
+    }
+
+    // Page 1 again; an answer still on its way for the list before is dropped when it comes.
+    void reload()
+    {
+        if (const auto footer = refreshFooter()) footer->resetNoMoreData();
+        m_send(list.pager.reload());
+    }
+    // The grid is about to show item `row`: the next page when it is the fifth before the end.
+    void itemWillShow(qint64 row)
+    {
+        if (const auto request = list.pager.nextPageForRow(row, list.count())) m_send(*request);
+    }
+    // The footer asks: the next page, or, while one is on its way or after the last, nothing to wait for.
+    void loadMore()
+    {
+        if (const auto request = list.pager.nextPage()) {
+            m_send(*request);
+        } else if (const auto footer = refreshFooter()) {
+            list.pager.isFinished() ? footer->endRefreshingWithNoMoreData() : footer->endRefreshing();
+        }
+    }
+
+    // Takes the records of an answer and ends the controls; an empty page tells the footer there is
+    // no more. Dropped (nothing changed) for an answer that belongs to a list reloaded since.
+    ProductPager::Outcome pageArrived(const ProductPager::Request &request, Records records)
+    {
+        const ProductPager::Outcome outcome = list.pageArrived(request, std::move(records));
+        if (outcome == ProductPager::Outcome::Dropped) return outcome;
+        endRefreshing();
+        if (outcome == ProductPager::Outcome::End) {
+            if (const auto footer = refreshFooter()) footer->endRefreshingWithNoMoreData();
+        }
+        return outcome;
+    }
+    // A failed request ends the controls; false when it belongs to a list reloaded since.
+    bool pageFailed(const ProductPager::Request &request)
+    {
+        if (!list.pager.pageFailed(request)) return false;
+        endRefreshing();
+        return true;
+    }
+
+private:
+    std::shared_ptr<platform::RefreshFooter> refreshFooter() const
+    {
+        const auto grid = m_grid.lock();
+        return grid ? grid->refreshFooter() : nullptr;
+    }
+    void endRefreshing() const
+    {
+        const auto grid = m_grid.lock();
+        if (!grid) return;
+        if (const auto header = grid->refreshHeader()) header->endRefreshing();
+        if (const auto footer = grid->refreshFooter()) footer->endRefreshing();
+    }
+
+    Send m_send;
+    std::weak_ptr<platform::ScrollView> m_grid;
+};
