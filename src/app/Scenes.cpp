@@ -26,7 +26,10 @@
 #include "checkout/RPPaySuccessViewController.h"
 #include "checkout/RPPayViewController.h"
 #include "checkout/RPShopSureViewController.h"
+#include "home/RPFirstTagSelectVC.h"
 #include "home/RPHomeFreshViewController.h"
+#include "home/RPHomeHotNormalProductsViewController.h"
+#include "home/RPHomeSelecteViewController.h"
 #include "home/RPHomeViewController.h"
 #include "home/RPSearchShopViewController.h"
 #include "home/RPSujectViewController.h"
@@ -67,7 +70,10 @@ void registerScenes()
     RPShopAfterServiceViewController::registerScene();
     RPHtmlViewController::registerScene();
     RPProductDetailViewController::registerScene();
+    RPFirstTagSelectVC::registerScene();
     RPHomeFreshViewController::registerScene();
+    RPHomeSelecteViewController::registerScene();
+    RPHomeHotNormalProductsViewController::registerScene();
     RPSujectViewController::registerScene();
     RPTagDetailViewController::registerScene();
     RPReportDetailViewController::registerScene();
