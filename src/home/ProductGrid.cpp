@@ -49,7 +49,7 @@ std::shared_ptr<platform::CollectionViewCell> card(platform::CollectionView &gri
     return card;
 }
 
-void openProduct(RPBaseViewController &screen, const QString &productId)
+void openProduct(platform::ViewController &screen, const QString &productId)
 {
     SceneOpener::push(screen, ProductDetailScene{productId, /*isFlash=*/false});
 }

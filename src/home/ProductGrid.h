@@ -47,8 +47,8 @@ std::shared_ptr<platform::CollectionViewCell> card(platform::CollectionView &gri
                                                    const platform::IndexPath &indexPath,
                                                    const std::shared_ptr<ProductCardRecord> &record);
 
-// The product detail of `productId`, pushed over `screen`; the grids do not know it to be a flash-sale
-// product.
-void openProduct(RPBaseViewController &screen, const QString &productId);
+// The product detail of `productId`, pushed over `screen`; the home screens' grids and cells do not
+// know it to be a flash-sale product.
+void openProduct(platform::ViewController &screen, const QString &productId);
 
 }  // namespace productgrid

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "home/CycleScrollView.h"
+#include "home/HomeBanners.h"
 #include "home/RPHomeBannerEntity.h"
 #include "home/RPHomeBaseCollectionViewCell.h"
 
@@ -11,7 +12,7 @@
 // tapped banner opens a web page, a product or a daily report, as its type says.
 class RPHomeBannersColletionViewCell : public RPHomeBaseCollectionViewCell {
 public:
-    static constexpr double kAdvanceInterval = 3.0;
+    static constexpr double kAdvanceInterval = homebanners::kAdvanceInterval;
 
     explicit RPHomeBannersColletionViewCell(const QRectF &frame);
 
