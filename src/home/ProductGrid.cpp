@@ -39,6 +39,21 @@ std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
     return grid;
 }
 
+QSizeF edgeToEdgeCardSize(double textHeight)
+{
+    const double width = (platform::screen::width() - 20 - 5) * 0.5 - 2;
+    return QSizeF(width, width + textHeight);
+}
+
+std::shared_ptr<platform::CollectionView> makeEdgeToEdge(const QRectF &frame, double textHeight)
+{
+    auto grid = make(frame);
+    const auto layout = grid->collectionViewLayout();
+    layout->setSectionInset(platform::EdgeInsets{});
+    layout->setItemSize(edgeToEdgeCardSize(textHeight));
+    return grid;
+}
+
 std::shared_ptr<platform::CollectionViewCell> card(platform::CollectionView &grid,
                                                    const platform::IndexPath &indexPath,
                                                    const std::shared_ptr<ProductCardRecord> &record)

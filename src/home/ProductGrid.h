@@ -26,6 +26,10 @@ QColor background();
 
 // The grid at `frame`, on an RPTagSelectLayout, its cards registered.
 std::shared_ptr<platform::CollectionView> make(const QRectF &frame);
+// The grid of the hot products and of the interest-products row, 10 points in from the screen's
+// sides: cards (W − 25) × 0.5 − 2 wide, `textHeight` points higher than wide, with no inset.
+std::shared_ptr<platform::CollectionView> makeEdgeToEdge(const QRectF &frame, double textHeight);
+QSizeF edgeToEdgeCardSize(double textHeight);
 
 // The grid of `screen`, `shortBy` points shorter than the room below the bar, with the header class
 // registered; the screen is its data source and delegate.

@@ -1,10 +1,7 @@
 #include "home/RPHomeHotNormalProductsViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
-
-#include "net/RPRequest.h"
 
 #include "ui/base/UIColorHex.h"
 
@@ -12,14 +9,14 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HomeHotNormalProductsScene.h"
 
+#include "home/InterestProducts.h"
 #include "home/ProductGrid.h"
 #include "home/RPHomeHotNormalProductsHead.h"
-
-using platform::Value;
 
 namespace {
 
 constexpr double kHeaderHeight = 10;
+constexpr double kCardTextHeight = 88;
 
 QColor grey() { return UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")); }
 
@@ -37,8 +34,7 @@ RPHomeHotNormalProductsViewController::RPHomeHotNormalProductsViewController()
 
 QSizeF RPHomeHotNormalProductsViewController::itemSize()
 {
-    const double width = (platform::screen::width() - 20 - 5) * 0.5 - 2;
-    return QSizeF(width, width + 88);
+    return productgrid::edgeToEdgeCardSize(kCardTextHeight);
 }
 
 void RPHomeHotNormalProductsViewController::viewDidLoad()
@@ -52,15 +48,8 @@ void RPHomeHotNormalProductsViewController::viewDidLoad()
 void RPHomeHotNormalProductsViewController::requestProductsWithUserTags(const ProductPager::Request &request)
 {
     if (m_isFirst) m_hud = platform::ProgressHUD::show(view().get(), true);
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    const Value chosen = defaults.value(QStringLiteral("SELECTE_TAGS"));
-    const Value parameters =
-        Value::Object{{QStringLiteral("currentPage"), request.page},
-                      {QStringLiteral("number"), ProductPager::kPageSize},
-                      {QStringLiteral("userId"), defaults.value(QStringLiteral("userId"))},
-                      {QStringLiteral("tagIdList"), chosen.isArray() ? chosen : Value(Value::Array{})}};
-    RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/index/product/p"), parameters,
+    interestproducts::request(
+        request.page,
         [screen = std::static_pointer_cast<RPHomeHotNormalProductsViewController>(shared_from_this()),
          request](const ResponseEnvelope &envelope) { screen->productsArrived(request, envelope); });
 }

@@ -1,0 +1,27 @@
+#include "home/InterestProducts.h"
+
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/Settings.h"
+
+#include "ui/shared/ProductPager.h"
+
+using platform::Value;
+
+namespace interestproducts {
+
+void request(qint64 page, RPRequest::CallBack callBack)
+{
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    // The chosen tags are a list of ids; anything else stored there counts as none.
+    const Value chosen = defaults.value(QStringLiteral("SELECTE_TAGS"));
+    const Value parameters =
+        Value::Object{{QStringLiteral("currentPage"), page},
+                      {QStringLiteral("number"), ProductPager::kPageSize},
+                      {QStringLiteral("userId"), defaults.value(QStringLiteral("userId"))},
+                      {QStringLiteral("tagIdList"), chosen.isArray() ? chosen : Value(Value::Array{})}};
+    RPRequest::requestPostWithPath(
+        platform::Settings::current().hosts.mainApi + QStringLiteral("/index/product/p"), parameters,
+        std::move(callBack));
+}
+
+}  // namespace interestproducts
