@@ -39,7 +39,7 @@ std::shared_ptr<platform::CollectionView> install(Screen &screen, double shortBy
     const double height = platform::screen::height() - RPBaseViewController::kNavHeight - shortBy;
     auto grid = make(QRectF(0, RPBaseViewController::kNavHeight, platform::screen::width(), height));
     grid->template registerHeaderClass<Header>(kHeader);
-    const auto self = std::static_pointer_cast<Screen>(screen.shared_from_this());
+    const auto self = screen.template sharedAs<Screen>();
     grid->setDataSource(self);
     grid->setDelegate(self);
     screen.view()->addSubview(grid);

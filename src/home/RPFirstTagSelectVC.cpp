@@ -37,8 +37,9 @@ void RPFirstTagSelectVC::viewDidLoad()
 
 void RPFirstTagSelectVC::requestTags()
 {
-    taggrid::requestTags([picker = std::static_pointer_cast<RPFirstTagSelectVC>(shared_from_this())](
-                             const ResponseEnvelope &envelope) { picker->tagsArrived(envelope); });
+    taggrid::requestTags([picker = sharedAs<RPFirstTagSelectVC>()](const ResponseEnvelope &envelope) {
+        picker->tagsArrived(envelope);
+    });
 }
 
 void RPFirstTagSelectVC::tagsArrived(const ResponseEnvelope &envelope)
@@ -62,7 +63,7 @@ void RPFirstTagSelectVC::initColletionView()
     m_collectionView->setBorderColor(QColor(219, 219, 219));
     m_collectionView->setBorderWidth(1);
     m_collectionView->setClipsToBounds(true);
-    const auto self = std::static_pointer_cast<RPFirstTagSelectVC>(shared_from_this());
+    const auto self = sharedAs<RPFirstTagSelectVC>();
     m_collectionView->setDataSource(self);
     m_collectionView->setDelegate(self);
     view()->addSubview(m_collectionView);

@@ -46,8 +46,9 @@ void RPHomeFreshViewController::requestNewProductList()
 {
     RPRequest::requestGetWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/fresh/product/v4"), platform::Value(),
-        [page = std::static_pointer_cast<RPHomeFreshViewController>(shared_from_this())](
-            const ResponseEnvelope &envelope) { page->saleArrived(envelope); });
+        [page = sharedAs<RPHomeFreshViewController>()](const ResponseEnvelope &envelope) {
+            page->saleArrived(envelope);
+        });
 }
 
 void RPHomeFreshViewController::saleArrived(const ResponseEnvelope &envelope)

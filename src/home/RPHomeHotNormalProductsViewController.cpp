@@ -49,9 +49,8 @@ void RPHomeHotNormalProductsViewController::requestProductsWithUserTags(const Pr
 {
     if (m_isFirst) m_hud = platform::ProgressHUD::show(view().get(), true);
     interestproducts::request(
-        request.page,
-        [screen = std::static_pointer_cast<RPHomeHotNormalProductsViewController>(shared_from_this()),
-         request](const ResponseEnvelope &envelope) { screen->productsArrived(request, envelope); });
+        request.page, [screen = sharedAs<RPHomeHotNormalProductsViewController>(), request](
+                          const ResponseEnvelope &envelope) { screen->productsArrived(request, envelope); });
 }
 
 void RPHomeHotNormalProductsViewController::productsArrived(const ProductPager::Request &request,
@@ -83,7 +82,7 @@ void RPHomeHotNormalProductsViewController::initCollectionView()
     layout->setItemSize(itemSize());
     m_collectionView->registerHeaderClass<RPHomeHotNormalProductsHead>(productgrid::kHeader);
     m_collectionView->setBackgroundColor(grey());
-    const auto self = std::static_pointer_cast<RPHomeHotNormalProductsViewController>(shared_from_this());
+    const auto self = sharedAs<RPHomeHotNormalProductsViewController>();
     m_collectionView->setDataSource(self);
     m_collectionView->setDelegate(self);
     m_paging.setGrid(m_collectionView);

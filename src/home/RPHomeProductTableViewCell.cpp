@@ -62,7 +62,7 @@ void RPHomeProductTableViewCell::initWithEntity(
     const double height = platform::screen::height() - platform::TabBarController::kTabBarHeight -
                           RPBaseViewController::kNavHeight;
     m_collectionView->setFrame(QRectF(10, 0, width - 20, height));
-    const auto self = std::static_pointer_cast<RPHomeProductTableViewCell>(shared_from_this());
+    const auto self = sharedAs<RPHomeProductTableViewCell>();
     m_collectionView->setDataSource(self);
     m_collectionView->setDelegate(self);
     m_collectionView->reloadData();
@@ -74,9 +74,8 @@ void RPHomeProductTableViewCell::requestProductsWithUserTags() { m_paging.loadMo
 void RPHomeProductTableViewCell::sendPage(const ProductPager::Request &request)
 {
     interestproducts::request(
-        request.page,
-        [row = std::static_pointer_cast<RPHomeProductTableViewCell>(shared_from_this()),
-         request](const ResponseEnvelope &envelope) { row->productsArrived(request, envelope); });
+        request.page, [row = sharedAs<RPHomeProductTableViewCell>(), request](
+                          const ResponseEnvelope &envelope) { row->productsArrived(request, envelope); });
 }
 
 void RPHomeProductTableViewCell::productsArrived(const ProductPager::Request &request,

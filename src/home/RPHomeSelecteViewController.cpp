@@ -33,7 +33,7 @@ void RPHomeSelecteViewController::viewDidLoad()
 
 void RPHomeSelecteViewController::requestTags()
 {
-    taggrid::requestTags([screen = std::static_pointer_cast<RPHomeSelecteViewController>(shared_from_this())](
+    taggrid::requestTags([screen = sharedAs<RPHomeSelecteViewController>()](
                              const ResponseEnvelope &envelope) { screen->tagsArrived(envelope); });
 }
 
@@ -59,7 +59,7 @@ void RPHomeSelecteViewController::initCollectView()
     m_collectionView = taggrid::make(
         QRectF(0, kNavHeight, platform::screen::width(), platform::screen::height() - kNavHeight));
     m_collectionView->setShowsVerticalScrollIndicator(false);
-    const auto self = std::static_pointer_cast<RPHomeSelecteViewController>(shared_from_this());
+    const auto self = sharedAs<RPHomeSelecteViewController>();
     m_collectionView->setDataSource(self);
     m_collectionView->setDelegate(self);
     view()->addSubview(m_collectionView);

@@ -62,8 +62,9 @@ void RPSujectViewController::requestPage(const ProductPager::Request &request)
         m_inputs.isHeadView ? QStringLiteral("/theme/detail") : QStringLiteral("/themeprice/detail");
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + path, parameters,
-        [page = std::static_pointer_cast<RPSujectViewController>(shared_from_this()),
-         request](const ResponseEnvelope &envelope) { page->themeArrived(request, envelope); });
+        [page = sharedAs<RPSujectViewController>(), request](const ResponseEnvelope &envelope) {
+            page->themeArrived(request, envelope);
+        });
 }
 
 void RPSujectViewController::themeArrived(const ProductPager::Request &request,

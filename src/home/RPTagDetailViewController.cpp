@@ -35,8 +35,9 @@ void RPTagDetailViewController::requestPage(const ProductPager::Request &request
                       {QStringLiteral("number"), QStringLiteral("20")}};
     RPRequest::requestPostWithPath(
         platform::Settings::current().hosts.mainApi + QStringLiteral("/catalog/product"), parameters,
-        [page = std::static_pointer_cast<RPTagDetailViewController>(shared_from_this()),
-         request](const ResponseEnvelope &envelope) { page->listArrived(request, envelope); });
+        [page = sharedAs<RPTagDetailViewController>(), request](const ResponseEnvelope &envelope) {
+            page->listArrived(request, envelope);
+        });
 }
 
 // The first page names the list again.
