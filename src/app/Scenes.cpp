@@ -31,7 +31,6 @@
 #include "home/RPHomeHotNormalProductsViewController.h"
 #include "home/RPHomeSelecteViewController.h"
 #include "home/RPHomeViewController.h"
-#include "home/RPSearchShopViewController.h"
 #include "home/RPSujectViewController.h"
 #include "home/RPTagDetailViewController.h"
 #include "orders/RPLogisticsTableViewController.h"
@@ -46,6 +45,7 @@
 #include "reports/RPReportProductViewController.h"
 #include "reports/RPReportViewController.h"
 #include "search/RPHotShopListViewController.h"
+#include "search/RPSearchShopViewController.h"
 
 #include "app/RPStartViewController.h"
 

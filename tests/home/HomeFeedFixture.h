@@ -15,7 +15,7 @@
 
 #include "cart/RPNetworkShopCarViewController.h"
 #include "home/RPHomeViewController.h"
-#include "home/RPSearchShopViewController.h"
+#include "search/RPSearchShopViewController.h"
 #include "product/RPProductDetailViewController.h"
 
 #include "support/AnalyticsLog.h"

@@ -2,9 +2,12 @@
 
 #include <QString>
 
-// The search results for a keyword.
+// The search results: the products found for the keyword `placeholderStr`, or (`requestState`) the
+// products of the second-level catalog `pid`.
 struct HotShopListScene {
     static constexpr auto storyboard = u"Home";
     static constexpr auto identifier = u"RPHotShopListViewController";
-    QString placeholderStr;  // the keyword searched for
+    QString placeholderStr;
+    bool requestState = false;
+    QString pid = {};
 };

@@ -1,0 +1,25 @@
+#include "search/RPShopMenuCell.h"
+
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+
+#include "ui/base/UIColorHex.h"
+
+RPShopMenuCell::RPShopMenuCell(const QRectF &frame)
+    : platform::TableViewCell(QRectF(frame.topLeft(), QSizeF(platform::screen::width() * 0.25, kRowHeight)))
+{
+    contentView()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    m_shopMenuLabel = platform::makeView<platform::Label>(contentView()->bounds());
+    m_shopMenuLabel->setFont(platform::Font::system(14));
+    m_shopMenuLabel->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_shopMenuLabel->setTextAlignment(platform::HorizontalAlignment::Center);
+    m_shopMenuLabel->setBackgroundColor(Qt::transparent);
+    contentView()->addSubview(m_shopMenuLabel);
+}
+
+void RPShopMenuCell::setSelected(bool selected, bool animated)
+{
+    platform::TableViewCell::setSelected(selected, animated);
+    setSelectedBackgroundView(platform::makeView<platform::ImageView>(
+        bounds(), platform::Image::named(QStringLiteral("分类选中"))));
+}
