@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/ImageView.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/HomeSelecteScene.h"
+
+#include "home/RPHomeFlashCollectionViewCell.h"
+#include "home/RPHomeFreshViewController.h"
+#include "home/RPHomeRecomThSCell.h"
+#include "home/RPHomeSelecteViewController.h"
+#include "home/RPHomeTagSelectionCollectionViewCell.h"
+#include "home/RPHomeViewController.h"
+#include "home/RPSujectViewController.h"
+#include "home/RPTagDetailViewController.h"
+
+#include "app/RPStartViewController.h"
+
+#include "LaunchedClientTest.h"
+
+namespace {
+
+// The shopper's roads from the home feed into the discovery pages, against the local store, with a
+// picture of each page.
+class DiscoveryE2ETest : public LaunchedClientTest {
+protected:
+    void SetUp() override
+    {
+        LaunchedClientTest::SetUp();
+        advance(RPStartViewController::kHoldDuration);
+        const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
+        ASSERT_TRUE(tabFrame);
+        navigation = shownNavigation(*tabFrame);
+        ASSERT_TRUE(navigation);
+        feed = std::dynamic_pointer_cast<RPHomeViewController>(navigation->topViewController());
+        ASSERT_TRUE(feed);
+        ASSERT_TRUE(pumpUntil([this] { return !feed->products().empty(); }));
+    }
+
+    // The feed's cell of `section`, scrolled to the top of the grid.
+    template <class Cell>
+    std::shared_ptr<Cell> feedCell(int section)
+    {
+        platform::CollectionView &grid = *feed->colletionView();
+        grid.scrollToItem({section, 0}, platform::CollectionView::ScrollPosition::Top, false);
+        window().layoutIfNeeded();
+        return std::dynamic_pointer_cast<Cell>(grid.cellForItem({section, 0}));
+    }
+
+    // The screen the last tap opened, once its replies and the pictures of `urls` are in.
+    template <class Screen>
+    std::shared_ptr<Screen> opened()
+    {
+        advance(1);
+        EXPECT_TRUE(waitForReplies());
+        window().layoutIfNeeded();
+        return std::dynamic_pointer_cast<Screen>(navigation->topViewController());
+    }
+
+    template <class Record>
+    void waitForCards(const std::vector<std::shared_ptr<Record>> &records, const QString &extra = QString())
+    {
+        QSet<QString> urls{extra};
+        for (std::size_t i = 0; i < std::min<std::size_t>(records.size(), 6); ++i)
+            urls << records[i]->imageUrl;
+        waitForPictures(urls);
+    }
+
+    void backToTheFeed()
+    {
+        navigation->popToRootViewController(false);
+        advance(1);
+    }
+
+    std::shared_ptr<platform::NavigationController> navigation;
+    std::shared_ptr<RPHomeViewController> feed;
+};
+
+TEST_F(DiscoveryE2ETest, FromTheFlashBlockToTheFlashSalePage)
+{
+    const auto block = feedCell<RPHomeFlashCollectionViewCell>(RPHomeViewController::Flash);
+    ASSERT_TRUE(block);
+    ASSERT_TRUE(tap(block->productIV().get()));
+    const auto page = opened<RPHomeFreshViewController>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->contents().size(), 12u);
+    EXPECT_GT(page->tempTime(), 0);
+    EXPECT_EQ(page->tagEntity().salesCounts, QStringLiteral("2318人在抢"));
+    waitForCards(page->contents(), page->tagEntity().freshProductImageUrl);
+    expectPicture(QStringLiteral("RPHomeFreshViewController"));
+}
+
+TEST_F(DiscoveryE2ETest, FromACatalogTileToItsProductList)
+{
+    const auto strip = feedCell<RPHomeTagSelectionCollectionViewCell>(RPHomeViewController::Catalogs);
+    ASSERT_TRUE(strip);
+    ASSERT_TRUE(tap(strip->scollView()->subviews().front().get()));
+    const auto list = opened<RPTagDetailViewController>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->tagId(), QStringLiteral("101"));
+    ASSERT_EQ(list->contents().size(), 20u);
+    EXPECT_EQ(list->tagEntity()->tag, QStringLiteral("服饰"));
+    waitForCards(list->contents(), list->tagEntity()->imageUrlBig);
+    waitForPictures({list->tagEntity()->imageUrl});
+    expectPicture(QStringLiteral("RPTagDetailViewController"));
+
+    list->collectView()->scrollToItem({0, 15}, platform::CollectionView::ScrollPosition::Top, false);
+    window().layoutIfNeeded();
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(list->contents().size(), 25u) << "the catalog's second page";
+}
+
+TEST_F(DiscoveryE2ETest, FromAThemeBlockToTheThemePageAndToAllTags)
+{
+    const auto block = feedCell<RPHomeRecomThSCell>(RPHomeViewController::Themes);
+    ASSERT_TRUE(block);
+    ASSERT_TRUE(tap(block->productIV().get()));
+    const auto theme = opened<RPSujectViewController>();
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(theme->titleLbl->text(), QStringLiteral("春日出游穿搭"));
+    ASSERT_EQ(theme->contents().size(), 20u);
+    waitForCards(theme->contents(), theme->model()->imageUrlBig);
+    expectPicture(QStringLiteral("RPSujectViewController"));
+
+    // No feed row of this client leads to all tags; the scene is opened as a row would.
+    backToTheFeed();
+    platform::UserDefaults::standard().set(QStringLiteral("SELECTE_TAGS"), platform::Value::Array{"1", "4"});
+    SceneOpener::push(*feed, HomeSelecteScene{/*isSelect=*/true});
+    const auto tags = opened<RPHomeSelecteViewController>();
+    ASSERT_TRUE(tags);
+    ASSERT_EQ(tags->tagsArray().size(), 12u);
+    EXPECT_TRUE(tags->tagsArray()[3]->isChosen()) << "the stored choice is marked";
+    QSet<QString> urls;
+    for (const auto &tag : tags->tagsArray()) urls << tag->imageUrl;
+    waitForPictures(urls);
+    expectPicture(QStringLiteral("RPHomeSelecteViewController"));
+}
+
+}  // namespace
