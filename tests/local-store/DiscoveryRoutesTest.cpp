@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "Accounts.h"
 #include "local-store/LocalStoreFixture.h"
 
 namespace {
@@ -211,6 +212,32 @@ TEST_F(DiscoveryRoutesTest, FlashSalePageAddsTheSalesStoryToTheSale)
                 {"freshProductDescription", Kind::Text}},
                store->origin());
     EXPECT_EQ(page.value("freshProduct").toArray().size(), 12);
+}
+
+TEST_F(DiscoveryRoutesTest, ASessionTurnsItsSavedTagsOnAndOffInAPostBody)
+{
+    const QJsonObject login = post("/login", {{"mobilephone", QString::fromLatin1(Accounts::kDemoPhone)},
+                                              {"passwd", QString::fromLatin1(Accounts::kDemoPassword)},
+                                              {"tokenContent", "device"},
+                                              {"level", "1"}});
+    ASSERT_EQ(login.value("status").toInt(), 0);
+    const QJsonValue token = login.value("result");
+    const QJsonValue userId = login.value("userId");
+    const auto save = [&](const QJsonValue &tagId) {
+        return post("/tag/save", {{"token", token}, {"userId", userId}, {"tagId", tagId}});
+    };
+    EXPECT_EQ(save("4").value("result").toArray(), (QJsonArray{"4"}));
+    EXPECT_EQ(save(10).value("result").toArray(), (QJsonArray{"4", "10"}));
+    EXPECT_EQ(save("4").value("result").toArray(), (QJsonArray{"10"})) << "a saved tag comes off again";
+
+    EXPECT_EQ(save("999").value("status").toInt(), 1);
+    EXPECT_EQ(save("13").value("status").toInt(), 1) << "a deleted tag cannot be saved";
+    EXPECT_EQ(
+        post("/tag/save", {{"token", "forged"}, {"userId", userId}, {"tagId", "4"}}).value("status").toInt(),
+        -6);
+    EXPECT_EQ(post("/tag/save", {{"tagId", "4"}}).value("status").toInt(), -6);
+    EXPECT_EQ(call("GET", "/tag/save?token=" + token.toString() + "&tagId=4").status, 405)
+        << "the session never travels in an address";
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ struct LocalStore::Parts {
           reportRoutes(reports, *database, sessions, clock, likes, notices),
           search(catalog),
           catalogs(catalog),
-          tags(catalog),
+          tags(catalog, *database, sessions),
           themes(feed),
           server([this](const StoreRequest &request) { return answer(request); })
     {
@@ -143,6 +143,7 @@ struct LocalStore::Parts {
         carts.createTables();
         reportRoutes.createTables();
         const bool fresh = database->value(QStringLiteral("SELECT COUNT(*) FROM users")).toLongLong() == 0;
+        tags.createTables();
         accounts.seed();
         const auto demo = accounts.byPhone(QString::fromLatin1(Accounts::kDemoPhone));
         if (fresh && demo) {
