@@ -1,14 +1,276 @@
 #include "search/RPHotShopListViewController.h"
 
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+
+#include "ui/base/UIColorHex.h"
+
 #include "ui/shared/SceneOpener.h"
+
+#include "search/RPHotSearchViewController.h"
+#include "search/RPHotSopListView.h"
+
+using platform::Value;
+
+namespace {
+
+const QString kReceiveTagName = QStringLiteral("receiveTagName");
+enum State { FirstPage = 1, NextPage = 2 };
+
+// The stored value of `key`, unless nothing is stored there.
+void insertStored(Value &parameters, const QString &key)
+{
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    if (defaults.contains(key)) parameters.insert(key, defaults.value(key));
+}
+
+}  // namespace
 
 void RPHotShopListViewController::registerScene()
 {
     SceneOpener::registerScreen<HotShopListScene, RPHotShopListViewController>();
 }
 
+RPHotShopListViewController::RPHotShopListViewController()
+    : m_paging([this](const ProductPager::Request &request) { sendPage(request); })
+{
+}
+
 void RPHotShopListViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
-    setUpCenterTitle(m_inputs.placeholderStr);
+    if (leftItem) {
+        // A wider back button, its arrow kept at the edge.
+        leftItem->setFrame(QRectF(0, 26, 60, 30));
+        leftItem->setContentEdgeInsets(platform::EdgeInsets{0, -20, 0, 0});
+    }
+    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    getSearchShopNetWorkWithState(FirstPage);
+    addSearchBox();
+    addGridAndPanel();
+    addRefreshControls();
+    const QRectF below(0, kNavHeight, platform::screen::width(), platform::screen::height() - kNavHeight);
+    m_promptView = platform::makeView<RPPromptView>(below, QStringLiteral("暂无搜索结果~"));
+    m_promptView->textView->setFrame(
+        QRectF(0, platform::screen::height() * 0.5 - 70, platform::screen::width(), 50));
+    m_promptView->setHidden(true);
+    view()->addSubview(m_promptView);
+    platform::NotificationCenter::defaultCenter().addObserver(
+        weak_from_this(), kReceiveTagName,
+        [this](const platform::Notification &notification) { receiveTagName(notification); });
+}
+
+void RPHotShopListViewController::addSearchBox()
+{
+    m_searchBox.emplace(*customNav,
+                        std::weak_ptr<platform::TextFieldDelegate>(sharedAs<RPHotShopListViewController>()),
+                        [weak = weak_from_this(), this] {
+                            if (const auto screen = weak.lock()) canle();
+                        });
+    searchTF()->setText(m_inputs.placeholderStr);
+}
+
+void RPHotShopListViewController::addGridAndPanel()
+{
+    const QRectF below(0, kNavHeight, platform::screen::width(), platform::screen::height() - kNavHeight);
+    m_hotShopListView = platform::makeView<RPHotSopListView>(below);
+    m_hotShopListView->setBackgroundColor(Qt::transparent);
+    m_hotShopListView->setHidden(true);
+    m_hotShopListView->setHotshopListVC(sharedAs<RPHotShopListViewController>());
+    view()->addSubview(m_hotShopListView);
+    m_paging.setGrid(m_hotShopListView->hotShopListCV());
+
+    m_hotSearchVC = std::make_shared<RPHotSearchViewController>();
+    addChildViewController(m_hotSearchVC);
+    m_hotSearchVC->view()->setFrame(below);
+    m_hotSearchVC->view()->setHidden(true);
+    view()->addSubview(m_hotSearchVC->view());
+    m_hotSearchVC->pushBool = false;
+    m_hotSearchVC->setDelegate(sharedAs<RPHotShopListViewController>());
+
+    m_hudView = RPHUDView::initWithFrame(below);
+    m_hudView->setBackgroundColor(Qt::transparent);
+    view()->addSubview(m_hudView);
+}
+
+// The header and the footer end at once; the answer refills the grid when it comes.
+void RPHotShopListViewController::addRefreshControls()
+{
+    platform::CollectionView &grid = *m_hotShopListView->hotShopListCV();
+    const std::weak_ptr<platform::ViewController> weak = weak_from_this();
+    grid.setRefreshHeader(platform::RefreshHeader::withAction([weak, this] {
+        if (!weak.lock()) return;
+        getSearchShopNetWorkWithState(FirstPage);
+        m_hotShopListView->hotShopListCV()->refreshHeader()->endRefreshing();
+    }));
+    if (platform::Settings::current().device.systemVersionNumber() >= 8) return;
+    auto footer = platform::RefreshFooter::withAction([weak, this] {
+        if (!weak.lock()) return;
+        getSearchShopNetWorkWithState(NextPage);
+        m_hotShopListView->hotShopListCV()->refreshFooter()->endRefreshing();
+    });
+    footer->setTitle(QString(), platform::RefreshControl::State::Idle);
+    footer->setTitle(QStringLiteral("正在加载更多..."), platform::RefreshControl::State::Refreshing);
+    grid.setRefreshFooter(footer);
+}
+
+void RPHotShopListViewController::viewWillDisappear(bool animated)
+{
+    RPBaseViewController::viewWillDisappear(animated);
+    setInteractivePopEnabled(true);
+}
+
+void RPHotShopListViewController::leftBarItemPress(platform::Button *)
+{
+    setInteractivePopEnabled(true);
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void RPHotShopListViewController::getSearchShopNetWorkWithState(int state)
+{
+    if (m_hudView) m_hudView->setHidden(state != FirstPage);
+    m_requestedState = state;
+    if (state == FirstPage) {
+        m_paging.reload();
+    } else {
+        m_paging.loadMore();
+    }
+}
+
+void RPHotShopListViewController::itemWillShow(qint64 row)
+{
+    m_requestedState = NextPage;
+    m_paging.itemWillShow(row);
+}
+
+void RPHotShopListViewController::sendPage(const ProductPager::Request &request)
+{
+    const platform::Settings &settings = platform::Settings::current();
+    Value parameters = Value::Object{{QStringLiteral("currentPage"), QString::number(request.page)},
+                                     {QStringLiteral("number"), QString::number(ProductPager::kPageSize)}};
+    insertStored(parameters, QStringLiteral("token"));
+    QString address;
+    if (m_inputs.requestState) {
+        insertStored(parameters, QStringLiteral("userId"));
+        parameters.insert(QStringLiteral("pid"), m_inputs.pid);
+        address = settings.hosts.mainApi + QStringLiteral("/catalog/product");
+    } else {
+        const QString userId = platform::UserDefaults::standard().string(QStringLiteral("userId"));
+        parameters.insert(QStringLiteral("userId"), userId.isEmpty() ? QStringLiteral("0") : userId);
+        parameters.insert(QStringLiteral("title"), m_inputs.placeholderStr);
+        parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
+        address = settings.hosts.searchApi + QStringLiteral("/product/search");
+    }
+    RPRequest::requestPostWithPath(
+        address, parameters,
+        [screen = sharedAs<RPHotShopListViewController>(), request, state = m_requestedState](
+            const ResponseEnvelope &envelope) { screen->pageArrived(state, request, envelope); });
+}
+
+void RPHotShopListViewController::pageArrived(int state, const ProductPager::Request &request,
+                                              const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) {
+        if (!m_paging.pageFailed(request)) return;
+        m_hudView->setHidden(true);
+        showRefusal(envelope.result().text());
+        showResults();
+        return;
+    }
+    std::vector<std::shared_ptr<RPHotShopListEntity>> found;
+    for (const Value &item : envelope.result().array())
+        found.push_back(RPHotShopListEntity::initWithEntityWithDictionary(item));
+    if (m_paging.pageArrived(request, std::move(found)) == ProductPager::Outcome::Dropped) return;
+    m_hudView->setHidden(true);
+    showResults();
+    m_hotShopListView->initDataArr(dataArr(), isFinished());
+    if (state == FirstPage && !dataArr().empty()) {
+        platform::CollectionView &grid = *m_hotShopListView->hotShopListCV();
+        grid.selectItem(platform::IndexPath{0, 0}, true, platform::CollectionView::ScrollPosition::Top);
+    }
+}
+
+// The grid while there are results, else the prompt.
+void RPHotShopListViewController::showResults()
+{
+    const bool found = !dataArr().empty();
+    m_hotShopListView->setHidden(!found);
+    m_promptView->setHidden(found);
+}
+
+void RPHotShopListViewController::searchAgain()
+{
+    m_inputs.requestState = false;
+    m_paging.list.clear();
+    m_hotShopListView->initDataArr(dataArr(), false);
+    getSearchShopNetWorkWithState(FirstPage);
+}
+
+void RPHotShopListViewController::receiveTagName(const platform::Notification &notification)
+{
+    searchTF()->resignFirstResponder();
+    changViewsState(false);
+    m_inputs.placeholderStr = notification.object.text();
+    searchTF()->setText(m_inputs.placeholderStr);
+    searchAgain();
+}
+
+void RPHotShopListViewController::closeVCKey(bool close)
+{
+    if (close) searchTF()->resignFirstResponder();
+}
+
+void RPHotShopListViewController::changViewsState(bool editing)
+{
+    if (editing) m_hotSearchVC->getSearchTagNetWorkWithState(0);
+    m_searchBox->setEditing(editing);
+    m_hotSearchVC->view()->setHidden(!editing);
+    m_hotShopListView->setHidden(editing);
+    if (dataArr().empty()) m_promptView->setHidden(editing);
+    setInteractivePopEnabled(!editing);
+}
+
+void RPHotShopListViewController::canle()
+{
+    searchTF()->resignFirstResponder();
+    if (m_inputs.placeholderStr.isEmpty()) {
+        m_inputs.placeholderStr = m_defTitleStr;
+        searchTF()->setPlaceholder(m_defTitleStr);
+    }
+    changViewsState(false);
+}
+
+void RPHotShopListViewController::setInteractivePopEnabled(bool enabled)
+{
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->setInteractivePopEnabled(enabled);
+}
+
+void RPHotShopListViewController::didBeginEditing(platform::TextField &) { changViewsState(true); }
+
+void RPHotShopListViewController::didEndEditing(platform::TextField &field)
+{
+    m_defTitleStr = m_inputs.placeholderStr;
+    m_inputs.placeholderStr = field.text();
+}
+
+bool RPHotShopListViewController::shouldReturn(platform::TextField &field)
+{
+    field.resignFirstResponder();
+    if (m_inputs.placeholderStr.isEmpty()) {
+        addMBHUDWithText(QStringLiteral("请输入搜索关键词"));
+        return false;
+    }
+    changViewsState(false);
+    searchAgain();
+    return true;
 }

@@ -11,6 +11,7 @@
 #include "ui/shared/scenes/HotShopListScene.h"
 #include "ui/shared/scenes/SearchShopScene.h"
 
+#include "search/RPHotSearchViewController.h"
 #include "search/RPMenuDetailCollectionViewController.h"
 #include "search/RPShopMenuViewController.h"
 
@@ -78,6 +79,15 @@ void RPSearchShopViewController::addOverlays()
     m_emptyLabel->setHidden(true);
     view()->addSubview(m_emptyLabel);
 
+    m_hotSearchVC = std::make_shared<RPHotSearchViewController>();
+    addChildViewController(m_hotSearchVC);
+    m_hotSearchVC->view()->setFrame(QRectF(0, kNavHeight, width, height - kNavHeight));
+    m_hotSearchVC->view()->setHidden(true);
+    m_hotSearchVC->pushBool = true;
+    m_hotSearchVC->setDelegate(sharedAs<RPSearchShopViewController>());
+    m_hotSearchVC->setSearchShopVC(sharedAs<RPSearchShopViewController>());
+    view()->addSubview(m_hotSearchVC->view());
+
     m_activityView = platform::makeView<platform::ActivityIndicator>(
         QRectF(0, 0, 100, 100), platform::ActivityIndicator::Style::Gray);
     m_activityView->setCenter(grid.center());
@@ -107,6 +117,7 @@ void RPSearchShopViewController::canle()
 void RPSearchShopViewController::changViewsState(bool editing)
 {
     m_searchBox->setEditing(editing);
+    m_hotSearchVC->view()->setHidden(!editing);
     m_shopMenuVC->view()->setHidden(editing);
     m_menuDtailVC->view()->setHidden(editing);
     setInteractivePopEnabled(!editing);
@@ -125,7 +136,11 @@ void RPSearchShopViewController::setInteractivePopEnabled(bool enabled)
         navigation->setInteractivePopEnabled(enabled);
 }
 
-void RPSearchShopViewController::didBeginEditing(platform::TextField &) { changViewsState(true); }
+void RPSearchShopViewController::didBeginEditing(platform::TextField &)
+{
+    m_hotSearchVC->getSearchTagNetWorkWithState(0);
+    changViewsState(true);
+}
 
 void RPSearchShopViewController::didEndEditing(platform::TextField &field) { m_searchStr = field.text(); }
 

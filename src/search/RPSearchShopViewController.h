@@ -12,16 +12,21 @@
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/RPHUDView.h"
 
+#include "search/RPHotSearchViewControllerDelegate.h"
 #include "search/SearchBox.h"
 
+class RPHotSearchViewController;
 class RPMenuDetailCollectionViewController;
 class RPShopMenuViewController;
 
 // The search page: a search field in the bar, whose confirmed text opens the results for it, and
 // below the bar a two-level catalog browser, the first-level catalogs down the left quarter and the
 // children of the chosen one in a grid beside them; a child opens the results of its catalog. While
-// the field is edited (the edit state) the browser gives way to "取消". It takes no inputs.
-class RPSearchShopViewController : public RPBaseViewController, public platform::TextFieldDelegate {
+// the field is edited (the edit state) the browser gives way to the hot searches, whose words open
+// their results too, and to "取消". It takes no inputs.
+class RPSearchShopViewController : public RPBaseViewController,
+                                   public platform::TextFieldDelegate,
+                                   public RPHotSearchViewControllerDelegate {
 public:
     // The scene "RPSearchShopViewController" of the storyboard "Home".
     static void registerScene();
@@ -36,7 +41,7 @@ public:
     // Browse (NO) or edit (YES) state of the bar and the browser.
     void changViewsState(bool editing);
     // The hot-search list asks for the keyboard to go down.
-    void closeVCKey(bool close);
+    void closeVCKey(bool close) override;
     // A failed call's message, in a text overlay that goes after 1 s.
     void showFailure(const QString &message);
 
@@ -50,6 +55,7 @@ public:
     QString searchStr() const { return m_searchStr; }
     const std::shared_ptr<RPShopMenuViewController> &shopMenuVC() const { return m_shopMenuVC; }
     const std::shared_ptr<RPMenuDetailCollectionViewController> &menuDtailVC() const { return m_menuDtailVC; }
+    const std::shared_ptr<RPHotSearchViewController> &hotSearchVC() const { return m_hotSearchVC; }
     const std::shared_ptr<RPHUDView> &hudView() const { return m_hudView; }
     const std::shared_ptr<platform::Label> &emptyLabel() const { return m_emptyLabel; }
     const std::shared_ptr<platform::ActivityIndicator> &activityView() const { return m_activityView; }
@@ -66,5 +72,6 @@ private:
     std::shared_ptr<RPMenuDetailCollectionViewController> m_menuDtailVC;
     std::shared_ptr<RPHUDView> m_hudView;
     std::shared_ptr<platform::Label> m_emptyLabel;
+    std::shared_ptr<RPHotSearchViewController> m_hotSearchVC;
     std::shared_ptr<platform::ActivityIndicator> m_activityView;
 };

@@ -5,6 +5,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HomeSelecteScene.h"
@@ -17,6 +18,13 @@
 #include "home/RPHomeViewController.h"
 #include "home/RPSujectViewController.h"
 #include "home/RPTagDetailViewController.h"
+#include "product/RPProductDetailViewController.h"
+#include "search/RPHotSearchViewController.h"
+#include "search/RPHotShopListViewController.h"
+#include "search/RPHotSopListView.h"
+#include "search/RPMenuDetailCollectionViewController.h"
+#include "search/RPSearchShopViewController.h"
+#include "search/RPShopMenuViewController.h"
 
 #include "app/RPStartViewController.h"
 
@@ -138,6 +146,60 @@ TEST_F(DiscoveryE2ETest, FromAThemeBlockToTheThemePageAndToAllTags)
     for (const auto &tag : tags->tagsArray()) urls << tag->imageUrl;
     waitForPictures(urls);
     expectPicture(QStringLiteral("RPHomeSelecteViewController"));
+}
+
+TEST_F(DiscoveryE2ETest, FromTheSearchButtonThroughTheResultsOfAKeywordToAProduct)
+{
+    ASSERT_TRUE(tap(feed->leftItem.get()));
+    const auto page = opened<RPSearchShopViewController>();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->shopMenuVC()->shopMenuArr().size(), 8u);
+    ASSERT_FALSE(page->menuDtailVC()->detailArr().empty());
+    QSet<QString> urls;
+    for (const auto &child : page->menuDtailVC()->detailArr()) urls << child->imageUrl;
+    waitForPictures(urls);
+    expectPicture(QStringLiteral("RPSearchShopViewController"));
+
+    ASSERT_TRUE(page->searchTF()->becomeFirstResponder());
+    ASSERT_TRUE(waitForReplies());
+    ASSERT_FALSE(page->hotSearchVC()->tagArr().isEmpty());
+    window().layoutIfNeeded();
+    expectPicture(QStringLiteral("RPHotSearchViewController"));
+    ASSERT_TRUE(page->searchTF()->insertText(QStringLiteral("T恤")));
+    page->searchTF()->pressReturn();
+    const auto results = opened<RPHotShopListViewController>();
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->dataArr().size(), 2u);
+    EXPECT_EQ(results->dataArr()[0]->title, QStringLiteral("素野 纯棉圆领短袖T恤"));
+    EXPECT_TRUE(results->promptView()->isHidden());
+    waitForCards(results->dataArr());
+    expectPicture(QStringLiteral("RPHotShopListViewController"));
+
+    platform::CollectionView &grid = *results->hotShopListView()->hotShopListCV();
+    ASSERT_TRUE(tap(grid.cellForItem({0, 1}).get()));
+    const auto detail = opened<RPProductDetailViewController>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->productId(), results->dataArr()[1]->productId);
+}
+
+TEST_F(DiscoveryE2ETest, FromTheLastCatalogTileThroughACatalogsResults)
+{
+    const auto strip = feedCell<RPHomeTagSelectionCollectionViewCell>(RPHomeViewController::Catalogs);
+    ASSERT_TRUE(strip);
+    const auto &tiles = strip->scollView()->subviews();
+    strip->scollView()->scrollRectToVisible(tiles.back()->frame(), false);
+    window().layoutIfNeeded();
+    ASSERT_TRUE(tap(tiles.back().get()));
+    const auto page = opened<RPSearchShopViewController>();
+    ASSERT_TRUE(page);
+    platform::CollectionView &children = *page->menuDtailVC()->collectionView();
+    window().layoutIfNeeded();
+    ASSERT_TRUE(tap(children.cellForItem({0, 0}).get()));
+    const auto results = opened<RPHotShopListViewController>();
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(results->requestState());
+    EXPECT_EQ(results->pid(), QStringLiteral("10101"));
+    EXPECT_EQ(results->dataArr().size(), 12u) << "every top of the clothes";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "ui/shared/scenes/SearchShopScene.h"
 
+#include "search/RPHotSearchViewController.h"
+#include "search/RPHotShopListViewController.h"
 #include "search/RPMenuDetailCell.h"
 #include "search/RPMenuDetailCollectionViewController.h"
 #include "search/RPShopMenuCell.h"
@@ -32,6 +34,8 @@ protected:
                         {QStringLiteral("result"), Value::Array{catalog(101, QStringLiteral("服饰")),
                                                                 catalog("102", QStringLiteral("美妆"))}}}));
         routeChildren();
+        store.route(QStringLiteral("/product/search/tag"),
+                    success(Value::Object{{QStringLiteral("result"), Value::Array{}}}));
     }
 
     static Value catalog(const Value &id, const QString &name)
@@ -200,6 +204,57 @@ TEST_F(RPSearchShopViewControllerTest, EditingSwitchesTheBarAndAnEmptySearchIsRe
     EXPECT_EQ(top(), root);
     EXPECT_FALSE(inEditState(*page));
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
+}
+
+TEST_F(RPSearchShopViewControllerTest, AConfirmedTextAHotWordAndACatalogOpenTheirResults)
+{
+    RPHotShopListViewController::registerScene();
+    store.route(QStringLiteral("/product/search"),
+                success(Value::Object{{QStringLiteral("result"), products(1, 3)}}));
+    routeProducts(QStringLiteral("/catalog/product"), 3);
+    store.route(QStringLiteral("/product/search/tag"),
+                success(Value::Object{
+                    {QStringLiteral("result"),
+                     Value::Array{Value::Object{{QStringLiteral("tag"), QStringLiteral("T恤")}}}}}));
+    const auto page = openPage();
+
+    // The text goes as typed, blanks included.
+    ASSERT_TRUE(page->searchTF()->becomeFirstResponder());
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(page->hotSearchVC()->view()->isHidden());
+    page->searchTF()->setText(QStringLiteral(" 素野 T恤"));
+    page->searchTF()->pressReturn();
+    auto results = top<RPHotShopListViewController>();
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->placeholderStr(), QStringLiteral(" 素野 T恤"));
+    EXPECT_FALSE(results->requestState());
+    ASSERT_TRUE(settle());
+    navigation->popViewController(false);
+    advance(1);
+
+    // A hot word opens its results itself.
+    ASSERT_TRUE(page->searchTF()->becomeFirstResponder());
+    ASSERT_TRUE(settle());
+    const auto row = page->hotSearchVC()->searchTableView()->cellForRow({0, 0});
+    ASSERT_TRUE(row);
+    platform::View *word = row->viewWithTag(1);
+    ASSERT_TRUE(word);
+    ASSERT_TRUE(tap(word));
+    results = top<RPHotShopListViewController>();
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->placeholderStr(), QStringLiteral("T恤"));
+    ASSERT_TRUE(settle());
+    navigation->popViewController(false);
+    advance(1);
+
+    // A child catalog opens the results of that catalog.
+    ASSERT_FALSE(grid(*page).isHidden());
+    ASSERT_TRUE(tap(grid(*page).cellForItem({0, 1}).get()));
+    results = top<RPHotShopListViewController>();
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(results->requestState());
+    EXPECT_EQ(results->pid(), QStringLiteral("1012"));
+    ASSERT_TRUE(settle());
 }
 
 }  // namespace
