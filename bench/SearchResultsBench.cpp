@@ -1,0 +1,174 @@
+// The search results of a keyword that finds 2,000 or 20,000 products, paged in from the test store 20
+// at a time as the shopper scrolls (up to 1,000 pages over loopback), against the home feed of 20
+// products in the same run: the time to page in every result, then frames of both scrolled side by
+// side, each laid out and painted as the window shows it, with the ratio of the results' mean frame to
+// the feed's. The results' frame, the views alive and the memory the scroll adds may not grow with the
+// list. Pictures are left out (no addresses), so the figures are the screens' own.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <algorithm>
+
+#include "platform/services/Settings.h"
+
+#include "ui/base/RPBaseViewController.h"
+
+#include "ui/shared/scenes/HotShopListScene.h"
+
+#include "home/RPHomeProductCollectionViewCell.h"
+#include "search/RPHotShopListViewController.h"
+#include "search/RPHotSopListView.h"
+
+#include "FeedClient.h"
+
+using namespace benchsupport;
+
+namespace {
+
+Value result(int n)
+{
+    return Value::Object{{QStringLiteral("productId"), 200000 + n},
+                         {QStringLiteral("title"), QStringLiteral("素野 纯棉圆领短袖T恤 第%1款").arg(n)},
+                         {QStringLiteral("imageUrl"), QString()},
+                         {QStringLiteral("marketPrice"), QStringLiteral("%1.00").arg(59 + n % 100)},
+                         {QStringLiteral("basePrice"), QStringLiteral("118.00")}};
+}
+
+// The results screen pushed on a navigation stack in its own window, against its own test store, with
+// every page of `total` results paged in.
+struct ResultsClient {
+    explicit ResultsClient(int total)
+    {
+        store.route(QStringLiteral("/product/search"), [total](const RecordedRequest &request) {
+            const Value body = request.json.value_or(Value());
+            const int page = int(body[QStringLiteral("currentPage")].intValue());
+            const int size = int(body[QStringLiteral("number")].intValue());
+            Value::Array found;
+            for (int n = (page - 1) * size; n < std::min(total, page * size); ++n) found.push_back(result(n));
+            return TestReply::json(
+                Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), found}});
+        });
+        // The feed beside it asks this store too once the settings point here: it has no further page.
+        store.route(QStringLiteral("/recom/product"),
+                    Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), Value::Array{}}});
+        useStore(store, dir);
+        platform::Settings settings = platform::Settings::current();
+        settings.hosts.searchApi = settings.hosts.mainApi;
+        platform::Settings::setCurrent(settings);
+        root = std::make_shared<RPBaseViewController>();
+        navigation = platform::NavigationController::make(root);
+        window.setRootViewController(navigation);
+
+        QElapsedTimer loading;
+        loading.start();
+        results = std::make_shared<RPHotShopListViewController>();
+        results->takeInputs(HotShopListScene{QStringLiteral("T恤")});
+        navigation->pushViewController(results, false);
+        pumpUntil([this] { return !results->dataArr().empty(); }, 60000);
+        pageInEverything();
+        render();
+        loadMs = double(loading.nsecsElapsed()) / 1e6;
+        loadedRssMB = memoryMB("VmRSS:");
+    }
+    ~ResultsClient()
+    {
+        pumpUntil([this] { return results.use_count() <= 2; });
+        window.setRootViewController(nullptr);
+    }
+
+    platform::CollectionView &grid() const { return *results->hotShopListView()->hotShopListCV(); }
+
+    // Scrolls to the fifth result before the end, as the shopper would, until the list has ended.
+    void pageInEverything()
+    {
+        while (!results->isFinished()) {
+            const std::size_t shown = results->dataArr().size();
+            grid().scrollToItem({0, int(shown) - 5}, platform::CollectionView::ScrollPosition::Top, false);
+            window.layoutIfNeeded();
+            pumpUntil([&] { return results->dataArr().size() > shown || results->isFinished(); }, 10000);
+        }
+        grid().setContentOffset(QPointF());
+    }
+
+    void render() { window.render(frame); }
+
+    QTemporaryDir dir;
+    TestStore store;
+    platform::Window window{QSizeF(kWidth, kHeight)};
+    QImage frame{int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied};
+    std::shared_ptr<RPBaseViewController> root;
+    std::shared_ptr<platform::NavigationController> navigation;
+    std::shared_ptr<RPHotShopListViewController> results;
+    double loadMs = 0;
+    double loadedRssMB = 0;
+};
+
+// Frames of a scroll through `view` from the top to its end and round again, `step` points apart.
+struct Scroller {
+    Scroller(platform::ScrollView &view, double step) : view(view), step(step) {}
+    void next()
+    {
+        y = y >= view.maximumContentOffset().y() ? 0 : std::min(view.maximumContentOffset().y(), y + step);
+        view.setContentOffset(QPointF(0, y));
+    }
+    platform::ScrollView &view;
+    double step;
+    double y = 0;
+};
+
+// One iteration is one frame of each: the results scrolled half a row of cards and the feed half a
+// card, then a turn of the event loop.
+void BM_SearchResultsVsFeed(benchmark::State &state)
+{
+    FeedClient feed(20);
+    // The results last: the settings point at the store of the client made last.
+    ResultsClient results(int(state.range(0)));
+    Scroller feedScroll(*feed.feed->colletionView(),
+                        (RPHomeProductCollectionViewCell::cardHeight() + 10) / 2);
+    Scroller resultsScroll(results.grid(), RPHotSopListView::itemSize().height() / 2);
+    QImage feedFrame(int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied);
+    qint64 resultsNs = 0;
+    qint64 feedNs = 0;
+    qint64 worstResultsNs = 0;
+    std::size_t mostViews = 0;
+    qint64 frameCount = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        resultsScroll.next();
+        results.render();
+        const qint64 frame = timer.nsecsElapsed();
+        timer.start();
+        feedScroll.next();
+        feed.window.render(feedFrame);
+        feedNs += timer.nsecsElapsed();
+        resultsNs += frame;
+        worstResultsNs = std::max(worstResultsNs, frame);
+        if (++frameCount % 64 == 0) mostViews = std::max(mostViews, viewsIn(*results.window.rootView()));
+        // Between frames the event loop runs what the frames posted (the cards' picture answers).
+        QCoreApplication::processEvents();
+    }
+    const double frames = double(state.iterations());
+    state.counters["results"] = double(results.results->dataArr().size());
+    state.counters["results_frame_us"] = double(resultsNs) / frames / 1e3;
+    state.counters["feed_frame_us"] = double(feedNs) / frames / 1e3;
+    state.counters["results_to_feed"] = double(resultsNs) / double(std::max<qint64>(feedNs, 1));
+    state.counters["worst_results_frame_ms"] = double(worstResultsNs) / 1e6;
+    state.counters["results_load_ms"] = results.loadMs;
+    state.counters["results_views_alive"] = double(mostViews);
+    state.counters["rss_loaded_MB"] = results.loadedRssMB;
+    state.counters["rss_scrolled_MB"] = memoryMB("VmRSS:");
+    state.counters["peak_rss_MB"] = memoryMB("VmHWM:");
+}
+
+// Two frames per row of two results: from the top to the end of the list once. The frame may not grow
+// with the list.
+BENCHMARK(BM_SearchResultsVsFeed)->Arg(2000)->Iterations(2000 + 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchResultsVsFeed)->Arg(20000)->Iterations(20000 + 20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv) { return runBenchmarks(argc, argv); }
