@@ -12,6 +12,7 @@
 #include "home/RPHomeSelecteViewController.h"
 #include "home/RPHomeTimeView.h"
 #include "home/RPHotShopTagEntity.h"
+#include "home/RPHotTagCell.h"
 #include "home/RPHotTagTableViewCell.h"
 
 using platform::Value;
@@ -123,6 +124,20 @@ TEST_F(OlderHomeRowsTest, TheHotTagSectionOpensAllTagsToBrowse)
     const auto all = pushed<RPHomeSelecteViewController>();
     ASSERT_TRUE(all);
     EXPECT_FALSE(all->isSelect());
+}
+
+TEST_F(OlderHomeRowsTest, TheTagCloudRowShowsOnlyItsLastTexts)
+{
+    auto row = platform::makeView<RPHotTagCell>(QRectF(0, 0, 100, 80));
+    EXPECT_EQ(row->frame().width(), 375);
+    EXPECT_EQ(row->selectionStyle(), platform::TableViewCell::SelectionStyle::None);
+    row->initWithTagArr({QStringLiteral("T恤"), QStringLiteral("连衣裙")});
+    row->initWithTagArr({QStringLiteral("面膜")});
+    ASSERT_EQ(row->contentView()->subviews().size(), 1u) << "a refill takes the place of the tags before";
+    EXPECT_EQ(row->tagView()->frame(), QRectF(10, 10, 355, 80));
+    EXPECT_EQ(row->tagView()->textArray(), QStringList{QStringLiteral("面膜")});
+    row->removeAllViews();
+    EXPECT_TRUE(row->contentView()->subviews().empty());
 }
 
 TEST_F(OlderHomeRowsTest, AHotShopTagWithANullTextReadsEmpty)
