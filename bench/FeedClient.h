@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPointF>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/foundation/Clock.h"
@@ -17,6 +19,7 @@
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 
@@ -120,6 +123,19 @@ struct FeedClient {
     std::shared_ptr<RPHomeViewController> feed;
     double loadMs = 0;
     double loadedRssMB = 0;
+};
+
+// Frames of a scroll through `view` from the top to its end and round again, `step` points apart.
+struct Scroller {
+    Scroller(platform::ScrollView &view, double step) : view(view), step(step) {}
+    void next()
+    {
+        y = y >= view.maximumContentOffset().y() ? 0 : std::min(view.maximumContentOffset().y(), y + step);
+        view.setContentOffset(QPointF(0, y));
+    }
+    platform::ScrollView &view;
+    double step;
+    double y = 0;
 };
 
 // Runs the registered benchmarks headless, on the manual clock.

@@ -164,19 +164,6 @@ struct ProductClient {
     double loadMs = 0;
 };
 
-// Frames of a scroll through `view` from the top to its end and round again, `step` points apart.
-struct Scroller {
-    Scroller(platform::ScrollView &view, double step) : view(view), step(step) {}
-    void next()
-    {
-        y = y >= view.maximumContentOffset().y() ? 0 : std::min(view.maximumContentOffset().y(), y + step);
-        view.setContentOffset(QPointF(0, y));
-    }
-    platform::ScrollView &view;
-    double step;
-    double y = 0;
-};
-
 // One iteration is one frame of each: the product page scrolled through its pictures and the feed
 // through its products, each by about half a screen's card.
 void BM_ProductPageVsFeed(benchmark::State &state)

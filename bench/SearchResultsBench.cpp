@@ -106,19 +106,6 @@ struct ResultsClient {
     double loadedRssMB = 0;
 };
 
-// Frames of a scroll through `view` from the top to its end and round again, `step` points apart.
-struct Scroller {
-    Scroller(platform::ScrollView &view, double step) : view(view), step(step) {}
-    void next()
-    {
-        y = y >= view.maximumContentOffset().y() ? 0 : std::min(view.maximumContentOffset().y(), y + step);
-        view.setContentOffset(QPointF(0, y));
-    }
-    platform::ScrollView &view;
-    double step;
-    double y = 0;
-};
-
 // One iteration is one frame of each: the results scrolled half a row of cards and the feed half a
 // card, then a turn of the event loop.
 void BM_SearchResultsVsFeed(benchmark::State &state)
