@@ -206,6 +206,42 @@ TEST_F(RPSearchShopViewControllerTest, EditingSwitchesTheBarAndAnEmptySearchIsRe
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
 }
 
+TEST_F(RPSearchShopViewControllerTest, TheHotWordsPutTheKeyboardDownAndARefusalKeepsTheLastWords)
+{
+    const QString hotWords = QStringLiteral("/product/search/tag");
+    store.route(
+        hotWords,
+        success(Value::Object{{QStringLiteral("result"), Value::Array{Value::Object{{"tag", "T恤"}},
+                                                                      Value::Object{{"tag", "面膜"}}}}}));
+    const auto page = openPage();
+    const auto panel = page->hotSearchVC();
+    ASSERT_TRUE(page->searchTF()->becomeFirstResponder());
+    ASSERT_TRUE(settle());
+    const QStringList words{QStringLiteral("T恤"), QStringLiteral("面膜")};
+    EXPECT_EQ(panel->tagArr(), words);
+
+    // Scrolling the words, or a tap beside them, only puts the keyboard down.
+    panel->searchTableView()->setContentOffset(QPointF(0, 1));
+    EXPECT_FALSE(page->searchTF()->isFirstResponder());
+    EXPECT_TRUE(inEditState(*page));
+    ASSERT_TRUE(page->searchTF()->becomeFirstResponder());
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tap(panel->searchTableView().get()));
+    EXPECT_FALSE(page->searchTF()->isFirstResponder());
+    EXPECT_TRUE(inEditState(*page));
+    EXPECT_EQ(top(), page);
+
+    store.route(hotWords, refusal(QStringLiteral("服务器异常")));
+    ASSERT_TRUE(page->searchTF()->becomeFirstResponder());
+    ASSERT_TRUE(settle());
+    const auto huds = platform::ProgressHUD::hudsOn(page->view().get());
+    ASSERT_FALSE(huds.empty());
+    EXPECT_EQ(huds.back()->labelText(), QStringLiteral("服务器异常"));
+    EXPECT_EQ(panel->tagArr(), words) << "the last words stay";
+    advance(1.5);
+    EXPECT_TRUE(platform::ProgressHUD::hudsOn(page->view().get()).empty());
+}
+
 TEST_F(RPSearchShopViewControllerTest, AConfirmedTextAHotWordAndACatalogOpenTheirResults)
 {
     RPHotShopListViewController::registerScene();
