@@ -1,5 +1,7 @@
 #include "product/RPProductDetailImageEntity.h"
 
+#include <cmath>
+
 #include "platform/ui/View.h"
 
 #include "ui/shared/RecordFields.h"
@@ -17,8 +19,10 @@ void RPProductDetailImageEntity::initWithDictionary(const platform::Value &dic)
     imageUrl = recordfields::asSent(dic["imageUrl"]);
     imageHeight = float(dic["imageHeight"].doubleValue());
     imageWidth = float(dic["imageWidth"].doubleValue());
-    // A width of 0 would divide by zero, and a size below 1 gives no row one could see.
-    cellHeight = imageWidth > 0 && imageHeight > 0
+    // A width of 0 would divide by zero, and a size below 1 gives no row one could see. A size beyond
+    // what a float holds reads as infinite and would give a row of no or infinite height.
+    const auto usable = [](float size) { return std::isfinite(size) && size > 0; };
+    cellHeight = usable(imageWidth) && usable(imageHeight)
                      ? double(imageHeight) / double(imageWidth) * platform::screen::width()
                      : fallbackCellHeight();
 }

@@ -33,6 +33,8 @@ TEST(ProductDetailRecords, DetailPicturesGetTheirRowHeightAtTheScreenWidth)
         {"width missing", Value::Object{{"imageHeight", 600}}, 375},
         {"height 0", Value::Object{{"imageWidth", 750}, {"imageHeight", 0}}, 375},
         {"nulls", Value::Object{{"imageWidth", nullptr}, {"imageHeight", nullptr}}, 375},
+        {"height beyond a float", Value::Object{{"imageWidth", 750}, {"imageHeight", 1e39}}, 375},
+        {"width beyond a float", Value::Object{{"imageWidth", "1e39"}, {"imageHeight", 600}}, 375},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
