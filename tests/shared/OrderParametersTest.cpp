@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 #include "platform/foundation/UserDefaults.h"
@@ -97,6 +98,8 @@ TEST(FenTest, YuanTextsBecomeWholeFenExactly)
     EXPECT_EQ(fen::toYuan(1250), "12.50");
     EXPECT_EQ(fen::toYuan(1), "0.01");
     EXPECT_EQ(fen::toYuan(0), "0.00");
+    EXPECT_EQ(fen::toYuan(-1250), "-12.50");
+    EXPECT_EQ(fen::toYuan(std::numeric_limits<qint64>::min()), "-92233720368547758.08");
 }
 
 TEST_F(OrderParametersTest, EachScreenSendsItsOwnKeysOfALine)
@@ -142,6 +145,10 @@ TEST_F(OrderParametersTest, LineTotalsAreExact)
     EXPECT_EQ(OrderLineParameters::lineTotal("0.1", 3, "0"), "0.30");
     EXPECT_EQ(OrderLineParameters::lineTotal("19.99", 100, "0"), "1999.00");
     EXPECT_EQ(OrderLineParameters::lineTotal("", 1, "10"), "");
+    const qint64 most = std::numeric_limits<qint64>::max();
+    EXPECT_EQ(OrderLineParameters::lineTotal("1.00", most / 100, "0.07"), "92233720368547758.07");
+    EXPECT_EQ(OrderLineParameters::lineTotal("1.00", most / 100 + 1, "0"), "") << "the product does not fit";
+    EXPECT_EQ(OrderLineParameters::lineTotal("1.00", most / 100, "0.08"), "") << "the sum does not fit";
 }
 
 TEST_F(OrderParametersTest, CreationAddsTheAddressNoteDeviceAndTheKeyOfThePurchase)

@@ -18,7 +18,8 @@ std::optional<qint64> fromYuan(const QString &yuan)
 QString toYuan(qint64 fen)
 {
     const QString sign = fen < 0 ? QStringLiteral("-") : QString();
-    const qint64 magnitude = qAbs(fen);
+    // Unsigned, so that the most negative amount has a magnitude too.
+    const quint64 magnitude = fen < 0 ? 0 - quint64(fen) : quint64(fen);
     return sign + QStringLiteral("%1.%2").arg(magnitude / 100).arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 

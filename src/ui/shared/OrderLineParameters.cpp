@@ -88,8 +88,12 @@ QString OrderLineParameters::lineTotal(const QString &price, qint64 count, const
 {
     const std::optional<qint64> unit = fen::fromYuan(price);
     const std::optional<qint64> freight = fen::fromYuan(postPrice);
-    if (!unit || !freight) return QStringLiteral("");
-    return fen::toYuan(*unit * count + *freight);
+    qint64 total = 0;
+    // A count from a reply can be anything; a total the store could not count either is no amount.
+    if (!unit || !freight || __builtin_mul_overflow(*unit, count, &total) ||
+        __builtin_add_overflow(total, *freight, &total))
+        return QStringLiteral("");
+    return fen::toYuan(total);
 }
 
 Value OrderLineParameters::forCreation(Value lines, const QString &addressId, const QString &note,

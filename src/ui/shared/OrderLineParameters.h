@@ -36,7 +36,8 @@ struct OrderLineParameters {
     platform::Value toValue(Variant variant) const;
 
     // postPrice + price × count as the store prices a line: exact, with two decimals ("59" × 2 + "10"
-    // is "128.00"); "" when the price or the freight is not an amount.
+    // is "128.00"); "" when the price or the freight is not an amount, or the total does not fit in
+    // whole fen.
     static QString lineTotal(const QString &price, qint64 count, const QString &postPrice);
 
     // The lines as the creation call sends them: the address, the note and the device on every line
