@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "platform/foundation/Value.h"
-#include "platform/http/HttpClient.h"
 
 #include "net/ResponseEnvelope.h"
 
@@ -11,8 +10,8 @@
 #include "home/HomeFeedRecords.h"
 
 #include "Require.h"
+#include "StoreReply.h"
 
-using platform::HttpClient;
 using platform::Value;
 
 // Input: a reply body as the store would send it to the home feed. It goes the way each of the feed's
@@ -20,11 +19,7 @@ using platform::Value;
 // recommended products and of the flash sale. Besides not crashing, the lists keep what they should.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
-    const platform::HttpResult result =
-        HttpClient::readReply(200, "application/json", body, {QStringLiteral("application/json")});
-    const ResponseEnvelope envelope =
-        ResponseEnvelope::fromResult(result, ResponseEnvelope::SessionCheck::IntegerValue).envelope;
+    const ResponseEnvelope envelope = storeReply(data, size);
     if (!envelope.isSuccess()) {
         return 0;
     }

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "platform/foundation/Value.h"
-#include "platform/http/HttpClient.h"
 
 #include "net/ResponseEnvelope.h"
 
@@ -13,8 +12,8 @@
 #include "reports/ReportDayPaging.h"
 
 #include "Require.h"
+#include "StoreReply.h"
 
-using platform::HttpClient;
 using platform::Value;
 
 // Input: a reply body as the store would send it to the report screens. It goes the way their replies
@@ -23,11 +22,7 @@ using platform::Value;
 // sections keep what the paging rules say.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
-    const platform::HttpResult result =
-        HttpClient::readReply(200, "application/json", body, {QStringLiteral("application/json")});
-    const ResponseEnvelope envelope =
-        ResponseEnvelope::fromResult(result, ResponseEnvelope::SessionCheck::IntegerValue).envelope;
+    const ResponseEnvelope envelope = storeReply(data, size);
     if (!envelope.isSuccess()) {
         return 0;
     }

@@ -1,6 +1,8 @@
 # The fuzz targets, one line each: the name (the binary is fuzz_<name>, its seeds are corpus/<name>/
 # and its dictionary, when there is one, <name>.dict), its source here, and the sources of the code it
-# exercises, relative to src/. The foundation layer is in every target.
+# exercises, relative to src/. The foundation layer is in every target. After LINK come the layer
+# libraries that code calls into without the target exercising them (settings, screen size, text
+# measuring); they carry no coverage.
 # Whoever includes this defines ruva_fuzz_target(): fuzz/CMakeLists.txt builds the targets,
 # cmake/FuzzChecks.cmake turns each into a short test run.
 ruva_fuzz_target(reply_envelope ReplyEnvelopeFuzzer.cpp
@@ -15,3 +17,20 @@ ruva_fuzz_target(report_records ReportRecordsFuzzer.cpp
                  platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/shared/RecordFields.cpp
                  ui/shared/RPReportListEntity.cpp reports/RPReportBaseModel.cpp reports/RPRepoet2model.cpp
                  reports/ReportDayPaging.cpp)
+ruva_fuzz_target(product_records ProductRecordsFuzzer.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/shared/RecordFields.cpp
+                 ui/shared/CardText.cpp ui/shared/RPProductDetailEntity.cpp ui/shared/RPProductDetailSkuEntity.cpp
+                 ui/shared/RPProductDetailCommentEntity.cpp product/RPProductPlusModel.cpp
+                 product/RPProductDetailParamEntity.cpp product/RPProductDetailPicEntity.cpp
+                 product/RPProductDetailImageEntity.cpp
+                 LINK ui_base platform_services)
+ruva_fuzz_target(cart_records CartRecordsFuzzer.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/shared/RecordFields.cpp
+                 ui/shared/CardText.cpp ui/shared/Fen.cpp ui/shared/OrderLineParameters.cpp
+                 ui/shared/RPProductDetailEntity.cpp ui/shared/RPNetWorkShopCarEntity.cpp cart/ShopCarModel.cpp
+                 LINK net ui_base platform_services)
+ruva_fuzz_target(account_records AccountRecordsFuzzer.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp net/MyTool.cpp ui/shared/RecordFields.cpp
+                 ui/shared/BadgeText.cpp ui/shared/RPAddressListEntity.cpp account/RPMyInfoEntity.cpp
+                 account/RPMyMessaageEntity.cpp account/RPMyWaresEntity.cpp account/RPNewsDailyEntity.cpp
+                 LINK platform_ui platform_services)
