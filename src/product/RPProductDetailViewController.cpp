@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/media/ImageLoader.h"
@@ -176,7 +178,9 @@ void RPProductDetailViewController::fillProduct(const Value &reply)
         m_productEntity->flashEndTime =
             flashEndTime != 0
                 ? flashEndTime
-                : quint64(recordfields::secondsFromMilliseconds(item[QStringLiteral("flashEndTime")]));
+                // An end before 1970 is no end the unsigned field can hold: the sale is over.
+                : quint64(std::max(
+                      0.0, recordfields::secondsFromMilliseconds(item[QStringLiteral("flashEndTime")])));
         m_productEntity->isFlashStr = QStringLiteral("1");
         m_flashBuyMax = m_productEntity->buyMax;
     } else {

@@ -64,6 +64,14 @@ TEST_F(ProductDetailTest, AFlashProductTakesItsEndTimeInSecondsAndItsStockForThe
     EXPECT_EQ(detail->bottomView()->flashBuyMax, "5");
 }
 
+TEST_F(ProductDetailTest, AFlashEndBefore1970IsASaleAlreadyOver)
+{
+    shape.flash = true;
+    shape.flashEndMs = -5'000;
+    open();
+    EXPECT_EQ(detail->productEntity()->flashEndTime, 0u);
+}
+
 TEST_F(ProductDetailTest, APlainProductMakesThePageOffsetTheCarouselAndPrice)
 {
     shape.reviews = 0;
