@@ -18,6 +18,7 @@
 #include "account/RPSettingTabelViewController.h"
 #include "account/RPSigninViewController.h"
 #include "account/RPTicklingViewController.h"
+#include "aftersale/RPApplyFromSaleViewController.h"
 #include "aftersale/RPShopAfterServiceViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
 #include "cart/RPShopViewController.h"
@@ -68,6 +69,7 @@ void registerScenes()
     RPWaitConsigneeViewController::registerScene();
     RPWaitJudgeViewController::registerScene();
     RPShopAfterServiceViewController::registerScene();
+    RPApplyFromSaleViewController::registerScene();
     RPHtmlViewController::registerScene();
     RPProductDetailViewController::registerScene();
     RPFirstTagSelectVC::registerScene();

@@ -26,6 +26,12 @@ std::map<PhotoPicker::Source, QString> &folders()
     return map;
 }
 
+std::map<PhotoPicker::Source, PhotoPicker::Access> &accesses()
+{
+    static std::map<PhotoPicker::Source, PhotoPicker::Access> map;
+    return map;
+}
+
 std::vector<std::shared_ptr<PhotoPicker>> &openOnes()
 {
     static std::vector<std::shared_ptr<PhotoPicker>> pickers;
@@ -52,6 +58,20 @@ void PhotoPicker::setFolder(Source source, const QString &folder) { folders()[so
 
 QString PhotoPicker::folder(Source source) { return folders()[source]; }
 
+PhotoPicker::Access PhotoPicker::access(Source source)
+{
+    const auto found = accesses().find(source);
+    return found == accesses().end() ? Access::Authorized : found->second;
+}
+
+void PhotoPicker::setAccess(Source source, Access access) { accesses()[source] = access; }
+
+bool PhotoPicker::isRefused(Source source)
+{
+    const Access state = access(source);
+    return state == Access::Restricted || state == Access::Denied;
+}
+
 bool PhotoPicker::isSourceTypeAvailable(Source source)
 {
     return source == Source::PhotoLibrary || !cameraShots().isEmpty();
@@ -59,8 +79,30 @@ bool PhotoPicker::isSourceTypeAvailable(Source source)
 
 std::shared_ptr<PhotoPicker> PhotoPicker::present(Source source, bool allowsEditing, Completion completion)
 {
+    return open(source, allowsEditing, 1,
+                [completion = std::move(completion)](const std::vector<Picked> &picked) {
+                    if (completion)
+                        completion(picked.empty() ? std::nullopt : std::optional<Picked>(picked.front()));
+                });
+}
+
+std::shared_ptr<PhotoPicker> PhotoPicker::presentPhotos(Source source, int maximumCount,
+                                                        PhotosCompletion completion)
+{
+    return open(source, false, source == Source::Camera ? std::min(maximumCount, 1) : maximumCount,
+                [completion = std::move(completion)](const std::vector<Picked> &picked) {
+                    std::vector<Image> photos;
+                    for (const Picked &one : picked) photos.push_back(one.original);
+                    if (completion) completion(photos);
+                });
+}
+
+std::shared_ptr<PhotoPicker> PhotoPicker::open(Source source, bool allowsEditing, int maximumCount,
+                                               Delivery delivery)
+{
     if (!isSourceTypeAvailable(source)) return nullptr;
-    std::shared_ptr<PhotoPicker> picker(new PhotoPicker(source, allowsEditing, std::move(completion)));
+    std::shared_ptr<PhotoPicker> picker(
+        new PhotoPicker(source, allowsEditing, maximumCount, std::move(delivery)));
     openOnes().push_back(picker);
     if (source == Source::PhotoLibrary) {
         picker->openDialog();
@@ -78,8 +120,11 @@ std::shared_ptr<PhotoPicker> PhotoPicker::present(Source source, bool allowsEdit
 
 std::vector<std::shared_ptr<PhotoPicker>> PhotoPicker::openPickers() { return openOnes(); }
 
-PhotoPicker::PhotoPicker(Source source, bool allowsEditing, Completion completion)
-    : m_source(source), m_allowsEditing(allowsEditing), m_completion(std::move(completion))
+PhotoPicker::PhotoPicker(Source source, bool allowsEditing, int maximumCount, Delivery delivery)
+    : m_source(source),
+      m_allowsEditing(allowsEditing),
+      m_maximumCount(maximumCount),
+      m_delivery(std::move(delivery))
 {
 }
 
@@ -91,27 +136,31 @@ void PhotoPicker::openDialog()
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) return;
     m_dialog = new QFileDialog(QApplication::activeWindow(), QStringLiteral("选择照片"), folder(m_source));
     m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-    m_dialog->setFileMode(QFileDialog::ExistingFile);
+    m_dialog->setFileMode(m_maximumCount > 1 ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     m_dialog->setNameFilter(QStringLiteral("照片 (%1)").arg(kPictureNames.join(QLatin1Char(' '))));
-    QObject::connect(m_dialog, &QFileDialog::fileSelected, m_dialog,
-                     [this](const QString &path) { choose(path); });
+    QObject::connect(m_dialog, &QFileDialog::filesSelected, m_dialog,
+                     [this](const QStringList &paths) { chooseAll(paths); });
     QObject::connect(m_dialog, &QFileDialog::rejected, m_dialog, [this] { cancel(); });
     m_dialog->open();
 }
 
-void PhotoPicker::choose(const QString &path)
+void PhotoPicker::choose(const QString &path) { chooseAll({path}); }
+
+void PhotoPicker::chooseAll(const QStringList &paths)
 {
-    const Image picture = readPicture(QDir(folder(m_source)).absoluteFilePath(path));
-    if (picture.isNull()) {
-        finish(std::nullopt);
-        return;
+    std::vector<Picked> picked;
+    for (const QString &path : paths) {
+        if (int(picked.size()) >= m_maximumCount) break;
+        const Image picture = readPicture(QDir(folder(m_source)).absoluteFilePath(path));
+        if (picture.isNull()) continue;
+        picked.push_back(Picked{picture, m_allowsEditing ? imagecoding::croppedToSquare(picture) : picture});
     }
-    finish(Picked{picture, m_allowsEditing ? imagecoding::croppedToSquare(picture) : picture});
+    finish(picked);
 }
 
-void PhotoPicker::cancel() { finish(std::nullopt); }
+void PhotoPicker::cancel() { finish({}); }
 
-void PhotoPicker::finish(const std::optional<Picked> &picked)
+void PhotoPicker::finish(const std::vector<Picked> &picked)
 {
     auto &open = openOnes();
     const auto it = std::find_if(open.begin(), open.end(), [this](const auto &p) { return p.get() == this; });
@@ -124,8 +173,8 @@ void PhotoPicker::finish(const std::optional<Picked> &picked)
         m_dialog->deleteLater();
         m_dialog = nullptr;
     }
-    const Completion completion = std::move(m_completion);
-    if (completion) completion(picked);
+    const Delivery delivery = std::move(m_delivery);
+    if (delivery) delivery(picked);
 }
 
 }  // namespace platform

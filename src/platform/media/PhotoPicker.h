@@ -26,6 +26,10 @@ namespace platform {
 // picture as the phone's editor crops it by default, its centred square. A picker that is cancelled,
 // or whose file turns out to be no picture, delivers nothing (nullopt). Tests answer an open picker
 // from code with choose() and cancel(). Main thread only.
+//
+// The library can also hand over several pictures at once, up to a limit (presentPhotos). Whether
+// the user lets the client use a source is its access state: a refused source still opens, so
+// screens ask access() first and say why they do not open it.
 class PhotoPicker {
 public:
     enum class Source { PhotoLibrary, Camera };
@@ -35,6 +39,14 @@ public:
         Image edited;  // the centred square with editing allowed; else the original
     };
     using Completion = std::function<void(const std::optional<Picked> &picked)>;
+    // The pictures picked, in the order picked; none when cancelled.
+    using PhotosCompletion = std::function<void(const std::vector<Image> &photos)>;
+    enum class Access { Authorized, NotDetermined, Restricted, Denied };
+
+    // What the user allowed for the source; Authorized unless set otherwise.
+    static Access access(Source source);
+    static void setAccess(Source source, Access access);
+    static bool isRefused(Source source);
 
     static void setFolder(Source source, const QString &folder);
     static QString folder(Source source);
@@ -43,24 +55,36 @@ public:
     // Opens the source and later calls `completion` once. Null, without a call, for a camera that is
     // not there.
     static std::shared_ptr<PhotoPicker> present(Source source, bool allowsEditing, Completion completion);
+    // As present(), for up to `maximumCount` pictures of the library (the camera takes one shot);
+    // `completion` gets the original pictures. A limit of 0 or less delivers none.
+    static std::shared_ptr<PhotoPicker> presentPhotos(Source source, int maximumCount,
+                                                      PhotosCompletion completion);
     // The pickers open now, oldest first.
     static std::vector<std::shared_ptr<PhotoPicker>> openPickers();
 
     Source source() const { return m_source; }
     // Picks the picture file at `path` (absolute, or a name in the source's folder) and closes.
     void choose(const QString &path);
+    // Picks several files at once; those past the picker's limit, or that are no pictures, are left out.
+    void chooseAll(const QStringList &paths);
+    int maximumCount() const { return m_maximumCount; }
     void cancel();
 
     ~PhotoPicker();
 
 private:
-    PhotoPicker(Source source, bool allowsEditing, Completion completion);
+    using Delivery = std::function<void(const std::vector<Picked> &picked)>;
+
+    PhotoPicker(Source source, bool allowsEditing, int maximumCount, Delivery delivery);
+    static std::shared_ptr<PhotoPicker> open(Source source, bool allowsEditing, int maximumCount,
+                                             Delivery delivery);
     void openDialog();
-    void finish(const std::optional<Picked> &picked);
+    void finish(const std::vector<Picked> &picked);
 
     Source m_source;
     bool m_allowsEditing;
-    Completion m_completion;
+    int m_maximumCount;
+    Delivery m_delivery;
     QFileDialog *m_dialog = nullptr;
 };
 

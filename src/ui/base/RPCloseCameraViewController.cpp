@@ -31,3 +31,13 @@ void RPCloseCameraViewController::viewDidLoad()
 }
 
 void RPCloseCameraViewController::rightBarItemPress(platform::Button *) { dismissViewController(true); }
+
+bool RPCloseCameraViewController::presentIfRefused(platform::ViewController &presenter,
+                                                   platform::PhotoPicker::Source source)
+{
+    if (!platform::PhotoPicker::isRefused(source)) return false;
+    auto notice = std::make_shared<RPCloseCameraViewController>();
+    notice->state = source == platform::PhotoPicker::Source::PhotoLibrary ? kAlbumRefused : kCameraRefused;
+    presenter.presentViewController(notice, true);
+    return true;
+}

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/media/PhotoPicker.h"
+
 #include "ui/base/RPBaseViewController.h"
 
 namespace platform {
@@ -17,6 +19,10 @@ public:
 
     // 1: the photo album was refused; any other value: the camera was.
     int state = 0;
+
+    // Presents the notice over `presenter` when the user refused the client `source`; true when it did,
+    // so the caller opens nothing.
+    static bool presentIfRefused(platform::ViewController &presenter, platform::PhotoPicker::Source source);
 
     // The notice text, under the padlock.
     const std::shared_ptr<platform::Label> &noticeLabel() const { return m_notice; }

@@ -1,0 +1,296 @@
+#include "aftersale/AfterSaleApplicationForm.h"
+
+#include "platform/media/Image.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EditableTextView.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PickerView.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/base/RPBaseViewController.h"
+#include "ui/base/UIColorHex.h"
+
+#include "aftersale/AfterSaleCalls.h"
+#include "aftersale/RPAfterSaleApplyCellTableViewCell.h"
+
+using platform::Value;
+
+namespace {
+
+QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
+
+constexpr double kReasonTop = 101;
+constexpr double kReasonHeight = 43;
+constexpr double kHintStripTop = 144;
+constexpr double kHintStripHeight = 27;
+constexpr double kEmptyStripHeight = 10;
+constexpr double kPickerHeight = 216;
+constexpr double kPickerBarHeight = 30;
+
+std::shared_ptr<platform::View> line(double y)
+{
+    auto rule = platform::View::make(QRectF(0, y, platform::screen::width(), 0.5));
+    rule->setBackgroundColor(css("#dddddd"));
+    return rule;
+}
+
+}  // namespace
+
+void AfterSaleApplicationForm::loadView()
+{
+    tableView = platform::makeView<platform::TableView>(
+        QRectF(0, 0, platform::screen::width(), platform::screen::height()),
+        platform::TableView::Style::Grouped);
+    setView(tableView);
+}
+
+void AfterSaleApplicationForm::viewDidLoad()
+{
+    tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    descriptionRow = RPAfterSaleApplyCellTableViewCell::make();
+    descriptionRow->setStrings([weak = weak_from_this(), this](const QString &text) {
+        if (!weak.expired()) detail = text;
+    });
+    const auto self = sharedAs<AfterSaleApplicationForm>();
+    tableView->setDataSource(self);
+    tableView->setDelegate(self);
+    buildHeader();
+    getReason();
+}
+
+void AfterSaleApplicationForm::getReason()
+{
+    const auto overlay = platform::ProgressHUD::show(tableView.get(), true);
+    if (overlay) overlay->setRemoveFromSuperViewOnHide(true);
+    hud = overlay;
+    Value parameters = aftersalecalls::caseParameters();
+    parameters.insert(QStringLiteral("applyStatus"), applyStatus());
+    parameters.insert(QStringLiteral("applyType"), reasonListType());
+    const quint64 generation = ++m_reasonGeneration;
+    RPRequest::requestPostWithPath(
+        aftersalecalls::mainApi(QStringLiteral("/payback/reasonList")), parameters,
+        [self = sharedAs<AfterSaleApplicationForm>(), overlay, generation](const ResponseEnvelope &envelope) {
+            if (overlay) overlay->hide(true);
+            self->reasonsArrived(generation, envelope);
+        });
+}
+
+void AfterSaleApplicationForm::reasonsArrived(quint64 generation, const ResponseEnvelope &envelope)
+{
+    if (generation != m_reasonGeneration) return;
+    if (!envelope.isSuccess()) {
+        RPBaseViewController::showRefusal(envelope.result().text());
+        return;
+    }
+    reasonArray.clear();
+    for (const Value &item : envelope.result().array())
+        reasonArray.push_back({item[QStringLiteral("reason")].text(), item[QStringLiteral("title")].text()});
+    reloadTable();
+}
+
+bool AfterSaleApplicationForm::hasChosenReason() const
+{
+    return whichTitle >= 0 && whichTitle < int(reasonArray.size());
+}
+
+QString AfterSaleApplicationForm::chosenHint() const
+{
+    return hasChosenReason() ? reasonArray[size_t(whichTitle)].title : QString();
+}
+
+void AfterSaleApplicationForm::clearChoice()
+{
+    whichTitle = -1;
+    whichReason = kNoReason;
+}
+
+void AfterSaleApplicationForm::reloadTable()
+{
+    buildHeader();
+    tableView->reloadData();
+}
+
+void AfterSaleApplicationForm::buildHeader()
+{
+    const double w = platform::screen::width();
+    headView = platform::View::make(QRectF(0, 0, w, heightForHeader(*tableView, 0)));
+    headView->setBackgroundColor(Qt::white);
+    const auto strip = platform::View::make(QRectF(0, 0, w, 10));
+    strip->setBackgroundColor(css("#eeeeee"));
+    headView->addSubview(strip);
+    headView->addSubview(line(10));
+    const auto title = platform::makeView<platform::Label>(QRectF(10, 10, 200, 42));
+    title->setFont(platform::Font::system(12));
+    title->setTextColor(css("#333333"));
+    title->setText(headerTitle());
+    headView->addSubview(title);
+    addTypeButtons(*headView);
+    addReasonField(*headView);
+    addHint(*headView);
+}
+
+std::shared_ptr<platform::Button> AfterSaleApplicationForm::makeTypeButton(double x, const QString &title,
+                                                                           int tag, bool selected)
+{
+    auto button = platform::makeView<platform::Button>(QRectF(x, 52, 90, 29));
+    button->setTitle(title);
+    button->setTitleFont(platform::Font::system(11));
+    button->setTitleColor(css("#aaaaaa"));
+    button->setTitleColor(css("#f84e4e"), platform::ControlState::Selected);
+    button->setBackgroundImage(platform::Image::named(QStringLiteral("未选中框")));
+    button->setBackgroundImage(platform::Image::named(QStringLiteral("选中框")),
+                               platform::ControlState::Selected);
+    button->setTag(tag);
+    button->setSelected(selected);
+    return button;
+}
+
+void AfterSaleApplicationForm::addReasonField(platform::View &header)
+{
+    const double w = platform::screen::width();
+    header.addSubview(line(kReasonTop));
+    reason = platform::makeView<platform::TextField>(QRectF(10, kReasonTop, w - 20, kReasonHeight));
+    reason->setTextColor(css("#333333"));
+    reason->setFont(platform::Font::system(reasonFontSize()));
+    reason->setText(whichReason.value_or(kNoReason));
+    reason->setDelegate(sharedAs<AfterSaleApplicationForm>());
+    pickerView = platform::makeView<platform::PickerView>(QRectF(0, 0, w, kPickerHeight));
+    pickerView->setBackgroundColor(Qt::white);
+    pickerView->setDataSource(sharedAs<AfterSaleApplicationForm>());
+    pickerView->setDelegate(sharedAs<AfterSaleApplicationForm>());
+    reason->setInputView(pickerView);
+    reason->setInputAccessoryView(makePickerBar());
+    header.addSubview(reason);
+    header.addSubview(line(kReasonTop + kReasonHeight - 0.5));
+    header.addSubview(platform::makeView<platform::ImageView>(
+        QRectF(w - 21, 120, 11, 6), platform::Image::named(QStringLiteral("下拉"))));
+}
+
+std::shared_ptr<platform::View> AfterSaleApplicationForm::makePickerBar()
+{
+    const double w = platform::screen::width();
+    auto bar = platform::View::make(QRectF(0, 0, w, kPickerBarHeight));
+    bar->setBackgroundColor(Qt::white);
+    const QString titles[] = {QStringLiteral("取消"), QStringLiteral("确认")};
+    for (int tag = 0; tag < 2; ++tag) {
+        auto button =
+            platform::makeView<platform::Button>(QRectF(tag == 0 ? 0 : w - 100, 0, 100, kPickerBarHeight));
+        button->setTitle(titles[tag]);
+        button->setTitleColor(css("#333333"));
+        button->setTag(tag);
+        button->addAction(weak_from_this(), [this](platform::Button &sender) { cancelField(sender); });
+        bar->addSubview(button);
+    }
+    return bar;
+}
+
+void AfterSaleApplicationForm::addHint(platform::View &header)
+{
+    const double w = platform::screen::width();
+    const bool chosen = hasChosenReason();
+    const QString hint = chosen ? chosenHint() : QStringLiteral("提示：请在描述中说明原因");
+    const bool shown = !reasonArray.empty() && !hint.isEmpty();
+    auto strip =
+        platform::View::make(QRectF(0, kHintStripTop, w, shown ? kHintStripHeight : kEmptyStripHeight));
+    strip->setBackgroundColor(css("#eeeeee"));
+    if (shown) {
+        auto label = platform::makeView<platform::Label>(QRectF(10, 7, w - 20, 10));
+        label->setFont(platform::Font::system(10));
+        label->setTextColor(css("#aaaaaa"));
+        label->setText(hint);
+        strip->addSubview(label);
+    }
+    header.addSubview(strip);
+}
+
+double AfterSaleApplicationForm::heightForHeader(platform::TableView &, int)
+{
+    return hasChosenReason() && chosenHint().isEmpty() ? kHeaderHeightWithoutHint : kHeaderHeight;
+}
+
+double AfterSaleApplicationForm::heightForFooter(platform::TableView &, int) { return 0.01; }
+
+double AfterSaleApplicationForm::heightForRow(platform::TableView &, const platform::IndexPath &)
+{
+    return descriptionHeight();
+}
+
+std::shared_ptr<platform::TableViewCell> AfterSaleApplicationForm::cellForRow(platform::TableView &,
+                                                                              const platform::IndexPath &)
+{
+    return descriptionRow;
+}
+
+QString AfterSaleApplicationForm::titleForRow(platform::PickerView &, int row, int)
+{
+    return row == 0 ? kNoReason : reasonArray[size_t(row - 1)].reason;
+}
+
+void AfterSaleApplicationForm::didSelectRow(platform::PickerView &, int row, int)
+{
+    if (row <= 0 || row > int(reasonArray.size())) {
+        clearChoice();
+    } else {
+        whichTitle = row - 1;
+        whichReason = reasonArray[size_t(whichTitle)].reason;
+    }
+    reason->setText(*whichReason);
+}
+
+void AfterSaleApplicationForm::cancelField(platform::Button &sender)
+{
+    if (sender.tag() == 0) clearChoice();
+    reason->resignFirstResponder();
+    reloadTable();
+}
+
+void AfterSaleApplicationForm::pushData()
+{
+    // What the shopper typed counts, also when the text area still has the keyboard.
+    platform::Keyboard::shared().endEditing(view().get());
+    detail = descriptionRow->textView->text();
+    QString problem = aftersalecalls::textProblem(detail, QStringLiteral("请输入申请描述"));
+    if (problem.isEmpty() && !hasChosenReason()) problem = kNoReason;
+    if (!problem.isEmpty()) {
+        showNotice(problem);
+        giveButtonBack();
+        return;
+    }
+    const Value fields =
+        Value::Object{{QStringLiteral("userId"), aftersalecalls::caseParameters()[QStringLiteral("userId")]},
+                      {QStringLiteral("token"), aftersalecalls::caseParameters()[QStringLiteral("token")]},
+                      {QStringLiteral("orderId"), item.orderId},
+                      {QStringLiteral("productId"), item.productId},
+                      {QStringLiteral("skuHash"), item.skuHash},
+                      {QStringLiteral("count"), item.countStr},
+                      {QStringLiteral("allPrice"), QString::asprintf("%.2f", double(item.allPrice))},
+                      {QStringLiteral("reason"), reasonArray[size_t(whichTitle)].reason},
+                      {QStringLiteral("mobilephone"), item.telPhone},
+                      {QStringLiteral("applyStatus"), applyStatus()},
+                      {QStringLiteral("applyType"), QString::number(applyType)},
+                      {QStringLiteral("description"), detail}};
+    aftersalecalls::sendApplication(*this, fields, imageContents(),
+                                    [weak = weak_from_this(), this](bool applied) {
+                                        if (!weak.expired() && !applied) giveButtonBack();
+                                    });
+}
+
+void AfterSaleApplicationForm::giveButtonBack()
+{
+    if (sendbtn) sendbtn->setUserInteractionEnabled(true);
+}
+
+void AfterSaleApplicationForm::showNotice(const QString &message)
+{
+    std::make_shared<platform::AlertView>(QStringLiteral("提示"), message, QStringLiteral("确定"),
+                                          QStringList())
+        ->show();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/media/Image.h"
+#include "platform/media/PhotoPicker.h"
+
+namespace platform {
+class ViewController;
+}
+
+// Where an application's photos come from: a sheet "选择照片" / "相机" / "退出" in the key window; a
+// source the shopper refused the client shows the refused-access notice instead. The picked photos,
+// at most `allowance` of them, reach `added` while `screen` is alive; a cancelled picker adds none.
+namespace photosourcesheet {
+
+using Added = std::function<void(const std::vector<platform::Image> &photos)>;
+
+void show(platform::ViewController &screen, int allowance, Added added);
+void open(platform::ViewController &screen, platform::PhotoPicker::Source source, int allowance, Added added);
+
+}  // namespace photosourcesheet

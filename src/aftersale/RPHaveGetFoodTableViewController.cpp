@@ -1,0 +1,161 @@
+#include "aftersale/RPHaveGetFoodTableViewController.h"
+
+#include "platform/media/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/PhotoBrowser.h"
+#include "platform/ui/TableView.h"
+
+#include "ui/base/UIColorHex.h"
+
+#include "ui/shared/RPAfterServiceCell.h"
+
+#include "aftersale/PhotoSourceSheet.h"
+
+namespace {
+
+const QString kTypeTitles[] = {QStringLiteral("退货退款"), QStringLiteral("仅退款"), QStringLiteral("换货")};
+constexpr double kTypeLefts[] = {10, 115, 220};
+
+double thumbnailSide() { return platform::screen::width() / 4.7; }
+
+}  // namespace
+
+void RPHaveGetFoodTableViewController::viewDidLoad()
+{
+    buildPhotoFooter();
+    AfterSaleApplicationForm::viewDidLoad();
+}
+
+void RPHaveGetFoodTableViewController::addTypeButtons(platform::View &header)
+{
+    for (int tag = 0; tag < 3; ++tag) {
+        auto button = makeTypeButton(kTypeLefts[tag], kTypeTitles[tag], tag, tag == applyType);
+        button->addAction(weak_from_this(), [this](platform::Button &sender) { btnclick(sender); });
+        if (tag == applyType) oldBtn = button;
+        header.addSubview(button);
+    }
+}
+
+void RPHaveGetFoodTableViewController::btnclick(platform::Button &sender)
+{
+    if (oldBtn) oldBtn->setSelected(false);
+    sender.setSelected(true);
+    applyType = sender.tag();
+    clearChoice();
+    getReason();
+    reloadTable();
+}
+
+void RPHaveGetFoodTableViewController::buildPhotoFooter()
+{
+    const double w = platform::screen::width();
+    const double side = thumbnailSide();
+    photoView = platform::View::make(QRectF(0, 0, w, side + 20));
+    photoView->setBackgroundColor(Qt::white);
+    const auto rule = platform::View::make(QRectF(0, side + 19.5, w, 0.5));
+    rule->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    photoView->addSubview(rule);
+
+    auto layout = std::make_shared<platform::CollectionViewFlowLayout>();
+    layout->setItemSize(QSizeF(side, side));
+    layout->setMinimumInteritemSpacing(0.01);
+    layout->setMinimumLineSpacing(0.01);
+    collectionView = platform::makeView<platform::CollectionView>(QRectF(12, 10, w - 24, side), layout);
+    collectionView->setBackgroundColor(Qt::white);
+    collectionView->setShowsVerticalScrollIndicator(false);
+    collectionView->registerClass<RPAfterServiceCell>(QStringLiteral("cell"));
+    const auto self = sharedAs<RPHaveGetFoodTableViewController>();
+    collectionView->setDataSource(self);
+    collectionView->setDelegate(self);
+    photoView->addSubview(collectionView);
+
+    clickBtn = platform::makeView<platform::Button>(QRectF(12, 10, side, side));
+    clickBtn->setBackgroundImage(platform::Image::named(QStringLiteral("上传凭证-")));
+    clickBtn->addAction(weak_from_this(), [this](platform::Button &) { changePhoto(); });
+    photoView->addSubview(clickBtn);
+    tableView->setTableFooterView(photoView);
+}
+
+void RPHaveGetFoodTableViewController::changePhoto()
+{
+    photosourcesheet::show(*this, photos.allowance(),
+                           [this](const std::vector<platform::Image> &added) { photosAdded(added); });
+}
+
+void RPHaveGetFoodTableViewController::openLocalPhoto()
+{
+    photosourcesheet::open(*this, platform::PhotoPicker::Source::PhotoLibrary, photos.allowance(),
+                           [this](const std::vector<platform::Image> &added) { photosAdded(added); });
+}
+
+void RPHaveGetFoodTableViewController::openCamera()
+{
+    photosourcesheet::open(*this, platform::PhotoPicker::Source::Camera, photos.allowance(),
+                           [this](const std::vector<platform::Image> &added) { photosAdded(added); });
+}
+
+void RPHaveGetFoodTableViewController::photosAdded(const std::vector<platform::Image> &added)
+{
+    photos.append(added);
+    photosChanged();
+}
+
+void RPHaveGetFoodTableViewController::photosChanged()
+{
+    collectionView->reloadData();
+    changeViewState(photos.count());
+}
+
+void RPHaveGetFoodTableViewController::changeViewState(int count)
+{
+    if (count >= photos.maxCount()) {
+        clickBtn->setHidden(true);
+        return;
+    }
+    ButtonFrameCount(count);
+}
+
+double RPHaveGetFoodTableViewController::addButtonLeft(int count)
+{
+    const double w = platform::screen::width();
+    if (w <= 320) return count * (w / 5 + 12) + 12;
+    return count * (thumbnailSide() + 12) + (w == 375 ? 12 : 15);
+}
+
+void RPHaveGetFoodTableViewController::ButtonFrameCount(int count)
+{
+    clickBtn->setHidden(false);
+    clickBtn->setFrame(QRectF(addButtonLeft(count), 10, thumbnailSide(), thumbnailSide()));
+}
+
+std::shared_ptr<platform::CollectionViewCell> RPHaveGetFoodTableViewController::cellForItem(
+    platform::CollectionView &collection, const platform::IndexPath &indexPath)
+{
+    const auto cell = std::static_pointer_cast<RPAfterServiceCell>(
+        collection.dequeueReusableCell(QStringLiteral("cell"), indexPath));
+    cell->imageV->setImage(photos.assets()[size_t(indexPath.item())]);
+    return cell;
+}
+
+void RPHaveGetFoodTableViewController::didSelectItem(platform::CollectionView &collection,
+                                                     const platform::IndexPath &indexPath)
+{
+    platform::Keyboard::shared().endEditing(view().get());
+    std::vector<platform::PhotoBrowser::Photo> shown;
+    for (int i = 0; i < photos.count(); ++i) {
+        const auto cell = std::dynamic_pointer_cast<RPAfterServiceCell>(collection.cellForItem({0, i}));
+        shown.push_back({QUrl(),
+                         cell ? std::weak_ptr<platform::View>(cell->imageV) : std::weak_ptr<platform::View>(),
+                         photos.assets()[size_t(i)]});
+    }
+    platform::PhotoBrowser::show(*this, std::move(shown), indexPath.item(),
+                                 [weak = weak_from_this(), this](int index) {
+                                     if (weak.expired()) return;
+                                     photos.remove(index);
+                                     photosChanged();
+                                 });
+}
