@@ -1,7 +1,26 @@
 #include "aftersale/RPShopAfterServiceViewController.h"
 
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/TableView.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/shared/RPEmptyImageView.h"
+#include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/ShopAfterServiceScene.h"
+
+#include "aftersale/AfterSaleCalls.h"
+#include "aftersale/AfterSaleHelp.h"
+#include "aftersale/AfterSaleViews.h"
+#include "aftersale/RPAfterSaleCompleteViewController.h"
+#include "aftersale/RPAfterSaleDetailViewController.h"
+#include "aftersale/RPAfterSaleListModel.h"
+#include "aftersale/RPAfterSaleTableViewCell.h"
+
+using platform::Value;
 
 void RPShopAfterServiceViewController::registerScene()
 {
@@ -12,4 +31,110 @@ void RPShopAfterServiceViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("售后"));
+    const double w = platform::screen::width();
+    tableView = platform::makeView<platform::TableView>(
+        QRectF(0, kNavHeight, w, platform::screen::height() - kNavHeight),
+        platform::TableView::Style::Grouped);
+    tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    tableView->setShowsVerticalScrollIndicator(false);
+    tableView->setRefreshFooter(platform::RefreshFooter::withAction([weak = weak_from_this(), this] {
+        if (!weak.expired()) requestPage();
+    }));
+    tableView->registerClass<RPAfterSaleTableViewCell>(QStringLiteral("cell"));
+    const auto self = sharedAs<RPShopAfterServiceViewController>();
+    tableView->setDataSource(self);
+    tableView->setDelegate(self);
+    view()->addSubview(tableView);
+    aftersalehelp::addHelpButton(*this);
+}
+
+void RPShopAfterServiceViewController::viewWillAppear(bool animated)
+{
+    RPBaseViewController::viewWillAppear(animated);
+    num = 0;
+    ++m_generation;
+    requestPage();
+}
+
+void RPShopAfterServiceViewController::requestPage()
+{
+    ++num;
+    hud = showProgress();
+    Value parameters = aftersalecalls::caseParameters();
+    parameters.insert(QStringLiteral("currentPage"), QString::number(num));
+    parameters.insert(QStringLiteral("number"), kPageSize);
+    RPRequest::requestPostWithPath(aftersalecalls::mainApi(QStringLiteral("/payback/list")), parameters,
+                                   [self = sharedAs<RPShopAfterServiceViewController>(), overlay = hud,
+                                    generation = m_generation, page = num](const ResponseEnvelope &envelope) {
+                                       if (overlay) overlay->hide(true);
+                                       self->pageArrived(generation, page, envelope);
+                                   });
+}
+
+void RPShopAfterServiceViewController::pageArrived(quint64 generation, qint64 page,
+                                                   const ResponseEnvelope &envelope)
+{
+    if (generation != m_generation) return;
+    if (!envelope.isSuccess()) {
+        aftersalecalls::alertThenLeave(*this, envelope.result().text());
+        return;
+    }
+    if (page == 1) productArray.clear();
+    const auto cases = recordsWithArray<RPAfterSaleListModel>(envelope.result());
+    productArray.insert(productArray.end(), cases.begin(), cases.end());
+    if (qint64(cases.size()) < kPageSize) {
+        tableView->refreshFooter()->endRefreshingWithNoMoreData();
+    } else {
+        tableView->refreshFooter()->endRefreshing();
+    }
+    showListOrEmpty();
+    tableView->reloadData();
+}
+
+void RPShopAfterServiceViewController::showListOrEmpty()
+{
+    if (emptyView) emptyView->removeFromSuperview();
+    emptyView.reset();
+    const bool empty = productArray.empty();
+    if (empty) emptyView = RPEmptyImageView::showInfo(*view());
+    tableView->setHidden(empty);
+}
+
+double RPShopAfterServiceViewController::heightForRow(platform::TableView &, const platform::IndexPath &)
+{
+    return RPAfterSaleTableViewCell::kHeight;
+}
+
+std::shared_ptr<platform::View> RPShopAfterServiceViewController::viewForFooter(platform::TableView &, int)
+{
+    auto footer = platform::View::make(QRectF(0, 0, platform::screen::width(), 10));
+    footer->setBackgroundColor(aftersaleviews::css("#eeeeee"));
+    return footer;
+}
+
+std::shared_ptr<platform::TableViewCell> RPShopAfterServiceViewController::cellForRow(
+    platform::TableView &table, const platform::IndexPath &indexPath)
+{
+    const auto cell = std::static_pointer_cast<RPAfterSaleTableViewCell>(
+        table.dequeueReusableCell(QStringLiteral("cell"), indexPath));
+    const std::shared_ptr<RPAfterSaleListModel> shown = productArray[size_t(indexPath.row)];
+    cell->initWithModel(*shown);
+    cell->thisCell = [weak = weak_from_this(), this, shown] {
+        if (!weak.expired()) pushToDeail(shown->applyId, shown->orderId, shown->finished());
+    };
+    return cell;
+}
+
+void RPShopAfterServiceViewController::pushToDeail(const Value &applyId, const Value &orderId, bool finished)
+{
+    std::shared_ptr<AfterSaleCaseScreen> opened;
+    if (finished) {
+        opened = std::make_shared<RPAfterSaleCompleteViewController>();
+    } else {
+        opened = std::make_shared<RPAfterSaleDetailViewController>();
+    }
+    opened->payUserId = applyId;
+    opened->orderId = orderId;
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->pushViewController(opened, true);
 }

@@ -66,7 +66,8 @@ protected:
         const Value emptyList =
             Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), Value::Array{}}};
         store.route(QStringLiteral("/listProfile"), profileReply(Value::Object{}));
-        for (const char *path : {"/listNotice", "/praiseProducts/v3", "/praiseNews", "/cart/order/list"})
+        for (const char *path :
+             {"/listNotice", "/praiseProducts/v3", "/praiseNews", "/cart/order/list", "/payback/list"})
             store.route(QString::fromLatin1(path), emptyList);
     }
 

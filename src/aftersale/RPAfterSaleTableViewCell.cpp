@@ -1,0 +1,72 @@
+#include "aftersale/RPAfterSaleTableViewCell.h"
+
+#include <QUrl>
+
+#include "platform/media/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
+
+#include "net/MyTool.h"
+
+#include "ui/shared/RecordFields.h"
+
+#include "aftersale/AfterSaleViews.h"
+#include "aftersale/RPAfterSaleListModel.h"
+
+using namespace aftersaleviews;
+
+RPAfterSaleTableViewCell::RPAfterSaleTableViewCell(const QRectF &frame) : platform::TableViewCell(frame)
+{
+    const double w = platform::screen::width();
+    setSelectionStyle(SelectionStyle::None);
+    platform::View &content = *contentView();
+    addRule(content, QRectF(0, 0, w, 10), "#eeeeee");
+    addRule(content, QRectF(0, 10, w, 0.5));
+    content.addSubview(platform::makeView<platform::ImageView>(
+        QRectF(10, 22, 11, 11), platform::Image::named(QStringLiteral("时间小图标"))));
+    createTime = addLabel(content, QRectF(26, 10, 150, 35), 10, "#aaaaaa");
+    serveNum = addLabel(content, QRectF(w - 160, 10, 150, 35), 10, "#aaaaaa", QString(),
+                        platform::HorizontalAlignment::Right);
+    addRule(content, QRectF(0, 45, w, 0.5));
+    productPic = platform::makeView<platform::ImageView>(QRectF(10, 55.5, 54, 54));
+    productPic->setCornerRadius(3);
+    productPic->setClipsToBounds(true);
+    productPic->setBorderWidth(0.5);
+    productPic->setBorderColor(css("#dddddd"));
+    content.addSubview(productPic);
+    productName = addTextView(content, QRectF(69, 45.5, w - 74, 40), 13, "#333333");
+    skuLabel = addLabel(content, QRectF(74, 99.5, w - 84, 10), 11, "#aaaaaa");
+    addRule(content, QRectF(0, 119.5, w, 0.5));
+    SaleState = addLabel(content, QRectF(10, 130, 200, 20), 11, "#f84e4e");
+    detailBtn = platform::makeView<platform::Button>(QRectF(w - 83, 125, 78, 30));
+    detailBtn->setTitleFont(platform::Font::system(13));
+    detailBtn->setTitleColor(css("#f84e4e"));
+    detailBtn->setBackgroundColor(Qt::white);
+    detailBtn->setBorderWidth(1);
+    detailBtn->setBorderColor(css("#f84e4e"));
+    detailBtn->setCornerRadius(3);
+    detailBtn->setClipsToBounds(true);
+    detailBtn->addAction([this](platform::Button &) { chooseCellToPush(); });
+    content.addSubview(detailBtn);
+    addRule(content, QRectF(0, 159.5, w, 0.5));
+}
+
+void RPAfterSaleTableViewCell::initWithModel(const RPAfterSaleListModel &model)
+{
+    using recordfields::asSent;
+    createTime->setText(MyTool::getDateStringWithDateFormat(asSent(model.createTime)));
+    serveNum->setText(QStringLiteral("服务编号：%1").arg(asSent(model.applySn)));
+    productPic->setImageWithURL(QUrl(asSent(model.imageUrl)));
+    productName->setText(asSent(model.title));
+    skuLabel->setText(asSent(model.skuDesc));
+    SaleState->setText(asSent(model.stepName));
+    detailBtn->setTitle(model.finished() ? QStringLiteral("结果详情") : QStringLiteral("进度详情"));
+}
+
+void RPAfterSaleTableViewCell::chooseCellToPush()
+{
+    if (thisCell) thisCell();
+}
