@@ -1,9 +1,17 @@
 #include "aftersale/PhotoSourceSheet.h"
 
 #include "platform/ui/ActionSheet.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/PhotoBrowser.h"
 #include "platform/ui/ViewController.h"
 
 #include "ui/base/RPCloseCameraViewController.h"
+
+#include "ui/shared/RPAfterServiceCell.h"
+
+#include "aftersale/EvidencePhotos.h"
 
 namespace photosourcesheet {
 
@@ -29,6 +37,26 @@ void open(platform::ViewController &screen, platform::PhotoPicker::Source source
                                              const std::vector<platform::Image> &photos) {
                                              if (!weak.expired() && !photos.empty() && added) added(photos);
                                          });
+}
+
+void browse(platform::ViewController &screen, platform::CollectionView &collection, EvidencePhotos &photos,
+            int index, std::function<void()> changed)
+{
+    platform::Keyboard::shared().endEditing(screen.view().get());
+    std::vector<platform::PhotoBrowser::Photo> shown;
+    for (int i = 0; i < photos.count(); ++i) {
+        const auto cell = std::dynamic_pointer_cast<RPAfterServiceCell>(collection.cellForItem({0, i}));
+        std::weak_ptr<platform::View> source;
+        if (cell) source = cell->imageV;
+        shown.push_back({QUrl(), source, photos.assets()[size_t(i)]});
+    }
+    platform::PhotoBrowser::show(
+        screen, std::move(shown), index,
+        [weak = screen.weak_from_this(), &photos, changed = std::move(changed)](int deleted) {
+            if (weak.expired()) return;
+            photos.remove(deleted);
+            if (changed) changed();
+        });
 }
 
 }  // namespace photosourcesheet

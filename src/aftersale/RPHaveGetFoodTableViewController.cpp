@@ -5,8 +5,6 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewFlowLayout.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/PhotoBrowser.h"
 #include "platform/ui/TableView.h"
 
 #include "ui/base/UIColorHex.h"
@@ -144,18 +142,5 @@ std::shared_ptr<platform::CollectionViewCell> RPHaveGetFoodTableViewController::
 void RPHaveGetFoodTableViewController::didSelectItem(platform::CollectionView &collection,
                                                      const platform::IndexPath &indexPath)
 {
-    platform::Keyboard::shared().endEditing(view().get());
-    std::vector<platform::PhotoBrowser::Photo> shown;
-    for (int i = 0; i < photos.count(); ++i) {
-        const auto cell = std::dynamic_pointer_cast<RPAfterServiceCell>(collection.cellForItem({0, i}));
-        shown.push_back({QUrl(),
-                         cell ? std::weak_ptr<platform::View>(cell->imageV) : std::weak_ptr<platform::View>(),
-                         photos.assets()[size_t(i)]});
-    }
-    platform::PhotoBrowser::show(*this, std::move(shown), indexPath.item(),
-                                 [weak = weak_from_this(), this](int index) {
-                                     if (weak.expired()) return;
-                                     photos.remove(index);
-                                     photosChanged();
-                                 });
+    photosourcesheet::browse(*this, collection, photos, indexPath.item(), [this] { photosChanged(); });
 }

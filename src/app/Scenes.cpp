@@ -19,6 +19,7 @@
 #include "account/RPSigninViewController.h"
 #include "account/RPTicklingViewController.h"
 #include "aftersale/RPApplyFromSaleViewController.h"
+#include "aftersale/RPOmbrelTableViewController.h"
 #include "aftersale/RPShopAfterServiceViewController.h"
 #include "cart/RPNetworkShopCarViewController.h"
 #include "cart/RPShopViewController.h"
@@ -70,6 +71,7 @@ void registerScenes()
     RPWaitJudgeViewController::registerScene();
     RPShopAfterServiceViewController::registerScene();
     RPApplyFromSaleViewController::registerScene();
+    RPOmbrelTableViewController::registerScene();
     RPHtmlViewController::registerScene();
     RPProductDetailViewController::registerScene();
     RPFirstTagSelectVC::registerScene();

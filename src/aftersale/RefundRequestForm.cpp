@@ -1,0 +1,114 @@
+#include "aftersale/RefundRequestForm.h"
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/ui/EditableTextView.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressHUD.h"
+
+#include "aftersale/AfterSaleCalls.h"
+#include "aftersale/AfterSaleViews.h"
+
+using namespace aftersaleviews;
+using platform::Value;
+
+namespace {
+
+const QColor kGrey(239, 239, 239);
+
+void setIfPresent(Value &parameters, const char *key, const QString &value)
+{
+    if (!value.isNull()) parameters.insert(QLatin1String(key), value);
+}
+
+}  // namespace
+
+void RefundRequestForm::viewDidLoad()
+{
+    RPBaseViewController::viewDidLoad();
+    setUpCenterTitle(QStringLiteral("退款申请"));
+    setUpRightTitle(QStringLiteral("完成"));
+    view()->setBackgroundColor(kGrey);
+    const double w = platform::screen::width();
+    auto panel = platform::View::make(QRectF(0, kNavHeight, w, 148));
+    panel->setBackgroundColor(Qt::white);
+    view()->addSubview(panel);
+    auto title = addLabel(*panel, QRectF(12, 16, 100, 21), 15, "#aaaaaa", QStringLiteral("退款原因"));
+    title->setTextColor(Qt::lightGray);
+    textView = platform::makeView<platform::EditableTextView>(QRectF(12, 46, w - 24, 90));
+    textView->setFont(platform::Font::system(14));
+    textView->setTextColor(css("#333333"));
+    textView->setBackgroundColor(kGrey);
+    textView->setCornerRadius(5);
+    panel->addSubview(textView);
+    placeholder = addLabel(*textView, QRectF(10, 5, 100, 20), 14, "#aaaaaa", QStringLiteral("说点什么吧..."));
+    platform::NotificationCenter::defaultCenter().addObserver(
+        weak_from_this(), QString::fromLatin1(platform::EditableTextView::kTextDidChangeNotification),
+        [this](const platform::Notification &notification) {
+            if (textView->isSenderOf(notification)) textViewDidEditChanged(notification);
+        });
+}
+
+void RefundRequestForm::textViewDidEditChanged(const platform::Notification &)
+{
+    const QString text = textView->text();
+    placeholder->setText(text.isEmpty() ? QStringLiteral("说点什么吧") : QStringLiteral(" "));
+    const bool chinese = platform::Keyboard::shared().primaryLanguage() ==
+                         QLatin1String(platform::Keyboard::kSimplifiedChinese);
+    if (chinese && textView->hasMarkedText()) return;
+    if (text.size() <= kMaxReasonLength) return;
+    textView->setText(text.left(kMaxReasonLength));
+    addMBHUDWithText(QStringLiteral("超过限制输入40个字符"));
+}
+
+void RefundRequestForm::closeKeyboard() { platform::Keyboard::shared().endEditing(view().get()); }
+
+void RefundRequestForm::touchesEnded(const platform::Touch &) { closeKeyboard(); }
+
+void RefundRequestForm::rightBarItemPress(platform::Button *)
+{
+    platform::AnalyticsReporter::shared().event(QStringLiteral("Return_to_apply_for_sending"));
+    closeKeyboard();
+    if (textView->text().isEmpty()) {
+        addMBHUDWithText(QStringLiteral("填写申请原因"));
+    } else if (photoCount() == 0) {
+        addMBHUDWithText(QStringLiteral("至少上传一张图片"));
+    } else if (!m_sending) {
+        uploadingPhotoNetWork();
+        send();
+    }
+}
+
+void RefundRequestForm::uploadingPhotoNetWork()
+{
+    uploadHud = showProgress(QStringLiteral("正在上传..."));
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    setIfPresent(parameters, "token", defaults.string(QStringLiteral("token")));
+    setIfPresent(parameters, "userId", defaults.string(QStringLiteral("userId")));
+    setIfPresent(parameters, "orderId", orderId);
+    setIfPresent(parameters, "productId", productId);
+    setIfPresent(parameters, "skuHash", skuHash);
+    setIfPresent(parameters, "count", count);
+    setIfPresent(parameters, "reason", textView->text());
+    setIfPresent(parameters, "mobilephone", telStr);
+    parameters.insert(QStringLiteral("allPrice"), QString::asprintf("%0.2f", double(allPrice)));
+}
+
+void RefundRequestForm::send()
+{
+    // The store takes the request as any other application: goods received, a refund only, the reason
+    // written by the shopper also as its description.
+    Value fields = parameters;
+    fields.insert(QStringLiteral("applyStatus"), QStringLiteral("0"));
+    fields.insert(QStringLiteral("applyType"), QStringLiteral("1"));
+    fields.insert(QStringLiteral("description"), textView->text());
+    m_sending = true;
+    aftersalecalls::sendApplication(*this, fields, photoData(), [weak = weak_from_this(), this](bool) {
+        if (weak.expired()) return;
+        m_sending = false;
+        if (uploadHud) uploadHud->hide(true);
+    });
+}
