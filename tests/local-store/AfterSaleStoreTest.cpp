@@ -137,6 +137,18 @@ TEST_F(AfterSaleStoreTest, ALineHasOneCaseUnderWayAndMayClaimAgainOnceItEnds)
     claim(orderId, 0, 1);
 }
 
+TEST_F(AfterSaleStoreTest, ARefundInTheShoppersOwnWordsTakesEightPhotos)
+{
+    const QString orderId = receivedOrder(1001);
+    QJsonObject fields = application(orderId, 0, 1);
+    fields["reason"] = "袜子洗了一次就破洞";
+    const QJsonObject made = apply(fields, QList<QByteArray>(8, pictureBytes(Qt::red)));
+    ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+    const QJsonObject head = caseCall("/payback/stepList", idText(made["id"]))["result"].toObject();
+    EXPECT_EQ(head["reason"].toString(), "袜子洗了一次就破洞");
+    EXPECT_EQ(head["imageUrls"].toArray().size(), 8);
+}
+
 TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
 {
     const QString received = receivedOrder(1001);
@@ -179,10 +191,24 @@ TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
          "申请描述应在1到200个字之间"},
         {"more than was bought", [&] { return with(received, "count", "9"); }, {}, "申请数量不正确"},
         {"another product", [&] { return with(received, "productId", 1002); }, {}, "订单中没有这件商品"},
-        {"four photos",
-         [&] { return application(received); },
-         {photo, photo, photo, photo},
-         "最多上传3张图片"},
+        {"nine photos", [&] { return application(received); }, QList<QByteArray>(9, photo),
+         "最多上传8张图片"},
+        {"a refund's own reason of 41 characters",
+         [&] {
+             QJsonObject fields = with(received, "reason", QString(41, QChar(u'坏')));
+             fields["applyType"] = "1";
+             return fields;
+         },
+         {},
+         "请选择原因"},
+        {"a refund with the picker's empty row",
+         [&] {
+             QJsonObject fields = with(received, "reason", "请选择原因");
+             fields["applyType"] = "1";
+             return fields;
+         },
+         {},
+         "请选择原因"},
         {"no session", [&] { return with(received, "token", "stale"); }, {}, "登录已失效，请重新登录"},
     };
     for (const auto &c : cases) {

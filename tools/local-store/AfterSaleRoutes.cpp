@@ -95,7 +95,9 @@ StoreReply AfterSaleRoutes::apply(const StoreRequest &request)
     const std::optional<qint64> count = request.integerParameter(QStringLiteral("count"));
     if (!count || *count < 1 || *count > line->count) return refused(QStringLiteral("申请数量不正确"));
     const QString reason = request.text(QStringLiteral("reason"));
-    if (!AfterSaleCases::knownReason(reason)) return refused(QStringLiteral("请选择原因"));
+    const bool ownWords = claimKind == AfterSaleCases::Kind::RefundOnly && !reason.trimmed().isEmpty() &&
+                          reason.size() <= kMaxOwnReasonLength && reason != QStringLiteral("请选择原因");
+    if (!AfterSaleCases::knownReason(reason) && !ownWords) return refused(QStringLiteral("请选择原因"));
     const QString description = request.text(QStringLiteral("description"));
     if (description.isEmpty() || description.size() > kMaxTextLength)
         return refused(QStringLiteral("申请描述应在1到%1个字之间").arg(kMaxTextLength));

@@ -16,15 +16,17 @@ class Uploads;
 // The shopper's after-sale calls, each for a live session and the shopper's own cases:
 // - /payback/reasonList: the reasons of a kind of claim (`applyStatus` 0 goods received, 1 not;
 //   `applyType` 0 return and refund, 1 refund only, 2 exchange; goods not received take refunds only);
-// - /payback/apply: an upload with the claim's twelve fields and up to three photos under "files", for
+// - /payback/apply: an upload with the claim's twelve fields and up to eight photos under "files", for
 //   one line of a paid order (goods received: once shipped, within seven days of receipt, and only for
-//   goods the store takes back); one case under way per line;
+//   goods the store takes back); one case under way per line. The reason is one of the kind's list or,
+//   for a refund only (the refund request forms), the shopper's own words of at most 40 characters;
 // - /payback/list (paged), /payback/stepList (the case and its steps), /payback/detail (the case as it
 //   ended), /payback/cancel (withdraw a case under way), /payback/sendMsg (a message, 1 to 200
 //   characters, to a case under way).
 class AfterSaleRoutes {
 public:
-    static constexpr int kMaxPhotos = 3;
+    static constexpr int kMaxPhotos = 8;
+    static constexpr int kMaxOwnReasonLength = 40;
     static constexpr int kMaxTextLength = 200;
     static constexpr qint64 kClaimWindowMs = 7LL * 24 * 3600 * 1000;
 
