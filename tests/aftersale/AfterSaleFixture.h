@@ -32,7 +32,8 @@ protected:
     void TearDown() override
     {
         for (const auto &picker : platform::PhotoPicker::openPickers()) picker->cancel();
-        for (const auto source : {platform::PhotoPicker::Source::PhotoLibrary, platform::PhotoPicker::Source::Camera})
+        for (const auto source :
+             {platform::PhotoPicker::Source::PhotoLibrary, platform::PhotoPicker::Source::Camera})
             platform::PhotoPicker::setAccess(source, platform::PhotoPicker::Access::Authorized);
         EXPECT_TRUE(waitForReplies());
         navigation.reset();

@@ -29,8 +29,9 @@ using platform::Value;
 
 namespace {
 
-const ApplyFromSaleScene kItem{QStringLiteral("501"), QStringLiteral("1001"), QStringLiteral("sku-9"), 118.5f,
-                               QStringLiteral("2"), QStringLiteral("13800138000")};
+const ApplyFromSaleScene kItem{QStringLiteral("501"),   QStringLiteral("1001"),
+                               QStringLiteral("sku-9"), 118.5f,
+                               QStringLiteral("2"),     QStringLiteral("13800138000")};
 
 // The store's reasons: two for each kind, the first with a hint; the kind shows in the text.
 Value reasons(const RecordedRequest &request)
@@ -130,6 +131,7 @@ TEST_F(ApplicationScreensTest, TheEntryOpensAFreshApplicationOfEachKindWithTheIt
     auto entry = push(std::make_shared<RPApplyFromSaleViewController>());
     entry->takeInputs(kItem);
     window().layoutIfNeeded();
+    screenshot(QStringLiteral("RPApplyFromSaleViewController"));
     entry->pushToHaveGet();
     settle();
     const auto first = std::dynamic_pointer_cast<RPHaveGetGoodViewController>(top());
@@ -148,7 +150,6 @@ TEST_F(ApplicationScreensTest, TheEntryOpensAFreshApplicationOfEachKindWithTheIt
     entry->pushToDidNotGet();
     settle();
     EXPECT_TRUE(std::dynamic_pointer_cast<RPDidNotGetGoodViewController>(top()));
-    screenshot(QStringLiteral("RPApplyFromSaleViewController"));
 }
 
 TEST_F(ApplicationScreensTest, ChecksRefuseInTheirOrderAndGiveTheButtonBack)
@@ -175,8 +176,9 @@ TEST_F(ApplicationScreensTest, ChecksRefuseInTheirOrderAndGiveTheButtonBack)
         if (c.notice.isEmpty()) {
             ++sent;
             EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("申请成功")});
-            EXPECT_EQ(store.lastRequest(QStringLiteral("/payback/apply")).field(QStringLiteral("description")),
-                      c.description)
+            EXPECT_EQ(
+                store.lastRequest(QStringLiteral("/payback/apply")).field(QStringLiteral("description")),
+                c.description)
                 << "sent as typed, though the text area still had the keyboard";
             EXPECT_FALSE(container->btn->isUserInteractionEnabled()) << "a sent application keeps it off";
         } else {
@@ -195,7 +197,8 @@ TEST_F(ApplicationScreensTest, ASecondTapWhileSendingSendsNothingAndARefusalGive
 {
     store.route(QStringLiteral("/payback/apply"),
                 TestReply::json(Value::Object{{QStringLiteral("status"), 1},
-                                              {QStringLiteral("errorInfo"), QStringLiteral("该商品已有处理中的售后申请")}})
+                                              {QStringLiteral("errorInfo"),
+                                               QStringLiteral("该商品已有处理中的售后申请")}})
                     .delayed(300));
     const auto container = open<RPHaveGetGoodViewController>();
     type(*row(*container).textView, QStringLiteral("坏了"));
@@ -219,15 +222,17 @@ TEST_F(ApplicationScreensTest, TheTwoKindsSendTheirFieldsAndAskForTheirReasons)
     EXPECT_EQ((*asked.json)[QStringLiteral("token")], Value("tk"));
     ASSERT_TRUE(tap(form.headView->viewWithTag(1)));  // "仅退款"
     replied();
-    EXPECT_EQ((*store.lastRequest(QStringLiteral("/payback/reasonList")).json)[QStringLiteral("applyType")], Value("1"));
+    EXPECT_EQ((*store.lastRequest(QStringLiteral("/payback/reasonList")).json)[QStringLiteral("applyType")],
+              Value("1"));
     type(*row(*received).textView, QStringLiteral("少发了一件"));
     pickReason(*received, 2);
     submit(*received);
     const RecordedRequest application = store.lastRequest(QStringLiteral("/payback/apply"));
     const std::pair<const char *, QString> expected[] = {
-        {"userId", "7"},         {"token", "tk"},        {"orderId", "501"},     {"productId", "1001"},
-        {"skuHash", "sku-9"},    {"count", "2"},         {"allPrice", "118.50"}, {"reason", "其他1"},
-        {"mobilephone", "13800138000"}, {"applyStatus", "0"}, {"applyType", "1"}, {"description", "少发了一件"}};
+        {"userId", "7"},        {"token", "tk"},      {"orderId", "501"},
+        {"productId", "1001"},  {"skuHash", "sku-9"}, {"count", "2"},
+        {"allPrice", "118.50"}, {"reason", "其他1"},  {"mobilephone", "13800138000"},
+        {"applyStatus", "0"},   {"applyType", "1"},   {"description", "少发了一件"}};
     for (const auto &[key, value] : expected) EXPECT_EQ(application.field(QLatin1String(key)), value) << key;
     EXPECT_EQ(application.parts.size(), 12u) << "twelve fields and no photo";
     closeAlerts();
@@ -268,7 +273,8 @@ TEST_F(ApplicationScreensTest, ChangingTheKindForgetsTheReasonAndItsHint)
     EXPECT_TRUE(form.chosenHint().isEmpty());
     type(*row(*container).textView, QStringLiteral("尺码小了"));
     submit(*container);
-    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("请选择原因")}) << "the old kind's reason is not sent";
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("请选择原因")})
+        << "the old kind's reason is not sent";
     EXPECT_TRUE(store.requests(QStringLiteral("/payback/apply")).empty());
 }
 
@@ -283,8 +289,10 @@ TEST_F(ApplicationScreensTest, PhotosUpToThreeGoInDisplayOrderAfterADelete)
     ASSERT_TRUE(tapAlertButton(QStringLiteral("选择照片")));
     settle();
     ASSERT_EQ(platform::PhotoPicker::openPickers().size(), 1u);
-    EXPECT_EQ(platform::PhotoPicker::openPickers().front()->maximumCount(), 1) << "two chosen, one more allowed";
-    platform::PhotoPicker::openPickers().front()->chooseAll({QStringLiteral("2.png"), QStringLiteral("0.png")});
+    EXPECT_EQ(platform::PhotoPicker::openPickers().front()->maximumCount(), 1)
+        << "two chosen, one more allowed";
+    platform::PhotoPicker::openPickers().front()->chooseAll(
+        {QStringLiteral("2.png"), QStringLiteral("0.png")});
     settle();
     EXPECT_EQ(form.photos.count(), 3);
     EXPECT_TRUE(form.clickBtn->isHidden());
