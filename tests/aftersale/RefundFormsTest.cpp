@@ -106,7 +106,8 @@ TEST_F(RefundFormsTest, TheReasonIsCutAtFortyOnceNoCompositionIsUnderWay)
     EXPECT_EQ(toasts(*form), QStringList{QStringLiteral("超过限制输入40个字符")});
     EXPECT_EQ(form->placeholder->text(), QStringLiteral(" "));
 
-    platform::Keyboard::shared().setPrimaryLanguage(QString::fromLatin1(platform::Keyboard::kSimplifiedChinese));
+    platform::Keyboard::shared().setPrimaryLanguage(
+        QString::fromLatin1(platform::Keyboard::kSimplifiedChinese));
     form->textView->setText(QString(40, QChar(u'好')));
     form->textView->setMarkedText(QStringLiteral("hao"));
     EXPECT_EQ(form->textView->text().size(), 40) << "nothing cut while composing";
@@ -127,7 +128,8 @@ TEST_F(RefundFormsTest, FinishingChecksThenSendsTheRequestAndEndsTheOverlayOnThe
     settle(1);
 
     form->openLocalPhoto();
-    platform::PhotoPicker::openPickers().front()->chooseAll({QStringLiteral("0.png"), QStringLiteral("1.png")});
+    platform::PhotoPicker::openPickers().front()->chooseAll(
+        {QStringLiteral("0.png"), QStringLiteral("1.png")});
     settle();
     form->rightBarItemPress(nullptr);
     form->rightBarItemPress(nullptr);
@@ -205,8 +207,9 @@ TEST_F(RefundFormsTest, CancellingTheCameraTakesBackOnlyItsShots)
     chooseFromAlbum(*form, {QStringLiteral("0.png")});
     ASSERT_EQ(form->imageContents.size(), 1u);
     const QSizeF box = RPApplyforRefundViewController::redrawBox();
-    EXPECT_NEAR(form->imageContents[0]->image().size().width() / form->imageContents[0]->image().size().height(), 3.0,
-                0.05)
+    EXPECT_NEAR(
+        form->imageContents[0]->image().size().width() / form->imageContents[0]->image().size().height(), 3.0,
+        0.05)
         << "redrawn keeping its proportions";
     EXPECT_LE(form->imageContents[0]->image().size().width(), box.width() + 0.5);
 
@@ -267,14 +270,14 @@ TEST_F(RefundFormsTest, ThePickerShowsEachLineAndItsButtonOpensTheApplicationFor
     SceneStub<ApplyFromSaleScene>::registerStub();
     std::vector<std::shared_ptr<RPIndentDetailsEntity>> lines;
     for (int i = 1; i <= 3; ++i) {
-        lines.push_back(RPIndentDetailsEntity::indentDetailsModelWithDic(Value::Object{
-            {QStringLiteral("orderId"), 501},
-            {QStringLiteral("productId"), QStringLiteral("10%1").arg(i)},
-            {QStringLiteral("skuHash"), QStringLiteral("h%1").arg(i)},
-            {QStringLiteral("title"), QStringLiteral("商品%1").arg(i)},
-            {QStringLiteral("count"), i},
-            {QStringLiteral("marketPrice"), QStringLiteral("10")},
-            {QStringLiteral("allPrice"), QStringLiteral("%1.5").arg(10 * i)}}));
+        lines.push_back(RPIndentDetailsEntity::indentDetailsModelWithDic(
+            Value::Object{{QStringLiteral("orderId"), 501},
+                          {QStringLiteral("productId"), QStringLiteral("10%1").arg(i)},
+                          {QStringLiteral("skuHash"), QStringLiteral("h%1").arg(i)},
+                          {QStringLiteral("title"), QStringLiteral("商品%1").arg(i)},
+                          {QStringLiteral("count"), i},
+                          {QStringLiteral("marketPrice"), QStringLiteral("10")},
+                          {QStringLiteral("allPrice"), QStringLiteral("%1.5").arg(10 * i)}}));
     }
     auto picker = std::make_shared<RPOmbrelTableViewController>();
     picker->takeInputs(OmbrelTableScene{lines, QStringLiteral("13800138000")});
