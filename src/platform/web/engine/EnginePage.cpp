@@ -143,7 +143,7 @@ bool EnginePage::canGoBack() const { return m_page && m_page->history()->canGoBa
 
 void EnginePage::goBack()
 {
-    if (canGoBack()) m_page->triggerAction(QWebEnginePage::Back);
+    if (canGoBack()) m_page->history()->back();
 }
 
 void EnginePage::runJavaScript(const QString &script, std::function<void(const QVariant &)> done)
