@@ -8,7 +8,7 @@
 
 #include "ui/shared/RPAfterServiceCell.h"
 
-#include "aftersale/PhotoSourceSheet.h"
+#include "aftersale/PhotoStrip.h"
 
 namespace {
 
@@ -56,26 +56,17 @@ void RPAfterServiceViewController::viewDidLoad()
 void RPAfterServiceViewController::push()
 {
     closeKeyboard();
-    photosourcesheet::show(*this, assets.allowance(),
-                           [this](const std::vector<platform::Image> &added) { photosAdded(added); });
+    photostrip::chooseSource(*this, assets, [this] { photosChanged(); });
 }
 
 void RPAfterServiceViewController::openLocalPhoto()
 {
-    photosourcesheet::open(*this, platform::PhotoPicker::Source::PhotoLibrary, assets.allowance(),
-                           [this](const std::vector<platform::Image> &added) { photosAdded(added); });
+    photostrip::open(*this, platform::PhotoPicker::Source::PhotoLibrary, assets, [this] { photosChanged(); });
 }
 
 void RPAfterServiceViewController::openCamera()
 {
-    photosourcesheet::open(*this, platform::PhotoPicker::Source::Camera, assets.allowance(),
-                           [this](const std::vector<platform::Image> &added) { photosAdded(added); });
-}
-
-void RPAfterServiceViewController::photosAdded(const std::vector<platform::Image> &added)
-{
-    assets.append(added);
-    photosChanged();
+    photostrip::open(*this, platform::PhotoPicker::Source::Camera, assets, [this] { photosChanged(); });
 }
 
 void RPAfterServiceViewController::photosChanged()
@@ -114,5 +105,5 @@ std::shared_ptr<platform::CollectionViewCell> RPAfterServiceViewController::cell
 void RPAfterServiceViewController::didSelectItem(platform::CollectionView &collection,
                                                  const platform::IndexPath &indexPath)
 {
-    photosourcesheet::browse(*this, collection, assets, indexPath.item(), [this] { photosChanged(); });
+    photostrip::browse(*this, collection, assets, indexPath.item(), [this] { photosChanged(); });
 }

@@ -48,6 +48,5 @@ protected:
     QList<QByteArray> photoData() const override { return assets.imageContents(); }
 
 private:
-    void photosAdded(const std::vector<platform::Image> &added);
     void photosChanged();
 };

@@ -14,7 +14,7 @@
 
 #include "ui/base/RPCloseCameraViewController.h"
 
-#include "aftersale/PhotoSourceSheet.h"
+#include "aftersale/PhotoStrip.h"
 #include "aftersale/RPCheckPhotoViewController.h"
 #include "aftersale/RefundPhotoGrid.h"
 
@@ -82,11 +82,11 @@ void RPApplyforRefundViewController::choosePhotoSource()
 
 void RPApplyforRefundViewController::openAlbum()
 {
-    photosourcesheet::open(*this, platform::PhotoPicker::Source::PhotoLibrary, kMaxPhotos - photoCount(),
-                           [this](const std::vector<platform::Image> &photos) {
-                               for (const platform::Image &photo : photos) addPhoto(photo);
-                               sequenceTheScrollView();
-                           });
+    photostrip::pick(*this, platform::PhotoPicker::Source::PhotoLibrary, kMaxPhotos - photoCount(),
+                     [this](const std::vector<platform::Image> &photos) {
+                         for (const platform::Image &photo : photos) addPhoto(photo);
+                         sequenceTheScrollView();
+                     });
 }
 
 void RPApplyforRefundViewController::openCamera()

@@ -11,7 +11,7 @@
 
 #include "ui/shared/RPAfterServiceCell.h"
 
-#include "aftersale/PhotoSourceSheet.h"
+#include "aftersale/PhotoStrip.h"
 
 namespace {
 
@@ -80,26 +80,17 @@ void RPHaveGetFoodTableViewController::buildPhotoFooter()
 
 void RPHaveGetFoodTableViewController::changePhoto()
 {
-    photosourcesheet::show(*this, photos.allowance(),
-                           [this](const std::vector<platform::Image> &added) { photosAdded(added); });
+    photostrip::chooseSource(*this, photos, [this] { photosChanged(); });
 }
 
 void RPHaveGetFoodTableViewController::openLocalPhoto()
 {
-    photosourcesheet::open(*this, platform::PhotoPicker::Source::PhotoLibrary, photos.allowance(),
-                           [this](const std::vector<platform::Image> &added) { photosAdded(added); });
+    photostrip::open(*this, platform::PhotoPicker::Source::PhotoLibrary, photos, [this] { photosChanged(); });
 }
 
 void RPHaveGetFoodTableViewController::openCamera()
 {
-    photosourcesheet::open(*this, platform::PhotoPicker::Source::Camera, photos.allowance(),
-                           [this](const std::vector<platform::Image> &added) { photosAdded(added); });
-}
-
-void RPHaveGetFoodTableViewController::photosAdded(const std::vector<platform::Image> &added)
-{
-    photos.append(added);
-    photosChanged();
+    photostrip::open(*this, platform::PhotoPicker::Source::Camera, photos, [this] { photosChanged(); });
 }
 
 void RPHaveGetFoodTableViewController::photosChanged()
@@ -142,5 +133,5 @@ std::shared_ptr<platform::CollectionViewCell> RPHaveGetFoodTableViewController::
 void RPHaveGetFoodTableViewController::didSelectItem(platform::CollectionView &collection,
                                                      const platform::IndexPath &indexPath)
 {
-    photosourcesheet::browse(*this, collection, photos, indexPath.item(), [this] { photosChanged(); });
+    photostrip::browse(*this, collection, photos, indexPath.item(), [this] { photosChanged(); });
 }

@@ -58,6 +58,5 @@ protected:
 
 private:
     void buildPhotoFooter();
-    void photosAdded(const std::vector<platform::Image> &added);
     void photosChanged();
 };

@@ -1,4 +1,4 @@
-#include "aftersale/PhotoSourceSheet.h"
+#include "aftersale/PhotoStrip.h"
 
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/CollectionView.h"
@@ -13,30 +13,41 @@
 
 #include "aftersale/EvidencePhotos.h"
 
-namespace photosourcesheet {
+namespace photostrip {
 
-void show(platform::ViewController &screen, int allowance, Added added)
+void chooseSource(platform::ViewController &screen, EvidencePhotos &photos, std::function<void()> changed)
 {
     auto sheet = std::make_shared<platform::ActionSheet>(
         QString(), QStringLiteral("退出"), QString(),
         QStringList{QStringLiteral("选择照片"), QStringLiteral("相机")},
-        [weak = screen.weak_from_this(), allowance, added](int index) {
+        [weak = screen.weak_from_this(), &photos, changed = std::move(changed)](int index) {
             const auto owner = weak.lock();
             if (!owner || index > 1) return;
             using Source = platform::PhotoPicker::Source;
-            open(*owner, index == 0 ? Source::PhotoLibrary : Source::Camera, allowance, added);
+            open(*owner, index == 0 ? Source::PhotoLibrary : Source::Camera, photos, changed);
         });
     sheet->showInView(nullptr);
 }
 
-void open(platform::ViewController &screen, platform::PhotoPicker::Source source, int allowance, Added added)
+void pick(platform::ViewController &screen, platform::PhotoPicker::Source source, int allowance,
+          std::function<void(const std::vector<platform::Image> &added)> added)
 {
     if (RPCloseCameraViewController::presentIfRefused(screen, source)) return;
     platform::PhotoPicker::presentPhotos(source, allowance,
                                          [weak = screen.weak_from_this(), added = std::move(added)](
                                              const std::vector<platform::Image> &photos) {
-                                             if (!weak.expired() && !photos.empty() && added) added(photos);
+                                             if (!weak.expired() && !photos.empty()) added(photos);
                                          });
+}
+
+void open(platform::ViewController &screen, platform::PhotoPicker::Source source, EvidencePhotos &photos,
+          std::function<void()> changed)
+{
+    pick(screen, source, photos.allowance(),
+         [&photos, changed = std::move(changed)](const std::vector<platform::Image> &added) {
+             photos.append(added);
+             if (changed) changed();
+         });
 }
 
 void browse(platform::ViewController &screen, platform::CollectionView &collection, EvidencePhotos &photos,
@@ -59,4 +70,4 @@ void browse(platform::ViewController &screen, platform::CollectionView &collecti
         });
 }
 
-}  // namespace photosourcesheet
+}  // namespace photostrip
