@@ -4,7 +4,6 @@
 
 #include "platform/services/Settings.h"
 #include "platform/ui/ProgressHUD.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/web/WebView.h"
 
 QString RPAfterSaleHtmlViewController::helpAddress()
