@@ -177,6 +177,7 @@ TEST_F(AfterSaleE2ETest, AReceivedOrderIsClaimedWithAPhotoAndFollowedToItsRefund
                       false);
     const auto entry = settled<RPApplyFromSaleViewController>();
     ASSERT_TRUE(entry);
+    expectPicture(QStringLiteral("RPApplyFromSaleViewController"));
     ASSERT_TRUE(tap(entry->view()->subviews()[1].get()));  // "已收到货"
     const auto container = settled<RPHaveGetGoodViewController>();
     ASSERT_TRUE(container);
