@@ -16,7 +16,7 @@
 #include "net/RPRequest.h"
 
 #include "ui/base/RPBaseViewController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/RPAfterSaleApplyCellTableViewCell.h"
@@ -24,8 +24,6 @@
 using platform::Value;
 
 namespace {
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
 
 constexpr double kReasonTop = 101;
 constexpr double kReasonHeight = 43;
@@ -37,9 +35,7 @@ constexpr double kPickerBarHeight = 30;
 
 std::shared_ptr<platform::View> line(double y)
 {
-    auto rule = platform::View::make(QRectF(0, y, platform::screen::width(), 0.5));
-    rule->setBackgroundColor(css("#dddddd"));
-    return rule;
+    return smallviews::filled(QRectF(0, y, platform::screen::width(), 0.5), "#dddddd");
 }
 
 }  // namespace
@@ -124,12 +120,12 @@ void AfterSaleApplicationForm::buildHeader()
     headView = platform::View::make(QRectF(0, 0, w, heightForHeader(*tableView, 0)));
     headView->setBackgroundColor(Qt::white);
     const auto strip = platform::View::make(QRectF(0, 0, w, 10));
-    strip->setBackgroundColor(css("#eeeeee"));
+    strip->setBackgroundColor(smallviews::colour("#eeeeee"));
     headView->addSubview(strip);
     headView->addSubview(line(10));
     const auto title = platform::makeView<platform::Label>(QRectF(10, 10, 200, 42));
     title->setFont(platform::Font::system(12));
-    title->setTextColor(css("#333333"));
+    title->setTextColor(smallviews::colour("#333333"));
     title->setText(headerTitle());
     headView->addSubview(title);
     addTypeButtons(*headView);
@@ -143,8 +139,8 @@ std::shared_ptr<platform::Button> AfterSaleApplicationForm::makeTypeButton(doubl
     auto button = platform::makeView<platform::Button>(QRectF(x, 52, 90, 29));
     button->setTitle(title);
     button->setTitleFont(platform::Font::system(11));
-    button->setTitleColor(css("#aaaaaa"));
-    button->setTitleColor(css("#f84e4e"), platform::ControlState::Selected);
+    button->setTitleColor(smallviews::colour("#aaaaaa"));
+    button->setTitleColor(smallviews::colour("#f84e4e"), platform::ControlState::Selected);
     button->setBackgroundImage(platform::Image::named(QStringLiteral("未选中框")));
     button->setBackgroundImage(platform::Image::named(QStringLiteral("选中框")),
                                platform::ControlState::Selected);
@@ -158,7 +154,7 @@ void AfterSaleApplicationForm::addReasonField(platform::View &header)
     const double w = platform::screen::width();
     header.addSubview(line(kReasonTop));
     reason = platform::makeView<platform::TextField>(QRectF(10, kReasonTop, w - 20, kReasonHeight));
-    reason->setTextColor(css("#333333"));
+    reason->setTextColor(smallviews::colour("#333333"));
     reason->setFont(platform::Font::system(reasonFontSize()));
     reason->setText(whichReason.value_or(kNoReason));
     reason->setDelegate(sharedAs<AfterSaleApplicationForm>());
@@ -184,7 +180,7 @@ std::shared_ptr<platform::View> AfterSaleApplicationForm::makePickerBar()
         auto button =
             platform::makeView<platform::Button>(QRectF(tag == 0 ? 0 : w - 100, 0, 100, kPickerBarHeight));
         button->setTitle(titles[tag]);
-        button->setTitleColor(css("#333333"));
+        button->setTitleColor(smallviews::colour("#333333"));
         button->setTag(tag);
         button->addAction(weak_from_this(), [this](platform::Button &sender) { cancelField(sender); });
         bar->addSubview(button);
@@ -200,11 +196,11 @@ void AfterSaleApplicationForm::addHint(platform::View &header)
     const bool shown = !reasonArray.empty() && !hint.isEmpty();
     auto strip =
         platform::View::make(QRectF(0, kHintStripTop, w, shown ? kHintStripHeight : kEmptyStripHeight));
-    strip->setBackgroundColor(css("#eeeeee"));
+    strip->setBackgroundColor(smallviews::colour("#eeeeee"));
     if (shown) {
         auto label = platform::makeView<platform::Label>(QRectF(10, 7, w - 20, 10));
         label->setFont(platform::Font::system(10));
-        label->setTextColor(css("#aaaaaa"));
+        label->setTextColor(smallviews::colour("#aaaaaa"));
         label->setText(hint);
         strip->addSubview(label);
     }

@@ -5,29 +5,22 @@
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 namespace aftersaleviews {
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
 
 std::shared_ptr<platform::Label> addLabel(platform::View &parent, const QRectF &frame, double fontSize,
                                           const char *colour, const QString &text,
                                           platform::HorizontalAlignment alignment)
 {
-    auto label = platform::makeView<platform::Label>(frame);
-    label->setFont(platform::Font::system(fontSize));
-    label->setTextColor(css(colour));
-    label->setTextAlignment(alignment);
-    label->setText(text);
+    auto label = smallviews::label(frame, text, fontSize, colour, alignment);
     parent.addSubview(label);
     return label;
 }
 
 std::shared_ptr<platform::View> addRule(platform::View &parent, const QRectF &frame, const char *colour)
 {
-    auto rule = platform::View::make(frame);
-    rule->setBackgroundColor(css(colour));
+    auto rule = smallviews::filled(frame, colour);
     parent.addSubview(rule);
     return rule;
 }
@@ -37,7 +30,7 @@ std::shared_ptr<platform::TextView> addTextView(platform::View &parent, const QR
 {
     auto textView = platform::makeView<platform::TextView>(frame);
     textView->setFont(platform::Font::system(fontSize));
-    textView->setTextColor(css(colour));
+    textView->setTextColor(smallviews::colour(colour));
     textView->setBackgroundColor(Qt::transparent);
     textView->setUserInteractionEnabled(false);
     textView->setText(text);

@@ -14,10 +14,9 @@ class TextView;
 class View;
 }  // namespace platform
 
-// The small views the after-sale screens lay out again and again.
+// The small views the after-sale screens lay out again and again, each added to `parent`.
 namespace aftersaleviews {
 
-QColor css(const char *hex);
 // A label of the system font at `fontSize` in `colour`, added to `parent`.
 std::shared_ptr<platform::Label> addLabel(
     platform::View &parent, const QRectF &frame, double fontSize, const char *colour,

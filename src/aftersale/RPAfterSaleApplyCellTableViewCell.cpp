@@ -6,15 +6,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "aftersale/AfterSaleCalls.h"
-
-namespace {
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
-
-}  // namespace
+#include "aftersale/AfterSaleViews.h"
 
 RPAfterSaleApplyCellTableViewCell::RPAfterSaleApplyCellTableViewCell(const QRectF &frame)
     : platform::TableViewCell(frame)
@@ -22,14 +17,10 @@ RPAfterSaleApplyCellTableViewCell::RPAfterSaleApplyCellTableViewCell(const QRect
     const double w = platform::screen::width();
     setBackgroundColor(Qt::white);
     setSelectionStyle(SelectionStyle::None);
-    for (const double y : {0.0, 109.5}) {
-        const auto line = platform::View::make(QRectF(0, y, w, 0.5));
-        line->setBackgroundColor(css("#dddddd"));
-        contentView()->addSubview(line);
-    }
+    for (const double y : {0.0, 109.5}) aftersaleviews::addRule(*contentView(), QRectF(0, y, w, 0.5));
     backgroundTextView = platform::makeView<platform::TextView>(QRectF(5, 0.5, w, 105));
     backgroundTextView->setBackgroundColor(Qt::transparent);
-    backgroundTextView->setTextColor(css("#aaaaaa"));
+    backgroundTextView->setTextColor(smallviews::colour("#aaaaaa"));
     backgroundTextView->setFont(platform::Font::system(13));
     backgroundTextView->setText(QStringLiteral("请输入申请描述~\n字数请控制在1~200字以内"));
     backgroundTextView->setUserInteractionEnabled(false);
@@ -40,11 +31,8 @@ RPAfterSaleApplyCellTableViewCell::RPAfterSaleApplyCellTableViewCell(const QRect
     textView->setFont(platform::Font::system(13));
     contentView()->addSubview(textView);
 
-    numLabel = platform::makeView<platform::Label>(QRectF(w - 110, 90, 100, 10));
-    numLabel->setFont(platform::Font::system(10));
-    numLabel->setTextAlignment(platform::HorizontalAlignment::Right);
-    numLabel->setTextColor(css("#aaaaaa"));
-    contentView()->addSubview(numLabel);
+    numLabel = aftersaleviews::addLabel(*contentView(), QRectF(w - 110, 90, 100, 10), 10, "#aaaaaa",
+                                        QString(), platform::HorizontalAlignment::Right);
     showCount();
 }
 

@@ -7,6 +7,8 @@
 
 #include "net/MyTool.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RecordFields.h"
 
 #include "aftersale/AfterSaleViews.h"
@@ -30,11 +32,11 @@ RPAfterSaleCellTableViewCell::RPAfterSaleCellTableViewCell(const QRectF &frame)
 {
     const double w = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
-    setBackgroundColor(css("#eeeeee"));
+    setBackgroundColor(smallviews::colour("#eeeeee"));
     platform::View &content = *contentView();
     timeLable = addLabel(content, QRectF((w - 140) / 2, 0, 140, 20), 10, "#bbbbbb", QString(),
                          platform::HorizontalAlignment::Center);
-    timeLable->setBackgroundColor(css("#e5e5e5"));
+    timeLable->setBackgroundColor(smallviews::colour("#e5e5e5"));
     timeLable->setCornerRadius(10);
     timeLable->setClipsToBounds(true);
     backView = platform::View::make(QRectF(0, 30, 255, 75));
@@ -63,8 +65,8 @@ void RPAfterSaleCellTableViewCell::initWithEntity(const RPAfterSaleScheduleModel
     detailTextView->setFrame(QRectF(10, 50, 235, t + 10));
     const bool store = step.fromStore();
     backView->setFrame(QRectF(store ? 15 : w - 270, 30, 255, t + 75));
-    backView->setBackgroundColor(store ? css("#ffde00") : Qt::white);
-    line->setBackgroundColor(css(store ? "#e7c900" : "#dddddd"));
+    backView->setBackgroundColor(store ? smallviews::colour("#ffde00") : Qt::white);
+    line->setBackgroundColor(smallviews::colour(store ? "#e7c900" : "#dddddd"));
     jiantou->setFrame(QRectF(store ? 9 : w - 15, 38, 6, 12));
     jiantou->setImage(
         platform::Image::named(store ? QStringLiteral("黄底框小箭头") : QStringLiteral("白底框小箭头")));

@@ -13,6 +13,8 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RecordFields.h"
 
 #include "aftersale/AfterSaleCalls.h"
@@ -53,7 +55,7 @@ void RPAfterSaleCompleteViewController::viewDidLoad()
                                        if (overlay) overlay->hide(true);
                                        self->detailArrived(envelope);
                                    });
-    view()->setBackgroundColor(css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
     setUpCenterTitle(QStringLiteral("结果详情"));
     aftersalehelp::addHelpButton(*this);
 }
@@ -100,7 +102,7 @@ void RPAfterSaleCompleteViewController::buildCasePanel()
     picture->setCornerRadius(3);
     picture->setClipsToBounds(true);
     picture->setBorderWidth(0.5);
-    picture->setBorderColor(css("#dddddd"));
+    picture->setBorderColor(smallviews::colour("#dddddd"));
     picture->setImageWithURL(QUrl(asSent(model->imageUrl)));
     casePanel->addSubview(picture);
     addTextView(*casePanel, QRectF(69, 0, w - 74, 40), 13, "#333333", asSent(model->title));

@@ -16,6 +16,8 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/RecordList.h"
 
@@ -94,7 +96,7 @@ void RPAfterSaleDetailViewController::buildBottomBar()
         button->setTitle(title);
         button->setImage(platform::Image::named(title));
         button->setTitleFont(platform::Font::system(15));
-        button->setTitleColor(css("#333333"));
+        button->setTitleColor(smallviews::colour("#333333"));
         button->setImageEdgeInsets(platform::EdgeInsets{0, -10, 0, 0});
         button->addAction(weak_from_this(), [this, action](platform::Button &) { (this->*action)(); });
         backView->addSubview(button);
@@ -109,7 +111,7 @@ void RPAfterSaleDetailViewController::viewWillAppear(bool animated)
 {
     RPBaseViewController::viewWillAppear(animated);
     requestSteps();
-    view()->setBackgroundColor(css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
 }
 
 void RPAfterSaleDetailViewController::requestSteps()
@@ -164,11 +166,11 @@ std::shared_ptr<platform::View> RPAfterSaleDetailViewController::viewForHeader(p
     const double w = platform::screen::width();
     const bool shopper = headModel.source;
     auto header = platform::View::make(QRectF(0, 0, w, heightForHeader(table, 0)));
-    header->setBackgroundColor(css("#eeeeee"));
+    header->setBackgroundColor(smallviews::colour("#eeeeee"));
     const auto chip = addLabel(*header, QRectF(w / 2 - 70, 20, 140, 20), 10, "#bbbbbb",
                                MyTool::getDateStringWithDateFormat(asSent(headModel.createTime)),
                                platform::HorizontalAlignment::Center);
-    chip->setBackgroundColor(css("#e5e5e5"));
+    chip->setBackgroundColor(smallviews::colour("#e5e5e5"));
     chip->setCornerRadius(10);
     chip->setClipsToBounds(true);
 
@@ -176,7 +178,7 @@ std::shared_ptr<platform::View> RPAfterSaleDetailViewController::viewForHeader(p
     QRectF bubbleFrame(w - 270, 50, 255, pictures ? 224 : 170);
     if (!shopper) bubbleFrame = QRectF(15, 50, 255, 160);
     auto bubble = platform::View::make(bubbleFrame);
-    bubble->setBackgroundColor(shopper ? QColor(Qt::white) : css("#ffde00"));
+    bubble->setBackgroundColor(shopper ? QColor(Qt::white) : smallviews::colour("#ffde00"));
     bubble->setCornerRadius(5);
     bubble->setClipsToBounds(true);
     header->addSubview(bubble);
@@ -197,7 +199,7 @@ std::shared_ptr<platform::View> RPAfterSaleDetailViewController::viewForHeader(p
     for (std::size_t i = 0; i < kShownPictures; ++i) {
         auto picture = platform::makeView<platform::ImageView>(QRectF(15 + 54 * double(i), 120, 44, 44));
         picture->setBorderWidth(0.5);
-        picture->setBorderColor(css("#dddddd"));
+        picture->setBorderColor(smallviews::colour("#dddddd"));
         // A refund the store started has no room for pictures in its smaller bubble.
         const bool shown = shopper && i < picArray.size();
         picture->setHidden(!shown);

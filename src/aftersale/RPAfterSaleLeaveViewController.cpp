@@ -10,6 +10,8 @@
 
 #include "net/RPRequest.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleViews.h"
 
@@ -22,7 +24,7 @@ void RPAfterSaleLeaveViewController::viewDidLoad()
     setUpCenterTitle(QStringLiteral("留言"));
     setUpRightTitle(QStringLiteral("提交"));
     const double w = platform::screen::width();
-    view()->setBackgroundColor(css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
     auto panel = platform::View::make(QRectF(0, kNavHeight, w, 110));
     panel->setBackgroundColor(Qt::white);
     view()->addSubview(panel);
@@ -32,7 +34,7 @@ void RPAfterSaleLeaveViewController::viewDidLoad()
                                      QStringLiteral("留下你的留言~\n字数请控制在1~200字以内"));
     textView = platform::makeView<platform::EditableTextView>(QRectF(10, 5, w - 30, 75));
     textView->setFont(platform::Font::system(13));
-    textView->setTextColor(css("#aaaaaa"));
+    textView->setTextColor(smallviews::colour("#aaaaaa"));
     textView->setBackgroundColor(Qt::transparent);
     textView->setDelegate(sharedAs<RPAfterSaleLeaveViewController>());
     panel->addSubview(textView);

@@ -11,6 +11,8 @@
 
 #include "net/MyTool.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RecordFields.h"
 
 #include "aftersale/AfterSaleViews.h"
@@ -35,7 +37,7 @@ RPAfterSaleTableViewCell::RPAfterSaleTableViewCell(const QRectF &frame) : platfo
     productPic->setCornerRadius(3);
     productPic->setClipsToBounds(true);
     productPic->setBorderWidth(0.5);
-    productPic->setBorderColor(css("#dddddd"));
+    productPic->setBorderColor(smallviews::colour("#dddddd"));
     content.addSubview(productPic);
     productName = addTextView(content, QRectF(69, 45.5, w - 74, 40), 13, "#333333");
     skuLabel = addLabel(content, QRectF(74, 99.5, w - 84, 10), 11, "#aaaaaa");
@@ -43,10 +45,10 @@ RPAfterSaleTableViewCell::RPAfterSaleTableViewCell(const QRectF &frame) : platfo
     SaleState = addLabel(content, QRectF(10, 130, 200, 20), 11, "#f84e4e");
     detailBtn = platform::makeView<platform::Button>(QRectF(w - 83, 125, 78, 30));
     detailBtn->setTitleFont(platform::Font::system(13));
-    detailBtn->setTitleColor(css("#f84e4e"));
+    detailBtn->setTitleColor(smallviews::colour("#f84e4e"));
     detailBtn->setBackgroundColor(Qt::white);
     detailBtn->setBorderWidth(1);
-    detailBtn->setBorderColor(css("#f84e4e"));
+    detailBtn->setBorderColor(smallviews::colour("#f84e4e"));
     detailBtn->setCornerRadius(3);
     detailBtn->setClipsToBounds(true);
     detailBtn->addAction([this](platform::Button &) { chooseCellToPush(); });

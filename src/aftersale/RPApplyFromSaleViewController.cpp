@@ -2,22 +2,19 @@
 
 #include "platform/media/Image.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 
 #include "aftersale/AfterSaleHelp.h"
+#include "aftersale/AfterSaleViews.h"
 #include "aftersale/RPDidNotGetGoodViewController.h"
 #include "aftersale/RPHaveGetGoodViewController.h"
 
 namespace {
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
 
 template <class Container>
 void pushContainer(RPBaseViewController &from, const ApplyFromSaleScene &item)
@@ -39,13 +36,11 @@ void RPApplyFromSaleViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("申请售后"));
-    view()->setBackgroundColor(css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
     const double top = kNavHeight + 10;
     addRow(top, QStringLiteral("已收到货"), &RPApplyFromSaleViewController::pushToHaveGet);
     addRow(top + kRowHeight, QStringLiteral("未收到货"), &RPApplyFromSaleViewController::pushToDidNotGet);
-    const auto rule = platform::View::make(QRectF(0, top + kRowHeight - 0.5, platform::screen::width(), 0.5));
-    rule->setBackgroundColor(css("#dddddd"));
-    view()->addSubview(rule);
+    aftersaleviews::addRule(*view(), QRectF(0, top + kRowHeight - 0.5, platform::screen::width(), 0.5));
     aftersalehelp::addHelpButton(*this);
 }
 
@@ -58,11 +53,7 @@ void RPApplyFromSaleViewController::addRow(double top, const QString &title,
     row->addAction(weak_from_this(), [this, action](platform::Button &) { (this->*action)(); });
     row->addSubview(platform::makeView<platform::ImageView>(QRectF(25, (kRowHeight - 17) / 2, 17, 17),
                                                             platform::Image::named(title)));
-    auto label = platform::makeView<platform::Label>(QRectF(54, 0, 200, kRowHeight));
-    label->setFont(platform::Font::system(15));
-    label->setTextColor(css("#333333"));
-    label->setText(title);
-    row->addSubview(label);
+    aftersaleviews::addLabel(*row, QRectF(54, 0, 200, kRowHeight), 15, "#333333", title);
     row->addSubview(
         platform::makeView<platform::ImageView>(QRectF(w - 16 - 4.5, (kRowHeight - 8) / 2, 4.5, 8),
                                                 platform::Image::named(QStringLiteral("更多小箭头"))));

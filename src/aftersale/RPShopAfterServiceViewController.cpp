@@ -7,6 +7,8 @@
 
 #include "net/RPRequest.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPEmptyImageView.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
@@ -108,7 +110,7 @@ double RPShopAfterServiceViewController::heightForRow(platform::TableView &, con
 std::shared_ptr<platform::View> RPShopAfterServiceViewController::viewForFooter(platform::TableView &, int)
 {
     auto footer = platform::View::make(QRectF(0, 0, platform::screen::width(), 10));
-    footer->setBackgroundColor(aftersaleviews::css("#eeeeee"));
+    footer->setBackgroundColor(smallviews::colour("#eeeeee"));
     return footer;
 }
 

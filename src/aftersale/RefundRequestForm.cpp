@@ -9,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleViews.h"
 
@@ -40,7 +42,7 @@ void RefundRequestForm::viewDidLoad()
     title->setTextColor(Qt::lightGray);
     textView = platform::makeView<platform::EditableTextView>(QRectF(12, 46, w - 24, 90));
     textView->setFont(platform::Font::system(14));
-    textView->setTextColor(css("#333333"));
+    textView->setTextColor(smallviews::colour("#333333"));
     textView->setBackgroundColor(kGrey);
     textView->setCornerRadius(5);
     panel->addSubview(textView);
