@@ -86,9 +86,7 @@ void AfterSaleApplicationForm::reasonsArrived(quint64 generation, const Response
         RPBaseViewController::showRefusal(envelope.result().text());
         return;
     }
-    reasonArray.clear();
-    for (const Value &item : envelope.result().array())
-        reasonArray.push_back({item[QStringLiteral("reason")].text(), item[QStringLiteral("title")].text()});
+    reasonArray = RPAfterSaleReasonModel::reasonsWithArray(envelope.result());
     reloadTable();
 }
 
