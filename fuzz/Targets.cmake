@@ -34,3 +34,8 @@ ruva_fuzz_target(account_records AccountRecordsFuzzer.cpp
                  ui/shared/BadgeText.cpp ui/shared/RPAddressListEntity.cpp account/RPMyInfoEntity.cpp
                  account/RPMyMessaageEntity.cpp account/RPMyWaresEntity.cpp account/RPNewsDailyEntity.cpp
                  LINK platform_ui platform_services)
+ruva_fuzz_target(aftersale_records AfterSaleRecordsFuzzer.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp net/MyTool.cpp ui/shared/RecordFields.cpp
+                 aftersale/RPAfterSaleListModel.cpp aftersale/RPAfterSaleScheduleHeadModel.cpp
+                 aftersale/RPAfterSaleScheduleModel.cpp aftersale/RPAfterSaleFinishModel.cpp
+                 LINK platform_ui platform_services)
