@@ -5,9 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPointF>
 #include <QTemporaryDir>
 
@@ -18,11 +22,13 @@
 #include "platform/foundation/Value.h"
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
+#include "platform/media/ImageLoader.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 
+#include "home/RPHomeProductCollectionViewCell.h"
 #include "home/RPHomeViewController.h"
 
 #include "support/Pump.h"
@@ -48,22 +54,45 @@ inline void useStore(const TestStore &store, const QTemporaryDir &dir)
     platform::DeviceIdentifier::open(dir.filePath(QStringLiteral("identifier")));
 }
 
-inline Value feedReply(int products)
+// The products' pictures: one 480×480 JPEG at this many addresses, one after another down the list.
+constexpr int kPictures = 100;
+// A whole list of 20,000 products in one reply would be more values than the reader takes.
+constexpr int kProductsPerReply = 5000;
+
+inline QString picturePath(int picture) { return QStringLiteral("/pictures/%1.jpg").arg(picture); }
+
+inline QByteArray pictureJpeg()
+{
+    QImage image(480, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 480, 480);
+    gradient.setColorAt(0, QColor(0xf8, 0xd8, 0xa0));
+    gradient.setColorAt(1, QColor(0x60, 0x90, 0xc0));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+// Products `from` to `to`; with `pictures`, each names one of the pictures `store` serves.
+inline Value products(const TestStore *pictures, int from, int to)
 {
     Value::Array items;
-    items.reserve(size_t(products));
-    for (int i = 0; i < products; ++i) {
-        items.push_back(
-            Value::Object{{QStringLiteral("productId"), 100000 + i},
-                          {QStringLiteral("title"), QStringLiteral("素野 纯棉圆领短袖T恤 第%1款").arg(i)},
-                          {QStringLiteral("marketPrice"), QStringLiteral("%1.00").arg(59 + i % 100)},
-                          {QStringLiteral("basePrice"), QStringLiteral("118.00")},
-                          {QStringLiteral("recommend"), QStringLiteral("经典版型不挑身材，洗后不变形")},
-                          {QStringLiteral("praiseCount"), i % 500}});
+    items.reserve(size_t(std::max(0, to - from)));
+    for (int i = from; i < to; ++i) {
+        Value::Object item{{QStringLiteral("productId"), 100000 + i},
+                           {QStringLiteral("title"), QStringLiteral("素野 纯棉圆领短袖T恤 第%1款").arg(i)},
+                           {QStringLiteral("marketPrice"), QStringLiteral("%1.00").arg(59 + i % 100)},
+                           {QStringLiteral("basePrice"), QStringLiteral("118.00")},
+                           {QStringLiteral("recommend"), QStringLiteral("经典版型不挑身材，洗后不变形")},
+                           {QStringLiteral("praiseCount"), i % 500}};
+        if (pictures) item[QStringLiteral("imageUrl")] = pictures->url(picturePath(i % kPictures));
+        items.push_back(std::move(item));
     }
-    return Value::Object{{QStringLiteral("status"), 0},
-                         {QStringLiteral("currentTime"), 1'700'000'000'000},
-                         {QStringLiteral("productList"), std::move(items)}};
+    return items;
 }
 
 inline std::size_t viewsIn(const platform::View &view)
@@ -85,16 +114,20 @@ inline double memoryMB(const char *field)
     return 0;
 }
 
-// A client with one home tab against a test store whose feed has `products` recommendations and no
-// further pages.
+// Whether the feed's products name pictures. Without them the cards show their placeholder, so the
+// figures are the screens' own.
+enum class Pictures { None, Served };
+
+// A client with one home tab against a test store whose feed has `count` recommendations, in replies
+// of at most kProductsPerReply (the first with the feed, the rest as the pages the grid asks for when
+// it nears its end), all loaded. With pictures, those of the first hundred are in the disk cache.
 struct FeedClient {
-    explicit FeedClient(int products)
+    explicit FeedClient(int count, Pictures pictures = Pictures::None) : count(count)
     {
-        store.route(QStringLiteral("/home/v4"), feedReply(products));
-        store.route(QStringLiteral("/fresh/product"), Value::Object{{QStringLiteral("status"), 0}});
-        store.route(QStringLiteral("/recom/product"),
-                    Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), Value::Array{}}});
+        routeFeed(pictures);
         useStore(store, dir);
+        platform::ImageLoader::shared().clearMemory();
+        platform::ImageLoader::shared().setDataFolder(platform::Settings::current().dataFolder);
         RPHomeViewController::registerScene();
 
         QElapsedTimer loading;
@@ -104,11 +137,13 @@ struct FeedClient {
         const auto navigation =
             std::dynamic_pointer_cast<platform::NavigationController>(window.rootViewController());
         feed = std::dynamic_pointer_cast<RPHomeViewController>(navigation->topViewController());
-        pumpUntil([this, products] { return feed->products().size() == size_t(products); }, 60000);
+        loadAllPages();
         QImage firstFrame(int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied);
         window.render(firstFrame);
         loadMs = double(loading.nsecsElapsed()) / 1e6;
         loadedRssMB = memoryMB("VmRSS:");
+        if (pictures == Pictures::Served) fetchPictures();
+        scrollTo(0);
     }
     ~FeedClient()
     {
@@ -117,6 +152,75 @@ struct FeedClient {
         platform::Storyboard::clear();
     }
 
+    void routeFeed(Pictures pictures)
+    {
+        const TestStore *pictureStore = pictures == Pictures::Served ? &store : nullptr;
+        store.route(QStringLiteral("/home/v4"),
+                    Value::Object{{QStringLiteral("status"), 0},
+                                  {QStringLiteral("currentTime"), 1'700'000'000'000},
+                                  {QStringLiteral("productList"),
+                                   products(pictureStore, 0, std::min(count, kProductsPerReply))}});
+        store.route(QStringLiteral("/recom/product"), [this, pictureStore](const RecordedRequest &request) {
+            const qint64 from =
+                (request.json.value_or(Value())[QStringLiteral("currentPage")].intValue() - 1) *
+                kProductsPerReply;
+            const int to = int(std::min<qint64>(count, from + kProductsPerReply));
+            return TestReply::json(
+                Value::Object{{QStringLiteral("status"), 0},
+                              {QStringLiteral("result"), products(pictureStore, int(from), to)}});
+        });
+        store.route(QStringLiteral("/fresh/product"), Value::Object{{QStringLiteral("status"), 0}});
+        if (!pictureStore) return;
+        const QByteArray picture = pictureJpeg();
+        for (int i = 0; i < kPictures; ++i)
+            store.route(picturePath(i), TestReply::raw(200, "image/jpeg", picture));
+    }
+
+    platform::CollectionView &grid() const { return *feed->colletionView(); }
+
+    void scrollTo(double y)
+    {
+        grid().setContentOffset(QPointF(0, y));
+        window.layoutIfNeeded();
+    }
+
+    // The grid asks for the next page when the card five before the end shows: each page is walked
+    // to its end.
+    void loadAllPages()
+    {
+        pumpUntil([this] { return !feed->products().empty(); }, 60000);
+        const double card = RPHomeProductCollectionViewCell::cardHeight() + 10;
+        while (feed->products().size() < size_t(count)) {
+            const std::size_t loaded = feed->products().size();
+            window.layoutIfNeeded();
+            const double end = grid().maximumContentOffset().y();
+            for (double y = std::max(0.0, end - 8 * card); y <= end; y += card / 2) scrollTo(y);
+            if (!pumpUntil([this, loaded] { return feed->products().size() > loaded; }, 60000)) break;
+        }
+    }
+
+    int picturesOnDisk() const
+    {
+        return int(QDir(platform::ImageLoader::shared().diskCacheFolder()).entryList(QDir::Files).size());
+    }
+
+    // Shows the first cards one after another until each of the distinct pictures is on disk.
+    void fetchPictures()
+    {
+        const int distinct = std::min(count, kPictures);
+        const double card = RPHomeProductCollectionViewCell::cardHeight() + 10;
+        for (double y = 0; picturesOnDisk() < distinct && y <= grid().maximumContentOffset().y(); y += card) {
+            scrollTo(y);
+            int lastShown = 0;
+            for (const platform::IndexPath &path : grid().indexPathsForVisibleItems()) {
+                if (path.section == RPHomeViewController::Products) lastShown = std::max(lastShown, path.row);
+            }
+            const int expected = std::min(distinct, lastShown + 1);
+            pumpUntil([this, expected] { return picturesOnDisk() >= expected; }, 10000);
+        }
+    }
+
+    int count;
     QTemporaryDir dir;
     TestStore store;
     platform::Window window{QSizeF(kWidth, kHeight)};
