@@ -39,3 +39,4 @@ ruva_fuzz_target(aftersale_records AfterSaleRecordsFuzzer.cpp
                  aftersale/RPAfterSaleListModel.cpp aftersale/RPAfterSaleScheduleHeadModel.cpp
                  aftersale/RPAfterSaleScheduleModel.cpp aftersale/RPAfterSaleFinishModel.cpp
                  LINK platform_ui platform_services)
+ruva_fuzz_target(utf8_text Utf8TextFuzzer.cpp)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArrayList>
+#include <QStringDecoder>
 
 #include <functional>
 
@@ -124,6 +125,43 @@ TEST(Json, EscapesAndSurrogates)
     EXPECT_EQ(parse(R"("\ud83d x")").text(), QString::fromUtf8("\uFFFD x"));
     EXPECT_EQ(parse(R"("\ud83d\u0041")").text(), QString::fromUtf8("\uFFFDA"));
     EXPECT_EQ(Value(QString::fromUtf8("a\x01\"\\")).toJson(), R"("a\u0001\"\\")");
+}
+
+// Texts and keys decode as the general UTF-8 decoder does, odd sequences included: a malformed one
+// becomes U+FFFD, a noncharacter or a byte-order mark stays.
+TEST(Json, TextsAndKeysDecodeAsTheGeneralDecoderDoes)
+{
+    const std::vector<std::pair<const char *, QByteArray>> cases{
+        {"chinese after a long ascii run",
+         "a long run of plain ASCII letters, then \xE4\xB8\xAD\xE6\x96\x87"},
+        {"two and four byte forms", "\xC2\xA5 \xF0\x9F\x98\x80"},
+        {"overlong", "a\xC0\xAFb\xE0\x80\xAFc"},
+        {"lone continuation", "a\x80\xBFb"},
+        {"cut short", "a\xE4\xB8"},
+        {"encoded surrogate", "\xED\xA0\x80x"},
+        {"noncharacters", "\xEF\xBF\xBE\xEF\xB7\x90\xF0\x9F\xBF\xBF"},
+        {"beyond the last character", "\xF4\x90\x80\x80"},
+        {"mark inside", "x\xEF\xBB\xBFy"},
+    };
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    for (const auto &[name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const QString expected = decoder(bytes);
+        const Value read = parse(("{\"" + bytes + "\":\"" + bytes + "\"}").constData());
+        ASSERT_EQ(read.size(), 1);
+        EXPECT_EQ(read.object().begin()->first, expected);
+        EXPECT_EQ(read.object().begin()->second.text(), expected);
+    }
+}
+
+// Records of a list mostly repeat their keys in the same places; those that do not must still read.
+TEST(Json, RecordsWithKeysInOtherPlacesReadRight)
+{
+    const Value read = parse(R"([{"a":1,"b":2},{"b":3,"a":4},{"ab":5},{"a":6,"b":7,"c":8},{"":9}])");
+    EXPECT_EQ(read, Value(Value::Array{Value::Object{{"a", 1}, {"b", 2}}, Value::Object{{"a", 4}, {"b", 3}},
+                                       Value::Object{{"ab", 5}}, Value::Object{{"a", 6}, {"b", 7}, {"c", 8}},
+                                       Value::Object{{"", 9}}}));
 }
 
 TEST(Json, MalformedInputIsRefusedWithAReason)

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <span>
 
 #include "platform/foundation/NumberText.h"
 #include "platform/foundation/Utf8Text.h"
@@ -106,8 +107,8 @@ bool JsonReader::parseValue(Value &out, int depth)
             return parseArray(out, depth + 1);
         case '"': {
             QString text;
-            if (!parseString(text)) return false;
-            out = Value(text);
+            if (!parseString(text, kNotAKey)) return false;
+            out = Value(std::move(text));
             return true;
         }
         case 't':
@@ -156,60 +157,128 @@ bool JsonReader::parseList(char close, const char *unterminated, const char *bad
 
 bool JsonReader::parseObject(Value &out, int depth)
 {
-    Value::Object object;
+    const std::size_t first = m_members.size();
     if (!parseList('}', "unterminated object", "expected ',' or '}'",
-                   [&] { return parseMember(object, depth); }))
+                   [&] { return parseMember(depth, m_members.size() - first); }))
         return false;
-    out = Value(std::move(object));
+    const auto members = m_members.begin() + std::ptrdiff_t(first);
+    std::vector<Value::Object::value_type> own(std::make_move_iterator(members),
+                                               std::make_move_iterator(m_members.end()));
+    m_members.erase(members, m_members.end());
+    out = Value(Value::Object::fromMembers(std::move(own)));
     return true;
 }
 
-bool JsonReader::parseMember(Value::Object &object, int depth)
+bool JsonReader::parseMember(int depth, std::size_t place)
 {
     if (atEnd() || *m_pos != '"') return fail("expected a key");
     QString key;
-    if (!parseString(key)) return false;
+    if (!parseString(key, int(std::min<std::size_t>(place, kRememberedPlaces)))) return false;
     skipSpace();
     if (atEnd() || *m_pos != ':') return fail("expected ':'");
     ++m_pos;
     skipSpace();
     Value member;
     if (!parseValue(member, depth)) return false;
-    object.insert_or_assign(std::move(key), std::move(member));
+    m_members.emplace_back(std::move(key), std::move(member));
     return true;
 }
 
 bool JsonReader::parseArray(Value &out, int depth)
 {
-    Value::Array array;
+    const std::size_t first = m_elements.size();
     const auto parseElement = [&] {
         Value element;
         if (!parseValue(element, depth)) return false;
-        array.push_back(std::move(element));
+        m_elements.push_back(std::move(element));
         return true;
     };
     if (!parseList(']', "unterminated array", "expected ',' or ']'", parseElement)) return false;
-    out = Value(std::move(array));
+    const auto elements = m_elements.begin() + std::ptrdiff_t(first);
+    Value::Array own(std::make_move_iterator(elements), std::make_move_iterator(m_elements.end()));
+    m_elements.erase(elements, m_elements.end());
+    out = Value(std::move(own));
     return true;
 }
 
-bool JsonReader::parseString(QString &out)
+unsigned char JsonReader::skipPlainCharacters()
+{
+    // Sixteen bytes at a time while none of them ends the run, since the bulk of a reply is text. The
+    // compiler's vector types become SSE2 or NEON instructions.
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    Bytes seenBytes{};
+    while (m_end - m_pos >= qsizetype(sizeof(Bytes))) {
+        Bytes bytes;
+        std::memcpy(&bytes, m_pos, sizeof bytes);
+        const Bytes ends = (bytes == '"') | (bytes == '\\') | (bytes < 0x20);
+        quint64 halves[2];
+        std::memcpy(halves, &ends, sizeof halves);
+        if (halves[0] | halves[1]) break;
+        seenBytes |= bytes;
+        m_pos += sizeof(Bytes);
+    }
+    unsigned char seen = 0;
+    for (const unsigned char byte :
+         std::span(reinterpret_cast<const unsigned char *>(&seenBytes), sizeof(Bytes)))
+        seen |= byte;
+    while (!atEnd()) {
+        const auto c = static_cast<unsigned char>(*m_pos);
+        if (c == '"' || c == '\\' || c < 0x20) break;
+        seen |= c;
+        ++m_pos;
+    }
+    return seen;
+}
+
+bool JsonReader::parseString(QString &out, int keyPlace)
 {
     ++m_pos;  // opening quote
-    QByteArray utf8;
+    const char *start = m_pos;
+    const bool ascii = skipPlainCharacters() < 0x80;
+    if (!atEnd() && *m_pos == '"') {
+        const QByteArrayView utf8(start, m_pos);
+        ++m_pos;
+        out = keyPlace == kNotAKey ? textOf(utf8, ascii) : keyOf(utf8, ascii, keyPlace);
+        return true;
+    }
+    // Escapes: the bytes gather with the escapes undone and are decoded at the end.
+    m_unescaped.clear();
+    m_unescaped.append(start, m_pos - start);
     while (true) {
-        const char *runStart = m_pos;
-        while (!atEnd() && *m_pos != '"' && *m_pos != '\\' && static_cast<unsigned char>(*m_pos) >= 0x20)
-            ++m_pos;
-        utf8.append(runStart, m_pos - runStart);
         if (atEnd()) return fail("unterminated text");
         if (*m_pos == '"') break;
         if (*m_pos != '\\') return fail("control character in text");
-        if (!parseEscape(utf8)) return false;
+        if (!parseEscape(m_unescaped)) return false;
+        const char *run = m_pos;
+        skipPlainCharacters();
+        m_unescaped.append(run, m_pos - run);
     }
     ++m_pos;
-    out = textFromUtf8(utf8);
+    out = textOf(m_unescaped, false);
     return true;
+}
+
+QString JsonReader::keyOf(QByteArrayView utf8, bool ascii, int place)
+{
+    const std::string_view bytes(utf8.data(), std::size_t(utf8.size()));
+    // The records of a list have their keys in the same places: the key last read at this place is
+    // most likely this one.
+    auto &remembered = m_keysByPlace[std::size_t(place)];
+    if (remembered.first == bytes && remembered.first.data()) return remembered.second;
+    const auto [known, added] = m_keys.try_emplace(bytes);
+    if (added) known->second = textOf(utf8, ascii);
+    remembered = {bytes, known->second};
+    return known->second;
+}
+
+QString JsonReader::textOf(QByteArrayView utf8, bool ascii)
+{
+    if (ascii) return QString::fromLatin1(utf8.data(), utf8.size());
+    // A decoder's own result keeps room for as many characters as there are bytes, three times what
+    // Chinese needs: decoding into a room of our own gives each text only its size.
+    if (m_utf16.size() < utf8.size()) m_utf16.resize(utf8.size());
+    const QChar *end = decodeUtf8(utf8, m_utf16.data());
+    return QString(m_utf16.constData(), end - m_utf16.constData());
 }
 
 bool JsonReader::parseEscape(QByteArray &utf8)

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <concepts>
-#include <map>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -12,13 +11,15 @@
 
 namespace platform {
 
+class ValueObject;
+
 // The dictionary/array/number/text value that replies, parameters and stored settings are made of.
 // It keeps a missing key apart from a JSON null, because the shopper-visible text of the two differs.
 // Every text/number rule the screens rely on lives here, so there is exactly one place to get it right.
 class Value {
 public:
     using Array = std::vector<Value>;
-    using Object = std::map<QString, Value>;
+    using Object = ValueObject;  // members in key order
     enum class Type { Missing, Null, Bool, Integer, Double, String, Array, Object };
 
     Value();                // missing
@@ -113,3 +114,6 @@ private:
 };
 
 }  // namespace platform
+
+// Whoever uses Value may use its objects' members.
+#include "platform/foundation/ValueObject.h"
