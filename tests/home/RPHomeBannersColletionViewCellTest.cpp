@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/ImageView.h"
 
@@ -180,6 +181,7 @@ TEST_F(RPHomeBannersColletionViewCellTest, OnlyAPictureReadBackFromTheDiskCacheF
     // From the network, then from memory: shown at once.
     for (int i = 0; i < 2; ++i) EXPECT_EQ(showBanner()->presentationAlpha(), 1.0);
 
+    platform::dispatch::drain();  // the disk copy is written after the picture is shown
     loader.clearMemory();
     const auto fromDisk = showBanner();
     EXPECT_EQ(fromDisk->presentationAlpha(), 0.0);

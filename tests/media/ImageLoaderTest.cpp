@@ -107,6 +107,7 @@ TEST_F(ImageLoaderTest, ReportsNetworkThenMemoryThenDiskAndTheDiskSurvivesAResta
     EXPECT_TRUE(fromMemory->done);  // at once, as the phone does
     EXPECT_EQ(fromMemory->source, ImageSource::MemoryCache);
 
+    platform::dispatch::drain();  // the disk copy is written after the delivery
     m_loader->clearMemory();
     const auto fromDisk = load(QStringLiteral("/red.png"));
     ASSERT_TRUE(wait(fromDisk));
@@ -130,6 +131,43 @@ TEST_F(ImageLoaderTest, RequestsForOneAddressShareOneDownload)
     EXPECT_EQ(b->source, ImageSource::Network);
     EXPECT_FALSE(b->image.isNull());
     EXPECT_EQ(requestsTo(QStringLiteral("/red.png")), 1);
+}
+
+// Writing the disk copy (a file replaced safely) takes longer than handing the picture over.
+TEST_F(ImageLoaderTest, APictureReachesItsRequesterBeforeItsDiskCopyIsWritten)
+{
+    const QString copy = platform::ImageDiskCache(m_loader->diskCacheFolder())
+                             .filePath(url(QStringLiteral("/red.png")).toString(QUrl::FullyEncoded));
+    bool delivered = false;
+    bool writtenAtDelivery = true;
+    m_loader->load(url(QStringLiteral("/red.png")), [&](const Image &, ImageSource, const QUrl &) {
+        delivered = true;
+        writtenAtDelivery = QFile::exists(copy);
+    });
+    ASSERT_TRUE(pumpUntil([&] { return delivered; }));
+    EXPECT_FALSE(writtenAtDelivery);
+    EXPECT_TRUE(pumpUntil([&] { return QFile::exists(copy); }));
+}
+
+// A picture is decoded for the pixels it is shown in: a JPEG is read at that size, and the memory
+// cache keeps it per size. Its size in points stays the picture's own.
+TEST_F(ImageLoaderTest, APictureIsDecodedForTheSizeItIsShownAt)
+{
+    m_store.route(QStringLiteral("/photo.jpg"),
+                  TestReply::raw(200, "image/jpeg", pictureBytes(Qt::red, {480, 480}, "JPEG")));
+    const ImageLoader::Options card{.shownSize = {375, 250}};
+    const auto shown = load(QStringLiteral("/photo.jpg"), card);
+    ASSERT_TRUE(wait(shown));
+    EXPECT_EQ(shown->image.pixels().size(), QSize(375, 250));
+    EXPECT_EQ(shown->image.size(), QSizeF(480, 480));
+    EXPECT_EQ(load(QStringLiteral("/photo.jpg"), card)->source, ImageSource::MemoryCache);
+
+    platform::dispatch::drain();
+    const auto thumbnail = load(QStringLiteral("/photo.jpg"), {.shownSize = {60, 60}});
+    ASSERT_TRUE(wait(thumbnail));
+    EXPECT_EQ(thumbnail->source, ImageSource::DiskCache);
+    EXPECT_EQ(thumbnail->image.pixels().size(), QSize(60, 60));
+    EXPECT_EQ(requestsTo(QStringLiteral("/photo.jpg")), 1);
 }
 
 TEST_F(ImageLoaderTest, AFailedAddressIsNotAskedAgainUnlessTheRequestSaysRetry)
@@ -256,6 +294,7 @@ TEST_F(ImageLoaderTest, RedirectsLeadOnlyToWebAddressesAndCarryNothing)
 TEST_F(ImageLoaderTest, ADamagedDiskEntryIsDownloadedAgain)
 {
     ASSERT_TRUE(wait(load(QStringLiteral("/red.png"))));
+    platform::dispatch::drain();
     m_loader->clearMemory();
     const platform::ImageDiskCache disk(m_loader->diskCacheFolder());
     ASSERT_TRUE(disk.write(url(QStringLiteral("/red.png")).toString(QUrl::FullyEncoded), "garbage"));

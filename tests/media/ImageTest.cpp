@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "support/PictureBytes.h"
 #include "support/Printers.h"
 
 using platform::Image;
@@ -90,6 +91,29 @@ TEST_F(ImageFolderTest, ChangingTheFolderForgetsWhatWasFound)
     EXPECT_TRUE(Image::named(QStringLiteral("logo")).isNull());
 }
 
+// Shown at a size, a picture comes from the plain file when that has pixels enough, else from the
+// "@2x" one scaled down while decoding; either way its size in points is the picture's.
+TEST_F(ImageFolderTest, ANamedPictureShownAtASizeIsDecodedForIt)
+{
+    put(QStringLiteral("start@2x.png"), {750, 1334}, Qt::red);
+    put(QStringLiteral("start.png"), {375, 667}, Qt::blue);
+    struct Case {
+        const char *name;
+        QSizeF shown;
+        QColor from;
+    };
+    for (const Case &c : {Case{"the plain file's size", {375, 667}, Qt::blue},
+                          Case{"smaller than the plain file", {320, 568}, Qt::blue},
+                          Case{"larger than the plain file", {414, 736}, Qt::red}}) {
+        SCOPED_TRACE(c.name);
+        const Image image = Image::named(QStringLiteral("start"), c.shown);
+        EXPECT_EQ(QSizeF(image.pixels().size()), c.shown);
+        EXPECT_EQ(image.size(), QSizeF(375, 667));
+        EXPECT_EQ(image.pixels().pixelColor(0, 0), c.from);
+    }
+    EXPECT_EQ(Image::named(QStringLiteral("start")).scale(), 2.0);
+}
+
 TEST(ImageTest, ShippedArtworkAnswersTheNamesTheScreensUse)
 {
     struct Case {
@@ -123,6 +147,30 @@ TEST(ImageTest, DataThatIsNotAPictureDecodesToNull)
 {
     EXPECT_TRUE(Image::fromData(QByteArray()).isNull());
     EXPECT_TRUE(Image::fromData("<html>404</html>").isNull());
+    EXPECT_TRUE(Image::fromData("<html>404</html>", {10, 10}, Qt::IgnoreAspectRatio).isNull());
+}
+
+// Never more pixels than the picture has, nor more than its shown size takes.
+TEST(ImageTest, DataDecodedForAShownSizeHasThePixelsItTakes)
+{
+    const QByteArray photo = pictureBytes(Qt::red, {480, 320}, "JPEG");
+    struct Case {
+        const char *name;
+        QSize shown;
+        Qt::AspectRatioMode fit;
+        QSize pixels;
+    };
+    for (const Case &c : {Case{"stretched", {375, 250}, Qt::IgnoreAspectRatio, {375, 250}},
+                          Case{"fitted", {300, 300}, Qt::KeepAspectRatio, {300, 200}},
+                          Case{"filling", {300, 300}, Qt::KeepAspectRatioByExpanding, {450, 300}},
+                          Case{"box larger than the picture", {960, 960}, Qt::KeepAspectRatio, {480, 320}},
+                          Case{"taller only", {240, 640}, Qt::IgnoreAspectRatio, {240, 320}},
+                          Case{"whole", {}, Qt::IgnoreAspectRatio, {480, 320}}}) {
+        SCOPED_TRACE(c.name);
+        const Image image = Image::fromData(photo, c.shown, c.fit);
+        EXPECT_EQ(image.pixels().size(), c.pixels);
+        EXPECT_EQ(image.size(), QSizeF(480, 320));
+    }
 }
 
 TEST(ImageTest, DrawStretchesThePictureOverTheTarget)
@@ -138,6 +186,42 @@ TEST(ImageTest, DrawStretchesThePictureOverTheTarget)
     EXPECT_EQ(canvas.pixelColor(3, 3), QColor(Qt::green));
     EXPECT_EQ(canvas.pixelColor(7, 7), QColor(Qt::green));
     EXPECT_EQ(canvas.pixelColor(8, 8), QColor(Qt::white));
+}
+
+// A picture drawn at several sizes in turn, and into a painter that scales, covers each target
+// exactly: the copies kept per size never stand in for another size.
+TEST(ImageTest, DrawingAtOtherSizesCoversEachTarget)
+{
+    QImage pixels(40, 40, QImage::Format_ARGB32);
+    pixels.fill(Qt::green);
+    const Image picture(pixels, 2);
+    struct Case {
+        const char *name;
+        double painterScale;
+        QRectF target;
+        QRect covered;  // in canvas pixels
+    };
+    for (const Case &c :
+         {Case{"own size", 1, {1, 1, 20, 20}, {1, 1, 20, 20}}, Case{"smaller", 1, {2, 3, 6, 5}, {2, 3, 6, 5}},
+          Case{"own size again", 1, {1, 1, 20, 20}, {1, 1, 20, 20}},
+          Case{"smaller again", 1, {2, 3, 6, 5}, {2, 3, 6, 5}},
+          Case{"half a point off", 1, {2.5, 2.5, 6, 6}, {3, 3, 6, 6}},
+          Case{"painter at twice", 2, {1, 1, 6, 5}, {2, 2, 12, 10}}}) {
+        SCOPED_TRACE(c.name);
+        QImage canvas(30, 30, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.scale(c.painterScale, c.painterScale);
+        picture.draw(painter, c.target);
+        painter.end();
+        QRect green;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (canvas.pixelColor(x, y) == QColor(Qt::green)) green |= QRect(x, y, 1, 1);
+            }
+        }
+        EXPECT_EQ(green, c.covered);
+    }
 }
 
 }  // namespace

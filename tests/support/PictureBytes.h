@@ -5,14 +5,14 @@
 #include <QColor>
 #include <QImage>
 
-// The PNG bytes of a small picture of one colour, as a picture server would send them.
-inline QByteArray pictureBytes(const QColor &colour, QSize pixels = {8, 8})
+// The PNG (or other `format`) bytes of a picture of one colour, as a picture server would send them.
+inline QByteArray pictureBytes(const QColor &colour, QSize pixels = {8, 8}, const char *format = "PNG")
 {
     QImage image(pixels, QImage::Format_ARGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
 }

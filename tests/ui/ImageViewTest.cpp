@@ -136,6 +136,40 @@ TEST_F(ImageViewTest, AViewDestroyedWhileLoadingIsLeftAlone)
     EXPECT_FALSE(completed->done);
 }
 
+// A picture is asked for at the size the view shows it, and asked for again, without a second
+// completion, when the view comes to need more pixels than it got.
+TEST_F(ImageViewTest, ThePictureIsDecodedForTheBoundsAndAgainWhenTheyNeedMore)
+{
+    m_store.route(QStringLiteral("/photo.png"),
+                  TestReply::raw(200, "image/png", pictureBytes(Qt::red, {200, 200})));
+    int completions = 0;
+    m_view->setImageWithURL(url(QStringLiteral("/photo.png")), m_placeholder,
+                            [&](const Image &, ImageSource, const QUrl &) { ++completions; });
+    ASSERT_TRUE(pumpUntil([&] { return completions == 1; }));
+    EXPECT_EQ(m_view->image().pixels().size(), QSize(40, 40));
+    EXPECT_EQ(m_view->image().size(), QSizeF(200, 200));
+
+    struct Step {
+        const char *name;
+        QSizeF bounds;
+        ContentMode mode;
+        QSize pixels;
+    };
+    for (const Step &step :
+         {Step{"grown", {100, 60}, ContentMode::ScaleToFill, {100, 60}},
+          Step{"shrunk: what it has will do", {20, 20}, ContentMode::ScaleToFill, {100, 60}},
+          Step{"filling", {100, 60}, ContentMode::AspectFill, {100, 100}},
+          Step{"centred at its own size", {100, 60}, ContentMode::Center, {200, 200}}}) {
+        SCOPED_TRACE(step.name);
+        m_view->setFrame(QRectF(QPointF(), step.bounds));
+        m_view->setContentMode(step.mode);
+        m_view->layoutIfNeeded();
+        EXPECT_TRUE(pumpUntil([&] { return m_view->image().pixels().size() == step.pixels; }, 2000));
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(m_store.requests(QStringLiteral("/photo.png")).size(), 4u);  // none for the shrinking
+}
+
 TEST_F(ImageViewTest, ContentModesPlaceThePictureInTheBounds)
 {
     struct Case {

@@ -1,12 +1,15 @@
 #include "platform/media/Image.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 
 #include <array>
+#include <vector>
 
 #include "platform/foundation/LogCategories.h"
 
@@ -46,38 +49,89 @@ std::pair<QString, QString> splitName(const QString &name)
     return {base, type};
 }
 
-Image load(const QString &folder, const QString &name)
+// The files a name finds, the "@2x" one first.
+std::vector<std::pair<QString, double>> filesNamed(const QString &folder, const QString &name)
 {
     const auto [base, type] = splitName(name);
     const QDir dir(folder);
+    std::vector<std::pair<QString, double>> files;
     for (const double scale : {2.0, 1.0}) {
         const QString file =
             dir.filePath(base + (scale == 2.0 ? QStringLiteral("@2x.") : QStringLiteral(".")) + type);
-        if (QFileInfo::exists(file)) {
-            const QImage pixels(file);
-            if (!pixels.isNull()) {
-                return Image(pixels, scale);
-            }
-            qCWarning(logs::media) << "image resource is not a picture:" << file;
-        }
+        if (QFileInfo::exists(file)) files.emplace_back(file, scale);
     }
-    qCWarning(logs::media) << "no image resource named" << name << "in" << folder;
+    return files;
+}
+
+// Reads the picture with no more pixels than showing it in `shown` with `fit` needs, and never with
+// more than it has.
+QImage readFitting(QImageReader &reader, const QSize &shown, Qt::AspectRatioMode fit)
+{
+    const QSize natural = reader.size();
+    if (natural.isValid() && !shown.isEmpty()) {
+        const QSize fitting = natural.scaled(shown, fit).boundedTo(natural);
+        if (fitting != natural && !fitting.isEmpty()) reader.setScaledSize(fitting);
+    }
+    return reader.read();
+}
+
+// The first of `files` that is a picture, read for `shown` pixels (all of them when empty).
+Image load(const std::vector<std::pair<QString, double>> &files, const QString &name, const QSize &shown)
+{
+    for (const auto &[file, scale] : files) {
+        QImageReader reader(file);
+        const QSizeF points = QSizeF(reader.size()) / scale;
+        QImage pixels = readFitting(reader, shown, Qt::IgnoreAspectRatio);
+        if (!pixels.isNull()) {
+            return Image(std::move(pixels), points);
+        }
+        qCWarning(logs::media) << "image resource is not a picture:" << file;
+    }
+    qCWarning(logs::media) << "no image resource named" << name << "in" << namedImages().folder;
     return Image();
 }
 
 }  // namespace
 
-Image::Image(QImage pixels, double scale) : m_pixels(std::move(pixels)), m_scale(scale > 0 ? scale : 1.0) {}
+// Pictures drawn at another size than their pixels' keep the scaled pixels of their last two sizes,
+// enough for a picture shown in two places at once.
+struct Image::ScaledCopies {
+    std::array<QImage, 2> recent;
+};
 
-Image Image::named(const QString &name)
+Image::Image(QImage pixels, double scale) : Image(pixels, QSizeF(pixels.size()) / (scale > 0 ? scale : 1.0))
+{
+}
+
+Image::Image(QImage pixels, const QSizeF &size)
+    : m_pixels(std::move(pixels)),
+      m_size(size.isValid() ? size : QSizeF(m_pixels.size())),
+      m_scaledCopies(m_pixels.isNull() ? nullptr : std::make_shared<ScaledCopies>())
+{
+}
+
+Image Image::named(const QString &name) { return named(name, QSizeF()); }
+
+Image Image::named(const QString &name, const QSizeF &shown)
 {
     NamedImages &images = namedImages();
-    const auto known = images.found.constFind(name);
+    const QString key =
+        shown.isEmpty() ? name : QStringLiteral("%1\n%2x%3").arg(name).arg(shown.width()).arg(shown.height());
+    const auto known = images.found.constFind(key);
     if (known != images.found.constEnd()) {
         return *known;
     }
-    const Image image = name.isEmpty() ? Image() : load(images.folder, name);
-    images.found.insert(name, image);
+    const QSize pixels = shown.toSize();
+    std::vector<std::pair<QString, double>> files = filesNamed(images.folder, name);
+    // The plain file first when it has pixels enough for the size it is shown at.
+    if (!pixels.isEmpty() && files.size() == 2) {
+        const QSize plain = QImageReader(files.back().first).size();
+        if (plain.width() >= pixels.width() && plain.height() >= pixels.height()) {
+            std::swap(files.front(), files.back());
+        }
+    }
+    const Image image = name.isEmpty() ? Image() : load(files, name, pixels);
+    images.found.insert(key, image);
     return image;
 }
 
@@ -86,6 +140,17 @@ Image Image::fromData(const QByteArray &data, double scale)
     QImage pixels;
     pixels.loadFromData(data);
     return pixels.isNull() ? Image() : Image(std::move(pixels), scale);
+}
+
+Image Image::fromData(const QByteArray &data, const QSize &shown, Qt::AspectRatioMode fit)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize natural = reader.size();
+    QImage pixels = readFitting(reader, shown, fit);
+    return pixels.isNull() ? Image() : Image(std::move(pixels), QSizeF(natural));
 }
 
 QString Image::folder() { return namedImages().folder; }
@@ -97,9 +162,11 @@ void Image::setFolder(const QString &path)
     images.found.clear();
 }
 
-QSizeF Image::size() const
+QSizeF Image::size() const { return isNull() ? QSizeF() : m_size; }
+
+double Image::scale() const
 {
-    return isNull() ? QSizeF() : QSizeF(m_pixels.width() / m_scale, m_pixels.height() / m_scale);
+    return isNull() || m_size.width() <= 0 ? 1.0 : m_pixels.width() / m_size.width();
 }
 
 void Image::draw(QPainter &painter, const QRectF &target) const
@@ -107,10 +174,36 @@ void Image::draw(QPainter &painter, const QRectF &target) const
     if (isNull() || target.isEmpty()) {
         return;
     }
+    const QTransform device = painter.deviceTransform();
+    const QRect onDevice = device.mapRect(target).toRect();
+    // Moved and scaled only: the pixels go onto the device's pixel grid as they are, so that drawing
+    // them is a copy.
+    if (device.type() <= QTransform::TxScale && !onDevice.isEmpty()) {
+        const QTransform world = painter.worldTransform();
+        painter.setWorldTransform(device.inverted() * world);  // device coordinates
+        painter.drawImage(onDevice.topLeft(), pixelsAt(onDevice.size()));
+        painter.setWorldTransform(world);
+        return;
+    }
     const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(target, m_pixels, QRectF(m_pixels.rect()));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+const QImage &Image::pixelsAt(const QSize &size) const
+{
+    if (m_pixels.size() == size) {
+        return m_pixels;
+    }
+    std::array<QImage, 2> &recent = m_scaledCopies->recent;
+    if (recent[1].size() == size) {
+        std::swap(recent[0], recent[1]);
+    } else if (recent[0].size() != size) {
+        recent[1] = std::move(recent[0]);
+        recent[0] = m_pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return recent[0];
 }
 
 }  // namespace platform

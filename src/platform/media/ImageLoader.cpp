@@ -11,7 +11,18 @@
 namespace platform {
 namespace {
 
-QString keyOf(const QUrl &url) { return url.toString(QUrl::FullyEncoded); }
+QString addressOf(const QUrl &url) { return url.toString(QUrl::FullyEncoded); }
+
+// An address with the size it is decoded for; a blank cannot be part of an encoded address.
+QString keyOf(const QString &address, const ImageLoadOptions &options)
+{
+    if (options.shownSize.isEmpty()) return address;
+    return QStringLiteral("%1 %2x%3 %4")
+        .arg(address)
+        .arg(options.shownSize.width())
+        .arg(options.shownSize.height())
+        .arg(int(options.fit));
+}
 
 // Background work reports back through this, so a loader destroyed meanwhile is never touched.
 void toMainWhileAlive(const std::weak_ptr<int> &alive, std::function<void()> work)
@@ -58,23 +69,32 @@ ImageLoader::Ticket ImageLoader::load(const QUrl &url, Completion completion, Op
         completeLater(ticket, std::move(completion), url);
         return ticket;
     }
-    const QString key = keyOf(url);
-    const Image cached = m_memory.find(key);
+    const QString address = addressOf(url);
+    const QString key = keyOf(address, options);
+    // The whole picture serves any size.
+    Image cached = m_memory.find(key);
+    if (cached.isNull() && key != address) {
+        cached = m_memory.find(address);
+    }
     if (!cached.isNull()) {
         if (completion) {
             completion(cached, ImageSource::MemoryCache, url);
         }
         return ticket;
     }
-    if (m_failed.contains(key) && !options.retryFailed) {
+    if (m_failed.contains(address) && !options.retryFailed) {
         completeLater(ticket, std::move(completion), url);
         return ticket;
     }
     const auto [entry, isNew] = m_jobs.try_emplace(key);
     entry->second.waiters.push_back({ticket, std::move(completion)});
     if (isNew) {
-        entry->second.id = ++m_lastId;
-        entry->second.url = url;
+        Job &started = entry->second;
+        started.id = ++m_lastId;
+        started.url = url;
+        started.address = address;
+        started.shownSize = options.shownSize;
+        started.fit = options.fit;
         start(key);
     }
     return ticket;
@@ -147,11 +167,14 @@ void ImageLoader::start(const QString &key)
 
 void ImageLoader::lookOnDisk(const QString &key, quint64 jobId)
 {
-    dispatch::toBackground([this, alive = std::weak_ptr<int>(m_alive), disk = m_disk, key, jobId] {
-        const QByteArray bytes = disk.read(key);
-        const Image image = Image::fromData(bytes);
+    const Job &pending = m_jobs.at(key);
+    dispatch::toBackground([this, alive = std::weak_ptr<int>(m_alive), disk = m_disk,
+                            address = pending.address, shown = pending.shownSize, fit = pending.fit, key,
+                            jobId] {
+        const QByteArray bytes = disk.read(address);
+        const Image image = Image::fromData(bytes, shown, fit);
         if (!bytes.isEmpty() && image.isNull()) {
-            disk.remove(key);  // a damaged entry: fetched again below
+            disk.remove(address);  // a damaged entry: fetched again below
         }
         toMainWhileAlive(alive, [this, key, jobId, image] {
             if (job(key, jobId) == nullptr) {
@@ -170,50 +193,53 @@ void ImageLoader::lookOnDisk(const QString &key, quint64 jobId)
 void ImageLoader::download(const QString &key)
 {
     Job &pending = m_jobs.at(key);
-    pending.fetch = std::make_unique<ImageFetch>(
-        *m_network, pending.url,
-        [this, key, jobId = pending.id](ImageFetch::Outcome outcome, const QByteArray &bytes) {
-            if (outcome == ImageFetch::Outcome::Ok) {
-                decode(key, jobId, bytes);
-                return;
-            }
-            // A time-out may be the moment's network, not the address: it may be tried again.
-            if (outcome == ImageFetch::Outcome::Failed) {
-                m_failed.insert(key);
-            }
-            deliver(key, Image(), ImageSource::None);
-        });
+    pending.fetch = std::make_unique<ImageFetch>(*m_network, pending.url,
+                                                 [this, key, jobId = pending.id, address = pending.address](
+                                                     ImageFetch::Outcome outcome, const QByteArray &bytes) {
+                                                     if (outcome == ImageFetch::Outcome::Ok) {
+                                                         decode(key, jobId, bytes);
+                                                         return;
+                                                     }
+                                                     // A time-out may be the moment's network, not the
+                                                     // address: it may be tried again.
+                                                     if (outcome == ImageFetch::Outcome::Failed) {
+                                                         m_failed.insert(address);
+                                                     }
+                                                     deliver(key, Image(), ImageSource::None);
+                                                 });
 }
 
 void ImageLoader::decode(const QString &key, quint64 jobId, const QByteArray &bytes)
 {
-    dispatch::toBackground([this, alive = std::weak_ptr<int>(m_alive), disk = m_disk, key, jobId, bytes] {
-        const Image image = Image::fromData(bytes);
-        if (!image.isNull()) {
-            disk.write(key, bytes);
-        }
-        toMainWhileAlive(alive, [this, key, jobId, image] {
-            if (job(key, jobId) == nullptr) {
+    const Job &pending = m_jobs.at(key);
+    dispatch::toBackground([this, alive = std::weak_ptr<int>(m_alive), shown = pending.shownSize,
+                            fit = pending.fit, key, jobId, bytes] {
+        const Image image = Image::fromData(bytes, shown, fit);
+        toMainWhileAlive(alive, [this, key, jobId, image, bytes] {
+            const Job *decoded = job(key, jobId);
+            if (decoded == nullptr) {
                 return;
             }
             if (image.isNull()) {
-                m_failed.insert(key);
+                m_failed.insert(decoded->address);
             } else {
-                m_failed.remove(key);
+                m_failed.remove(decoded->address);
                 m_memory.insert(key, image);
             }
-            deliver(key, image, image.isNull() ? ImageSource::None : ImageSource::Network);
+            deliver(key, image, image.isNull() ? ImageSource::None : ImageSource::Network,
+                    image.isNull() ? QByteArray() : bytes);
         });
     });
 }
 
-void ImageLoader::deliver(const QString &key, const Image &image, ImageSource source)
+void ImageLoader::deliver(const QString &key, const Image &image, ImageSource source, const QByteArray &bytes)
 {
     auto finished = m_jobs.extract(key);
     if (finished.empty()) {
         return;
     }
     const Job &done = finished.mapped();
+    const ImageDiskCache disk = m_disk;  // a completion may destroy the loader
     // A completion may cancel a request that is waiting for this same picture; it then is skipped.
     for (const Waiter &waiter : done.waiters) {
         m_delivering.insert(waiter.ticket);
@@ -222,6 +248,9 @@ void ImageLoader::deliver(const QString &key, const Image &image, ImageSource so
         if (m_delivering.remove(waiter.ticket) && waiter.completion) {
             waiter.completion(image, source, done.url);
         }
+    }
+    if (!bytes.isEmpty()) {
+        dispatch::toBackground([disk, address = done.address, bytes] { disk.write(address, bytes); });
     }
 }
 

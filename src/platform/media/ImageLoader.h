@@ -25,12 +25,18 @@ enum class ImageSource { None, Network, DiskCache, MemoryCache };
 
 struct ImageLoadOptions {
     bool retryFailed = false;  // ask again for an address that failed earlier in this session
+    // The pixels the picture is shown in and how it fits them: it is decoded with no more pixels than
+    // that takes. Empty: every pixel it has (a photo that can be zoomed).
+    QSize shownSize = {};
+    Qt::AspectRatioMode fit = Qt::IgnoreAspectRatio;
 };
 
-// Pictures by address: a memory cache of decoded pictures, a disk cache of downloaded bytes, and the
-// network. Requests for one address share one download. An address that failed is not asked for again
-// in this session unless a request says so (a time-out does not count as a failure). Decoding and disk
-// work run off the main thread; everything public is called, and completes, on the main thread.
+// Pictures by address: a memory cache of pictures decoded at the size they are shown at, a disk cache
+// of downloaded bytes, and the network. Requests for one address at one size share one download. An
+// address that failed is not asked for again in this session unless a request says so (a time-out does
+// not count as a failure). Decoding and disk work run off the main thread, and a downloaded picture
+// reaches its requesters before its bytes are written to the disk cache; everything public is called,
+// and completes, on the main thread.
 class ImageLoader {
 public:
     // `image` is null when there is none (then `source` is None).
@@ -75,9 +81,13 @@ private:
         Ticket ticket;
         Completion completion;
     };
+    // The pictures of one address at one size; its key is the memory cache's.
     struct Job {
         quint64 id;
         QUrl url;
+        QString address;  // the disk cache's key
+        QSize shownSize;
+        Qt::AspectRatioMode fit;
         std::vector<Waiter> waiters;
         std::unique_ptr<ImageFetch> fetch;
     };
@@ -87,7 +97,9 @@ private:
     void lookOnDisk(const QString &key, quint64 jobId);
     void download(const QString &key);
     void decode(const QString &key, quint64 jobId, const QByteArray &bytes);
-    void deliver(const QString &key, const Image &image, ImageSource source);
+    // Hands the job's picture to its waiters; then the bytes it came from, when there are any, go to
+    // the disk cache.
+    void deliver(const QString &key, const Image &image, ImageSource source, const QByteArray &bytes = {});
     Job *job(const QString &key, quint64 jobId);
 
     std::unique_ptr<QNetworkAccessManager> m_network;

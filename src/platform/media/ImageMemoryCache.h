@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QHash>
+#include <QCache>
 #include <QString>
-
-#include <list>
-#include <utility>
 
 #include "platform/media/Image.h"
 
 namespace platform {
 
-// Decoded pictures by address, bounded by the bytes their pixels take: when an insert goes over the
+// Decoded pictures by key, bounded by the bytes their pixels take: when an insert goes over the
 // capacity the least recently used pictures leave first. A picture larger than the whole capacity is
 // not kept. Main thread only.
 class ImageMemoryCache {
@@ -22,21 +19,13 @@ public:
     void insert(const QString &key, const Image &image);
     void clear();
 
-    qint64 capacity() const { return m_capacity; }
+    qint64 capacity() const { return m_pictures.maxCost(); }
     void setCapacity(qint64 bytes);
-    qint64 cost() const { return m_cost; }
-    qsizetype count() const { return m_entries.size(); }
+    qint64 cost() const { return m_pictures.totalCost(); }
+    qsizetype count() const { return m_pictures.count(); }
 
 private:
-    using Entry = std::pair<QString, Image>;
-
-    void remove(std::list<Entry>::iterator entry);
-    void evictDownTo(qint64 bytes);
-
-    qint64 m_capacity;
-    qint64 m_cost = 0;
-    std::list<Entry> m_entries;  // most recently used first
-    QHash<QString, std::list<Entry>::iterator> m_index;
+    QCache<QString, Image> m_pictures;  // cost: the bytes of the pixels
 };
 
 }  // namespace platform

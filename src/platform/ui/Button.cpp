@@ -241,7 +241,7 @@ void Button::drawImage(QPainter &painter, const Image &image, const QRectF &targ
     tint.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     tint.fillRect(tinted.rect(), darken ? kHighlightTint : kDisabledTint);
     tint.end();
-    Image(tinted, image.scale()).draw(painter, target);
+    Image(tinted, image.size()).draw(painter, target);
 }
 
 void Button::draw(QPainter &painter) const
