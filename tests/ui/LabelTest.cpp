@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include <functional>
+
 #include "platform/ui/FontTextMeasurer.h"
 
 #include "ui/VisualFixture.h"
@@ -26,6 +28,47 @@ protected:
         return texts;
     }
 };
+
+// Counts how often text is broken into lines, which every layout does once.
+class CountingMeasurer : public FixedTextMeasurer {
+public:
+    std::vector<QString> wrap(const QString &text, const Font &font, double maxWidth) const override
+    {
+        ++layouts;
+        return FixedTextMeasurer::wrap(text, font, maxWidth);
+    }
+    mutable int layouts = 0;
+};
+
+// Painting again lays nothing out again; a change of what the layout depends on does.
+TEST_F(LabelTest, ItsLayoutIsKeptUntilTextFontWidthOrMeasurerChange)
+{
+    const auto counting = std::make_shared<CountingMeasurer>();
+    TextMeasurer::setShared(counting);
+    const auto shown = label("abc def", QRectF(0, 0, 100, 30));
+    struct Step {
+        const char *name;
+        std::function<void()> change;
+        int layouts;
+    };
+    const Step steps[] = {
+        {"painted", [] {}, 1},
+        {"painted again", [] {}, 1},
+        {"the same text", [&] { shown->setText("abc def"); }, 1},
+        {"colour", [&] { shown->setTextColor(Qt::red); }, 1},
+        {"taller, still one line", [&] { shown->setFrame(QRectF(0, 0, 100, 60)); }, 1},
+        {"other text", [&] { shown->setText("xyz"); }, 2},
+        {"font", [&] { shown->setFont(Font::system(12)); }, 3},
+        {"narrower", [&] { shown->setFrame(QRectF(0, 0, 50, 60)); }, 4},
+        {"measurer", [&] { TextMeasurer::setShared(counting); }, 5},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        render();
+        EXPECT_EQ(counting->layouts, step.layouts);
+    }
+}
 
 TEST_F(LabelTest, StartsWithThePhonesDefaults)
 {

@@ -254,10 +254,10 @@ void Button::draw(QPainter &painter) const
     const QString title = currentTitle();
     const QRectF titleBox = titleRect(content);
     if (title.isEmpty() || titleBox.width() <= 0) return;
-    LaidOutText text = TextMeasurer::shared().layout(title, m_titleFont, titleBox.width(), 1);
+    const LaidOutText &text = m_titleLayout.layout(title, m_titleFont, titleBox.width(), 1);
     QRectF lineBox = titleBox;
     lineBox.setTop(titleBox.center().y() - text.lineHeight / 2);
-    text.draw(painter, lineBox, m_titleFont, currentTitleColor(), HorizontalAlignment::Left);
+    m_titleLayout.draw(painter, lineBox, currentTitleColor(), HorizontalAlignment::Left);
 }
 
 // Touches ----------------------------------------------------------------------------------------

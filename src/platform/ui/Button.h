@@ -13,6 +13,7 @@
 #include "platform/ui/Alignment.h"
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/KeptTextLayout.h"
 #include "platform/ui/View.h"
 
 namespace platform {
@@ -120,6 +121,7 @@ private:
     PerState<Image> m_images;
     PerState<Image> m_backgroundImages;
     Font m_titleFont = Font::system(kDefaultTitleSize);
+    KeptTextLayout m_titleLayout;
     EdgeInsets m_contentInsets;
     EdgeInsets m_titleInsets;
     EdgeInsets m_imageInsets;

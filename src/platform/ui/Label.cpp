@@ -15,12 +15,13 @@ void Label::setNumberOfLines(int lines)
     setNeedsDisplay();
 }
 
-LaidOutText Label::laidOutText() const
+LaidOutText Label::laidOutText() const { return shownLayout(); }
+
+const LaidOutText &Label::shownLayout() const
 {
-    const TextMeasurer &measurer = TextMeasurer::shared();
-    const int fitting = measurer.linesFitting(bounds().height(), font());
+    const int fitting = TextMeasurer::shared().linesFitting(bounds().height(), font());
     const int maxLines = m_numberOfLines == 0 ? fitting : std::min(m_numberOfLines, fitting);
-    return measurer.layout(text(), font(), bounds().width(), maxLines);
+    return keptLayout(bounds().width(), maxLines);
 }
 
 QSizeF Label::sizeThatFits(const QSizeF &size) const
@@ -32,10 +33,9 @@ QSizeF Label::sizeThatFits(const QSizeF &size) const
 
 void Label::draw(QPainter &painter) const
 {
-    const LaidOutText text = laidOutText();
     QRectF box = bounds();
-    box.setTop(box.top() + (box.height() - text.size().height()) / 2);
-    text.draw(painter, box, font(), textColor(), textAlignment());
+    box.setTop(box.top() + (box.height() - shownLayout().size().height()) / 2);
+    drawKeptLayout(painter, box);
 }
 
 }  // namespace platform

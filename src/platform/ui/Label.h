@@ -24,6 +24,8 @@ public:
     void draw(QPainter &painter) const override;
 
 private:
+    const LaidOutText &shownLayout() const;
+
     int m_numberOfLines = 1;
 };
 

@@ -36,4 +36,14 @@ void StyledTextView::setTextAlignment(HorizontalAlignment alignment)
     setNeedsDisplay();
 }
 
+const LaidOutText &StyledTextView::keptLayout(double maxWidth, int maxLines) const
+{
+    return m_layout.layout(m_text, m_font, maxWidth, maxLines);
+}
+
+void StyledTextView::drawKeptLayout(QPainter &painter, const QRectF &box) const
+{
+    m_layout.draw(painter, box, m_textColor, m_alignment);
+}
+
 }  // namespace platform

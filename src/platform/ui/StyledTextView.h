@@ -5,12 +5,13 @@
 
 #include "platform/ui/Alignment.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/KeptTextLayout.h"
 #include "platform/ui/View.h"
 
 namespace platform {
 
-// What the display text views share: a text in one font, colour and alignment, repainted on change.
-// How the text is laid out is the subclass's.
+// What the display text views share: a text in one font, colour and alignment, repainted on change,
+// and its layout kept between paints. How the text is laid out is the subclass's.
 class StyledTextView : public View {
 public:
     QString text() const;
@@ -25,7 +26,14 @@ public:
 protected:
     StyledTextView(const QRectF &frame, const Font &font);
 
+    // The text laid out in `maxWidth` with at most `maxLines` lines (0: all), kept until one of those,
+    // the text or the font changes.
+    const LaidOutText &keptLayout(double maxWidth, int maxLines) const;
+    // Draws the layout keptLayout() gave last from `box`'s top, in the text colour and alignment.
+    void drawKeptLayout(QPainter &painter, const QRectF &box) const;
+
 private:
+    KeptTextLayout m_layout;
     QString m_text;
     Font m_font;
     QColor m_textColor = Qt::black;

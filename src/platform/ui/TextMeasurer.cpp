@@ -1,12 +1,12 @@
 #include "platform/ui/TextMeasurer.h"
 
 #include <QChar>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/ui/FontTextMeasurer.h"
+#include "platform/ui/ShapedText.h"
 
 namespace platform {
 namespace {
@@ -16,6 +16,8 @@ std::shared_ptr<TextMeasurer> &sharedSlot()
     static std::shared_ptr<TextMeasurer> measurer = std::make_shared<FontTextMeasurer>();
     return measurer;
 }
+
+quint64 replacements = 0;  // of the shared measurer
 
 // Lines may break after a space and on either side of a Chinese (or other wide-script) character.
 bool canBreakBefore(const QString &text, qsizetype i)
@@ -50,19 +52,7 @@ QSizeF LaidOutText::size() const
 void LaidOutText::draw(QPainter &painter, const QRectF &box, const Font &font, const QColor &color,
                        HorizontalAlignment alignment) const
 {
-    if (lines.empty()) return;
-    painter.save();
-    painter.setFont(font.toQFont());
-    painter.setPen(color);
-    double top = box.top();
-    for (const TextLine &line : lines) {
-        double x = box.left();
-        if (alignment == HorizontalAlignment::Center) x += (box.width() - line.width) / 2;
-        if (alignment == HorizontalAlignment::Right) x += box.width() - line.width;
-        painter.drawText(QPointF(x, top + ascent), line.text);
-        top += lineHeight;
-    }
-    painter.restore();
+    ShapedText(*this, font).draw(painter, box, color, alignment);
 }
 
 TextMeasurer::~TextMeasurer() = default;
@@ -72,7 +62,10 @@ TextMeasurer &TextMeasurer::shared() { return *sharedSlot(); }
 void TextMeasurer::setShared(std::shared_ptr<TextMeasurer> measurer)
 {
     sharedSlot() = measurer ? std::move(measurer) : std::make_shared<FontTextMeasurer>();
+    ++replacements;
 }
+
+quint64 TextMeasurer::sharedGeneration() { return replacements; }
 
 std::vector<QString> TextMeasurer::wrap(const QString &text, const Font &font, double maxWidth) const
 {

@@ -49,6 +49,8 @@ public:
     static TextMeasurer &shared();
     // Replaces the shared measurer; nullptr puts the font measurer back.
     static void setShared(std::shared_ptr<TextMeasurer> measurer);
+    // Counts the replacements, so that what was measured with an earlier measurer can be told apart.
+    static quint64 sharedGeneration();
 
     // The advance of one line of text, without wrapping.
     virtual double width(const QString &line, const Font &font) const = 0;

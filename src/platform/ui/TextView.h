@@ -30,7 +30,8 @@ public:
     void draw(QPainter &painter) const override;
 
 private:
-    LaidOutText layoutIn(double width) const;
+    // The width of the lines in a view `width` wide.
+    double lineWidthIn(double width) const;
 
     EdgeInsets m_insets = kDefaultContainerInset;
 };
