@@ -1,7 +1,8 @@
 // The client's first frame, side by side with its floor: each iteration starts this program again as a
-// child that either launches the client as main() does (settings in a fresh folder, the start screen in
-// its window) or opens a minimal Qt window with one Chinese label in the system font, and the time is
-// what passes from starting the child until its window has painted once. The client's child then holds
+// child that either launches the client as main() does (the start screen in its window, with settings,
+// data folder and device identifier left by an earlier start, as on every start but the very first)
+// or opens a minimal Qt window with one Chinese label in the system font, and the time is what passes
+// from starting the child until its window has painted once. The client's child then holds
 // the start screen on the manual clock and reports, as tab_frame_ms, how long the tab frame took from
 // the end of the hold to its own first paint.
 #include <benchmark/benchmark.h>
@@ -112,7 +113,7 @@ std::optional<Sample> runChild(const QString &mode, const QString &settingsFile)
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
     child.setArguments({QLatin1String(kChildOption), mode, settingsFile});
-    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer elapsed;
     elapsed.start();
     child.start();
@@ -127,9 +128,8 @@ std::optional<Sample> runChild(const QString &mode, const QString &settingsFile)
     return sample;
 }
 
-// A settings file whose data folder and device identifier are inside `dir`, so every child starts as
-// a freshly installed client.
-QString freshSettings(const QTemporaryDir &dir)
+// A settings file whose data folder and device identifier are inside `dir`.
+QString settingsIn(const QTemporaryDir &dir)
 {
     platform::Settings settings = platform::Settings::defaults();
     settings.dataFolder = dir.filePath(QStringLiteral("data"));
@@ -141,10 +141,12 @@ QString freshSettings(const QTemporaryDir &dir)
 
 void firstFrames(benchmark::State &state, const QString &mode)
 {
+    const QTemporaryDir dir;
+    const QString settings = settingsIn(dir);
+    runChild(mode, settings);  // the first start ever, which makes the data folder and identifier
     double tabFrameMs = 0;
     for (auto _ : state) {
-        QTemporaryDir dir;
-        const std::optional<Sample> sample = runChild(mode, freshSettings(dir));
+        const std::optional<Sample> sample = runChild(mode, settings);
         if (!sample) {
             state.SkipWithError("the child did not paint");
             return;
