@@ -64,7 +64,8 @@ std::vector<std::pair<QString, double>> filesNamed(const QString &folder, const 
 }
 
 // Reads the picture with no more pixels than showing it in `shown` with `fit` needs, and never with
-// more than it has.
+// more than it has. Pixels with an alpha channel come premultiplied, the form the painter blends:
+// drawing any other form converts the whole picture on every paint.
 QImage readFitting(QImageReader &reader, const QSize &shown, Qt::AspectRatioMode fit)
 {
     const QSize natural = reader.size();
@@ -72,7 +73,9 @@ QImage readFitting(QImageReader &reader, const QSize &shown, Qt::AspectRatioMode
         const QSize fitting = natural.scaled(shown, fit).boundedTo(natural);
         if (fitting != natural && !fitting.isEmpty()) reader.setScaledSize(fitting);
     }
-    return reader.read();
+    QImage pixels = reader.read();
+    if (pixels.format() == QImage::Format_ARGB32) pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return pixels;
 }
 
 // The first of `files` that is a picture, read for `shown` pixels (all of them when empty).
@@ -137,9 +140,8 @@ Image Image::named(const QString &name, const QSizeF &shown)
 
 Image Image::fromData(const QByteArray &data, double scale)
 {
-    QImage pixels;
-    pixels.loadFromData(data);
-    return pixels.isNull() ? Image() : Image(std::move(pixels), scale);
+    const Image whole = fromData(data, QSize(), Qt::IgnoreAspectRatio);
+    return whole.isNull() ? Image() : Image(whole.pixels(), scale);
 }
 
 Image Image::fromData(const QByteArray &data, const QSize &shown, Qt::AspectRatioMode fit)
