@@ -1,9 +1,11 @@
 #include "app/RPStartViewController.h"
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
 #include "platform/media/Image.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/FontWarmer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
@@ -30,8 +32,9 @@ void RPStartViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     const QString picture =
         platform::screen::height() == 480 ? QStringLiteral("480Start") : QStringLiteral("960Statrt");
-    backgroundImageView =
-        platform::makeView<platform::ImageView>(view()->bounds(), platform::Image::named(picture));
+    // Decoded at the size it is shown at: the first frame waits for it.
+    backgroundImageView = platform::makeView<platform::ImageView>(
+        view()->bounds(), platform::Image::named(picture, view()->bounds().size()));
     backgroundImageView->setAlpha(1.0);
     view()->addSubview(backgroundImageView);
 
@@ -44,6 +47,12 @@ void RPStartViewController::viewDidLoad()
         }
         return;
     }
+    platform::dispatch::after(kFontWarmUpDelay, [] {
+        // The tab frame's own texts and the sizes its first screen writes in.
+        platform::FontWarmer::warm(QStringLiteral("如梵百货首页日报我的购物车人购买¥0123456789.%"),
+                                   {platform::Font::system(13), platform::Font::system(17),
+                                    platform::Font::system(22), platform::Font::boldSystem(17)});
+    });
     // An animation that changes nothing: it only holds the launch picture for its duration.
     platform::Animator::animate(
         kHoldDuration, [picture = backgroundImageView] { picture->setAlpha(1.0); },

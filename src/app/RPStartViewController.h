@@ -17,10 +17,12 @@ class Window;
 
 // The main storyboard's first screen: it shows the launch picture, then makes the tab frame the
 // window's root, at once on the models "10" and "11" and otherwise after holding the picture for
-// kHoldDuration.
+// kHoldDuration. Early in the hold, once the first frame is up, it readies the fonts the tab frame
+// draws in, so that their loading does not fall on the tab frame's first frame.
 class RPStartViewController : public RPBaseViewController {
 public:
     static constexpr double kHoldDuration = 2.0;
+    static constexpr double kFontWarmUpDelay = 0.2;
 
     // The scene ("Main", "RPStartViewController"), made the main storyboard's initial scene.
     static void registerScene();

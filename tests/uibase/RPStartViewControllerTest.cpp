@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppDelegate.h"
+#include <algorithm>
+
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/FixedTextMeasurer.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Storyboard.h"
+
+#include "net/MyTool.h"
+
+#include "ui/base/RPBaseTabBarC.h"
+
 #include "home/RPHomeBannerEntity.h"
 #include "home/RPHomeLightProductEntity.h"
 #include "home/RPHomeTagEntity.h"
-#include "net/MyTool.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Storyboard.h"
+
+#include "app/AppDelegate.h"
+
 #include "support/ScreenTestBase.h"
-#include "ui/base/RPBaseTabBarC.h"
 #include "uibase/UiBaseTestSupport.h"
 
 namespace {
@@ -71,6 +79,35 @@ TEST_F(RPStartViewControllerTest, HoldsTheLaunchPictureForTwoSecondsThenShowsThe
     EXPECT_EQ(window().rootViewController()->storyboardName(), "Main");
 }
 
+// Remembers the fonts text is laid out in.
+class FontsSeen : public platform::FixedTextMeasurer {
+public:
+    std::vector<QString> wrap(const QString &text, const platform::Font &font, double maxWidth) const override
+    {
+        seen.push_back(font);
+        return FixedTextMeasurer::wrap(text, font, maxWidth);
+    }
+    mutable std::vector<platform::Font> seen;
+};
+
+// Loading a font falls on the first frame drawn with it: the tab frame's are loaded while the picture
+// is held, after the first frame and before the tab frame's.
+TEST_F(RPStartViewControllerTest, TheTabFramesFontsAreReadiedDuringTheHold)
+{
+    setMachineName(QStringLiteral("iPhone6,1"));
+    const auto fonts = std::make_shared<FontsSeen>();
+    platform::TextMeasurer::setShared(fonts);
+    showStart();
+    advance(RPStartViewController::kFontWarmUpDelay - 0.01);
+    EXPECT_TRUE(fonts->seen.empty());
+    advance(0.01);
+    EXPECT_FALSE(tabFrameIsRoot());
+    for (const platform::Font &font :
+         {platform::Font::system(13), platform::Font::system(17), platform::Font::boldSystem(17)}) {
+        EXPECT_NE(std::find(fonts->seen.begin(), fonts->seen.end(), font), fonts->seen.end()) << font.size();
+    }
+}
+
 TEST_F(RPStartViewControllerTest, ModelsTenAndElevenGoStraightToTheTabFrame)
 {
     for (const QString machine : {"iPhone3,1", "iPhone4,1", "iPhone5,3"}) {
@@ -84,6 +121,7 @@ TEST_F(RPStartViewControllerTest, ModelsTenAndElevenGoStraightToTheTabFrame)
     }
 }
 
+// The picture is decoded at the window's size, so the first frame neither decodes nor draws more.
 TEST_F(RPStartViewControllerTest, LaunchPictureFollowsTheScreenHeight)
 {
     struct Case {
@@ -94,8 +132,10 @@ TEST_F(RPStartViewControllerTest, LaunchPictureFollowsTheScreenHeight)
                           Case{375, 667, "960Statrt"}, Case{414, 736, "960Statrt"}}) {
         useDevice(c.width, c.height);
         const auto start = showStart();
-        EXPECT_TRUE(samePicture(start->backgroundImageView->image(), QString::fromUtf8(c.picture)))
-            << c.height;
+        const QSizeF screen(c.width, c.height);
+        const platform::Image &shown = start->backgroundImageView->image();
+        EXPECT_TRUE(samePicture(shown, QString::fromUtf8(c.picture), screen)) << c.height;
+        EXPECT_EQ(QSizeF(shown.pixels().size()), screen);
         EXPECT_EQ(start->backgroundImageView->frame(), QRectF(0, 0, c.width, c.height));
     }
 }

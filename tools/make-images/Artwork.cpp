@@ -63,6 +63,7 @@ Artwork splash(const QString &name, QSizeF points)
     art.background = kYellow;
     art.text = QStringLiteral("如梵百货");
     art.subtitle = QStringLiteral("学生党必备省钱利器");
+    art.alsoAtOnePixelAPoint = true;
     return art;
 }
 

@@ -48,7 +48,7 @@ enum class Glyph {
     BottomStripe,  // a stripe along the bottom edge
 };
 
-// One picture the client names, drawn at double resolution.
+// One picture the client names, drawn at double resolution as "<name>@2x.<type>".
 struct Artwork {
     QString name;                          // the file name without "@2x" and type
     QString type = QStringLiteral("png");  // "png" or "jpg"
@@ -59,6 +59,9 @@ struct Artwork {
     QColor ink;
     QString text;      // Caption, Splash
     QString subtitle;  // Splash
+    // Also drawn at one pixel a point, as "<name>.<type>", for a screen that shows it at that size and
+    // should not decode twice the pixels it shows (the start pictures, on the first frame).
+    bool alsoAtOnePixelAPoint = false;
 };
 
 // Every picture of resources/images.

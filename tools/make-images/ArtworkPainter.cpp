@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kScale = 2.0;
-
 QFont captionFont(double pointHeight)
 {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
@@ -498,14 +496,14 @@ void drawGlyph(QPainter &p, const QRectF &r, const Artwork &art)
 
 }  // namespace
 
-QImage renderArtwork(const Artwork &art)
+QImage renderArtwork(const Artwork &art, double scale)
 {
-    const QSize pixels(qRound(art.points.width() * kScale), qRound(art.points.height() * kScale));
+    const QSize pixels(qRound(art.points.width() * scale), qRound(art.points.height() * scale));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    p.scale(kScale, kScale);
+    p.scale(scale, scale);
     const QRectF r(QPointF(), art.points);
     if (art.background.alpha() > 0) {
         const double radius = art.radius < 0 ? std::min(r.width(), r.height()) / 2 : art.radius;

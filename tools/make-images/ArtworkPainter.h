@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Artwork.h"
-
 #include <QImage>
 
-// Draws one picture at double resolution (2 pixels per point).
-QImage renderArtwork(const Artwork &art);
+#include "Artwork.h"
+
+// Draws one picture at `scale` pixels per point.
+QImage renderArtwork(const Artwork &art, double scale);

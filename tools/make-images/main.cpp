@@ -1,11 +1,12 @@
 // Draws the client's own pictures into a folder (resources/images): every picture the screens name,
-// at double resolution, as "<name>@2x.png" or "<name>@2x.jpg".
-#include "Artwork.h"
-#include "ArtworkPainter.h"
-
+// at double resolution, as "<name>@2x.png" or "<name>@2x.jpg", and the few that are shown at one pixel a
+// point also as "<name>.png".
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
+
+#include "Artwork.h"
+#include "ArtworkPainter.h"
 
 int main(int argc, char **argv)
 {
@@ -21,15 +22,21 @@ int main(int argc, char **argv)
         return 1;
     }
     for (const Artwork &art : artworkCatalog()) {
-        const QString file = out.filePath(art.name + QStringLiteral("@2x.") + art.type);
         const bool jpeg = art.type == QLatin1String("jpg");
-        QImage image = renderArtwork(art);
-        if (jpeg) {
-            image = image.convertToFormat(QImage::Format_RGB32);
-        }
-        if (!image.save(file, jpeg ? "JPEG" : "PNG", jpeg ? 85 : -1)) {
-            QTextStream(stderr) << "cannot write " << file << "\n";
-            return 1;
+        for (const double scale : {2.0, 1.0}) {
+            if (scale == 1.0 && !art.alsoAtOnePixelAPoint) {
+                continue;
+            }
+            const QString file = out.filePath(
+                art.name + (scale == 2.0 ? QStringLiteral("@2x.") : QStringLiteral(".")) + art.type);
+            QImage image = renderArtwork(art, scale);
+            if (jpeg) {
+                image = image.convertToFormat(QImage::Format_RGB32);
+            }
+            if (!image.save(file, jpeg ? "JPEG" : "PNG", jpeg ? 85 : -1)) {
+                QTextStream(stderr) << "cannot write " << file << "\n";
+                return 1;
+            }
         }
     }
     QTextStream(stdout) << artworkCatalog().size() << " pictures in " << out.path() << "\n";
