@@ -63,6 +63,16 @@ Value numberValue(std::string_view number, bool integral)
     return Value(numbertext::toDouble(number));
 }
 
+// The items gathered on `stack` from `first` on, moved off it into a vector of exactly their number.
+template <typename Item>
+std::vector<Item> takeFrom(std::vector<Item> &stack, std::size_t first)
+{
+    const auto from = stack.begin() + std::ptrdiff_t(first);
+    std::vector<Item> own(std::make_move_iterator(from), std::make_move_iterator(stack.end()));
+    stack.erase(from, stack.end());
+    return own;
+}
+
 }  // namespace
 
 JsonReader::JsonReader(QByteArrayView json)
@@ -161,11 +171,7 @@ bool JsonReader::parseObject(Value &out, int depth)
     if (!parseList('}', "unterminated object", "expected ',' or '}'",
                    [&] { return parseMember(depth, m_members.size() - first); }))
         return false;
-    const auto members = m_members.begin() + std::ptrdiff_t(first);
-    std::vector<Value::Object::value_type> own(std::make_move_iterator(members),
-                                               std::make_move_iterator(m_members.end()));
-    m_members.erase(members, m_members.end());
-    out = Value(Value::Object::fromMembers(std::move(own)));
+    out = Value(Value::Object::fromMembers(takeFrom(m_members, first)));
     return true;
 }
 
@@ -194,10 +200,7 @@ bool JsonReader::parseArray(Value &out, int depth)
         return true;
     };
     if (!parseList(']', "unterminated array", "expected ',' or ']'", parseElement)) return false;
-    const auto elements = m_elements.begin() + std::ptrdiff_t(first);
-    Value::Array own(std::make_move_iterator(elements), std::make_move_iterator(m_elements.end()));
-    m_elements.erase(elements, m_elements.end());
-    out = Value(std::move(own));
+    out = Value(takeFrom(m_elements, first));
     return true;
 }
 
