@@ -64,8 +64,8 @@ std::vector<std::pair<QString, double>> filesNamed(const QString &folder, const 
 }
 
 // Reads the picture with no more pixels than showing it in `shown` with `fit` needs, and never with
-// more than it has. Pixels with an alpha channel come premultiplied, the form the painter blends:
-// drawing any other form converts the whole picture on every paint.
+// more than it has. The pixels come in one of the two forms the painter draws as they are (premultiplied
+// when they have an alpha channel): drawing any other form converts the whole picture on every paint.
 QImage readFitting(QImageReader &reader, const QSize &shown, Qt::AspectRatioMode fit)
 {
     const QSize natural = reader.size();
@@ -74,7 +74,9 @@ QImage readFitting(QImageReader &reader, const QSize &shown, Qt::AspectRatioMode
         if (fitting != natural && !fitting.isEmpty()) reader.setScaledSize(fitting);
     }
     QImage pixels = reader.read();
-    if (pixels.format() == QImage::Format_ARGB32) pixels.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QImage::Format drawn =
+        pixels.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (!pixels.isNull() && pixels.format() != drawn) pixels.convertTo(drawn);
     return pixels;
 }
 
@@ -178,9 +180,9 @@ void Image::draw(QPainter &painter, const QRectF &target) const
     }
     const QTransform device = painter.deviceTransform();
     const QRect onDevice = device.mapRect(target).toRect();
-    // Moved and scaled only: the pixels go onto the device's pixel grid as they are, so that drawing
-    // them is a copy.
-    if (device.type() <= QTransform::TxScale && !onDevice.isEmpty()) {
+    // Moved and scaled only (not mirrored): the pixels go onto the device's pixel grid as they are, so
+    // that drawing them is a copy.
+    if (device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0 && !onDevice.isEmpty()) {
         const QTransform world = painter.worldTransform();
         painter.setWorldTransform(device.inverted() * world);  // device coordinates
         painter.drawImage(onDevice.topLeft(), pixelsAt(onDevice.size()));
