@@ -75,12 +75,12 @@ void ImageView::load(ImageLoader::Options options, ImageLoader::Completion compl
             if (!image.isNull()) {
                 show(image);
                 m_showsUrlPicture = true;
+                loadAgainIfTooSmall();  // the bounds may have grown while it was coming
             }
+            // Last: it may do anything to this view.
             if (completion) {
                 completion(image, source, from);
             }
-            // The bounds may have grown while it was coming.
-            loadAgainIfTooSmall();
         },
         options);
     if (!*settled) {
