@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 #include "ui/VisualFixture.h"
 
 using namespace platform;
@@ -177,6 +179,36 @@ TEST_F(ViewTest, ClippingCutsSubviewsToTheRoundedBounds)
     EXPECT_TRUE(colorNear(image.pixelColor(12, 12), Qt::white));   // rounded corner
     EXPECT_TRUE(colorNear(image.pixelColor(115, 60), Qt::white));  // beyond the right edge
     EXPECT_TRUE(colorNear(image.pixelColor(230, 15), Qt::blue));   // no clipping: overflow shows
+}
+
+// A background hidden under a subview's is not painted; one that shows anywhere still is.
+TEST_F(ViewTest, ABackgroundShowsWhereverItsSubviewsDoNotHideIt)
+{
+    struct Case {
+        const char *name;
+        std::function<void(View &)> shape;  // of a blue subview over all of a red view
+        QPoint probe;
+        QColor seen;
+    };
+    const Case cases[] = {
+        {"opaque over all", [](View &) {}, {50, 50}, Qt::blue},
+        {"translucent", [](View &cover) { cover.setAlpha(0.5); }, {50, 50}, QColor(128, 0, 127)},
+        {"hidden", [](View &cover) { cover.setHidden(true); }, {50, 50}, Qt::red},
+        {"rounded", [](View &cover) { cover.setCornerRadius(30); }, {1, 1}, Qt::red},
+        {"smaller", [](View &cover) { cover.setFrame(QRectF(0, 0, 100, 90)); }, {50, 95}, Qt::red},
+        {"scrolled",
+         [](View &cover) { cover.superview()->setBounds(QRectF(0, 20, 100, 100)); },
+         {50, 90},
+         Qt::red},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto background = addView(QRectF(0, 0, 100, 100), Qt::red);
+        const auto cover = addView(QRectF(0, 0, 100, 100), Qt::blue, background.get());
+        c.shape(*cover);
+        EXPECT_TRUE(colorNear(render().pixelColor(c.probe), c.seen));
+        background->removeFromSuperview();
+    }
 }
 
 TEST_F(ViewTest, TheBorderLiesOverTheSubviews)

@@ -424,11 +424,24 @@ void View::render(QPainter &painter) const
 
 void View::fillBackground(QPainter &painter, const QRectF &rect) const
 {
-    if (m_backgroundColor.alpha() == 0) return;
+    if (m_backgroundColor.alpha() == 0 || isCoveredBySubview()) return;
     if (m_cornerRadius > 0)
         painter.fillPath(roundedPath(rect, m_cornerRadius), m_backgroundColor);
     else
         painter.fillRect(rect, m_backgroundColor);
+}
+
+bool View::isCovering(const QRectF &area) const
+{
+    return !m_hidden && m_backgroundColor.alpha() == 255 && m_cornerRadius <= 0 && presentationAlpha() >= 1 &&
+           presentationFrame().contains(area);
+}
+
+bool View::isCoveredBySubview() const
+{
+    const QRectF area = bounds();
+    return std::any_of(m_subviews.begin(), m_subviews.end(),
+                       [&](const std::shared_ptr<View> &subview) { return subview->isCovering(area); });
 }
 
 // The border lies over content and subviews, inside the edge.

@@ -165,6 +165,11 @@ private:
     void detachFromSuperview();
     void frameDidChange(const QRectF &from, const QSizeF &oldSize);
     void fillBackground(QPainter &painter, const QRectF &rect) const;
+    // Whether this view paints all of `area` (in its superview's bounds coordinates) opaquely with its
+    // own background.
+    bool isCovering(const QRectF &area) const;
+    // Whether a subview's background hides all of this view's bounds, so that filling them is wasted.
+    bool isCoveredBySubview() const;
     void strokeBorder(QPainter &painter, const QRectF &rect) const;
 
     QRectF m_frame;
