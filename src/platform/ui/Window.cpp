@@ -138,7 +138,7 @@ void Window::render(QPainter &painter) const
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    painter.fillRect(bounds(), Qt::white);
+    if (!m_rootView->isCovering(bounds())) painter.fillRect(bounds(), Qt::white);
     m_rootView->render(painter);
     for (const auto &overlay : m_overlays) overlay->render(painter);
 }
