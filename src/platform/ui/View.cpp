@@ -406,17 +406,23 @@ void View::render(QPainter &painter) const
     painter.setOpacity(painter.opacity() * alpha);
     fillBackground(painter, rect);
 
-    painter.save();
+    // Only a clip needs the painter's state kept aside (it costs a copy of all of it); a translation
+    // is simply undone.
     if (m_clips) {
+        painter.save();
         if (m_cornerRadius > 0)
             painter.setClipPath(roundedPath(rect, m_cornerRadius), Qt::IntersectClip);
         else
             painter.setClipRect(rect, Qt::IntersectClip);
     }
+    const QTransform framed = painter.worldTransform();
     painter.translate(-m_boundsOrigin);
     draw(painter);
     for (const auto &subview : m_subviews) subview->render(painter);
-    painter.restore();
+    if (m_clips)
+        painter.restore();
+    else
+        painter.setWorldTransform(framed);
 
     strokeBorder(painter, rect);
     painter.restore();
