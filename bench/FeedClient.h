@@ -4,7 +4,6 @@
 // views alive in a window and the resident memory.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +17,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Value.h"
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
@@ -31,6 +29,7 @@
 #include "home/RPHomeProductCollectionViewCell.h"
 #include "home/RPHomeViewController.h"
 
+#include "BenchMain.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"
 
@@ -241,17 +240,5 @@ struct Scroller {
     double step;
     double y = 0;
 };
-
-// Runs the registered benchmarks headless, on the manual clock.
-inline int runBenchmarks(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::Clock::shared().setManual(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
 
 }  // namespace benchsupport

@@ -4,7 +4,6 @@
 // list of 5,000.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,11 +11,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Value.h"
 
 #include "net/RPRequest.h"
 
+#include "BenchMain.h"
 #include "support/TestStore.h"
 
 using platform::Value;
@@ -102,13 +101,4 @@ BENCHMARK(BM_NetworkAccessManagerRoundTrip)->Arg(20)->Arg(5000)->Unit(benchmark:
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::Clock::shared().setManual(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return benchsupport::runBenchmarks(argc, argv); }
