@@ -19,8 +19,10 @@
 #include <optional>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/InstallLayout.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/Settings.h"
+#include "platform/media/Image.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Window.h"
 
@@ -75,6 +77,7 @@ int runFloor()
 int runClient(const QString &settingsFile)
 {
     QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
+    platform::Image::setFolder(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
     platform::Clock::shared().setManual(true);
     const auto delegate = ClientLauncher::launch(settingsFile);
     ClientLauncher::openMainWindow(*delegate);
