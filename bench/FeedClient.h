@@ -203,20 +203,23 @@ struct FeedClient {
         return int(QDir(platform::ImageLoader::shared().diskCacheFolder()).entryList(QDir::Files).size());
     }
 
-    // Shows the first cards one after another until each of the distinct pictures is on disk.
+    // Shows the first cards one after another, as far as the last of the distinct pictures, giving
+    // each screenful time to bring its pictures to disk. It stops there even should a picture not
+    // come, so that a lost one costs a wait, not the whole list.
     void fetchPictures()
     {
         const int distinct = std::min(count, kPictures);
         const double card = RPHomeProductCollectionViewCell::cardHeight() + 10;
-        for (double y = 0; picturesOnDisk() < distinct && y <= grid().maximumContentOffset().y(); y += card) {
+        int lastShown = 0;
+        for (double y = 0; lastShown + 1 < distinct && y <= grid().maximumContentOffset().y(); y += card) {
             scrollTo(y);
-            int lastShown = 0;
             for (const platform::IndexPath &path : grid().indexPathsForVisibleItems()) {
                 if (path.section == RPHomeViewController::Products) lastShown = std::max(lastShown, path.row);
             }
             const int expected = std::min(distinct, lastShown + 1);
-            pumpUntil([this, expected] { return picturesOnDisk() >= expected; }, 10000);
+            pumpUntil([this, expected] { return picturesOnDisk() >= expected; }, 2000);
         }
+        pumpUntil([this, distinct] { return picturesOnDisk() >= distinct; }, 2000);
     }
 
     int count;
