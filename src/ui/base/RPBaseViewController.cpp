@@ -141,6 +141,11 @@ void RPBaseViewController::addMBHUDWithText(const QString &text) { addMBHUDWithT
 
 void RPBaseViewController::addMBHUDWithText(const QString &text, platform::View *onView)
 {
+    showToast(onView, text, kToastDuration);
+}
+
+void RPBaseViewController::showToast(platform::View *onView, const QString &text, double seconds)
+{
     const auto hud = platform::ProgressHUD::show(onView, true);
     if (!hud) {
         return;
@@ -148,7 +153,7 @@ void RPBaseViewController::addMBHUDWithText(const QString &text, platform::View 
     hud->setMode(platform::ProgressHUD::Mode::Text);
     hud->setLabelText(text);
     hud->setRemoveFromSuperViewOnHide(true);
-    hud->hide(true, kToastDuration);
+    hud->hide(true, seconds);
 }
 
 std::shared_ptr<platform::ProgressHUD> RPBaseViewController::showProgress(const QString &text)
