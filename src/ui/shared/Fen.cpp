@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace fen {
 
 std::optional<qint64> fromYuan(const QString &yuan)
@@ -29,6 +31,14 @@ QString toPlainYuan(qint64 fen)
     while (text.endsWith(QLatin1Char('0'))) text.chop(1);
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     return text;
+}
+
+qint64 ofValue(const platform::Value &value)
+{
+    if (const std::optional<qint64> exact = fromYuan(value.text())) return *exact;
+    // Beyond twelve digits of yuan no amount is meant; a fen count there would not fit.
+    const double yuan = value.doubleValue();
+    return std::isfinite(yuan) && std::abs(yuan) < 1e12 ? std::llround(yuan * 100) : 0;
 }
 
 }  // namespace fen

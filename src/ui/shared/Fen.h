@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "platform/foundation/Value.h"
+
 // Money sent to the store, in whole fen: read from the decimal text of a yuan amount exactly, never
 // through a float, and written back with two decimals.
 namespace fen {
@@ -16,5 +18,9 @@ QString toYuan(qint64 fen);
 // The amount without trailing zeros or a bare point, as a price is written for people: 1990 is "19.9",
 // 2000 is "20", 1999 is "19.99".
 QString toPlainYuan(qint64 fen);
+// The fen of an amount in a reply: a decimal text or a number exactly as fromYuan reads it; otherwise
+// the value's leading number rounded to the nearest fen ("-3.5" is -350, "12.5元" 1250); 0 for what has
+// no number (null, missing, "免运费").
+qint64 ofValue(const platform::Value &value);
 
 }  // namespace fen
