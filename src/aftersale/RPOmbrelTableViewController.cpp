@@ -52,7 +52,7 @@ std::shared_ptr<platform::TableViewCell> RPOmbrelTableViewController::cellForRow
     detailsEntity = ombrelArr[size_t(indexPath.row)];
     cell->setBaseVC(weak_from_this());
     cell->initWithTelPhoneStr(mobilephone);
-    cell->initWithMyShopTableViewCellWithEntity(detailsEntity, kPlainRowState);
+    cell->initWithMyShopTableViewCellWithEntity(*detailsEntity, kPlainRowState);
     cell->putInBtn->setHidden(false);
     cell->lineView->setHidden(true);
     cell->downLineView->setHidden(false);
@@ -68,7 +68,7 @@ void RPOmbrelTableViewController::rejectPro()
     form->productId = detailsEntity->productId;
     form->skuHash = detailsEntity->skuHash;
     form->count = detailsEntity->count;
-    form->allPrice = detailsEntity->allPrice;
+    form->allPrice = detailsEntity->allPriceInYuan();
     form->telStr = mobilephone;
     if (platform::NavigationController *navigation = navigationController())
         navigation->pushViewController(form, true);

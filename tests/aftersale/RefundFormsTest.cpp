@@ -270,14 +270,15 @@ TEST_F(RefundFormsTest, ThePickerShowsEachLineAndItsButtonOpensTheApplicationFor
     SceneStub<ApplyFromSaleScene>::registerStub();
     std::vector<std::shared_ptr<RPIndentDetailsEntity>> lines;
     for (int i = 1; i <= 3; ++i) {
-        lines.push_back(RPIndentDetailsEntity::indentDetailsModelWithDic(
-            Value::Object{{QStringLiteral("orderId"), 501},
-                          {QStringLiteral("productId"), QStringLiteral("10%1").arg(i)},
-                          {QStringLiteral("skuHash"), QStringLiteral("h%1").arg(i)},
-                          {QStringLiteral("title"), QStringLiteral("商品%1").arg(i)},
-                          {QStringLiteral("count"), i},
-                          {QStringLiteral("marketPrice"), QStringLiteral("10")},
-                          {QStringLiteral("allPrice"), QStringLiteral("%1.5").arg(10 * i)}}));
+        lines.push_back(
+            std::make_shared<RPIndentDetailsEntity>(RPIndentDetailsEntity::indentDetailsModelWithDic(
+                Value::Object{{QStringLiteral("orderId"), 501},
+                              {QStringLiteral("productId"), QStringLiteral("10%1").arg(i)},
+                              {QStringLiteral("skuHash"), QStringLiteral("h%1").arg(i)},
+                              {QStringLiteral("title"), QStringLiteral("商品%1").arg(i)},
+                              {QStringLiteral("count"), i},
+                              {QStringLiteral("marketPrice"), QStringLiteral("10")},
+                              {QStringLiteral("allPrice"), QStringLiteral("%1.5").arg(10 * i)}})));
     }
     auto picker = std::make_shared<RPOmbrelTableViewController>();
     picker->takeInputs(OmbrelTableScene{lines, QStringLiteral("13800138000")});

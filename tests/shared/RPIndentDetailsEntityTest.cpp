@@ -6,7 +6,7 @@ using platform::Value;
 
 namespace {
 
-TEST(RPIndentDetailsEntityTest, NullsReadAsTheMarkerAndNumbersByTheirLeadingDigits)
+TEST(RPIndentDetailsEntityTest, NullsReadAsEmptyTextsAndAmountsInFen)
 {
     const auto line = RPIndentDetailsEntity::indentDetailsModelWithDic(
         Value::Object{{QStringLiteral("skuDesc"), Value::null()},
@@ -15,14 +15,15 @@ TEST(RPIndentDetailsEntityTest, NullsReadAsTheMarkerAndNumbersByTheirLeadingDigi
                       {QStringLiteral("plusType"), QStringLiteral("2")},
                       {QStringLiteral("postPrice"), Value::null()},
                       {QStringLiteral("orderId"), 501}});
-    EXPECT_EQ(line->skuDesc, QStringLiteral("返回是NULL"));
-    EXPECT_EQ(line->allPrice, 12.5f);
-    EXPECT_EQ(line->market, 10.0f);
-    EXPECT_TRUE(line->marketPrice.isEmpty()) << "the key feeds the unit price only";
-    EXPECT_EQ(line->plusType, 2);
-    EXPECT_EQ(line->postPrice, 0.0f);
-    EXPECT_EQ(line->orderId, QStringLiteral("501"));
-    EXPECT_TRUE(line->title.isEmpty());
+    EXPECT_EQ(line.skuDesc, QString()) << "shown and sent back empty, never as a stand-in text";
+    EXPECT_EQ(line.allPrice, 1250);
+    EXPECT_EQ(line.allPriceInYuan(), 12.5f);
+    EXPECT_EQ(line.market, 1000);
+    EXPECT_TRUE(line.marketPrice.isEmpty()) << "the key feeds the unit price only";
+    EXPECT_EQ(line.plusType, 2);
+    EXPECT_EQ(line.postPrice, 0);
+    EXPECT_EQ(line.orderId, QStringLiteral("501"));
+    EXPECT_TRUE(line.title.isEmpty());
 
     const struct {
         const char *name;
@@ -35,7 +36,7 @@ TEST(RPIndentDetailsEntityTest, NullsReadAsTheMarkerAndNumbersByTheirLeadingDigi
         SCOPED_TRACE(flag.name);
         Value dic = Value::Object{};
         if (!flag.isFlash.isMissing()) dic.insert(QStringLiteral("isFlash"), flag.isFlash);
-        EXPECT_EQ(RPIndentDetailsEntity::indentDetailsModelWithDic(dic)->isFlash, flag.flash);
+        EXPECT_EQ(RPIndentDetailsEntity::indentDetailsModelWithDic(dic).isFlash, flag.flash);
     }
 }
 

@@ -41,4 +41,6 @@ qint64 ofValue(const platform::Value &value)
     return std::isfinite(yuan) && std::abs(yuan) < 1e12 ? std::llround(yuan * 100) : 0;
 }
 
+float toFloatYuan(qint64 fen) { return float(double(fen) / 100); }
+
 }  // namespace fen

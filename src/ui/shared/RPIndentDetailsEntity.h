@@ -2,27 +2,30 @@
 
 #include <QString>
 
-#include <memory>
-
 #include "platform/foundation/Value.h"
 
-// One line of an order, from an item of /order/detail's `result`: the product bought with its
-// variant, count, prices and add-on offer. The order screens show and resend it, and the after-sale
-// picker hands it to an application. A JSON null reads as the marker "返回是NULL" (a text field shows
-// it, a number reads it as 0); a missing key leaves a text empty and a number 0.
+#include "ui/shared/Fen.h"
+
+// One line of an order as /order/detail answers it: a bought product with its variant, count, prices
+// and add-on offer. The order screens show the lines, price their postage, pay and buy them again,
+// review them and claim after-sale service for them.
+//
+// Texts are kept as the store sent them (a number keeps its decimal text); a JSON null or a missing key
+// leaves a text empty, so that no stand-in text is shown or sent back (as a SKU description or a
+// contact phone). Amounts are whole fen, read exactly from their decimal text.
 class RPIndentDetailsEntity {
 public:
-    static std::shared_ptr<RPIndentDetailsEntity> indentDetailsModelWithDic(const platform::Value &dic);
+    static RPIndentDetailsEntity indentDetailsModelWithDic(const platform::Value &dic);
 
     QString productId;
     QString addressId;
     QString basePrice;
     QString count;
-    QString createTime;
+    QString createTime;  // ms since 1970
     QString imageUrl;
     QString isDeleted;
     QString isComment;
-    QString marketPrice;  // never filled: the key feeds `market`
+    QString marketPrice;  // never filled: the unit price is `market`
     QString orderId;
     QString orderby;
     QString skuHash;
@@ -34,14 +37,17 @@ public:
     QString vendorId;
     QString isBackapp;
     QString skuDesc;
-    float market = 0;  // the unit price shown, from `marketPrice`
-    float allPrice = 0;
-    float postPrice = 0;
+    qint64 market = 0;     // fen: the unit price, from `marketPrice`
+    qint64 allPrice = 0;   // fen: the line's amount
+    qint64 postPrice = 0;  // fen: the line's freight
     bool isFlash = false;
-    qint64 plusType = 0;
+    qint64 plusType = 0;  // the add-on offer's kind; 0 or less: none
     QString plusAllPrice;
     QString plusTitle;
-    double plusPrice = 0;
+    qint64 plusPrice = 0;  // fen: the add-on offer's discount
     QString plusDesc;
-    float orderPlusPrice = 0;
+    qint64 orderPlusPrice = 0;  // fen
+
+    // The line's amount in yuan, as the after-sale forms keep it.
+    float allPriceInYuan() const { return fen::toFloatYuan(allPrice); }
 };

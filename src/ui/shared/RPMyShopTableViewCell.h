@@ -6,7 +6,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-class RPIndentDetailsEntity;
+#include "ui/shared/RPIndentDetailsEntity.h"
 
 namespace platform {
 class Button;
@@ -16,24 +16,30 @@ class TextView;
 class ViewController;
 }  // namespace platform
 
-// The product row of an order line: picture, title, count and unit price; for an order awaiting
-// receipt with a variant, the variant under the title. Its "申请售后" button, shown for orders awaiting
-// receipt or under after-sale (or by the after-sale product picker), opens the after-sale application
-// for the line on `baseVC`'s navigation stack.
+// One product line of an order: picture, title, count and unit price, under an order received or in
+// after-sale service the button "申请售后", which opens the after-sale application for the line from
+// `baseVC`. Under a shipped order the variant shows beneath the title and the count and price move
+// down to make room. The order detail and the after-sale product picker show it.
 class RPMyShopTableViewCell : public platform::TableViewCell {
 public:
+    // Row heights on the order detail: a shipped order's line shows its variant, the others do not.
     static constexpr double kHeight = 82;
     static constexpr double kHeightWithVariant = 100;
 
     explicit RPMyShopTableViewCell(const QRectF &frame = QRectF());
 
-    // Shows `entity` for an order in state `typeID`.
-    void initWithMyShopTableViewCellWithEntity(const std::shared_ptr<RPIndentDetailsEntity> &entity,
-                                               qint64 typeID);
-    void initWithTelPhoneStr(const QString &telPhone) { telPhoneStr = telPhone; }
+    // The order's contact phone, handed to the after-sale application.
+    void initWithTelPhoneStr(const QString &telPhone);
     void setBaseVC(const std::weak_ptr<platform::ViewController> &screen) { baseVC = screen; }
-    // The after-sale button: the application for this row's line.
+    // Fills the row with `line` of an order in state `typeID`.
+    void initWithMyShopTableViewCellWithEntity(const RPIndentDetailsEntity &line, qint64 typeID);
+    // "申请售后": the after-sale application for the line.
     void clickOmbrel();
+
+    // Whether a line of an order in `typeID` shows its variant (and needs kHeightWithVariant).
+    static bool showsVariant(const RPIndentDetailsEntity &line, qint64 typeID);
+
+    void layoutSubviews() override;
 
     std::shared_ptr<platform::ImageView> shopImage;
     std::shared_ptr<platform::TextView> shopTitle;
@@ -46,6 +52,10 @@ public:
     std::shared_ptr<platform::View> lineView;
     std::shared_ptr<platform::View> downLineView;
     QString telPhoneStr;
-    std::shared_ptr<RPIndentDetailsEntity> model;
+    RPIndentDetailsEntity model;
+    // The screen that opens the after-sale application.
     std::weak_ptr<platform::ViewController> baseVC;
+
+private:
+    void placeFacts(double top);
 };
