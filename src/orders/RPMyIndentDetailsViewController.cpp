@@ -1,6 +1,89 @@
 #include "orders/RPMyIndentDetailsViewController.h"
 
+#include "platform/foundation/Dispatch.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/AnalyticsReporter.h"
+#include "platform/services/PaymentAggregator.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TableView.h"
+
+#include "net/MyTool.h"
+#include "net/RPRequest.h"
+
+#include "ui/base/RPHUDView.h"
+#include "ui/base/RPPromptView.h"
+
+#include "ui/shared/Fen.h"
+#include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/OrderRowLook.h"
+#include "ui/shared/PayPreParameters.h"
+#include "ui/shared/PaymentReturnSource.h"
+#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/LogisticsTableScene.h"
+#include "ui/shared/scenes/OmbrelTableScene.h"
+#include "ui/shared/scenes/PaySuccessScene.h"
+
+#include "orders/OrderCalls.h"
+#include "orders/RPEditMyIndentView.h"
+#include "orders/RPMyIndentDetailsTableView.h"
+#include "orders/RPMyIndentEntity.h"
+#include "orders/RPShopAssessViewController.h"
+
+using platform::Value;
+
+namespace {
+
+const QColor kPageGrey(239, 239, 239);
+constexpr double kBarBottomGap = 56;
+// What /order/paypre answers for an order whose price changed (it is re-priced) and for a flash sale
+// that is over.
+constexpr qint64 kPriceChanged = -801;
+constexpr qint64 kFlashOver = -802;
+// /order/wuliu for an order that has no parcel yet.
+constexpr qint64 kNoParcel = -22;
+
+void event(const char *name) { platform::AnalyticsReporter::shared().event(QLatin1String(name)); }
+
+qint64 statusOf(const ResponseEnvelope &envelope) { return Value(envelope.status()).intValue(); }
+
+void alert(const QString &title, const QString &message, std::function<void(int)> done = {})
+{
+    std::make_shared<platform::AlertView>(title, message, QStringLiteral("确认"), QStringList(),
+                                          std::move(done))
+        ->show();
+}
+
+// A buy-again line as the cart host takes it.
+Value cartLine(const RPIndentDetailsEntity &line)
+{
+    Value item = ordercalls::sessionParameters();
+    item.insert(QStringLiteral("tokenContent"), MyTool::UDID());
+    item.insert(QStringLiteral("productId"), line.productId);
+    item.insert(QStringLiteral("imageUrl"), line.imageUrl);
+    item.insert(QStringLiteral("title"), line.title);
+    // The cart keeps the price of one; the line's amount is that price times the count.
+    item.insert(QStringLiteral("marketPrice"), fen::toYuan(line.market));
+    item.insert(QStringLiteral("skuDesc"), line.skuDesc);
+    item.insert(QStringLiteral("skuProps"), line.skuProps);
+    item.insert(QStringLiteral("count"), line.count);
+    item.insert(QStringLiteral("postPrice"), fen::toYuan(line.postPrice));
+    item.insert(QStringLiteral("vendorId"), line.vendorId);
+    item.insert(QStringLiteral("isFlash"), line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
+    item.insert(QStringLiteral("deviceId"), MyTool::deviceVersion());
+    item.insert(QStringLiteral("isBackapp"), line.isBackapp);
+    return item;
+}
+
+}  // namespace
+
+const QStringList RPMyIndentDetailsViewController::kPayTypes{QStringLiteral("alipay"), QStringLiteral("wx"),
+                                                             QStringLiteral("upacp")};
 
 void RPMyIndentDetailsViewController::registerScene()
 {
@@ -11,4 +94,371 @@ void RPMyIndentDetailsViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("订单详情"));
+    view()->setBackgroundColor(kPageGrey);
+    orderOnStr = PayPreParameters::orderNo(m_inputs.orderSnStr);
+    const double w = platform::screen::width();
+    const double h = platform::screen::height();
+    tableView = RPMyIndentDetailsTableView::initWithFrame(QRectF(0, kNavHeight, w, h - 80));
+    tableView->baseVC = sharedAs<platform::ViewController>();
+    tableView->setHidden(true);
+    view()->addSubview(tableView);
+    promptView = platform::makeView<RPPromptView>(QRectF(0, kNavHeight, w, h - kNavHeight),
+                                                  QStringLiteral("空空如也~"));
+    promptView->setBackgroundColor(kPageGrey);
+    promptView->setHidden(true);
+    view()->addSubview(promptView);
+    const std::weak_ptr<RPMyIndentDetailsViewController> weak = sharedAs<RPMyIndentDetailsViewController>();
+    platform::NotificationCenter::defaultCenter().addObserver(
+        weak, QLatin1String(RPMyIndentDetailsTableView::kChangPayType),
+        [weak](const platform::Notification &notification) {
+            if (const auto self = weak.lock()) self->changPayType(notification);
+        });
+}
+
+void RPMyIndentDetailsViewController::viewWillAppear(bool animated)
+{
+    RPBaseViewController::viewWillAppear(animated);
+    if (hudView) hudView->removeFromSuperview();
+    const double w = platform::screen::width();
+    hudView = RPHUDView::initWithFrame(QRectF(0, kNavHeight, w, platform::screen::height() - kNavHeight));
+    hudView->setBackgroundColor(kPageGrey);
+    view()->addSubview(hudView);
+    getIndentDetailsNetWorkDataWith(true);
+}
+
+void RPMyIndentDetailsViewController::leftBarItemPress(platform::Button *sender)
+{
+    platform::NavigationController *navigation = navigationController();
+    const auto back = m_inputs.preView.lock();
+    if (navigation && back) {
+        navigation->popToViewController(back.get(), true);
+        return;
+    }
+    RPBaseViewController::leftBarItemPress(sender);
+}
+
+// Loading ---------------------------------------------------------------------------------------------
+
+void RPMyIndentDetailsViewController::getIndentDetailsNetWorkDataWith(bool covered)
+{
+    const std::shared_ptr<platform::ProgressHUD> overlay =
+        covered ? nullptr : platform::ProgressHUD::show(tableView.get(), true);
+    Value parameters = ordercalls::orderParameters(m_inputs.orderId);
+    parameters.insert(QStringLiteral("addressId"), m_inputs.addressId);
+    RPRequest::requestPostWithPath(
+        ordercalls::mainApi(QStringLiteral("/order/detail")), parameters,
+        [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
+            if (overlay) overlay->hide(true);
+            if (self->hudView) self->hudView->setHidden(true);
+            self->detailArrived(envelope);
+        });
+}
+
+void RPMyIndentDetailsViewController::detailArrived(const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) {
+        alert(QString(), envelope.result().text(), [weak = weak_from_this()](int) {
+            const auto self = weak.lock();
+            if (self && self->navigationController()) self->navigationController()->popViewController(true);
+        });
+        return;
+    }
+    typeID = envelope[QStringLiteral("orderType")].intValue();
+    resultDataArr.clear();
+    for (const Value &item : envelope.result().array())
+        resultDataArr.push_back(RPIndentDetailsEntity::indentDetailsModelWithDic(item));
+    createTime = resultDataArr.empty() ? QString() : resultDataArr.back().createTime;
+    amounts = OrderAmounts::of(resultDataArr, envelope.dictionary());
+    addressDataArr.clear();
+    for (const Value &item : envelope[QStringLiteral("address")].array()) {
+        addressDataArr.push_back(RPIndentAddressEntity::indentAddressEntityWithDic(item));
+        telPhoneStr = addressDataArr.back().mobilephone;
+    }
+    tableView->setHidden(resultDataArr.empty());
+    promptView->setHidden(!resultDataArr.empty());
+    tableView->initWithTypeID(
+        typeID, createTime.isEmpty() ? QString() : MyTool::getDateStringWithDateFormat(createTime),
+        amounts.toPay(), amounts.goods, m_inputs.orderSnStr, resultDataArr, addressDataArr, m_inputs.orderId,
+        telPhoneStr);
+    tableView->initWithPlusType(amounts.plusType, amounts.discountText, amounts.discountTitle,
+                                amounts.discount);
+    getPostPriceNetWork();
+    if (typeID != RPMyIndentEntity::AwaitingPayment && typeID != RPMyIndentEntity::Cancelled)
+        getLogisticsNetWork();
+    addEditIndentView();
+    tableView->detailsTableView->reloadData();
+}
+
+void RPMyIndentDetailsViewController::getPostPriceNetWork()
+{
+    Value lines = Value::Array{};
+    for (const RPIndentDetailsEntity &line : resultDataArr) {
+        OrderLineParameters priced;
+        priced.productId = line.productId;
+        priced.count = line.count;
+        priced.postPrice = fen::toYuan(line.postPrice);
+        priced.allPrice = fen::toYuan(line.allPrice);
+        priced.vendorId = line.vendorId;
+        priced.skuProps = line.skuProps;
+        lines.append(priced.toValue(OrderLineParameters::Variant::ExistingOrder));
+    }
+    RPRequest::requestPostWithPath(
+        ordercalls::mainApi(QStringLiteral("/order/postprice")), lines,
+        [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
+            if (!envelope.isSuccess()) return;
+            qint64 postage = 0;
+            for (const Value &item : envelope.result().array())
+                postage += RPIndentDetailsEntity::indentDetailsModelWithDic(item).postPrice;
+            self->postPrices = postage;
+            self->tableView->initWithPostPrice(postage);
+            self->tableView->detailsTableView->reloadData();
+        });
+}
+
+void RPMyIndentDetailsViewController::getLogisticsNetWork()
+{
+    RPRequest::requestPostWithPath(
+        ordercalls::mainApi(QStringLiteral("/order/wuliu")), ordercalls::orderParameters(m_inputs.orderId),
+        [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
+            if (statusOf(envelope) == kNoParcel) {
+                self->addMBHUDWithText(envelope.result().text());
+                return;
+            }
+            if (!envelope.isSuccess()) return;
+            self->logisticsArr.clear();
+            for (const Value &item : envelope.result()[QStringLiteral("data")].array())
+                self->logisticsArr.push_back(RPLogisticsEntity::logEntityWithDic(item));
+            self->tableView->receiveLogisticsData(self->logisticsArr);
+            self->tableView->detailsTableView->reloadData();
+        });
+}
+
+void RPMyIndentDetailsViewController::addEditIndentView()
+{
+    if (editView) editView->removeFromSuperview();
+    editView.reset();
+    const double w = platform::screen::width();
+    const double h = platform::screen::height();
+    if (typeID == RPMyIndentEntity::AfterSale || typeID == RPMyIndentEntity::Refunded ||
+        typeID == RPMyIndentEntity::OffShelf) {
+        tableView->setHeight(h - kNavHeight);
+        return;
+    }
+    editView =
+        platform::makeView<RPEditMyIndentView>(QRectF(0, h - kBarBottomGap, w, RPEditMyIndentView::kHeight),
+                                               typeID, amounts.toPay(), m_inputs.isBackapp);
+    const std::weak_ptr<RPMyIndentDetailsViewController> weak = sharedAs<RPMyIndentDetailsViewController>();
+    for (const auto &button : {editView->cancelBtn, editView->payBtn}) {
+        button->addAction(weak, [this](platform::Button &sender) { changeType(sender); });
+    }
+    view()->addSubview(editView);
+}
+
+// Actions ---------------------------------------------------------------------------------------------
+
+void RPMyIndentDetailsViewController::changPayType(const platform::Notification &notification)
+{
+    const qint64 index = notification.object.intValue();
+    // Only the channels there are; anything else keeps the choice.
+    if (index >= 0 && index < kPayTypes.size()) payType = int(index);
+}
+
+void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
+{
+    const int tag = sender.tag();
+    const bool leftAction = tag == RPEditMyIndentView::Cancel || tag == RPEditMyIndentView::Trace ||
+                            tag == RPEditMyIndentView::AfterSale || tag == RPEditMyIndentView::BuyAgain;
+    // The button tapped last is the red one.
+    const QColor tapped = orderlook::css("#f84e4e");
+    const QColor other = orderlook::css("#aaaaaa");
+    MyTool::chageButtonColor(leftAction ? other : tapped, leftAction ? tapped : other, *editView->payBtn,
+                             *editView->cancelBtn);
+    if (editView->daylabel) editView->daylabel->setTextColor(leftAction ? tapped : other);
+    switch (tag) {
+        case RPEditMyIndentView::Cancel:
+            event("Cancel_An_Order");
+            askAndSend(QStringLiteral("是否取消订单"), QStringLiteral("/order/cancel"),
+                       ordercalls::orderParameters(m_inputs.orderId), QStringLiteral("取消订单成功"),
+                       QStringLiteral("取消订单失败"));
+            break;
+        case RPEditMyIndentView::Pay:
+            event("Payment");
+            getPayNetWork();
+            break;
+        case RPEditMyIndentView::Trace:
+            event("Check_the_logistics");
+            SceneOpener::push(*this, LogisticsTableScene{m_inputs.orderId});
+            break;
+        case RPEditMyIndentView::Receive: {
+            Value parameters = ordercalls::orderParameters(m_inputs.orderId);
+            if (!m_inputs.payTypeStr.isEmpty())
+                parameters.insert(QStringLiteral("payType"), m_inputs.payTypeStr);
+            askAndSend(QStringLiteral("您是否已收到货"), QStringLiteral("/order/receive"), parameters,
+                       QStringLiteral("确认成功"), QStringLiteral("确认失败"));
+            break;
+        }
+        case RPEditMyIndentView::AfterSale: {
+            event("Apply_for_after_sales");
+            std::vector<std::shared_ptr<RPIndentDetailsEntity>> lines;
+            for (const RPIndentDetailsEntity &line : resultDataArr)
+                lines.push_back(std::make_shared<RPIndentDetailsEntity>(line));
+            SceneOpener::push(*this, OmbrelTableScene{std::move(lines), telPhoneStr});
+            break;
+        }
+        case RPEditMyIndentView::Review:
+            event("Evaluate");
+            if (platform::NavigationController *navigation = navigationController())
+                navigation->pushViewController(
+                    std::make_shared<RPShopAssessViewController>(m_inputs.orderId, m_inputs.addressId), true);
+            break;
+        case RPEditMyIndentView::BuyAgain:
+            event("Once_again_to_buy");
+            buyAgain();
+            break;
+        default:
+            break;
+    }
+}
+
+void RPMyIndentDetailsViewController::askAndSend(const QString &question, const QString &path,
+                                                 const Value &parameters, const QString &succeed,
+                                                 const QString &error)
+{
+    const auto confirm = std::make_shared<platform::AlertView>(
+        question, QString(), QStringLiteral("否"), QStringList{QStringLiteral("是")},
+        [weak = weak_from_this(), this, path, parameters, succeed, error](int index) {
+            if (index == 1 && !weak.expired()) getDoneAndCanleNetWork(path, parameters, succeed, error);
+        });
+    confirm->show();
+}
+
+void RPMyIndentDetailsViewController::getDoneAndCanleNetWork(const QString &path, const Value &parameters,
+                                                             const QString &succeed, const QString &error)
+{
+    RPRequest::requestPostWithPath(ordercalls::mainApi(path), parameters,
+                                   [self = sharedAs<RPMyIndentDetailsViewController>(), succeed,
+                                    error](const ResponseEnvelope &envelope) {
+                                       if (!envelope.isSuccess()) {
+                                           self->addMBHUDWithText(error);
+                                           return;
+                                       }
+                                       self->addMBHUDWithText(succeed);
+                                       self->popLater();
+                                   });
+}
+
+void RPMyIndentDetailsViewController::popLater()
+{
+    platform::dispatch::after(1, [weak = weak_from_this()] {
+        const auto self = weak.lock();
+        platform::NavigationController *navigation = self ? self->navigationController() : nullptr;
+        if (navigation && navigation->topViewController() == self) navigation->popViewController(true);
+    });
+}
+
+// Paying again ----------------------------------------------------------------------------------------
+
+Value RPMyIndentDetailsViewController::addPaypameters() const
+{
+    PayPreParameters pay;
+    for (const RPIndentDetailsEntity &line : resultDataArr) {
+        pay.lines.push_back({line.productId, line.skuProps.isNull() ? QStringLiteral("") : line.skuProps,
+                             line.count, line.isFlash ? QStringLiteral("1") : QStringLiteral("0"),
+                             fen::toPlainYuan(line.allPrice), fen::toPlainYuan(line.postPrice), line.title});
+    }
+    pay.amount = fen::toYuan(amounts.toPay());
+    pay.orderPlusPrice = fen::toYuan(amounts.orderPlusPrice);
+    pay.channel = kPayTypes.at(payType);
+    pay.orderId = m_inputs.orderId;
+    pay.orderSn = m_inputs.orderSnStr;
+    return pay.toValue(PayPreParameters::Variant::PayAgain);
+}
+
+void RPMyIndentDetailsViewController::getPayNetWork()
+{
+    const auto overlay = showProgress();
+    RPRequest::requestPostWithPath(
+        ordercalls::mainApi(QStringLiteral("/order/paypre")), addPaypameters(),
+        [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
+            if (overlay) overlay->hide(true);
+            self->payPrepared(envelope);
+        });
+}
+
+void RPMyIndentDetailsViewController::payPrepared(const ResponseEnvelope &envelope)
+{
+    const qint64 status = statusOf(envelope);
+    if (status == kPriceChanged) {
+        alert(envelope.result().text(), QString(), [weak = weak_from_this(), this](int) {
+            if (!weak.expired()) getIndentDetailsNetWorkDataWith(false);
+        });
+    } else if (status == kFlashOver) {
+        addMBHUDWithText(envelope.result().text());
+        popLater();
+    } else if (status != 0) {
+        addMBHUDWithText(envelope.result().text());
+    } else {
+        startPayment(envelope[QStringLiteral("charge")]);
+    }
+}
+
+void RPMyIndentDetailsViewController::startPayment(const Value &charge)
+{
+    if (charge[QStringLiteral("channel")].text() == QLatin1String("wx") &&
+        !platform::UrlOpener::shared().canOpenUrl(QUrl(QStringLiteral("weixin://")))) {
+        alert(QString(), QStringLiteral("该设备没有安装微信"));
+        return;
+    }
+    // The result comes back through the client's return address (the application routes it); this
+    // completion runs only when no payment could be started.
+    platform::PaymentAggregator::shared().createPayment(charge, QLatin1String(PaymentReturnSource::urlScheme),
+                                                        [weak = weak_from_this()](const QString &result) {
+                                                            const auto self = weak.lock();
+                                                            if (!self) return;
+                                                            if (result == QLatin1String("success")) {
+                                                                SceneOpener::push(*self, PaySuccessScene{});
+                                                                return;
+                                                            }
+                                                            alert(QStringLiteral("提示"),
+                                                                  QStringLiteral("支付失败"));
+                                                        });
+}
+
+// Buying again ----------------------------------------------------------------------------------------
+
+void RPMyIndentDetailsViewController::buyAgain()
+{
+    Value lines = Value::Array{};
+    for (const RPIndentDetailsEntity &line : resultDataArr) lines.append(cartLine(line));
+    const auto overlay = showProgress();
+    RPRequest::requestPostWithPath(
+        ordercalls::cartApi(QStringLiteral("/cart/order/add")), lines,
+        [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
+            if (overlay) overlay->hide(true);
+            if (!envelope.isSuccess()) {
+                alert(QString(), envelope.result().text());
+                return;
+            }
+            platform::UserDefaults &defaults = platform::UserDefaults::standard();
+            defaults.set(QStringLiteral("productCounts"),
+                         recordfields::asSent(envelope[QStringLiteral("productCounts")]));
+            defaults.set(QStringLiteral("CarLevel"), defaults.string(QStringLiteral("token")).isEmpty()
+                                                         ? QStringLiteral("2")
+                                                         : QStringLiteral("1"));
+            self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
+            self->deleteLoseListShopRequestData();
+        });
+}
+
+void RPMyIndentDetailsViewController::deleteLoseListShopRequestData()
+{
+    RPRequest::requestPostWithPath(
+        ordercalls::mainApi(QStringLiteral("/order/delete")), ordercalls::orderParameters(m_inputs.orderId),
+        [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
+            if (envelope.isSuccess()) {
+                self->popLater();
+            } else {
+                alert(QString(), envelope.result().text());
+            }
+        });
 }

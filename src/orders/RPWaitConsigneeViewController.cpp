@@ -1,7 +1,28 @@
 #include "orders/RPWaitConsigneeViewController.h"
 
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/LogisticsTableScene.h"
+#include "ui/shared/scenes/MyIndentDetailsScene.h"
 #include "ui/shared/scenes/WaitConsigneeScene.h"
+
+#include "orders/OrderCalls.h"
+#include "orders/RPWaitForGoodsTableViewCell.h"
+
+using platform::Value;
+
+namespace {
+
+constexpr double kAlmostNothing = 0.01;
+constexpr double kGap = 10;
+
+}  // namespace
 
 void RPWaitConsigneeViewController::registerScene()
 {
@@ -12,4 +33,111 @@ void RPWaitConsigneeViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("待收货"));
+    const auto list = makeTable(orderlook::css("#eeeeee"));
+    list->registerBuilder(QStringLiteral("cell"),
+                          [] { return std::make_shared<RPWaitForGoodsTableViewCell>(); });
+    // Only the first load is covered.
+    coverWhileLoading(Qt::transparent);
+}
+
+void RPWaitConsigneeViewController::viewWillAppear(bool animated)
+{
+    RPBaseViewController::viewWillAppear(animated);
+    loadFirstPage();
+}
+
+void RPWaitConsigneeViewController::pageRefused(const ResponseEnvelope &envelope)
+{
+    const auto alert =
+        std::make_shared<platform::AlertView>(QString(), envelope.result().text(), QStringLiteral("确认"),
+                                              QStringList(), [weak = weak_from_this()](int) {
+                                                  const auto self = weak.lock();
+                                                  if (self && self->navigationController())
+                                                      self->navigationController()->popViewController(true);
+                                              });
+    alert->show();
+}
+
+void RPWaitConsigneeViewController::pageArrived(ProductPager::Outcome outcome, const Value &items)
+{
+    if (outcome == ProductPager::Outcome::Replace) listArray.clear();
+    for (const Value &item : items.array()) listArray.push_back(RPWaitForPostModel::modelWithDic(item));
+}
+
+int RPWaitConsigneeViewController::numberOfRows(platform::TableView &, int) { return int(listArray.size()); }
+
+double RPWaitConsigneeViewController::heightForRow(platform::TableView &, const platform::IndexPath &)
+{
+    return RPWaitForGoodsTableViewCell::kHeight;
+}
+
+double RPWaitConsigneeViewController::heightForHeader(platform::TableView &, int) { return kAlmostNothing; }
+
+double RPWaitConsigneeViewController::heightForFooter(platform::TableView &, int) { return kGap; }
+
+std::shared_ptr<platform::View> RPWaitConsigneeViewController::viewForFooter(platform::TableView &table, int)
+{
+    return orderlook::rule(QRectF(0, 0, table.width(), kGap), "#eeeeee");
+}
+
+std::shared_ptr<platform::TableViewCell> RPWaitConsigneeViewController::cellForRow(
+    platform::TableView &table, const platform::IndexPath &indexPath)
+{
+    const auto cell = std::static_pointer_cast<RPWaitForGoodsTableViewCell>(
+        table.dequeueReusableCell(QStringLiteral("cell"), indexPath));
+    const size_t row = size_t(indexPath.row);
+    cell->initWithEntity(listArray[row]);
+    const std::weak_ptr<platform::ViewController> weak = weak_from_this();
+    cell->JumpTodetail = [weak, this, row] {
+        if (!weak.expired()) openDetail(row);
+    };
+    cell->JumpToPostDetail = [weak, this, row] {
+        if (!weak.expired()) openTrace(row);
+    };
+    cell->Sure = [weak, this, row] {
+        if (!weak.expired()) askToConfirm(row);
+    };
+    return cell;
+}
+
+void RPWaitConsigneeViewController::openDetail(size_t row)
+{
+    if (row >= listArray.size()) return;
+    const RPWaitForPostModel &order = listArray[row];
+    SceneOpener::push(*this, MyIndentDetailsScene{order.addressId, order.orderId, order.orderSn,
+                                                  /*preView=*/{}, order.payType});
+}
+
+void RPWaitConsigneeViewController::openTrace(size_t row)
+{
+    if (row < listArray.size()) SceneOpener::push(*this, LogisticsTableScene{listArray[row].orderId});
+}
+
+void RPWaitConsigneeViewController::askToConfirm(size_t row)
+{
+    if (row >= listArray.size()) return;
+    const auto alert = std::make_shared<platform::AlertView>(
+        QString(), QStringLiteral("是否确认收货"), QStringLiteral("取消"),
+        QStringList{QStringLiteral("确认")},
+        [weak = weak_from_this(), this, orderId = listArray[row].orderId,
+         payType = listArray[row].payType](int index) {
+            if (index == 1 && !weak.expired()) confirm(orderId, payType);
+        });
+    alert->show();
+}
+
+void RPWaitConsigneeViewController::confirm(const QString &orderId, const QString &payType)
+{
+    Value parameters = ordercalls::orderParameters(orderId);
+    parameters.insert(QStringLiteral("payType"), payType);
+    RPRequest::requestPostWithPath(
+        ordercalls::mainApi(QStringLiteral("/order/receive")), parameters,
+        [self = sharedAs<RPWaitConsigneeViewController>()](const ResponseEnvelope &envelope) {
+            if (!envelope.isSuccess()) {
+                self->addMBHUDWithText(QStringLiteral("确认失败"));
+                return;
+            }
+            self->addMBHUDWithText(QStringLiteral("确认成功"));
+            self->loadFirstPage();
+        });
 }

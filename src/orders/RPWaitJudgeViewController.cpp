@@ -1,7 +1,15 @@
 #include "orders/RPWaitJudgeViewController.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+
+#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/WaitJudgeScene.h"
+
+#include "orders/RPAlreadyJudgeViewController.h"
+#include "orders/RPJudgeShopViewController.h"
+#include "orders/RPWaitJudgeCell.h"
 
 void RPWaitJudgeViewController::registerScene()
 {
@@ -11,5 +19,36 @@ void RPWaitJudgeViewController::registerScene()
 void RPWaitJudgeViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
+    view()->setBackgroundColor(orderlook::css("#eeeeee"));
     setUpCenterTitle(QStringLiteral("待评价"));
+    rightBtn = platform::makeView<platform::Button>(QRectF(customNav->width() - 80, 30, 80, 30));
+    rightBtn->setTitle(QStringLiteral("已评价的"));
+    rightBtn->setTitleFont(platform::Font::system(15));
+    rightBtn->setTitleColor(orderlook::css("#333333"));
+    rightBtn->setTitleColor(orderlook::css("#333333"), platform::ControlState::Selected);
+    rightBtn->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
+    customNav->addSubview(rightBtn);
+}
+
+void RPWaitJudgeViewController::viewWillAppear(bool animated)
+{
+    platform::ViewController::viewWillAppear(animated);
+    rebuild();
+}
+
+void RPWaitJudgeViewController::rightBarItemPress(platform::Button *)
+{
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->pushViewController(std::make_shared<RPAlreadyJudgeViewController>(), true);
+}
+
+void RPWaitJudgeViewController::host(RPWaitJudgeCell &cell)
+{
+    cell.waitJudgeVC = sharedAs<RPWaitJudgeViewController>();
+    cell.showReviewed(false);
+}
+
+void RPWaitJudgeViewController::review(const RPMyIndentEntity &item)
+{
+    presentViewController(std::make_shared<RPJudgeShopViewController>(item), true);
 }

@@ -1,7 +1,18 @@
 #include "orders/RPWaitPayViewController.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+#include "net/ResponseEnvelope.h"
+
+#include "ui/shared/BadgeText.h"
+#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/WaitPayScene.h"
+
+#include "orders/RPLoseShopViewController.h"
+#include "orders/RPWaitPayCell.h"
 
 void RPWaitPayViewController::registerScene()
 {
@@ -11,5 +22,41 @@ void RPWaitPayViewController::registerScene()
 void RPWaitPayViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
+    view()->setBackgroundColor(orderlook::css("#eeeeee"));
     setUpCenterTitle(QStringLiteral("待支付"));
+    const double barWidth = customNav->width();
+    rightBtn = platform::makeView<platform::Button>(QRectF(barWidth - 80, 30, 80, 30));
+    rightBtn->setTitle(QStringLiteral("失效订单"));
+    rightBtn->setTitleFont(platform::Font::system(15));
+    rightBtn->setTitleColor(orderlook::css("#333333"));
+    rightBtn->setTitleColor(orderlook::css("#333333"), platform::ControlState::Selected);
+    rightBtn->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
+    customNav->addSubview(rightBtn);
+    loseConutLabel = orderlook::label(QRectF(barWidth - 19, 30, 16, 16), 10, "#ffffff",
+                                      platform::HorizontalAlignment::Center);
+    loseConutLabel->setCornerRadius(8);
+    loseConutLabel->setClipsToBounds(true);
+    loseConutLabel->setHidden(true);
+    customNav->addSubview(loseConutLabel);
+}
+
+void RPWaitPayViewController::rightBarItemPress(platform::Button *)
+{
+    if (platform::NavigationController *navigation = navigationController())
+        navigation->pushViewController(std::make_shared<RPLoseShopViewController>(), true);
+}
+
+void RPWaitPayViewController::replyArrived(const ResponseEnvelope &envelope)
+{
+    const platform::Value &counts = envelope[QStringLiteral("loseOrderCounts")];
+    const bool none = counts.intValue() == 0;
+    loseOrderCounts = none ? QString() : BadgeText::of(counts);
+    loseConutLabel->setText(loseOrderCounts);
+    loseConutLabel->setHidden(none);
+    loseConutLabel->setBackgroundColor(orderlook::css("#f84e4e"));
+}
+
+void RPWaitPayViewController::fill(RPWaitPayCell &cell, const RPMyIndentEntity &record)
+{
+    cell.initWithModel(record);
 }

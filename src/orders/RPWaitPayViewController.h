@@ -1,15 +1,34 @@
 #pragma once
 
-#include "ui/base/RPBaseViewController.h"
+#include <QString>
 
-// The orders awaiting payment. Shows its bar and title until the list itself is built.
-// Like the list it stands for, it skips the base screen's about-to-appear step, so it never becomes
-// the current screen that push and payment routing use.
-class RPWaitPayViewController : public RPBaseViewController {
+#include <memory>
+
+#include "orders/UnpaidOrderList.h"
+
+namespace platform {
+class Label;
+}
+
+// "待支付": the shopper's unpaid orders, each with its pictures, its amount and "去支付", which opens
+// the order's detail to pay it. "失效订单" in the bar, with a red badge counting them, opens the
+// invalid orders.
+class RPWaitPayViewController : public UnpaidOrderList {
 public:
     // The scene "RPWaitPayViewController" of the storyboard "PersonCenter".
     static void registerScene();
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override { platform::ViewController::viewWillAppear(animated); }
+    void rightBarItemPress(platform::Button *sender) override;
+
+    QString loseOrderCounts;
+    std::shared_ptr<platform::Button> rightBtn;
+    std::shared_ptr<platform::Label> loseConutLabel;
+
+protected:
+    QString listPath() const override { return QStringLiteral("/order/list/wpay"); }
+    QString rowIdentifier() const override { return QStringLiteral("waitCell"); }
+    void fill(RPWaitPayCell &cell, const RPMyIndentEntity &record) override;
+    // The count of invalid orders in the badge.
+    void replyArrived(const ResponseEnvelope &envelope) override;
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/foundation/Value.h"
+
+// What the order screens' calls share.
+namespace ordercalls {
+
+// The full address of `path` on the main API host, or on the cart API host.
+QString mainApi(const QString &path);
+QString cartApi(const QString &path);
+// `token` and `userId` as stored now.
+platform::Value sessionParameters();
+// The session and the order: {token, orderId, userId}.
+platform::Value orderParameters(const QString &orderId);
+// The session and one page of a list: `currentPage` as text, `number` as text or as a JSON number.
+platform::Value pageParameters(qint64 page, qint64 number, bool numberAsText = true);
+
+}  // namespace ordercalls

@@ -1,0 +1,115 @@
+#include "orders/OrderListViewController.h"
+
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/TableView.h"
+
+#include "net/RPRequest.h"
+
+#include "ui/base/RPHUDView.h"
+
+#include "ui/shared/RPEmptyImageView.h"
+
+#include "orders/OrderCalls.h"
+
+namespace {
+
+QRectF belowBar()
+{
+    return QRectF(0, RPBaseViewController::kNavHeight, platform::screen::width(),
+                  platform::screen::height() - RPBaseViewController::kNavHeight);
+}
+
+}  // namespace
+
+std::shared_ptr<platform::TableView> OrderListViewController::makeTable(const QColor &background)
+{
+    if (m_table) m_table->removeFromSuperview();
+    m_table = platform::makeView<platform::TableView>(belowBar(), platform::TableView::Style::Grouped);
+    m_table->setHidden(true);
+    m_table->setBackgroundColor(background);
+    m_table->setShowsVerticalScrollIndicator(false);
+    m_table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
+    auto more = platform::RefreshFooter::withAction([weak = weak_from_this(), this] {
+        if (!weak.expired()) loadNextPage();
+    });
+    more->setTitle(QString(), platform::RefreshControl::State::Idle);
+    m_table->setRefreshFooter(more);
+    const auto self = sharedAs<OrderListViewController>();
+    m_table->setDataSource(self);
+    m_table->setDelegate(self);
+    view()->addSubview(m_table);
+    return m_table;
+}
+
+void OrderListViewController::coverWhileLoading(const QColor &background)
+{
+    if (hudView) hudView->removeFromSuperview();
+    hudView = RPHUDView::initWithFrame(belowBar());
+    hudView->setBackgroundColor(background);
+    view()->addSubview(hudView);
+}
+
+std::shared_ptr<platform::RefreshFooter> OrderListViewController::footer() const
+{
+    return m_table ? m_table->refreshFooter() : nullptr;
+}
+
+void OrderListViewController::loadFirstPage()
+{
+    if (footer()) footer()->resetNoMoreData();
+    requestPage(m_pager.reload());
+}
+
+void OrderListViewController::loadNextPage()
+{
+    if (const auto request = m_pager.nextPage()) requestPage(*request);
+    // The footer does not wait for the answer; the pager keeps a second page from being asked meanwhile.
+    if (footer()) footer()->endRefreshing();
+}
+
+void OrderListViewController::requestPage(const ProductPager::Request &request)
+{
+    RPRequest::requestPostWithPath(
+        ordercalls::mainApi(listPath()),
+        ordercalls::pageParameters(request.page, kPageSize, sendsNumberAsText()),
+        [self = sharedAs<OrderListViewController>(), request](const ResponseEnvelope &envelope) {
+            self->answered(request, envelope);
+        });
+}
+
+void OrderListViewController::answered(const ProductPager::Request &request, const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) {
+        if (!m_pager.pageFailed(request)) return;
+        if (hudView) hudView->setHidden(true);
+        pageRefused(envelope);
+        return;
+    }
+    const platform::Value &items = envelope.result();
+    const ProductPager::Outcome outcome = m_pager.pageArrived(request, items.size());
+    if (outcome == ProductPager::Outcome::Dropped) return;
+    if (hudView) hudView->setHidden(true);
+    replyArrived(envelope);
+    // An empty first page empties the list.
+    const bool emptied = outcome == ProductPager::Outcome::End && request.page == 1;
+    pageArrived(emptied ? ProductPager::Outcome::Replace : outcome, items);
+    if (footer()) {
+        endsList(items.size()) ? footer()->endRefreshingWithNoMoreData() : footer()->resetNoMoreData();
+    }
+    showEntries();
+    m_table->reloadData();
+}
+
+void OrderListViewController::pageRefused(const ResponseEnvelope &envelope)
+{
+    showRefusal(envelope.result().text());
+}
+
+void OrderListViewController::showEntries()
+{
+    const bool empty = isEmpty();
+    if (emptyImageView) emptyImageView->removeFromSuperview();
+    emptyImageView.reset();
+    if (empty) emptyImageView = RPEmptyImageView::showInfo(*view());
+    if (m_table) m_table->setHidden(empty);
+}

@@ -1,0 +1,50 @@
+#include "orders/RPLogisticsTableViewCell.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
+
+#include "ui/shared/OrderRowLook.h"
+
+#include "orders/RPLogisticsEntity.h"
+
+RPLogisticsTableViewCell::RPLogisticsTableViewCell()
+{
+    const double w = platform::screen::width();
+    setSelectionStyle(SelectionStyle::None);
+    setBackgroundColor(Qt::transparent);
+    catchingBtn = platform::makeView<platform::Button>(QRectF(11, 12, 20, 20));
+    catchingBtn->setImage(platform::Image::named(QStringLiteral("yuan－nomal")));
+    catchingBtn->setImage(platform::Image::named(QStringLiteral("wuliu")), platform::ControlState::Selected);
+    catchingBtn->setUserInteractionEnabled(false);
+    verticalLine = orderlook::rule(QRectF(20.5, 29, 1, 61));
+    titleLabel = orderlook::label(QRectF(41, 9, 56, 17), 14, "#333333");
+    titleLabel->setText(QStringLiteral("物流信息"));
+    dynamicTextView = orderlook::textBlock(QRectF(35, 23, w - 33, 40), 12, "#f84e4e");
+    logTimeLabel = orderlook::label(QRectF(41, 65, 300, 21), 12, "#aaaaaa");
+    lineView = orderlook::rule(QRectF(41, 86, w - 51, 1));
+    lineView->setHidden(true);
+    for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
+             catchingBtn, verticalLine, titleLabel, dynamicTextView, logTimeLabel, lineView}) {
+        contentView()->addSubview(view);
+    }
+}
+
+void RPLogisticsTableViewCell::logisticsEntityModel(const RPLogisticsEntity &entry)
+{
+    dynamicTextView->setText(entry.context);
+    logTimeLabel->setText(entry.time);
+}
+
+void RPLogisticsTableViewCell::setTraceRow(int row, int count)
+{
+    const double w = platform::screen::width();
+    const bool newest = row == 0;
+    catchingBtn->setSelected(newest);
+    verticalLine->setFrame(QRectF(20.5, 27, 1, row == count - 1 ? 60 : 80));
+    titleLabel->setHidden(true);
+    dynamicTextView->setFrame(QRectF(35, 4, w - 50, 50));
+    dynamicTextView->setTextColor(orderlook::css(newest ? "#f84e4e" : "#aaaaaa"));
+    logTimeLabel->setFrame(QRectF(41, 59, 300, 21));
+    lineView->setHidden(false);
+}

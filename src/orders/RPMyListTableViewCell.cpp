@@ -1,0 +1,64 @@
+#include "orders/RPMyListTableViewCell.h"
+
+#include "platform/ui/Label.h"
+
+#include "ui/shared/Fen.h"
+#include "ui/shared/OrderRowLook.h"
+
+namespace {
+
+constexpr double kPayTop = 83;
+constexpr double kPayTopWithDiscount = 104;
+
+}  // namespace
+
+RPMyListTableViewCell::RPMyListTableViewCell()
+{
+    const double w = platform::screen::width();
+    const auto title = [](double top, const QString &text, const char *colour) {
+        auto made = orderlook::label(QRectF(10, top, 100, 16), 12, colour);
+        made->setText(text);
+        return made;
+    };
+    const auto amount = [w](double top, const char *colour) {
+        return orderlook::label(QRectF(w - 160, top, 150, 16), 12, colour,
+                                platform::HorizontalAlignment::Right);
+    };
+    setSelectionStyle(SelectionStyle::None);
+    contentView()->setBackgroundColor(Qt::white);
+    listMoneyTitle = title(8, QStringLiteral("订单总额"), "#343434");
+    allMoneyTitle = title(41, QStringLiteral("商品总金额"), "#848484");
+    allMoney = amount(41, "#343434");
+    logMoneyTitle = title(62, QStringLiteral("运费"), "#848484");
+    logMoney = amount(62, "#343434");
+    reduceLabel = title(kPayTop, QStringLiteral("满减"), "#FF0000");
+    reducePriceLabel = amount(kPayTop, "#FF0000");
+    reducePriceLabel->setText(QStringLiteral("满100减20"));
+    payMoneyTitle = title(kPayTop, QStringLiteral("实付金额"), "#848484");
+    payMoney = amount(kPayTop, "#343434");
+    for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
+             listMoneyTitle, orderlook::rule(QRectF(10, 32, w - 20, 0.5)), allMoneyTitle, allMoney,
+             logMoneyTitle, logMoney, reduceLabel, reducePriceLabel, payMoneyTitle, payMoney}) {
+        contentView()->addSubview(view);
+    }
+}
+
+void RPMyListTableViewCell::initWithAllMoneyStr(qint64 allMoneyFen, qint64 pay, qint64 type,
+                                                const QString &reduce, qint64 reducePrice)
+{
+    plusType = type;
+    allMoney->setText(orderlook::yuan(allMoneyFen));
+    payMoney->setText(orderlook::yuan(pay));
+    const bool discount = type >= 1;
+    reduceLabel->setHidden(!discount);
+    reducePriceLabel->setHidden(!discount);
+    reduceLabel->setText(reduce);
+    reducePriceLabel->setText(QStringLiteral("￥-") + fen::toYuan(reducePrice));
+    payMoneyTitle->setTop(discount ? kPayTopWithDiscount : kPayTop);
+    payMoney->setTop(discount ? kPayTopWithDiscount : kPayTop);
+}
+
+void RPMyListTableViewCell::setPostPrice(qint64 postPrice)
+{
+    logMoney->setText(postPrice == 0 ? QStringLiteral("包邮") : orderlook::yuan(postPrice));
+}
