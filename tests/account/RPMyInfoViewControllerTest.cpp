@@ -67,7 +67,8 @@ protected:
             Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), Value::Array{}}};
         store.route(QStringLiteral("/listProfile"), profileReply(Value::Object{}));
         for (const char *path :
-             {"/listNotice", "/praiseProducts/v3", "/praiseNews", "/cart/order/list", "/payback/list"})
+             {"/listNotice", "/praiseProducts/v3", "/praiseNews", "/cart/order/list", "/payback/list",
+              "/order/list/wpay", "/order/list/wait", "/order/list/wcom/ios"})
             store.route(QString::fromLatin1(path), emptyList);
     }
 
