@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextView.h"
+
+#include "ui/base/RPPromptView.h"
+#include "ui/base/UIColorHex.h"
+
+#include "ui/shared/RPEmptyImageView.h"
+#include "ui/shared/scenes/AdressListScene.h"
+
+#include "orders/OrderReplies.h"
+#include "orders/OrdersFixture.h"
+#include "orders/RPAlreadyJudgeViewController.h"
+#include "orders/RPLogisticsTableViewCell.h"
+#include "orders/RPLoseShopViewController.h"
+#include "orders/RPMyIndentTableViewCell.h"
+#include "orders/RPShopAssessViewController.h"
+
+#include "support/Gestures.h"
+
+using platform::IndexPath;
+using platform::Value;
+using namespace orderreplies;
+
+namespace {
+
+// An order of the all-orders list in `orderType`.
+Value listedOrder(int orderId, qint64 orderType)
+{
+    return Value::Object{
+        {QStringLiteral("orderId"), orderId},
+        {QStringLiteral("orderSn"), QStringLiteral("SN2026030200%1").arg(orderId, 4, 10, QLatin1Char('0'))},
+        {QStringLiteral("orderType"), orderType},
+        {QStringLiteral("allPrice"), QStringLiteral("59.00")},
+        {QStringLiteral("addressId"), 1},
+        {QStringLiteral("payType"), 1},
+        {QStringLiteral("createTime"), qint64(1772413200000)}};
+}
+
+Value page(int first, int count)
+{
+    Value orders = Value::Array{};
+    for (int i = 0; i < count; ++i) orders.append(listedOrder(first + i, 0));
+    return success(Value::Object{{QStringLiteral("result"), orders}});
+}
+
+class OrderListsTest : public OrdersFixture {
+protected:
+    template <class Cell>
+    static std::shared_ptr<Cell> row(platform::TableView &table, int section, int row = 0)
+    {
+        table.scrollToRow(IndexPath{section, row}, platform::TableView::ScrollPosition::Top, false);
+        table.layoutIfNeeded();
+        return std::dynamic_pointer_cast<Cell>(table.cellForRow(IndexPath{section, row}));
+    }
+
+    QStringList pagesAsked(const QString &path) const
+    {
+        QStringList asked;
+        for (const RecordedRequest &request : store.requests(path))
+            asked.append(request.json ? (*request.json)[QStringLiteral("currentPage")].text() : QString());
+        return asked;
+    }
+};
+
+// The all-orders list's state button: its title and colour by state, and what a tap on it does.
+TEST_F(OrderListsTest, TheStateButtonNamesTheStateAndOffersWhatItAllows)
+{
+    const struct {
+        const char *name;
+        qint64 orderType;
+        const char *title;
+        const char *colour;
+    } cases[] = {
+        {"unpaid", 0, "待支付", "#f84e4e"},
+        {"shipped", 1, "待收货", "#f84e4e"},
+        {"received", 2, "待评价", "#f84e4e"},
+        {"completed", 3, "已完成", "#aaaaaa"},
+        {"after-sale", 4, "申请售后", "#aaaaaa"},
+        {"refunded", 5, "已退款", "#aaaaaa"},
+        {"cancelled", 6, "已取消", "#aaaaaa"},
+        {"off the shelf", 67, "", "#f84e4e"},
+        {"unknown", 9, "", "#f84e4e"},
+    };
+    Value orders = Value::Array{};
+    for (const auto &c : cases) orders.append(listedOrder(int(&c - cases) + 1, c.orderType));
+    store.route(QStringLiteral("/order/list"), success(Value::Object{{QStringLiteral("result"), orders}}));
+    store.route(QStringLiteral("/order/wuliu"), trace(1));
+    const auto list = open(std::make_shared<RPMyIndentTableViewController>());
+    ASSERT_EQ(list->dataArr.size(), std::size(cases));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cell = row<RPMyIndentTableViewCell>(*list->table(), 0, int(&c - cases));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->evaluateBtn->currentTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(cell->evaluateBtn->currentTitleColor(), UIColorHex::colorWithCSS(QLatin1String(c.colour)));
+    }
+
+    list->stateTapped(0);
+    settle();
+    EXPECT_EQ(top(), list) << "an unpaid order's button does nothing";
+
+    list->stateTapped(1);
+    ASSERT_TRUE(tapChoiceButton(QStringLiteral("查看物流信息")));
+    settle();
+    const auto trace = std::dynamic_pointer_cast<RPLogisticsTableViewController>(top());
+    ASSERT_TRUE(trace);
+    EXPECT_EQ(trace->orderID(), QStringLiteral("2"));
+    navigation->popViewController(false);
+    settle();
+
+    store.route(QStringLiteral("/order/receive"), success());
+    list->stateTapped(1);
+    ASSERT_TRUE(tapChoiceButton(QStringLiteral("收货")));
+    settle();
+    const RecordedRequest receipt = store.lastRequest(QStringLiteral("/order/receive"));
+    ASSERT_TRUE(receipt.json);
+    EXPECT_EQ((*receipt.json)[QStringLiteral("orderId")].text(), QStringLiteral("2"));
+    EXPECT_EQ((*receipt.json)[QStringLiteral("payType")].text(), QStringLiteral("1"));
+    EXPECT_EQ(toasts(list->view().get()).last(), QStringLiteral("确认成功"));
+
+    store.route(QStringLiteral("/order/detail"),
+                detail(2, Value::Array{line(1001, QStringLiteral("59.00"))}));
+    list->stateTapped(2);
+    settle();
+    const auto review = std::dynamic_pointer_cast<RPShopAssessViewController>(top());
+    ASSERT_TRUE(review);
+    EXPECT_EQ(review->orderId, QStringLiteral("3"));
+}
+
+// A page is asked for once the one before arrived; a failed page is asked for again, never skipped.
+TEST_F(OrderListsTest, TheNextPageMovesOnOnlyWithAPageThatArrived)
+{
+    store.route(QStringLiteral("/order/list"), page(1, 20));
+    const auto list = open(std::make_shared<RPMyIndentTableViewController>());
+    ASSERT_EQ(list->dataArr.size(), 20u);
+
+    store.route(QStringLiteral("/order/list"), refusal(1, QStringLiteral("网络繁忙")));
+    pull(*list->table()->refreshFooter());
+    settle();
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("网络繁忙")});
+    closeAlerts();
+    EXPECT_EQ(list->dataArr.size(), 20u) << "what was shown stays";
+
+    store.route(QStringLiteral("/order/list"), page(21, 3));
+    pull(*list->table()->refreshFooter());
+    settle();
+    EXPECT_EQ(list->dataArr.size(), 23u);
+    EXPECT_EQ(list->dataArr.back().orderId, QStringLiteral("23"));
+
+    store.route(QStringLiteral("/order/list"), page(0, 0));
+    pull(*list->table()->refreshFooter());
+    settle();
+    EXPECT_EQ(list->dataArr.size(), 23u);
+    EXPECT_EQ(list->table()->refreshFooter()->state(), platform::RefreshControl::State::NoMoreData);
+    EXPECT_EQ(pagesAsked(QStringLiteral("/order/list")), (QStringList{"1", "2", "2", "3"}));
+
+    // Coming back starts again from page 1, which replaces the rows.
+    store.route(QStringLiteral("/order/list"), page(100, 2));
+    list->viewWillAppear(false);
+    settle();
+    ASSERT_EQ(list->dataArr.size(), 2u);
+    EXPECT_EQ(list->dataArr.front().orderId, QStringLiteral("100"));
+}
+
+// The awaiting-receipt list sends its page size as a number and ends with a short page.
+TEST_F(OrderListsTest, TheAwaitingReceiptListEndsWithAShortPage)
+{
+    store.route(QStringLiteral("/order/list/wait"), page(1, 3));
+    const auto list = open(std::make_shared<RPWaitConsigneeViewController>());
+    ASSERT_EQ(list->listArray.size(), 3u);
+    const RecordedRequest asked = store.lastRequest(QStringLiteral("/order/list/wait"));
+    ASSERT_TRUE(asked.json);
+    EXPECT_EQ((*asked.json)[QStringLiteral("number")], Value(qint64(20)));
+    EXPECT_EQ(list->table()->refreshFooter()->state(), platform::RefreshControl::State::NoMoreData);
+}
+
+// Each list without entries shows the empty-list picture in place of its table; the all-orders list
+// says "空空如也~".
+TEST_F(OrderListsTest, AnEmptyListShowsItsPicture)
+{
+    const Value empty = success(Value::Object{{QStringLiteral("result"), Value::Array{}}});
+    for (const char *path : {"/order/list", "/order/list/wpay", "/order/list/lose", "/order/list/wait",
+                             "/order/list/wcom/ios", "/order/list/hcom/ios"})
+        store.route(QString::fromLatin1(path), empty);
+    const struct {
+        const char *name;
+        std::shared_ptr<OrderListViewController> list;
+    } cases[] = {
+        {"RPWaitPayViewController", std::make_shared<RPWaitPayViewController>()},
+        {"RPLoseShopViewController", std::make_shared<RPLoseShopViewController>()},
+        {"RPWaitConsigneeViewController", std::make_shared<RPWaitConsigneeViewController>()},
+        {"RPWaitJudgeViewController", std::make_shared<RPWaitJudgeViewController>()},
+        {"RPAlreadyJudgeViewController", std::make_shared<RPAlreadyJudgeViewController>()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.list);
+        ASSERT_TRUE(c.list->emptyView());
+        EXPECT_FALSE(c.list->emptyView()->isHidden());
+        EXPECT_TRUE(c.list->table()->isHidden());
+        screenshot(QStringLiteral("%1-empty").arg(QLatin1String(c.name)));
+        navigation->popToRootViewController(false);
+        settle();
+    }
+
+    const auto all = open(std::make_shared<RPMyIndentTableViewController>());
+    EXPECT_FALSE(all->promptView->isHidden());
+    EXPECT_TRUE(all->table()->isHidden());
+}
+
+// The trace: the newest step first in red on a filled dot, the line ending at the oldest step; no step
+// says so.
+TEST_F(OrderListsTest, TheTraceShowsItsStepsNewestFirst)
+{
+    for (const int steps : {0, 1, 3}) {
+        SCOPED_TRACE(steps);
+        store.route(QStringLiteral("/order/wuliu"), trace(steps));
+        auto screen = std::make_shared<RPLogisticsTableViewController>();
+        screen->takeInputs(LogisticsTableScene{QStringLiteral("7")});
+        open(screen);
+        EXPECT_EQ((*store.lastRequest(QStringLiteral("/order/wuliu")).json)[QStringLiteral("orderId")].text(),
+                  QStringLiteral("7"));
+        EXPECT_EQ(screen->promptView->isHidden(), steps > 0);
+        EXPECT_EQ(screen->baseView->isHidden(), steps == 0);
+        ASSERT_EQ(screen->logTableView->numberOfRows(0), steps);
+        for (int i = 0; i < steps; ++i) {
+            const auto step = row<RPLogisticsTableViewCell>(*screen->logTableView, 0, i);
+            EXPECT_EQ(step->dynamicTextView->text(), QStringLiteral("第%1站：快件已到达").arg(steps - i));
+            EXPECT_EQ(step->catchingBtn->isSelected(), i == 0);
+            EXPECT_EQ(step->dynamicTextView->textColor(),
+                      UIColorHex::colorWithCSS(QLatin1String(i == 0 ? "#f84e4e" : "#aaaaaa")));
+            EXPECT_EQ(step->verticalLine->height(), i == steps - 1 ? 60 : 80);
+        }
+        navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
+}  // namespace
