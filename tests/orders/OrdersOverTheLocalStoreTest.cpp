@@ -16,6 +16,7 @@
 #include "ui/shared/RPProductScoreView.h"
 
 #include "orders/OrdersFixture.h"
+#include "orders/RPAlreadyJudgeViewController.h"
 #include "orders/RPEditMyIndentView.h"
 #include "orders/RPJudgeShopTextView.h"
 #include "orders/RPJudgeShopView.h"
@@ -187,6 +188,10 @@ TEST_F(OrdersOverTheLocalStoreTest, AnOrderFromPurchaseToReviewOnTheProductPage)
     settle(1);
     EXPECT_FALSE(toReview->presentedViewController()) << "the review closes once the store took it";
     EXPECT_EQ(storedState(orderId), 3) << "its only line reviewed, the order is done";
+    EXPECT_TRUE(toReview->sections().empty());
+    const auto reviewed = open(std::make_shared<RPAlreadyJudgeViewController>());
+    ASSERT_EQ(reviewed->sections().size(), 1u);
+    screenshot(QStringLiteral("RPAlreadyJudgeViewController"));
 
     const QJsonObject comments =
         client->post("/product/comment/v3", {{"productId", kProduct}, {"currentPage", "1"}});
