@@ -43,6 +43,7 @@
 #include "Accounts.h"
 #include "LaunchedClientTest.h"
 #include "local-store/StoreClient.h"
+#include "local-store/StorePurchase.h"
 
 using platform::IndexPath;
 
@@ -89,30 +90,6 @@ protected:
         ASSERT_EQ(settled<RPMyInfoViewController>(), centre);
     }
 
-    // An unpaid order of one piece of the product, made through the store's order path as the checkout
-    // makes it.
-    QString buy(StoreClient &client)
-    {
-        const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-        QString skuProps;
-        for (const QJsonValue &sku :
-             client.post("/order/sku", {{"productId", kProduct}})["skuList"].toArray()) {
-            if (sku.toObject()["buyMax"].toInt() > 0) skuProps = sku.toObject()["skuProps"].toString();
-        }
-        const QJsonObject made = client.postLines(
-            "/order/add/v3", {QJsonObject{{"token", defaults.string(QStringLiteral("token"))},
-                                          {"userId", defaults.string(QStringLiteral("userId"))},
-                                          {"productId", kProduct},
-                                          {"skuProps", skuProps},
-                                          {"count", "1"},
-                                          {"isFlash", "0"},
-                                          {"addressId", "1"},
-                                          {"deviceId", "111"},
-                                          {"description", ""}}});
-        EXPECT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
-        return QString::number(made["orderId"].toInteger());
-    }
-
     // A shortcut of the personal centre's order row (1 awaiting payment, 2 receipt, 3 review).
     void openShortcut(int tag)
     {
@@ -139,7 +116,9 @@ TEST_F(OrderWalkE2ETest, FromPurchaseToTheReviewOnTheProductPage)
     changeSettings([](platform::Settings &settings) { settings.standIns.paymentResult = "success"; });
     StoreClient client(localStore->origin());
     logIn();
-    const QString orderId = buy(client);
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    const QString orderId = buyOnePiece(client, defaults.string(QStringLiteral("token")),
+                                        defaults.string(QStringLiteral("userId")), kProduct);
 
     // All orders shows it unpaid.
     SceneOpener::push(*centre, MyIndentTableScene{});

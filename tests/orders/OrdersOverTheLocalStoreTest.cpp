@@ -29,6 +29,7 @@
 #include "Accounts.h"
 #include "LocalStore.h"
 #include "local-store/StoreClient.h"
+#include "local-store/StorePurchase.h"
 
 using platform::IndexPath;
 
@@ -67,27 +68,7 @@ protected:
         localStore.reset();
     }
 
-    // A new unpaid order of one piece of the product, made as the checkout makes it; its id.
-    QString buy(qint64 productId = kProduct)
-    {
-        QString skuProps;
-        for (const QJsonValue &sku :
-             client->post("/order/sku", {{"productId", productId}})["skuList"].toArray()) {
-            if (sku.toObject()["buyMax"].toInt() > 0) skuProps = sku.toObject()["skuProps"].toString();
-        }
-        const QJsonObject made = client->postLines("/order/add/v3", {QJsonObject{{"token", token},
-                                                                                 {"userId", userId},
-                                                                                 {"productId", productId},
-                                                                                 {"skuProps", skuProps},
-                                                                                 {"count", "1"},
-                                                                                 {"isFlash", "0"},
-                                                                                 {"addressId", "1"},
-                                                                                 {"deviceId", "111"},
-                                                                                 {"description", ""}}});
-        EXPECT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
-        const QJsonValue id = made["orderId"];
-        return id.isDouble() ? QString::number(id.toInteger()) : id.toString();
-    }
+    QString buy() { return buyOnePiece(*client, token, userId, kProduct); }
 
     QJsonObject storeCall(const QString &path, QJsonObject parameters)
     {
