@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/media/ImageLoader.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -91,6 +92,31 @@ TEST_F(PhotoBrowserTest, AnIndexOutsideTheListIsKeptWithinItAndNoPhotosOpenNothi
     EXPECT_EQ(PhotoBrowser(photos(), 7).currentIndex(), 2);
     EXPECT_EQ(PhotoBrowser(photos(), -1).currentIndex(), 0);
     EXPECT_EQ(PhotoBrowser::show(*presenter, {}, 0), nullptr);
+    EXPECT_EQ(presenter->presentedViewController(), nullptr);
+}
+
+// A browser that may delete deletes the photo shown, tells which one it was in the list as it came, shows the
+// next (or, after the last, the one before) and closes once none is left.
+TEST_F(PhotoBrowserTest, AnEditingBrowserDeletesThePhotoShownAndClosesWhenNoneIsLeft)
+{
+    std::vector<int> deleted;
+    const auto browser =
+        PhotoBrowser::show(*presenter, photos(), 2, [&deleted](int index) { deleted.push_back(index); });
+    advance(0.4);
+    ASSERT_TRUE(browser->deleteButton());
+    EXPECT_FALSE(PhotoBrowser(photos(), 0).deleteButton())
+        << "without a delete action there is no delete button";
+
+    browser->deleteButton()->sendActions();
+    EXPECT_EQ(browser->currentIndex(), 1);
+    EXPECT_EQ(browser->counter()->text(), "2/2");
+    EXPECT_EQ(browser->pages()->contentOffset(), QPointF(375, 0));
+    browser->deleteCurrentPhoto();
+    EXPECT_EQ(browser->counter()->text(), "1/1");
+    EXPECT_EQ(presenter->presentedViewController(), browser.get());
+    browser->deleteCurrentPhoto();
+    advance(0.4);
+    EXPECT_EQ(deleted, (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(presenter->presentedViewController(), nullptr);
 }
 
