@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include "platform/media/Image.h"
+#include "platform/media/PhotoPicker.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
 #include "platform/ui/EditableTextView.h"
+#include "platform/ui/PhotoBrowser.h"
 #include "platform/ui/TableView.h"
+
+#include "ui/base/RPCloseCameraViewController.h"
 
 #include "orders/OrderReplies.h"
 #include "orders/OrdersFixture.h"
@@ -14,6 +22,8 @@
 #include "orders/RPJudgeShopTextView.h"
 #include "orders/RPJudgeShopViewController.h"
 #include "orders/RPShopAssessViewController.h"
+
+#include "support/Gestures.h"
 
 using platform::IndexPath;
 using platform::Value;
@@ -137,6 +147,53 @@ TEST_F(ReviewScreensTest, ThePerOrderReviewKeepsEachLinesDraft)
     EXPECT_EQ(top(), screen);
     settle(1);
     EXPECT_EQ(top(), root) << "nothing left to review, the screen goes back";
+}
+
+// Photos come from the album through the picker, a tapped photo opens in a browser that can delete it,
+// and a camera that cannot be used says so instead of opening.
+TEST_F(ReviewScreensTest, PhotosComeFromThePickerAndTheBrowserDeletesThem)
+{
+    QTemporaryDir album;
+    QImage beach(640, 480, QImage::Format_RGB32);
+    beach.fill(QColor(250, 180, 60));
+    ASSERT_TRUE(beach.save(QDir(album.path()).filePath(QStringLiteral("beach.jpg"))));
+    using Source = platform::PhotoPicker::Source;
+    const QString library = platform::PhotoPicker::folder(Source::PhotoLibrary);
+    const QString camera = platform::PhotoPicker::folder(Source::Camera);
+    const auto restore = qScopeGuard([&] {
+        platform::PhotoPicker::setFolder(Source::PhotoLibrary, library);
+        platform::PhotoPicker::setFolder(Source::Camera, camera);
+    });
+    platform::PhotoPicker::setFolder(Source::PhotoLibrary, album.path());
+    platform::PhotoPicker::setFolder(Source::Camera, QString());
+    const auto review = presentReview();
+
+    ASSERT_TRUE(tap(review->addButton.get()));
+    ASSERT_TRUE(tapChoiceButton(QStringLiteral("选择照片")));
+    settle();
+    ASSERT_EQ(platform::PhotoPicker::openPickers().size(), 1u);
+    platform::PhotoPicker::openPickers().front()->choose(QStringLiteral("beach.jpg"));
+    settle();
+    ASSERT_EQ(review->assets.size(), 1u);
+    EXPECT_EQ(review->pictureData.size(), 1);
+
+    review->collectionView->layoutIfNeeded();
+    ASSERT_TRUE(tap(review->collectionView->cellForItem(IndexPath{0, 0}).get()));
+    settle();
+    auto *const browser = dynamic_cast<platform::PhotoBrowser *>(review->presentedViewController());
+    ASSERT_TRUE(browser);
+    browser->deleteButton()->sendActions();
+    settle();
+    EXPECT_TRUE(review->assets.empty());
+    EXPECT_TRUE(review->pictureData.isEmpty());
+    EXPECT_FALSE(review->presentedViewController());
+
+    ASSERT_TRUE(tap(review->addButton.get()));
+    ASSERT_TRUE(tapChoiceButton(QStringLiteral("相机")));
+    settle();
+    auto *const refused = dynamic_cast<RPCloseCameraViewController *>(review->presentedViewController());
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->state, RPCloseCameraViewController::kCameraRefused);
 }
 
 }  // namespace
