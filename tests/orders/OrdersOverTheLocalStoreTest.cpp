@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,6 +49,7 @@ protected:
         localStore = LocalStore::create(
             {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
         ASSERT_TRUE(localStore) << error.toStdString();
+        localStore->setNow([this] { return storeNow; });
         ASSERT_NE(localStore->listen(0), 0);
         pointHostsAt(localStore->origin());
         changeSettings([](platform::Settings &settings) { settings.standIns.paymentResult = "success"; });
@@ -99,6 +101,7 @@ protected:
     std::unique_ptr<StoreClient> client;
     QString token;
     QString userId;
+    qint64 storeNow = QDateTime::currentMSecsSinceEpoch();
 };
 
 // The whole life of an order on the screens: bought, paid from its detail, shipped by the store,
@@ -128,6 +131,7 @@ TEST_F(OrdersOverTheLocalStoreTest, AnOrderFromPurchaseToReviewOnTheProductPage)
 
     const QJsonObject shipped = client->post("/_store/order/ship", {{"orderId", orderId}});
     ASSERT_EQ(shipped["status"].toInt(), 0);
+    storeNow += 30 * 3600 * 1000;  // the parcel has been on its way for a day and more
     const auto waiting = open(std::make_shared<RPWaitConsigneeViewController>());
     ASSERT_EQ(waiting->listArray.size(), 1u);
     EXPECT_FALSE(waiting->listArray[0].tms_code.isEmpty()) << "the parcel code the store gave";
@@ -136,7 +140,7 @@ TEST_F(OrdersOverTheLocalStoreTest, AnOrderFromPurchaseToReviewOnTheProductPage)
     settle();
     const auto trace = std::dynamic_pointer_cast<RPLogisticsTableViewController>(top());
     ASSERT_TRUE(trace);
-    EXPECT_FALSE(trace->logArr.empty());
+    EXPECT_GE(trace->logArr.size(), 3u);
     screenshot(QStringLiteral("RPLogisticsTableViewController"));
     navigation->popViewController(false);
     settle();
