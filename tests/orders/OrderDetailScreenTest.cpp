@@ -364,4 +364,38 @@ TEST_F(OrderDetailScreenTest, TheTappedButtonTurnsRedAndOpensWhatItNames)
     EXPECT_EQ(picker->mobilephone, QStringLiteral("13800138000"));
 }
 
+// Buying a cancelled order again puts its lines into the cart at their unit prices, then drops the
+// order; a failed drop leaves the order and says why.
+TEST_F(OrderDetailScreenTest, BuyingAgainFillsTheCartThenDropsTheOrder)
+{
+    serve(detail(6, Value::Array{line(1001, QStringLiteral("59.00"), 2, QStringLiteral("118.00")),
+                                 line(1002, QStringLiteral("59.90"))}));
+    store.route(QStringLiteral("/cart/order/add"),
+                success(Value::Object{{QStringLiteral("productCounts"), 5}}));
+    store.route(QStringLiteral("/order/delete"), refusal(1, QStringLiteral("订单删除失败")));
+    const auto screen = openDetail();
+    ASSERT_TRUE(tap(screen->editView->payBtn.get()));
+    settle();
+    const Value lines = *store.lastRequest(QStringLiteral("/cart/order/add")).json;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0)[QStringLiteral("marketPrice")], Value("59.00"))
+        << "the price of one, not the line's";
+    EXPECT_EQ(lines.at(0)[QStringLiteral("count")], Value("2"));
+    EXPECT_EQ(lines.at(1)[QStringLiteral("marketPrice")], Value("59.90"));
+    EXPECT_EQ(defaults().string(QStringLiteral("productCounts")), QStringLiteral("5"));
+    EXPECT_EQ(defaults().string(QStringLiteral("CarLevel")), QStringLiteral("1"));
+    EXPECT_EQ((*store.lastRequest(QStringLiteral("/order/delete")).json)[QStringLiteral("orderId")].text(),
+              QStringLiteral("7"));
+    EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("订单删除失败")});
+    closeAlerts();
+    settle(1);
+    EXPECT_EQ(top(), screen) << "the order stays, and so does its detail";
+
+    store.route(QStringLiteral("/order/delete"), success());
+    ASSERT_TRUE(tap(screen->editView->payBtn.get()));
+    settle();
+    settle(1);
+    EXPECT_EQ(top(), root);
+}
+
 }  // namespace
