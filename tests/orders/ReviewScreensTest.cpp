@@ -10,10 +10,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/EditableTextView.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PhotoBrowser.h"
 #include "platform/ui/TableView.h"
 
 #include "ui/base/RPCloseCameraViewController.h"
+#include "ui/base/UIColorHex.h"
 
 #include "orders/OrderReplies.h"
 #include "orders/OrdersFixture.h"
@@ -194,6 +197,25 @@ TEST_F(ReviewScreensTest, PhotosComeFromThePickerAndTheBrowserDeletesThem)
     auto *const refused = dynamic_cast<RPCloseCameraViewController *>(review->presentedViewController());
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->state, RPCloseCameraViewController::kCameraRefused);
+}
+
+// The text stops at 200 characters: a Chinese composition committed past them is cut back, with the
+// counter in red and a notice.
+TEST_F(ReviewScreensTest, TheTextIsCutBackTo200)
+{
+    const auto review = presentReview();
+    platform::EditableTextView &box = *review->textBox->textView;
+    type(box, QString(199, QLatin1Char('a')));
+    EXPECT_EQ(review->textBox->characterLabel->text(), QStringLiteral("199/200"));
+
+    platform::Keyboard::shared().setPrimaryLanguage(QLatin1String(platform::Keyboard::kSimplifiedChinese));
+    box.setMarkedText(QStringLiteral("hao"));
+    ASSERT_TRUE(box.insertText(QStringLiteral("好的")));
+    EXPECT_EQ(box.text().size(), 200) << "committed, the text is cut";
+    EXPECT_EQ(review->textBox->characterLabel->textColor(),
+              UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    EXPECT_EQ(toasts(review->textBox.get()), QStringList{QStringLiteral("超过限制输入200个字符")});
+    platform::Keyboard::shared().setPrimaryLanguage(QString());
 }
 
 }  // namespace
