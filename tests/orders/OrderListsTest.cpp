@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
@@ -18,6 +20,7 @@
 #include "orders/RPLoseShopViewController.h"
 #include "orders/RPMyIndentTableViewCell.h"
 #include "orders/RPShopAssessViewController.h"
+#include "orders/RPWaitPayCell.h"
 
 #include "support/Gestures.h"
 
@@ -234,6 +237,57 @@ TEST_F(OrderListsTest, TheTraceShowsItsStepsNewestFirst)
             EXPECT_EQ(step->dynamicTextView->textColor(),
                       UIColorHex::colorWithCSS(QLatin1String(i == 0 ? "#f84e4e" : "#aaaaaa")));
             EXPECT_EQ(step->verticalLine->height(), i == steps - 1 ? 60 : 80);
+        }
+        navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
+// An awaiting-payment row shows up to three pictures and, for more than one product, their number in
+// place of the title; the bar's badge counts the invalid orders.
+TEST_F(OrderListsTest, TheAwaitingPaymentRowsAndTheInvalidOrdersBadge)
+{
+    const struct {
+        const char *name;
+        int pictures;
+        int shown;
+        bool more;
+        const char *count;
+        bool titled;
+    } rows[] = {
+        {"one product", 1, 1, false, "x 1", true},
+        {"two products", 2, 2, false, "共2件商品", false},
+        {"five products", 5, 3, true, "共5件商品", false},
+    };
+    Value orders = Value::Array{};
+    for (const auto &r : rows) {
+        Value order = listedOrder(int(&r - rows) + 1, 0);
+        Value pictures = Value::Array{};
+        for (int i = 0; i < r.pictures; ++i) pictures.append(QString());  // the placeholder shows
+        order.insert(QStringLiteral("imageUrlArray"), pictures);
+        order.insert(QStringLiteral("title"), QStringLiteral("棉麻衬衫"));
+        orders.append(order);
+    }
+    for (const auto &[badge, shown] : {std::pair<Value, const char *>{Value(qint64(0)), ""},
+                                       {Value(qint64(5)), "5"},
+                                       {Value(qint64(100)), "..."}}) {
+        SCOPED_TRACE(shown);
+        Value reply = success(Value::Object{{QStringLiteral("result"), orders}});
+        reply.insert(QStringLiteral("loseOrderCounts"), badge);
+        store.route(QStringLiteral("/order/list/wpay"), reply);
+        const auto list = open(std::make_shared<RPWaitPayViewController>());
+        EXPECT_EQ(list->loseConutLabel->isHidden(), QString::fromUtf8(shown).isEmpty());
+        EXPECT_EQ(list->loseConutLabel->text(), QString::fromUtf8(shown));
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.name);
+            const auto cell = row<RPWaitPayCell>(*list->table(), int(&r - rows));
+            ASSERT_TRUE(cell);
+            int visible = 0;
+            for (const auto &picture : cell->shopImageViews) visible += picture->isHidden() ? 0 : 1;
+            EXPECT_EQ(visible, r.shown);
+            EXPECT_EQ(!cell->leaveOutImage->isHidden(), r.more);
+            EXPECT_EQ(cell->shopCountLabel->text(), QString::fromUtf8(r.count));
+            EXPECT_EQ(!cell->titleTV->isHidden(), r.titled);
         }
         navigation->popToRootViewController(false);
         settle();
