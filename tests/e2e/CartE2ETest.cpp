@@ -35,8 +35,8 @@
 
 #include "Accounts.h"
 #include "Catalog.h"
-#include "LaunchedClientTest.h"
 #include "ProductFacts.h"
+#include "ShopperE2EFixture.h"
 #include "local-store/StoreClient.h"
 #include "support/Gestures.h"
 
@@ -47,152 +47,7 @@ namespace {
 // The shopper's road into the cart: from the home feed into a product, two of its SKUs into the
 // cart, the cart opened from the product page, a count changed and a line deleted; the product
 // page's and the home feed's cart badges follow the store's count all the way.
-class CartE2ETest : public LaunchedClientTest {
-protected:
-    void SetUp() override
-    {
-        LaunchedClientTest::SetUp();
-        localStore->restartFlashSale(0);
-        advance(RPStartViewController::kHoldDuration);
-        const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
-        ASSERT_TRUE(tabFrame);
-        navigation = shownNavigation(*tabFrame);
-        feed = std::dynamic_pointer_cast<RPHomeViewController>(navigation->topViewController());
-        ASSERT_TRUE(feed);
-        ASSERT_TRUE(pumpUntil([this] { return !feed->products().empty(); }));
-    }
-
-    void openFirstProduct()
-    {
-        platform::CollectionView &grid = *feed->colletionView();
-        grid.scrollToItem(IndexPath{RPHomeViewController::Products, 0},
-                          platform::CollectionView::ScrollPosition::Top, false);
-        window().layoutIfNeeded();
-        ASSERT_TRUE(tap(grid.cellForItem(IndexPath{RPHomeViewController::Products, 0}).get()));
-        settle();
-        detail = std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());
-        ASSERT_TRUE(detail);
-    }
-
-    // The SKUs of the product shown that have stock, as the store keeps them.
-    std::vector<ProductFacts::Sku> skusInStock(
-        std::vector<ProductFacts::Property> *properties = nullptr) const
-    {
-        QString error;
-        const std::optional<Catalog> catalog =
-            Catalog::load(LocalStore::shippedDataFolder() + QStringLiteral("/catalog.json"), &error);
-        const ProductFacts facts(*catalog->product(detail->productEntity()->productId.toLongLong()));
-        if (properties) *properties = facts.properties();
-        std::vector<ProductFacts::Sku> skus;
-        for (const ProductFacts::Sku &sku : facts.skus()) {
-            if (sku.stock >= 2) skus.push_back(sku);
-        }
-        return skus;
-    }
-
-    // The value chosen in each property row for the `n`th SKU of the product that has stock.
-    std::vector<int> choiceOf(int n) const
-    {
-        std::vector<ProductFacts::Property> properties;
-        const std::vector<ProductFacts::Sku> skus = skusInStock(&properties);
-        for (const ProductFacts::Sku &sku : skus) {
-            if (n-- > 0) continue;
-            std::vector<int> choice;
-            const QStringList pairs = sku.skuProps.split(QLatin1Char(';'));
-            for (std::size_t p = 0; p < properties.size(); ++p) {
-                const qint64 valueId = pairs[qsizetype(p)].section(QLatin1Char(':'), 1).toLongLong();
-                const auto &values = properties[p].values;
-                for (std::size_t v = 0; v < values.size(); ++v) {
-                    if (values[v].valueId == valueId) choice.push_back(int(v));
-                }
-            }
-            return choice;
-        }
-        return {};
-    }
-
-    // "加入购物车", the `n`th SKU in stock chosen, "确认".
-    void addToCart(int n) { chooseSku(*detail->bottomView()->addShopBtn(), n); }
-
-    // `button` of the product page, the `n`th SKU in stock chosen on the sheet it opens, "确认".
-    void chooseSku(platform::Button &button, int n)
-    {
-        const std::vector<int> choice = choiceOf(n);
-        ASSERT_TRUE(tap(&button));
-        settle();
-        ASSERT_TRUE(detail->skuView());
-        RPProductDetailSkuView &sheet = *detail->skuView();
-        for (int property = 0; property < int(sheet.skuEntityContents.size()); ++property) {
-            window().layoutIfNeeded();
-            const auto row = std::dynamic_pointer_cast<RPSkuTableViewCell>(
-                sheet.tableView()->cellForRow(IndexPath{0, property}));
-            ASSERT_TRUE(row);
-            ASSERT_TRUE(tap(row->chips().at(std::size_t(choice.at(std::size_t(property))))->button().get()));
-            ASSERT_TRUE(waitForReplies());
-        }
-        ASSERT_TRUE(tap(sheet.confirmButton().get()));
-        settle();
-        EXPECT_FALSE(detail->backView()) << "the sheet closes once the choice is taken";
-    }
-
-    void settle()
-    {
-        EXPECT_TRUE(waitForReplies());
-        advance(1.5);
-        window().layoutIfNeeded();
-    }
-
-    QString productPageBadge() const
-    {
-        const auto &badge = detail->bottomView()->countLabel();
-        return badge->isHidden() ? QString() : badge->text();
-    }
-
-    // The demo shopper logs in on this device, as the login screen does: the device's cart becomes theirs.
-    void logIn()
-    {
-        StoreClient client(localStore->origin());
-        const QJsonObject answer =
-            client.post(QStringLiteral("/login"), {{"mobilephone", QString::fromLatin1(Accounts::kDemoPhone)},
-                                                   {"passwd", QString::fromLatin1(Accounts::kDemoPassword)},
-                                                   {"tokenContent", MyTool::UDID()}});
-        ASSERT_EQ(answer["status"].toInt(), 0);
-        platform::UserDefaults &defaults = platform::UserDefaults::standard();
-        defaults.set(QStringLiteral("token"), answer["result"].toString());
-        defaults.set(QStringLiteral("userId"), QString::number(answer["userId"].toInteger()));
-    }
-
-    // The payment sheet's `choice` ("支付" or "取消"), once the sheet is up, and the routing that follows.
-    void answerPaymentSheet(const QString &choice, const QString &picture = {})
-    {
-        ASSERT_TRUE(pumpUntil([] { return !platform::ActionSheet::visibleSheets().empty(); }));
-        advance(platform::ActionSheet::kSlideDuration);
-        window().layoutIfNeeded();
-        if (!picture.isEmpty()) expectPicture(picture);
-        ASSERT_TRUE(tapChoiceButton(choice));
-        const auto paying = navigation->topViewController();
-        ASSERT_TRUE(pumpUntil([&] {
-            advance(0.1);
-            return !visibleAlerts().empty() || navigation->topViewController() != paying;
-        }));
-        settle();
-    }
-
-    // The store's own record of an order of the demo shopper.
-    QJsonObject storedOrder(const QString &orderId)
-    {
-        StoreClient client(localStore->origin());
-        const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-        return client.post(QStringLiteral("/order/detail"),
-                           {{"token", defaults.string(QStringLiteral("token"))},
-                            {"userId", defaults.string(QStringLiteral("userId"))},
-                            {"orderId", orderId}});
-    }
-
-    std::shared_ptr<platform::NavigationController> navigation;
-    std::shared_ptr<RPHomeViewController> feed;
-    std::shared_ptr<RPProductDetailViewController> detail;
-};
+class CartE2ETest : public ShopperE2EFixture {};
 
 TEST_F(CartE2ETest, TwoSkusIntoTheCartACountChangedALineDeletedAndTheBadgesFollow)
 {
