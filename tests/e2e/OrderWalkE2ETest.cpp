@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonObject>
-
-#include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
 
 #include "ui/base/RPTabBarV.h"
 
+#include "ui/shared/RPProductScoreView.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/MyIndentTableScene.h"
 
-#include "account/RPLoginView.h"
-#include "account/RPLoginViewController.h"
-#include "account/RPMyInfoHeaderView.h"
 #include "account/RPMyInfoTableView.h"
 #include "account/RPMyInfoTableViewButtonCell.h"
 #include "account/RPMyInfoViewController.h"
+#include "checkout/RPOrderSureViewController.h"
 #include "checkout/RPPaySuccessViewController.h"
 #include "orders/RPAlreadyJudgeViewController.h"
 #include "orders/RPEditMyIndentView.h"
@@ -29,133 +21,105 @@
 #include "orders/RPJudgeShopView.h"
 #include "orders/RPJudgeShopViewController.h"
 #include "orders/RPMyIndentDetailsViewController.h"
-#include "orders/RPMyIndentTableViewCell.h"
 #include "orders/RPMyIndentTableViewController.h"
 #include "orders/RPWaitConsigneeViewController.h"
 #include "orders/RPWaitForGoodsTableViewCell.h"
 #include "orders/RPWaitJudgeCell.h"
 #include "orders/RPWaitJudgeViewController.h"
-#include "orders/RPWaitPayViewController.h"
-#include "product/RPProductDetailViewController.h"
 
-#include "app/RPStartViewController.h"
-
-#include "Accounts.h"
-#include "LaunchedClientTest.h"
-#include "local-store/StoreClient.h"
-#include "local-store/StorePurchase.h"
+#include "ShopperE2EFixture.h"
 
 using platform::IndexPath;
 
 namespace {
 
-constexpr qint64 kProduct = 1001;
-
-// An order's whole life in the launched client against the local store, as the demo shopper walks it
-// from the personal centre: bought, paid from its detail, shipped by the store, received, reviewed, and
-// the review on the product's page.
-class OrderWalkE2ETest : public LaunchedClientTest {
+// An order's whole life in the launched client against the local store: bought from the product page,
+// its payment first given up and then made from the order's detail, shipped by the store, received and
+// reviewed from the personal centre's order row, and the review first on the product's page.
+class OrderWalkE2ETest : public ShopperE2EFixture {
 protected:
     std::shared_ptr<platform::ViewController> top() const
     {
+        const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
         return shownNavigation(*tabFrame)->topViewController();
     }
 
     template <class Screen>
     std::shared_ptr<Screen> settled()
     {
-        for (int i = 0; i < 2; ++i) {
-            advance(0.4);
-            EXPECT_TRUE(waitForReplies());
-        }
-        advance(0.4);
-        window().layoutIfNeeded();
+        settle();
         return std::dynamic_pointer_cast<Screen>(top());
-    }
-
-    void logIn()
-    {
-        advance(RPStartViewController::kHoldDuration);
-        tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
-        ASSERT_TRUE(tabFrame);
-        ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kMyTag].get()));
-        centre = std::dynamic_pointer_cast<RPMyInfoViewController>(top());
-        ASSERT_TRUE(centre);
-        ASSERT_TRUE(tap(centre->infotableView->infoHeaderView->baseImageView.get()));
-        const auto login = settled<RPLoginViewController>();
-        ASSERT_TRUE(login);
-        login->loginView()->ruvanIDTextFild->setText(QString::fromLatin1(Accounts::kDemoPhone));
-        login->loginView()->passWordTextFild->setText(QString::fromLatin1(Accounts::kDemoPassword));
-        ASSERT_TRUE(tap(login->loginView()->loginBtn.get()));
-        ASSERT_EQ(settled<RPMyInfoViewController>(), centre);
     }
 
     // A shortcut of the personal centre's order row (1 awaiting payment, 2 receipt, 3 review).
     void openShortcut(int tag)
     {
+        const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
+        // The tab bar shows on the tabs' root screens only.
         shownNavigation(*tabFrame)->popToRootViewController(false);
-        settled<RPMyInfoViewController>();
-        centre->infotableView->myInfoTableView->layoutIfNeeded();
-        for (int row = 0; row < centre->infotableView->myInfoTableView->numberOfRows(0); ++row) {
-            const auto cell = std::dynamic_pointer_cast<RPMyInfoTableViewButtonCell>(
-                centre->infotableView->myInfoTableView->cellForRow(IndexPath{0, row}));
-            if (cell) {
-                cell->buttons[size_t(tag - 1)]->sendActions();
+        settle();
+        ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kMyTag].get()));
+        shownNavigation(*tabFrame)->popToRootViewController(false);
+        const auto centre = settled<RPMyInfoViewController>();
+        ASSERT_TRUE(centre);
+        platform::TableView &rows = *centre->infotableView->myInfoTableView;
+        rows.layoutIfNeeded();
+        for (int row = 0; row < rows.numberOfRows(0); ++row) {
+            if (const auto cell =
+                    std::dynamic_pointer_cast<RPMyInfoTableViewButtonCell>(rows.cellForRow({0, row}))) {
+                ASSERT_TRUE(tap(cell->buttons[size_t(tag - 1)].get()));
                 return;
             }
         }
-        ADD_FAILURE() << "no order row on the personal centre";
+        FAIL() << "no order row on the personal centre";
     }
-
-    std::shared_ptr<RPBaseTabBarC> tabFrame;
-    std::shared_ptr<RPMyInfoViewController> centre;
 };
 
 TEST_F(OrderWalkE2ETest, FromPurchaseToTheReviewOnTheProductPage)
 {
-    changeSettings([](platform::Settings &settings) { settings.standIns.paymentResult = "success"; });
-    StoreClient client(localStore->origin());
     logIn();
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    const QString orderId = buyOnePiece(client, defaults.string(QStringLiteral("token")),
-                                        defaults.string(QStringLiteral("userId")), kProduct);
+    openFirstProduct();
+    const QString productId = detail->productEntity()->productId;
+    const int reviewsBefore = detail->commentCount();
+    chooseSku(*detail->bottomView()->buyBtn(), 0);
+    const auto confirmation =
+        std::dynamic_pointer_cast<RPOrderSureViewController>(navigation->topViewController());
+    ASSERT_TRUE(confirmation);
+    settle();
+    ASSERT_TRUE(tap(confirmation->buyBtn.get()));
+    answerPaymentSheet(QStringLiteral("取消"));
+    ASSERT_TRUE(tapAlertButton(QStringLiteral("确认")));
+    const QString orderId = confirmation->orderId();
+    ASSERT_TRUE(settled<RPMyIndentDetailsViewController>()) << "a payment given up lands on its order";
 
-    // All orders shows it unpaid.
-    SceneOpener::push(*centre, MyIndentTableScene{});
+    // All orders shows it unpaid; its detail pays it.
+    SceneOpener::push(*top(), MyIndentTableScene{});
     const auto all = settled<RPMyIndentTableViewController>();
     ASSERT_TRUE(all);
     ASSERT_FALSE(all->dataArr.empty());
     EXPECT_EQ(all->dataArr[0].orderId, orderId);
     EXPECT_EQ(all->dataArr[0].typeName, QStringLiteral("待支付"));
-
-    // Paid from its detail, through the awaiting-payment list.
-    openShortcut(1);
-    const auto unpaid = settled<RPWaitPayViewController>();
-    ASSERT_TRUE(unpaid);
-    ASSERT_EQ(unpaid->orders().size(), 1u);
-    unpaid->didSelectRow(*unpaid->table(), IndexPath{0, 0});
-    const auto detail = settled<RPMyIndentDetailsViewController>();
-    ASSERT_TRUE(detail);
-    ASSERT_TRUE(detail->editView);
-    ASSERT_TRUE(tap(detail->editView->payBtn.get()));
-    EXPECT_TRUE(pumpUntil([&] {
-        advance(0.1);
-        return std::dynamic_pointer_cast<RPPaySuccessViewController>(top()) != nullptr;
-    })) << "paid, the payment's success shows";
+    all->didSelectRow(*all->table(), IndexPath{0, 0});
+    const auto unpaid = settled<RPMyIndentDetailsViewController>();
+    ASSERT_TRUE(unpaid && unpaid->editView);
+    ASSERT_TRUE(tap(unpaid->editView->payBtn.get()));
+    answerPaymentSheet(QStringLiteral("支付"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<RPPaySuccessViewController>(top())) << "paid";
+    EXPECT_EQ(storedOrder(orderId)["payType"].toString(), QStringLiteral("alipay"));
 
     // The store ships it; the shopper confirms receipt.
+    StoreClient client(localStore->origin());
     ASSERT_EQ(client.post("/_store/order/ship", {{"orderId", orderId}})["status"].toInt(), 0);
     openShortcut(2);
     const auto waiting = settled<RPWaitConsigneeViewController>();
     ASSERT_TRUE(waiting);
     ASSERT_EQ(waiting->listArray.size(), 1u);
-    expectPicture(QStringLiteral("OrderWalk-RPWaitConsigneeViewController"));
     const auto parcel =
         std::dynamic_pointer_cast<RPWaitForGoodsTableViewCell>(waiting->table()->cellForRow(IndexPath{0, 0}));
     ASSERT_TRUE(parcel);
     ASSERT_TRUE(tap(parcel->btn.get()));
     ASSERT_TRUE(tapAlertButton(QStringLiteral("确认")));
-    settled<RPWaitConsigneeViewController>();
+    settle();
     EXPECT_TRUE(waiting->listArray.empty());
 
     // Reviewed with five stars and a text.
@@ -167,7 +131,7 @@ TEST_F(OrderWalkE2ETest, FromPurchaseToTheReviewOnTheProductPage)
         std::dynamic_pointer_cast<RPWaitJudgeCell>(toReview->table()->cellForRow(IndexPath{0, 0}));
     ASSERT_TRUE(item);
     ASSERT_TRUE(tap(item->pushBtn.get()));
-    settled<platform::ViewController>();
+    settle();
     auto *const review = dynamic_cast<RPJudgeShopViewController *>(toReview->presentedViewController());
     ASSERT_TRUE(review);
     drag(review->headerView->scoreView.get(), QPointF(200, 0));
@@ -175,10 +139,9 @@ TEST_F(OrderWalkE2ETest, FromPurchaseToTheReviewOnTheProductPage)
     ASSERT_TRUE(review->textBox->textView->insertText(QStringLiteral("穿着很舒服，推荐")));
     expectPicture(QStringLiteral("OrderWalk-RPJudgeShopViewController"));
     review->submit();
-    settled<RPWaitJudgeViewController>();
-    advance(1.5);
-    settled<RPWaitJudgeViewController>();
-    EXPECT_FALSE(toReview->presentedViewController());
+    settle();
+    settle();
+    EXPECT_FALSE(toReview->presentedViewController()) << "closed once the store took it";
     EXPECT_TRUE(toReview->sections().empty());
 
     // The reviewed item opens its product, whose page shows the review first.
@@ -189,7 +152,8 @@ TEST_F(OrderWalkE2ETest, FromPurchaseToTheReviewOnTheProductPage)
     reviewed->didSelectRow(*reviewed->table(), IndexPath{0, 0});
     const auto product = settled<RPProductDetailViewController>();
     ASSERT_TRUE(product);
-    EXPECT_EQ(product->commentCount(), 201);
+    EXPECT_EQ(product->productEntity()->productId, productId);
+    EXPECT_EQ(product->commentCount(), reviewsBefore + 1);
     ASSERT_FALSE(product->judgeArr().empty());
     EXPECT_EQ(product->judgeArr().front()->content, QStringLiteral("穿着很舒服，推荐"));
 }
