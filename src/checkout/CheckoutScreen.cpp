@@ -16,6 +16,7 @@
 #include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"
+#include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RPProductDetailSkuEntity.h"
 #include "ui/shared/RecordFields.h"
@@ -24,7 +25,6 @@
 #include "ui/shared/scenes/AdressListScene.h"
 
 #include "checkout/CheckoutViews.h"
-#include "checkout/PaymentHandOff.h"
 #include "checkout/RPLeaveMessageViewController.h"
 
 using platform::Value;

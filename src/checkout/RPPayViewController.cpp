@@ -11,12 +11,12 @@
 
 #include "ui/shared/Fen.h"
 #include "ui/shared/PayPreParameters.h"
+#include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 
 #include "checkout/CheckoutPricing.h"
 #include "checkout/CheckoutViews.h"
-#include "checkout/PaymentHandOff.h"
 
 using platform::Value;
 

@@ -3,8 +3,6 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/services/PaymentAggregator.h"
-#include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -22,12 +20,11 @@
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/PayPreParameters.h"
-#include "ui/shared/PaymentReturnSource.h"
+#include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/OmbrelTableScene.h"
-#include "ui/shared/scenes/PaySuccessScene.h"
 
 #include "orders/OrderCalls.h"
 #include "orders/RPEditMyIndentView.h"
@@ -398,30 +395,8 @@ void RPMyIndentDetailsViewController::payPrepared(const ResponseEnvelope &envelo
     } else if (status != 0) {
         addMBHUDWithText(envelope.result().text());
     } else {
-        startPayment(envelope[QStringLiteral("charge")]);
+        PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<RPBaseViewController>(), true);
     }
-}
-
-void RPMyIndentDetailsViewController::startPayment(const Value &charge)
-{
-    if (charge[QStringLiteral("channel")].text() == QLatin1String("wx") &&
-        !platform::UrlOpener::shared().canOpenUrl(QUrl(QStringLiteral("weixin://")))) {
-        alert(QString(), QStringLiteral("该设备没有安装微信"));
-        return;
-    }
-    // The result comes back through the client's return address (the application routes it); this
-    // completion runs only when no payment could be started.
-    platform::PaymentAggregator::shared().createPayment(charge, QLatin1String(PaymentReturnSource::urlScheme),
-                                                        [weak = weak_from_this()](const QString &result) {
-                                                            const auto self = weak.lock();
-                                                            if (!self) return;
-                                                            if (result == QLatin1String("success")) {
-                                                                SceneOpener::push(*self, PaySuccessScene{});
-                                                                return;
-                                                            }
-                                                            alert(QStringLiteral("提示"),
-                                                                  QStringLiteral("支付失败"));
-                                                        });
 }
 
 // Buying again ----------------------------------------------------------------------------------------

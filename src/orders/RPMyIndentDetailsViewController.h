@@ -82,7 +82,6 @@ public:
 private:
     void detailArrived(const ResponseEnvelope &envelope);
     void payPrepared(const ResponseEnvelope &envelope);
-    void startPayment(const platform::Value &charge);
     void askAndSend(const QString &question, const QString &path, const platform::Value &parameters,
                     const QString &succeed, const QString &error);
     void getDoneAndCanleNetWork(const QString &path, const platform::Value &parameters,

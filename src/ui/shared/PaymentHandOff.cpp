@@ -1,4 +1,4 @@
-#include "checkout/PaymentHandOff.h"
+#include "ui/shared/PaymentHandOff.h"
 
 #include <QUrl>
 
