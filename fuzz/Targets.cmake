@@ -40,3 +40,9 @@ ruva_fuzz_target(aftersale_records AfterSaleRecordsFuzzer.cpp
                  aftersale/RPAfterSaleScheduleModel.cpp aftersale/RPAfterSaleFinishModel.cpp
                  LINK platform_ui platform_services)
 ruva_fuzz_target(utf8_text Utf8TextFuzzer.cpp)
+ruva_fuzz_target(order_records OrderRecordsFuzzer.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp net/MyTool.cpp ui/shared/RecordFields.cpp
+                 ui/shared/Fen.cpp ui/shared/RPIndentDetailsEntity.cpp orders/RPMyIndentEntity.cpp
+                 orders/RPIndentAddressEntity.cpp orders/RPLogisticsEntity.cpp orders/RPWaitForPostModel.cpp
+                 orders/OrderAmounts.cpp
+                 LINK platform_ui platform_services)
