@@ -19,13 +19,24 @@
 namespace platform {
 namespace {
 
+QPointer<QNetworkAccessManager> &sharedManager()
+{
+    static QPointer<QNetworkAccessManager> shared;
+    return shared;
+}
+
 // Every transfer shares one manager: a request's settings travel in its own HttpRequest, and a
 // manager per request would start a network thread per request.
 QNetworkAccessManager &manager()
 {
-    static QPointer<QNetworkAccessManager> shared;
+    QPointer<QNetworkAccessManager> &shared = sharedManager();
     if (!shared) {
         shared = new QNetworkAccessManager(QCoreApplication::instance());
+        // The manager's network thread must stop while the application object is whole: once its
+        // destructor has begun, an event that thread delivers finds no application and crashes, and the
+        // application's children (this manager among them) go only after that point. Transfers still
+        // open then end with it, their completions unrun.
+        qAddPostRoutine([] { delete sharedManager().data(); });
     }
     return *shared;
 }

@@ -1,5 +1,6 @@
 #include "platform/media/ImageLoader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QNetworkAccessManager>
 
@@ -38,8 +39,13 @@ void toMainWhileAlive(const std::weak_ptr<int> &alive, std::function<void()> wor
 
 ImageLoader &ImageLoader::shared()
 {
-    // Never destroyed: replies it owns must not outlive the application object at exit.
-    static ImageLoader *const loader = new ImageLoader;
+    // Never destroyed, so views that let go of their pictures late still find it; its network goes as
+    // the application object starts to go (see stopNetwork()).
+    static ImageLoader *const loader = [] {
+        auto *made = new ImageLoader;
+        qAddPostRoutine([] { shared().stopNetwork(); });
+        return made;
+    }();
     return *loader;
 }
 
@@ -128,7 +134,7 @@ void ImageLoader::cancelAll()
 
 void ImageLoader::fetchBytes(const QUrl &url, BytesCompletion completion)
 {
-    if (!ImageFetch::isFetchable(url)) {
+    if (!ImageFetch::isFetchable(url) || !m_network) {
         toMainWhileAlive(m_alive, [completion = std::move(completion)] { completion({}, false); });
         return;
     }
@@ -139,6 +145,15 @@ void ImageLoader::fetchBytes(const QUrl &url, BytesCompletion completion)
             m_byteFetches.erase(id);
             completion(bytes, outcome == ImageFetch::Outcome::Ok);
         });
+}
+
+void ImageLoader::stopNetwork()
+{
+    // The network thread must stop while the application object is whole: once its destructor has
+    // begun, an event that thread delivers finds no application and crashes.
+    cancelAll();
+    m_byteFetches.clear();
+    m_network.reset();
 }
 
 void ImageLoader::clearMemory() { m_memory.clear(); }
@@ -192,6 +207,10 @@ void ImageLoader::lookOnDisk(const QString &key, quint64 jobId)
 
 void ImageLoader::download(const QString &key)
 {
+    if (!m_network) {
+        deliver(key, Image(), ImageSource::None);
+        return;
+    }
     Job &pending = m_jobs.at(key);
     pending.fetch = std::make_unique<ImageFetch>(*m_network, pending.url,
                                                  [this, key, jobId = pending.id, address = pending.address](

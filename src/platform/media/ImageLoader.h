@@ -101,6 +101,8 @@ private:
     // the disk cache.
     void deliver(const QString &key, const Image &image, ImageSource source, const QByteArray &bytes = {});
     Job *job(const QString &key, quint64 jobId);
+    // Ends every download and the network with it, for good: later downloads fail at once.
+    void stopNetwork();
 
     std::unique_ptr<QNetworkAccessManager> m_network;
     ImageMemoryCache m_memory{defaultMemoryCapacity};
