@@ -1,13 +1,13 @@
 #include "platform/foundation/Dispatch.h"
 
-#include "platform/foundation/Clock.h"
-
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
 
 #include <deque>
 #include <mutex>
+
+#include "platform/foundation/Clock.h"
 
 namespace platform::dispatch {
 namespace {
@@ -28,8 +28,14 @@ MainQueue &mainQueue()
 
 QThreadPool &backgroundPool()
 {
-    static QThreadPool pool;
-    return pool;
+    static QThreadPool *const pool = [] {
+        static QThreadPool threads;
+        // Work still running as the application object goes would post to an application that is being
+        // destroyed: it finishes first, while the application is whole.
+        qAddPostRoutine([] { threads.waitForDone(); });
+        return &threads;
+    }();
+    return *pool;
 }
 
 bool runOne()
