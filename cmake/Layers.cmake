@@ -33,8 +33,9 @@ function(ruva_layer name dir)
   target_compile_options(${name} PRIVATE -Werror=missing-field-initializers)
 endfunction()
 
-# One test executable per folder under tests/, every TEST in it registered with CTest; each sets up its
-# headless environment itself (tests/support/TestMain.cpp).
+# One test executable per folder under tests/, every TEST in it registered with CTest and labelled with
+# the folder (scripts/sanitize picks folders by label); each sets up its headless environment itself
+# (tests/support/TestMain.cpp).
 # ONE_PROCESS: CTest runs the whole executable as one test, so its tests share one start of the browser
 # engine.
 function(ruva_test_folder name dir)
@@ -47,11 +48,11 @@ function(ruva_test_folder name dir)
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
   if(ARG_ONE_PROCESS)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS ${dir})
   else()
     # Parameterised cases are named by their suites' name generators; the printed parameter would put
     # bytes and addresses into the names, which then change from run to run.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 LABELS ${dir})
   endif()
 endfunction()
