@@ -215,4 +215,17 @@ TEST_F(WebViewTest, PageLongerThanItsScrollViewShowsWhatTheScrollViewLetsShow)
     EXPECT_EQ(engineWidget()->mask().boundingRect(), QRect(0, 0, 375, 500)) << "only what the list shows";
 }
 
+// A client launched where the engine already runs names its own folder and the process's folder again
+// just after: the profile open on the latter stays, with its pages, instead of closing and reopening
+// over a folder the engine may still be writing.
+TEST_F(WebViewTest, NamingTheOpenProfilesFolderAgainLeavesItAndItsPagesOpen)
+{
+    servePage(store, QStringLiteral("/kept.html"), QStringLiteral("<html><body>kept</body></html>"));
+    load(store.url(QStringLiteral("/kept.html")));
+    platform::WebEngine &engine = platform::WebEngine::shared();
+    engine.setStorageFolder(engineFolder() + QStringLiteral("/client"));
+    engine.setStorageFolder(engineFolder());
+    EXPECT_EQ(evaluate(*view, QStringLiteral("document.body.textContent")).text(), QStringLiteral("kept"));
+}
+
 }  // namespace

@@ -22,8 +22,9 @@ public:
     // context. Loads nothing.
     static void prepareApplication();
 
-    // Where the profile keeps its files. A profile open on another folder is closed first (its pages
-    // with it), so the folder can go away afterwards.
+    // Where the profile keeps its files. A profile open on another folder closes (its pages with it)
+    // when the next page is made, or at closeProfile(), after which its folder can go away; named again
+    // before then, its own folder leaves it open.
     void setStorageFolder(const QString &folder);
 
     bool isStarted() const;

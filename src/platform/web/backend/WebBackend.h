@@ -65,7 +65,8 @@ class WebBackend {
 public:
     virtual ~WebBackend() = default;
 
-    // Where the profile keeps its files (empty: nowhere); a profile open on another folder closes.
+    // Where the profile keeps its files (empty: nowhere); a profile open on another folder closes when
+    // the next page is made.
     virtual void setStorageFolder(const QString &folder) = 0;
     virtual bool isStarted() const = 0;
     virtual std::unique_ptr<WebPageBackend> makePage(WebPageEvents &events) = 0;

@@ -25,16 +25,16 @@ EngineBackend::~EngineBackend()
     if (s_closesAtExit == this) s_closesAtExit = nullptr;
 }
 
-void EngineBackend::setStorageFolder(const QString &folder)
-{
-    if (folder == m_storageFolder) return;
-    closeProfile();
-    m_storageFolder = folder;
-}
+void EngineBackend::setStorageFolder(const QString &folder) { m_storageFolder = folder; }
 
 QWebEngineProfile &EngineBackend::profile()
 {
+    // A profile over another folder closes only once a page needs the profile, so naming another folder
+    // and then its own again leaves it and its pages alone. Closed and at once reopened over the same
+    // folder, it would find the engine still writing there.
+    if (m_profile && m_profileFolder != m_storageFolder) closeProfile();
     if (m_profile) return *m_profile;
+    m_profileFolder = m_storageFolder;
     if (m_storageFolder.isEmpty()) {
         m_profile = new QWebEngineProfile;  // off the record: nothing is written anywhere
     } else {

@@ -37,6 +37,7 @@ private:
     QWebEngineProfile &profile();
 
     QString m_storageFolder;
+    QString m_profileFolder;  // where the open profile keeps its storage
     std::unique_ptr<FreshRequestInterceptor> m_freshRequests;
     QWebEngineProfile *m_profile = nullptr;
     std::vector<QPointer<QWebEnginePage>> m_pages;
