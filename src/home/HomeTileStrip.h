@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "home/RPHomeProductBtn.h"
 #include "platform/ui/ScrollView.h"
+
+#include "home/RPHomeProductBtn.h"
 
 // The sideways strip under the flash-sale and theme pictures: ten product tiles, hidden until a fill
 // shows them, and a see-all tile after the tenth place.

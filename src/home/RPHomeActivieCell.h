@@ -4,9 +4,10 @@
 
 #include <memory>
 
+#include "platform/ui/ImageView.h"
+
 #include "home/RPHomeActiveEntity.h"
 #include "home/RPHomeBaseCollectionViewCell.h"
-#include "platform/ui/ImageView.h"
 
 // The picture of the store's current activity, below the catalog strip; a tap opens its web page.
 class RPHomeActivieCell : public RPHomeBaseCollectionViewCell {

@@ -5,11 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
 #include "home/HomeTileStrip.h"
 #include "home/RPHomeBaseCollectionViewCell.h"
 #include "home/RPRecomThEntity.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 
 // One theme block of the home feed: the theme's picture under a veil with its name and slogan, and a
 // strip of up to ten of its products with a see-all tile. The picture and the see-all tile open the

@@ -3,9 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/ScrollView.h"
+
 #include "home/RPHomeBaseCollectionViewCell.h"
 #include "home/RPHomeCatalogEntity.h"
-#include "platform/ui/ScrollView.h"
 
 // The home feed's catalog strip: a sideways row of square catalog tiles, each opening its catalog's
 // product list, and a last see-all tile that opens the search page.

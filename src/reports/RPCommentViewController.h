@@ -28,8 +28,8 @@ class View;
 // All comments of one daily report, twenty a page, under an input bar where the shopper writes a
 // comment, or answers another shopper's comment after tapping it. Opened with the report's id (the
 // report screens' action bar, a message answering the shopper's comment); the screen sends the stored
-// login as it is and leaves the verdict to the server. The keyboard opens by itself half a second after the first answer, and after any answer
-// without comments.
+// login as it is and leaves the verdict to the server. The keyboard opens by itself half a second after the
+// first answer, and after any answer without comments.
 class RPCommentViewController : public RPBaseViewController,
                                 public SceneInputs<CommentScene>,
                                 public platform::TableViewDataSource,

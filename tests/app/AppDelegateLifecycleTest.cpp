@@ -1,6 +1,6 @@
-#include "LaunchFixture.h"
-
 #include "app/ApplicationStateRelay.h"
+
+#include "LaunchFixture.h"
 
 using platform::Clock;
 

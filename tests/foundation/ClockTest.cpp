@@ -1,14 +1,15 @@
 #include "platform/foundation/Clock.h"
-#include "platform/foundation/Dispatch.h"
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <vector>
+
+#include "platform/foundation/Dispatch.h"
 
 using platform::Clock;
 namespace dispatch = platform::dispatch;

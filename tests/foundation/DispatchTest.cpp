@@ -1,9 +1,9 @@
 #include "platform/foundation/Dispatch.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <vector>

@@ -1,16 +1,15 @@
 #include "platform/foundation/UserDefaults.h"
 
-#include "platform/foundation/Dispatch.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
+#include <memory>
 #include <sys/stat.h>
 
-#include <memory>
+#include "platform/foundation/Dispatch.h"
 
 using platform::UserDefaults;
 using platform::Value;

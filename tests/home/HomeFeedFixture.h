@@ -15,8 +15,8 @@
 
 #include "cart/RPNetworkShopCarViewController.h"
 #include "home/RPHomeViewController.h"
-#include "search/RPSearchShopViewController.h"
 #include "product/RPProductDetailViewController.h"
+#include "search/RPSearchShopViewController.h"
 
 #include "support/AnalyticsLog.h"
 #include "support/ScreenTestBase.h"

@@ -1,9 +1,9 @@
 #include "support/TestStore.h"
 
+#include <gtest/gtest.h>
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-
-#include <gtest/gtest.h>
 
 #include "support/Printers.h"
 #include "support/Pump.h"

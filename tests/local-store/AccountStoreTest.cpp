@@ -35,8 +35,7 @@ protected:
         store.reset();
         QString error;
         store = LocalStore::create(
-            {LocalStore::shippedDataFolder(), stateDir.path(), reset, secrets::HashCost::Minimum},
-            &error);
+            {LocalStore::shippedDataFolder(), stateDir.path(), reset, secrets::HashCost::Minimum}, &error);
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
         client = std::make_unique<StoreClient>(store->origin());

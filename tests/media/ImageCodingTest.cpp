@@ -1,8 +1,8 @@
 #include "platform/media/ImageCoding.h"
 
-#include <QImage>
-
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 namespace coding = platform::imagecoding;
 using platform::Image;

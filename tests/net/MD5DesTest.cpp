@@ -1,8 +1,8 @@
 #include "net/MD5Des.h"
 
-#include "support/Printers.h"
-
 #include <gtest/gtest.h>
+
+#include "support/Printers.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "net/MyTool.h"
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
 
-#include <gtest/gtest.h>
+#include "net/MyTool.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-#include "net/MyTool.h"
-#include "net/NSUserDefaultsExtension.h"
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/DeviceIdentifier.h"
+
+#include "net/MyTool.h"
+#include "net/NSUserDefaultsExtension.h"
+
 #include "support/Printers.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 using platform::UserDefaults;
 using platform::Value;

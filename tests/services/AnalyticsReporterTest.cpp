@@ -1,14 +1,14 @@
 #include "platform/services/AnalyticsReporter.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/services/Settings.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "platform/foundation/Clock.h"
+#include "platform/services/Settings.h"
 
 using platform::AnalyticsReporter;
 

@@ -1,13 +1,13 @@
 #include "platform/ui/CollectionView.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/ui/Window.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 #include <vector>
+
+#include "platform/foundation/Clock.h"
+#include "platform/ui/Window.h"
 
 using namespace platform;
 

@@ -1,15 +1,15 @@
 #include "platform/ui/EditableTextView.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Window.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
-#include <gtest/gtest.h>
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Window.h"
 
 using namespace platform;
 

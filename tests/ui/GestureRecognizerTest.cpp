@@ -4,6 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
+
 #include "ui/VisualFixture.h"
 
 using namespace platform;

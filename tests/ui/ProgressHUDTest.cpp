@@ -1,6 +1,7 @@
 #include "platform/ui/ProgressHUD.h"
 
 #include "platform/ui/Button.h"
+
 #include "ui/ScreenFixture.h"
 
 using namespace platform;

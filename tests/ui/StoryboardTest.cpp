@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ViewController.h"
+
 #include "support/Printers.h"
 
 using namespace platform;

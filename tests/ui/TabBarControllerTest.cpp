@@ -1,6 +1,7 @@
 #include "platform/ui/TabBarController.h"
 
 #include "platform/ui/NavigationController.h"
+
 #include "ui/ScreenFixture.h"
 
 using namespace platform;

@@ -1,18 +1,18 @@
 #include "platform/ui/TextField.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Window.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Window.h"
 
 using namespace platform;
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
+
 #include "ui/ScreenFixture.h"
 
 using namespace platform;

@@ -12,6 +12,7 @@
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
+
 #include "support/Printers.h"
 
 // A 320 × 480 window on the manual clock with the fixed-metrics text measurer, and pixel helpers for

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/ui/Button.h"
+
 #include "ui/VisualFixture.h"
 
 using namespace platform;

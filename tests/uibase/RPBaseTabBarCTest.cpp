@@ -4,9 +4,11 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Storyboard.h"
-#include "support/ScreenTestBase.h"
+
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/RPTabBarV.h"
+
+#include "support/ScreenTestBase.h"
 #include "uibase/UiBaseTestSupport.h"
 
 namespace {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/TextMeasurer.h"
-#include "support/ScreenTestBase.h"
+
 #include "ui/base/UIColorHex.h"
+
+#include "support/ScreenTestBase.h"
 #include "uibase/UiBaseTestSupport.h"
 
 namespace {

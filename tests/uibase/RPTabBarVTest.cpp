@@ -5,8 +5,10 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Storyboard.h"
-#include "support/ScreenTestBase.h"
+
 #include "ui/base/RPBaseTabBarC.h"
+
+#include "support/ScreenTestBase.h"
 #include "uibase/UiBaseTestSupport.h"
 
 namespace {

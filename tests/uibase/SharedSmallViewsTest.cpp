@@ -5,10 +5,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextView.h"
-#include "support/ScreenTestBase.h"
+
 #include "ui/base/RPCloseCameraViewController.h"
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
+
+#include "support/ScreenTestBase.h"
 #include "uibase/UiBaseTestSupport.h"
 
 namespace {

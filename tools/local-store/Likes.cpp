@@ -89,13 +89,15 @@ void Likes::likeProduct(qint64 userId, qint64 productId, bool liked)
 bool Likes::likesProduct(qint64 userId, qint64 productId) const
 {
     return m_database
-        .value(QStringLiteral("SELECT 1 FROM product_likes WHERE user_id = ? AND product_id = ?"), {userId, productId})
+        .value(QStringLiteral("SELECT 1 FROM product_likes WHERE user_id = ? AND product_id = ?"),
+               {userId, productId})
         .isValid();
 }
 
 int Likes::productLikes(qint64 productId) const
 {
-    return m_database.value(QStringLiteral("SELECT COUNT(*) FROM product_likes WHERE product_id = ?"), {productId})
+    return m_database
+        .value(QStringLiteral("SELECT COUNT(*) FROM product_likes WHERE product_id = ?"), {productId})
         .toInt();
 }
 

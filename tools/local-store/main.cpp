@@ -14,8 +14,9 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("The local store: answers the client's calls on 127.0.0.1 with the goods of its data "
-                       "folder and keeps accounts, sessions, SMS codes, orders and payments in its state folder.\n\n") +
+        QStringLiteral(
+            "The local store: answers the client's calls on 127.0.0.1 with the goods of its data "
+            "folder and keeps accounts, sessions, SMS codes, orders and payments in its state folder.\n\n") +
         LocalStore::storePathsHelp());
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/Value.h"
-
 #include <QByteArray>
+
+#include "platform/foundation/Value.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/foundation/Value.h"
-
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/foundation/Value.h"
 
 namespace platform {
 

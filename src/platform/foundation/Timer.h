@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/foundation/Clock.h"
-
 #include <functional>
 #include <limits>
 #include <memory>
+
+#include "platform/foundation/Clock.h"
 
 namespace platform {
 

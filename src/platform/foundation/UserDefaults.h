@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/foundation/Value.h"
-
 #include <QString>
 
 #include <memory>
+
+#include "platform/foundation/Value.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include "platform/services/RemoteNotifications.h"
 
+#include <QCryptographicHash>
+
 #include "platform/foundation/Dispatch.h"
 #include "platform/services/DeviceIdentifier.h"
-
-#include <QCryptographicHash>
 
 namespace platform {
 

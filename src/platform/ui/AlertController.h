@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ui/ViewController.h"
-
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/ui/ViewController.h"
 
 namespace platform {
 

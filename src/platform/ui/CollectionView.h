@@ -1,11 +1,5 @@
 #pragma once
 
-#include "platform/ui/CollectionViewCell.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/CollectionViewFlowLayout.h"
-#include "platform/ui/ListView.h"
-
 #include <QString>
 
 #include <functional>
@@ -13,6 +7,12 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/ui/CollectionViewCell.h"
+#include "platform/ui/CollectionViewDataSource.h"
+#include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/CollectionViewFlowLayout.h"
+#include "platform/ui/ListView.h"
 
 namespace platform {
 

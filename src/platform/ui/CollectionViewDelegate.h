@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QSizeF>
+
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/ScrollViewDelegate.h"
-
-#include <QSizeF>
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/ui/CollectionViewFlowLayout.h"
 
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewDelegate.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewDelegate.h"
 
 namespace platform {
 

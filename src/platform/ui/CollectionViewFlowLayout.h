@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ui/EdgeInsets.h"
-#include "platform/ui/IndexPath.h"
-
 #include <QRectF>
 #include <QSizeF>
 
 #include <vector>
+
+#include "platform/ui/EdgeInsets.h"
+#include "platform/ui/IndexPath.h"
 
 namespace platform {
 

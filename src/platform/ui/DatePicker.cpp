@@ -1,11 +1,11 @@
 #include "platform/ui/DatePicker.h"
 
-#include "platform/foundation/Clock.h"
-#include "platform/ui/PickerView.h"
-
 #include <QDateTime>
 
 #include <algorithm>
+
+#include "platform/foundation/Clock.h"
+#include "platform/ui/PickerView.h"
 
 namespace platform {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ui/ActionList.h"
-#include "platform/ui/View.h"
-
 #include <QDate>
 #include <QLocale>
 
 #include <memory>
 #include <optional>
+
+#include "platform/ui/ActionList.h"
+#include "platform/ui/View.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 #include "platform/ui/EditableTextView.h"
 
-#include "platform/ui/TextView.h"
-
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 #include <algorithm>
+
+#include "platform/ui/TextView.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/EditableTextViewDelegate.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/TextMeasurer.h"
-
-#include <memory>
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/ui/ReusableView.h"
-
 #include <QColor>
 
 #include <memory>
+
+#include "platform/ui/ReusableView.h"
 
 namespace platform {
 

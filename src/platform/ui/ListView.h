@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/ui/IndexPath.h"
-#include "platform/ui/ListCell.h"
-#include "platform/ui/ReuseQueue.h"
-#include "platform/ui/ScrollView.h"
-
 #include <functional>
 #include <map>
 #include <optional>
 #include <vector>
+
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/ListCell.h"
+#include "platform/ui/ReuseQueue.h"
+#include "platform/ui/ScrollView.h"
 
 namespace platform {
 

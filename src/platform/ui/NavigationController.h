@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/ui/ScreenTransition.h"
-#include "platform/ui/ViewController.h"
-
 #include <memory>
 #include <vector>
+
+#include "platform/ui/ScreenTransition.h"
+#include "platform/ui/ViewController.h"
 
 namespace platform {
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/ui/View.h"
-
 #include <QString>
 
 #include <memory>
 #include <vector>
 
 #include "platform/foundation/Clock.h"
+#include "platform/ui/View.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/View.h"
-
 #include <QString>
+
+#include "platform/ui/View.h"
 
 namespace platform {
 

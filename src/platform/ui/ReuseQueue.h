@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ui/ReusableView.h"
-
 #include <QString>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "platform/ui/ReusableView.h"
 
 namespace platform {
 

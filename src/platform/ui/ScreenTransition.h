@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/ui/View.h"
-
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/ui/View.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ui/ViewController.h"
-
 #include <memory>
 #include <vector>
+
+#include "platform/ui/ViewController.h"
 
 namespace platform {
 

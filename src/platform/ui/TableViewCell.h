@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QColor>
+
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/ListCell.h"
-
-#include <QColor>
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/IndexPath.h"
-
 #include <memory>
+
+#include "platform/ui/IndexPath.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ui/IndexPath.h"
-#include "platform/ui/ScrollViewDelegate.h"
-#include "platform/ui/TableViewDataSource.h"
-
 #include <QString>
 
 #include <memory>
+
+#include "platform/ui/IndexPath.h"
+#include "platform/ui/ScrollViewDelegate.h"
+#include "platform/ui/TableViewDataSource.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/ui/TextField.h"
 
-#include "platform/ui/TextMeasurer.h"
-
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "platform/ui/TextMeasurer.h"
 
 namespace platform {
 

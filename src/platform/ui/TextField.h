@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/TextFieldDelegate.h"
 #include "platform/ui/TextInput.h"
-
-#include <memory>
 
 namespace platform {
 

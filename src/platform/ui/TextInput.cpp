@@ -1,11 +1,11 @@
 #include "platform/ui/TextInput.h"
 
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Window.h"
-
 #include <QInputMethodEvent>
 #include <QPainter>
 #include <QWidget>
+
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Window.h"
 
 namespace platform {
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/Alignment.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/TextChange.h"
-#include "platform/ui/View.h"
-
 #include <QColor>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Alignment.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextChange.h"
+#include "platform/ui/View.h"
 
 class QObject;
 class QWidget;

@@ -1,6 +1,7 @@
 #include "ui/base/RPBaseTabBarC.h"
 
 #include "platform/ui/Storyboard.h"
+
 #include "ui/base/RPTabBarV.h"
 
 void RPBaseTabBarC::registerScene()
