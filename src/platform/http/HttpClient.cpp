@@ -177,6 +177,9 @@ QNetworkReply *start(const HttpRequest &request)
         return reply;
     }
     if (request.parameters.isMissing()) {
+        // What Qt would send anyway for an empty body, said outright so it does not warn about it.
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
+                                 QByteArrayLiteral("application/x-www-form-urlencoded"));
         return manager().post(networkRequest, QByteArray());
     }
     networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
