@@ -114,6 +114,25 @@ TEST_F(ImageFolderTest, ANamedPictureShownAtASizeIsDecodedForIt)
     EXPECT_EQ(Image::named(QStringLiteral("start")).scale(), 2.0);
 }
 
+TEST_F(ImageFolderTest, ADoubleResolutionPictureCoversTheBoxOfItsSizeInPoints)
+{
+    put(QStringLiteral("card@2x.png"), {40, 20}, Qt::green);
+    const Image card = Image::named(QStringLiteral("card"));
+    ASSERT_EQ(card.size(), QSizeF(20, 10));
+    for (const double painterScale : {1.0, 2.0}) {
+        SCOPED_TRACE(painterScale);
+        QImage canvas(60, 30, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.scale(painterScale, painterScale);
+        card.draw(painter, QRectF(QPointF(0, 0), card.size()));
+        painter.end();
+        const QPoint farCorner = QPoint(20, 10) * painterScale - QPoint(1, 1);
+        EXPECT_EQ(canvas.pixelColor(farCorner), QColor(Qt::green));
+        EXPECT_EQ(canvas.pixelColor(farCorner + QPoint(1, 1)), QColor(Qt::white));
+    }
+}
+
 TEST(ImageTest, ShippedArtworkAnswersTheNamesTheScreensUse)
 {
     struct Case {

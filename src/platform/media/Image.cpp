@@ -113,6 +113,9 @@ Image::Image(QImage pixels, const QSizeF &size)
       m_size(size.isValid() ? size : QSizeF(m_pixels.size())),
       m_scaledCopies(m_pixels.isNull() ? nullptr : std::make_shared<ScaledCopies>())
 {
+    // The size in points is ours to keep. Qt reads an "@2x" file with a pixel ratio of 2, and would
+    // then draw its pixels at half the size they are placed at.
+    m_pixels.setDevicePixelRatio(1);
 }
 
 Image Image::named(const QString &name) { return named(name, QSizeF()); }
