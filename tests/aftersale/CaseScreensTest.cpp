@@ -143,7 +143,7 @@ TEST_F(CaseScreensTest, TheListPagesOnAfterAFullPageAndStartsAgainOnEachAppearan
     EXPECT_EQ(asked[QStringLiteral("token")], Value("tk"));
     EXPECT_EQ(list->tableView->numberOfRows(0), 20);
     EXPECT_NE(list->tableView->refreshFooter()->state(), platform::RefreshControl::State::NoMoreData);
-    screenshot(QStringLiteral("RPShopAfterServiceViewController"));
+    screenshot(QStringLiteral("RPShopAfterServiceViewController-rows"));
 
     pullUp(*list);
     EXPECT_EQ((*store.lastRequest(QStringLiteral("/payback/list")).json)[QStringLiteral("currentPage")],
@@ -274,7 +274,9 @@ TEST_F(CaseScreensTest, TheProgressHeaderFollowsWhoStartedTheCaseAndItsPictures)
         const auto header = progress->viewForHeader(*progress->tableView, 0);
         QStringList shown = texts(*header);
         shown.removeFirst();  // the time chip
-        if (!c.lines.isEmpty()) EXPECT_EQ(shown, c.lines);
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(shown, c.lines);
+        }
         int pictureViews = 0;
         std::function<void(platform::View &)> count = [&](platform::View &view) {
             for (const auto &sub : view.subviews()) {
@@ -434,7 +436,9 @@ TEST_F(CaseScreensTest, TheResultShowsTheKindAndOnlyARealAmount)
         ASSERT_TRUE(result->casePanel);
         EXPECT_TRUE(texts(*result->casePanel).contains(c.kind));
         EXPECT_EQ(result->amountLabel->isHidden(), c.amount.isEmpty());
-        if (!c.amount.isEmpty()) EXPECT_EQ(result->amountLabel->text(), c.amount);
+        if (!c.amount.isEmpty()) {
+            EXPECT_EQ(result->amountLabel->text(), c.amount);
+        }
         if (c.applyType == Value(0)) screenshot(QStringLiteral("RPAfterSaleCompleteViewController"));
         navigation->popToViewController(start.get(), false);
         settle();

@@ -174,7 +174,9 @@ TEST_F(RefundFormsTest, TheGridGrowsToTwoRowsAtFourAndTheAddButtonGoesAtEight)
         EXPECT_EQ(form->assets.count(), step.total);
         EXPECT_EQ(form->collectionView->height(), step.gridHeight);
         EXPECT_EQ(form->btn->isHidden(), step.hidden);
-        if (!step.hidden) EXPECT_EQ(form->btn->frame().topLeft(), step.button);
+        if (!step.hidden) {
+            EXPECT_EQ(form->btn->frame().topLeft(), step.button);
+        }
     }
     screenshot(QStringLiteral("RPAfterServiceViewController"));
 }
@@ -196,7 +198,9 @@ TEST_F(RefundFormsTest, PhotoPanelPlacesPhotosAndTheAddButtonByScreenWidth)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const RefundPhotoGrid grid(c.width);
-        if (c.photos > 0) EXPECT_EQ(grid.photoFrame(c.photos - 1), c.lastPhoto);
+        if (c.photos > 0) {
+            EXPECT_EQ(grid.photoFrame(c.photos - 1), c.lastPhoto);
+        }
         EXPECT_EQ(grid.addButtonFrame(c.photos), c.addButton);
     }
 }

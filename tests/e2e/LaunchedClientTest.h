@@ -6,9 +6,11 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 #include "platform/media/ImageLoader.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebEngine.h"
 
@@ -95,8 +97,27 @@ protected:
                 QUrl(url), [left](const platform::Image &, platform::ImageSource, const QUrl &) { --*left; });
         }
         EXPECT_TRUE(pumpUntil([left] { return *left == 0; }, 15000)) << *left << " pictures did not arrive";
+        // The views ask for their pictures at their own sizes, which are other loads than the ones above.
+        EXPECT_TRUE(pumpUntil([this] { return !anyPictureOnItsWay(); }, 15000)) << "a view still waits";
         advance(0.5);
         window().layoutIfNeeded();
+    }
+
+    bool anyPictureOnItsWay()
+    {
+        const std::function<bool(const platform::View &)> waits = [&waits](const platform::View &view) {
+            const auto *image = dynamic_cast<const platform::ImageView *>(&view);
+            if (image && image->isLoading()) return true;
+            for (const auto &subview : view.subviews()) {
+                if (waits(*subview)) return true;
+            }
+            return false;
+        };
+        if (window().rootView() && waits(*window().rootView())) return true;
+        for (const auto &overlay : window().overlays()) {
+            if (waits(*overlay)) return true;
+        }
+        return false;
     }
 
     // Saves a picture of the window as `name` and expects it written.

@@ -221,7 +221,9 @@ TEST_F(RPCommentViewControllerTest, RefusedSendSaysWhyAndKeepsTheText)
     closeKeyboard();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.answeredRow >= 0) ASSERT_TRUE(tap(table().cellForRow(IndexPath{0, c.answeredRow}).get()));
+        if (c.answeredRow >= 0) {
+            ASSERT_TRUE(tap(table().cellForRow(IndexPath{0, c.answeredRow}).get()));
+        }
         screen->textField->setText(QString());
         type(QStringLiteral("再说一遍"));
         ASSERT_TRUE(send());

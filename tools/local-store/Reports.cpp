@@ -193,7 +193,8 @@ QByteArray Reports::renderPage(const Report &report, const QString &introduction
 
 void Reports::addPictures(PictureShop &shop) const
 {
-    for (const Report &report : m_reports) shop.add(pictureFile(report), headSize, report.title);
+    // The report rows write the title over the picture themselves.
+    for (const Report &report : m_reports) shop.add(pictureFile(report), headSize, QString());
     for (const Commenter &commenter : m_commenters)
         shop.add(avatarFile(commenter.userId), avatarSize, commenter.userName.left(1));
 }

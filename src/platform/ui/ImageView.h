@@ -36,6 +36,8 @@ public:
     void setImageWithURL(const QUrl &url, const Image &placeholder = Image(),
                          ImageLoader::Completion completion = {}, ImageLoader::Options options = {});
     void cancelImageLoad();
+    // Whether a picture from an address is still on its way to this view.
+    bool isLoading() const { return m_ticket != 0; }
 
     // Where the picture is drawn, in bounds coordinates; empty without a picture.
     QRectF imageRect() const;
