@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,7 +16,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/foundation/Value.h"
 #include "platform/services/DeviceIdentifier.h"
@@ -243,5 +246,44 @@ struct Scroller {
     double step;
     double y = 0;
 };
+
+// A screen's frames raced against the home feed's in one run: each iteration scrolls and renders one
+// frame of each, then gives the event loop a turn for what the frames posted (pictures arriving).
+// Reports <name>_frame_us, feed_frame_us, <name>_to_feed, worst_<name>_frame_ms and
+// <name>_views_alive (sampled every 64 frames, the count being a walk of the whole tree).
+inline void raceAgainstFeed(benchmark::State &state, const std::string &name, FeedClient &feed,
+                            Scroller &screenScroll, const std::function<void()> &renderScreen,
+                            const platform::View &screenRoot)
+{
+    Scroller feedScroll(*feed.feed->colletionView(),
+                        (RPHomeProductCollectionViewCell::cardHeight() + 10) / 2);
+    QImage feedFrame(int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied);
+    qint64 screenNs = 0;
+    qint64 feedNs = 0;
+    qint64 worstScreenNs = 0;
+    std::size_t mostViews = 0;
+    qint64 frames = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        screenScroll.next();
+        renderScreen();
+        const qint64 frame = timer.nsecsElapsed();
+        timer.start();
+        feedScroll.next();
+        feed.window.render(feedFrame);
+        feedNs += timer.nsecsElapsed();
+        screenNs += frame;
+        worstScreenNs = std::max(worstScreenNs, frame);
+        if (frames++ % 64 == 0) mostViews = std::max(mostViews, viewsIn(screenRoot));
+        QCoreApplication::processEvents();
+    }
+    const double count = double(state.iterations());
+    state.counters[name + "_frame_us"] = double(screenNs) / count / 1e3;
+    state.counters["feed_frame_us"] = double(feedNs) / count / 1e3;
+    state.counters[name + "_to_feed"] = double(screenNs) / double(std::max<qint64>(feedNs, 1));
+    state.counters["worst_" + name + "_frame_ms"] = double(worstScreenNs) / 1e6;
+    state.counters[name + "_views_alive"] = double(mostViews);
+}
 
 }  // namespace benchsupport

@@ -171,36 +171,11 @@ void BM_ProductPageVsFeed(benchmark::State &state)
     // The page first: the settings point at the store of the client made last.
     FeedClient feed(20);
     ProductClient product;
-    Scroller feedScroll(*feed.feed->colletionView(),
-                        (RPHomeProductCollectionViewCell::cardHeight() + 10) / 2);
     Scroller pageScroll(*product.detail->introduceView()->introduceTableView(), 150);
-    QImage feedFrame(int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied);
-    qint64 pageNs = 0;
-    qint64 feedNs = 0;
-    qint64 worstPageNs = 0;
-    std::size_t mostViews = 0;
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        timer.start();
-        pageScroll.next();
-        product.render();
-        const qint64 page = timer.nsecsElapsed();
-        timer.start();
-        feedScroll.next();
-        feed.window.render(feedFrame);
-        feedNs += timer.nsecsElapsed();
-        pageNs += page;
-        worstPageNs = std::max(worstPageNs, page);
-        mostViews = std::max(mostViews, viewsIn(*product.window.rootView()));
-    }
-    const double frames = double(state.iterations());
-    state.counters["page_frame_us"] = double(pageNs) / frames / 1e3;
-    state.counters["feed_frame_us"] = double(feedNs) / frames / 1e3;
-    state.counters["page_to_feed"] = double(pageNs) / double(std::max<qint64>(feedNs, 1));
-    state.counters["worst_page_frame_ms"] = double(worstPageNs) / 1e6;
+    raceAgainstFeed(
+        state, "page", feed, pageScroll, [&product] { product.render(); }, *product.window.rootView());
     state.counters["page_load_ms"] = product.loadMs;
     state.counters["feed_load_ms"] = feed.loadMs;
-    state.counters["page_views_alive"] = double(mostViews);
     state.counters["peak_rss_MB"] = memoryMB("VmHWM:");
 }
 

@@ -113,39 +113,11 @@ void BM_SearchResultsVsFeed(benchmark::State &state)
     FeedClient feed(20);
     // The results last: the settings point at the store of the client made last.
     ResultsClient results(int(state.range(0)));
-    Scroller feedScroll(*feed.feed->colletionView(),
-                        (RPHomeProductCollectionViewCell::cardHeight() + 10) / 2);
     Scroller resultsScroll(results.grid(), RPHotSopListView::itemSize().height() / 2);
-    QImage feedFrame(int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied);
-    qint64 resultsNs = 0;
-    qint64 feedNs = 0;
-    qint64 worstResultsNs = 0;
-    std::size_t mostViews = 0;
-    qint64 frameCount = 0;
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        timer.start();
-        resultsScroll.next();
-        results.render();
-        const qint64 frame = timer.nsecsElapsed();
-        timer.start();
-        feedScroll.next();
-        feed.window.render(feedFrame);
-        feedNs += timer.nsecsElapsed();
-        resultsNs += frame;
-        worstResultsNs = std::max(worstResultsNs, frame);
-        if (++frameCount % 64 == 0) mostViews = std::max(mostViews, viewsIn(*results.window.rootView()));
-        // Between frames the event loop runs what the frames posted (the cards' picture answers).
-        QCoreApplication::processEvents();
-    }
-    const double frames = double(state.iterations());
+    raceAgainstFeed(
+        state, "results", feed, resultsScroll, [&results] { results.render(); }, *results.window.rootView());
     state.counters["results"] = double(results.results->dataArr().size());
-    state.counters["results_frame_us"] = double(resultsNs) / frames / 1e3;
-    state.counters["feed_frame_us"] = double(feedNs) / frames / 1e3;
-    state.counters["results_to_feed"] = double(resultsNs) / double(std::max<qint64>(feedNs, 1));
-    state.counters["worst_results_frame_ms"] = double(worstResultsNs) / 1e6;
     state.counters["results_load_ms"] = results.loadMs;
-    state.counters["results_views_alive"] = double(mostViews);
     state.counters["rss_loaded_MB"] = results.loadedRssMB;
     state.counters["rss_scrolled_MB"] = memoryMB("VmRSS:");
     state.counters["peak_rss_MB"] = memoryMB("VmHWM:");
