@@ -3,20 +3,20 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 
 #include <memory>
 
 #include "Accounts.h"
 #include "LocalStore.h"
+#include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
 
 namespace {
 
 // The report side of the store over real HTTP, its state in a temporary folder that outlives a
 // restart of the store.
-class ReportStoreTest : public ::testing::Test {
+class ReportStoreTest : public KeptStoreTest {
 protected:
     struct Session {
         QString token;
@@ -27,16 +27,9 @@ protected:
 
     void start()
     {
-        client.reset();
-        store.reset();
-        QString error;
-        store = LocalStore::create(
-            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
-        ASSERT_TRUE(store) << error.toStdString();
+        KeptStoreTest::start();
         // Noon, so that no report of the data lies on the other side of a midnight.
         store->setNow([] { return QDateTime(QDate(2026, 3, 16), QTime(12, 0)).toMSecsSinceEpoch(); });
-        ASSERT_NE(store->listen(0), 0);
-        client = std::make_unique<StoreClient>(store->origin());
     }
 
     Session logIn(const QString &phone = QString::fromLatin1(Accounts::kDemoPhone),
@@ -117,10 +110,6 @@ protected:
         for (const QJsonValue &item : group) ids.push_back(item.toObject()["dailyId"].toInteger());
         return ids;
     }
-
-    QTemporaryDir stateDir;
-    std::unique_ptr<LocalStore> store;
-    std::unique_ptr<StoreClient> client;
 };
 
 TEST_F(ReportStoreTest, ListOpensEveryPageWithTheNewestDayAndPagesWholeOlderDays)
