@@ -75,12 +75,12 @@ std::vector<Artwork> makeCatalog()
         // Start pictures and the tab bar.
         splash(QStringLiteral("480Start"), {320, 480}),
         splash(QStringLiteral("960Statrt"), {375, 667}),
-        caption(QStringLiteral("tab首页"), tab, Qt::transparent, 0, QStringLiteral("首"), kGrey),
-        caption(QStringLiteral("tab首页选中"), tab, kYellow, -1, QStringLiteral("首"), kDark),
-        caption(QStringLiteral("tab日报"), tab, Qt::transparent, 0, QStringLiteral("日"), kGrey),
-        caption(QStringLiteral("tab日报选中"), tab, kYellow, -1, QStringLiteral("日"), kDark),
-        caption(QStringLiteral("tab我的"), tab, Qt::transparent, 0, QStringLiteral("我"), kGrey),
-        caption(QStringLiteral("tab我的选中"), tab, kYellow, -1, QStringLiteral("我"), kDark),
+        icon(QStringLiteral("tab首页"), tab, Glyph::House, kGrey),
+        onDisc(QStringLiteral("tab首页选中"), tab, kYellow, Glyph::House, kDark),
+        icon(QStringLiteral("tab日报"), tab, Glyph::Page, kGrey),
+        onDisc(QStringLiteral("tab日报选中"), tab, kYellow, Glyph::Page, kDark),
+        icon(QStringLiteral("tab我的"), tab, Glyph::Person, kGrey),
+        onDisc(QStringLiteral("tab我的选中"), tab, kYellow, Glyph::Person, kDark),
 
         // Bars and navigation.
         icon(QStringLiteral("返回2"), {24, 24}, Glyph::ChevronLeft, kDark),

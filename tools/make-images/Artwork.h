@@ -35,6 +35,8 @@ enum class Glyph {
     Share,
     Bubble,
     Person,
+    House,
+    Page,  // a sheet with lines of text
     Lock,
     Eye,
     EyeClosed,

@@ -169,6 +169,34 @@ void drawPerson(QPainter &p, const QRectF &r, const QColor &ink)
     p.drawPath(shoulders);
 }
 
+void drawHouse(QPainter &p, const QRectF &r, const QColor &ink)
+{
+    const QRectF in = centredSquare(r, std::min(r.width(), r.height()) * 0.76);
+    p.setPen(strokePen(ink, std::max(1.0, in.width() * 0.1)));
+    p.setBrush(Qt::NoBrush);
+    const double eaves = in.top() + in.height() * 0.45;
+    p.drawPolyline(
+        QPolygonF{QPointF(in.left(), eaves), QPointF(in.center().x(), in.top()), QPointF(in.right(), eaves)});
+    p.drawPolyline(QPolygonF{QPointF(in.left() + in.width() * 0.15, eaves - in.height() * 0.1),
+                             QPointF(in.left() + in.width() * 0.15, in.bottom()),
+                             QPointF(in.right() - in.width() * 0.15, in.bottom()),
+                             QPointF(in.right() - in.width() * 0.15, eaves - in.height() * 0.1)});
+}
+
+void drawPage(QPainter &p, const QRectF &r, const QColor &ink)
+{
+    const double side = std::min(r.width(), r.height());
+    const QRectF sheet = centredSquare(r, side * 0.76).adjusted(side * 0.1, 0, -side * 0.1, 0);
+    p.setPen(strokePen(ink, std::max(1.0, side * 0.08)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(sheet, side * 0.06, side * 0.06);
+    for (const double line : {0.3, 0.5, 0.7}) {
+        const double y = sheet.top() + sheet.height() * line;
+        p.drawLine(QPointF(sheet.left() + sheet.width() * 0.22, y),
+                   QPointF(sheet.right() - sheet.width() * 0.22, y));
+    }
+}
+
 void drawLock(QPainter &p, const QRectF &r, const QColor &ink)
 {
     const QRectF in = r.adjusted(r.width() * 0.12, r.height() * 0.08, -r.width() * 0.12, -r.height() * 0.05);
@@ -461,6 +489,12 @@ void drawGlyph(QPainter &p, const QRectF &r, const Artwork &art)
             break;
         case Glyph::Person:
             drawPerson(p, r, ink);
+            break;
+        case Glyph::House:
+            drawHouse(p, r, ink);
+            break;
+        case Glyph::Page:
+            drawPage(p, r, ink);
             break;
         case Glyph::Lock:
             drawLock(p, r, ink);
