@@ -107,6 +107,16 @@ TEST_F(CollectionViewTest, FlowLayoutFillsLinesBetweenTheInsets)
     EXPECT_EQ(grid->frameForHeader(0), QRectF()) << "a 0 × 0 header size means no header";
 }
 
+TEST_F(CollectionViewTest, AFullLastLineIsSpreadLikeTheLinesAboveIt)
+{
+    cards->counts = {6};
+    cards->size = [](const IndexPath &) { return QSizeF(100, 100); };
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(grid->frameForItem(IndexPath::forItem(column + 3, 0)).x(),
+                  grid->frameForItem(IndexPath::forItem(column, 0)).x())
+            << "column " << column;
+}
+
 TEST_F(CollectionViewTest, SectionsStackWithTheirHeaders)
 {
     cards->counts = {2, 3};

@@ -82,8 +82,9 @@ void CollectionViewFlowLayout::layoutSection(int index, const EdgeInsets &inset,
     section.bottom = y + inset.bottom;
 }
 
-// As many items from `first` as fit in `available`; all lines but a section's last are spread to both
-// edges by widening their spacing.
+// As many items from `first` as fit in `available`; every full line is spread to both edges by
+// widening its spacing. A section's last line is full only when one more of its last item would not
+// fit: a partly filled last line keeps the minimum spacing, so it does not stretch across the width.
 CollectionViewFlowLayout::Line CollectionViewFlowLayout::fillLine(std::size_t first, std::size_t end,
                                                                   double available, double itemSpacing) const
 {
@@ -98,9 +99,11 @@ CollectionViewFlowLayout::Line CollectionViewFlowLayout::fillLine(std::size_t fi
         line.height = std::max(line.height, m_sizes[item].height());
         ++line.count;
     }
-    const bool lastLine = first + static_cast<std::size_t>(line.count) == end;
-    line.spacing =
-        (lastLine || line.count < 2) ? itemSpacing : itemSpacing + (available - used) / (line.count - 1);
+    const std::size_t next = first + static_cast<std::size_t>(line.count);
+    const bool roomForOneMore =
+        next == end && used + itemSpacing + m_sizes[next - 1].width() <= available + kFitTolerance;
+    line.spacing = (roomForOneMore || line.count < 2) ? itemSpacing
+                                                      : itemSpacing + (available - used) / (line.count - 1);
     return line;
 }
 
