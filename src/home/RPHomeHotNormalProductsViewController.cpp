@@ -74,12 +74,8 @@ void RPHomeHotNormalProductsViewController::productsArrived(const ProductPager::
 void RPHomeHotNormalProductsViewController::initCollectionView()
 {
     const double width = platform::screen::width();
-    m_collectionView =
-        productgrid::make(QRectF(10, kNavHeight, width - 20, platform::screen::height() - kNavHeight));
-    // The product grid's spacings, with its cards a little wider and no inset around them.
-    const auto layout = m_collectionView->collectionViewLayout();
-    layout->setSectionInset(platform::EdgeInsets{});
-    layout->setItemSize(itemSize());
+    m_collectionView = productgrid::makeEdgeToEdge(
+        QRectF(10, kNavHeight, width - 20, platform::screen::height() - kNavHeight), kCardTextHeight);
     m_collectionView->registerHeaderClass<RPHomeHotNormalProductsHead>(productgrid::kHeader);
     m_collectionView->setBackgroundColor(grey());
     const auto self = sharedAs<RPHomeHotNormalProductsViewController>();
