@@ -6,11 +6,11 @@
 
 #include "net/RPRequest.h"
 
+#include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HomeFreshScene.h"
 
-#include "home/HomeCartButton.h"
 #include "home/ProductGrid.h"
 #include "home/RPHomeFreshViewCollectionReusableView.h"
 
@@ -26,7 +26,7 @@ void RPHomeFreshViewController::viewDidLoad()
     initCollectView();
     setupRefresh();
     setUpCenterTitle(QStringLiteral("闪购专场"));
-    m_btn = homecart::addCartButton(*this, -1);
+    m_btn = barcart::addCartButton(*this, -1);
 }
 
 void RPHomeFreshViewController::viewWillAppear(bool animated)
@@ -81,7 +81,7 @@ void RPHomeFreshViewController::setupRefresh()
     }));
 }
 
-void RPHomeFreshViewController::rightBarItemPress(platform::Button *) { homecart::openCart(*this); }
+void RPHomeFreshViewController::rightBarItemPress(platform::Button *) { barcart::openCart(*this, 0); }
 
 int RPHomeFreshViewController::numberOfItems(platform::CollectionView &, int)
 {

@@ -14,10 +14,10 @@
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/UIColorHex.h"
 
+#include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/scenes/NetworkShopCarScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 #include "ui/shared/scenes/SearchShopScene.h"
 
@@ -445,14 +445,7 @@ QString RPHomeViewController::leftBarItemIcon() const { return QStringLiteral("�
 
 QString RPHomeViewController::centerImage() const { return QStringLiteral("如梵百货6.png"); }
 
-void RPHomeViewController::setUpRightBarItem()
-{
-    m_btn = platform::makeView<RPSHopDateButton>();
-    m_btn->initWithTime(-1);
-    m_btn->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
-    m_btn->setSuperVC(weak_from_this());
-    customNav->addSubview(m_btn);
-}
+void RPHomeViewController::setUpRightBarItem() { m_btn = barcart::addCartButton(*this, -1); }
 
 void RPHomeViewController::leftBarItemPress(platform::Button *)
 {
@@ -460,8 +453,4 @@ void RPHomeViewController::leftBarItemPress(platform::Button *)
     platform::AnalyticsReporter::shared().event(QStringLiteral("Edited_Tag"));
 }
 
-void RPHomeViewController::rightBarItemPress(platform::Button *)
-{
-    SceneOpener::push(*this, NetworkShopCarScene{0});
-    platform::AnalyticsReporter::shared().event(QStringLiteral("Main_shoppingcart"));
-}
+void RPHomeViewController::rightBarItemPress(platform::Button *) { barcart::openCart(*this, 0); }

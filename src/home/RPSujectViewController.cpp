@@ -7,11 +7,11 @@
 
 #include "ui/base/UIColorHex.h"
 
+#include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 
-#include "home/HomeCartButton.h"
 #include "home/ProductGrid.h"
 #include "home/RPSubjectHeadCollectionReusableView.h"
 
@@ -38,7 +38,7 @@ void RPSujectViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     startPaging(productgrid::install<RPSubjectHeadCollectionReusableView, RPSujectViewController>(*this, 10));
     view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
-    m_btn = homecart::addCartButton(*this, kShopTime);
+    m_btn = barcart::addCartButton(*this, kShopTime);
 }
 
 void RPSujectViewController::viewWillAppear(bool animated)
@@ -90,7 +90,7 @@ void RPSujectViewController::fillModel(const Value &reply)
     setUpCenterTitle(items.empty() ? Value().text() : model.title);
 }
 
-void RPSujectViewController::rightBarItemPress(platform::Button *) { homecart::openCart(*this); }
+void RPSujectViewController::rightBarItemPress(platform::Button *) { barcart::openCart(*this, 0); }
 
 std::shared_ptr<platform::ReusableView> RPSujectViewController::headerForSection(
     platform::CollectionView &collectionView, int section)

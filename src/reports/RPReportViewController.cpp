@@ -10,9 +10,9 @@
 
 #include "ui/base/RPBaseNavigationController.h"
 
+#include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/scenes/NetworkShopCarScene.h"
 #include "ui/shared/scenes/ReportDetailScene.h"
 #include "ui/shared/scenes/ReportProductScene.h"
 
@@ -134,19 +134,11 @@ void RPReportViewController::endLoading()
 
 void RPReportViewController::setUpRightBarItem()
 {
-    m_btn = platform::makeView<RPSHopDateButton>();
     // The hold time is not used by the button; the report tab has none of its own.
-    m_btn->initWithTime(-1);
-    m_btn->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
-    m_btn->setSuperVC(weak_from_this());
-    customNav->addSubview(m_btn);
+    m_btn = barcart::addCartButton(*this, -1);
 }
 
-void RPReportViewController::rightBarItemPress(platform::Button *)
-{
-    platform::AnalyticsReporter::shared().event(QStringLiteral("Main_shoppingcart"));
-    SceneOpener::push(*this, NetworkShopCarScene{kReportTab});
-}
+void RPReportViewController::rightBarItemPress(platform::Button *) { barcart::openCart(*this, kReportTab); }
 
 void RPReportViewController::reportTab(const platform::Notification &notification)
 {

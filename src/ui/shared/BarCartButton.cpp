@@ -1,4 +1,4 @@
-#include "home/HomeCartButton.h"
+#include "ui/shared/BarCartButton.h"
 
 #include "platform/services/AnalyticsReporter.h"
 
@@ -8,7 +8,7 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
-namespace homecart {
+namespace barcart {
 
 std::shared_ptr<RPSHopDateButton> addCartButton(RPBaseViewController &screen, qint64 holdTime)
 {
@@ -22,10 +22,10 @@ std::shared_ptr<RPSHopDateButton> addCartButton(RPBaseViewController &screen, qi
     return button;
 }
 
-void openCart(RPBaseViewController &screen)
+void openCart(RPBaseViewController &screen, qint64 backTab)
 {
     platform::AnalyticsReporter::shared().event(QStringLiteral("Main_shoppingcart"));
-    SceneOpener::push(screen, NetworkShopCarScene{0});
+    SceneOpener::push(screen, NetworkShopCarScene{backTab});
 }
 
-}  // namespace homecart
+}  // namespace barcart
