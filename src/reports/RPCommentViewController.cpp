@@ -26,8 +26,6 @@ using platform::View;
 
 namespace {
 
-const QString kCommentCell = QStringLiteral("commentCell");
-
 QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
 
 void record(const char *event) { platform::AnalyticsReporter::shared().event(QString::fromLatin1(event)); }
@@ -200,7 +198,7 @@ void RPCommentViewController::createTable()
     const auto footerView = View::make(QRectF(0, 0, w, 0));
     footerView->setBackgroundColor(css("#eeeeee"));
     commentTableView->setTableFooterView(footerView);
-    commentTableView->registerClass<RPProductCommentTableViewCell>(kCommentCell);
+    RPProductCommentTableViewCell::registerIn(*commentTableView);
     const std::weak_ptr<RPCommentViewController> weak = sharedAs<RPCommentViewController>();
     commentTableView->setRefreshHeader(platform::RefreshHeader::withAction([weak] {
         if (const auto screen = weak.lock()) screen->getCommentDtail();
@@ -352,15 +350,13 @@ int RPCommentViewController::numberOfRows(platform::TableView &, int)
 std::shared_ptr<platform::TableViewCell> RPCommentViewController::cellForRow(
     platform::TableView &tableView, const platform::IndexPath &indexPath)
 {
-    auto cell = std::dynamic_pointer_cast<RPProductCommentTableViewCell>(
-        tableView.dequeueReusableCell(kCommentCell, indexPath));
-    cell->initWithEntity(*entity->commentList[size_t(indexPath.row)]);
-    return cell;
+    return RPProductCommentTableViewCell::dequeue(tableView, indexPath,
+                                                  *entity->commentList[size_t(indexPath.row)]);
 }
 
 double RPCommentViewController::heightForRow(platform::TableView &, const platform::IndexPath &indexPath)
 {
-    return entity->commentList[size_t(indexPath.row)]->getCommentHeight() + 70;
+    return RPProductCommentTableViewCell::height(*entity->commentList[size_t(indexPath.row)]);
 }
 
 void RPCommentViewController::didSelectRow(platform::TableView &tableView,

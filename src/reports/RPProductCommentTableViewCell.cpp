@@ -13,6 +13,7 @@ using platform::Label;
 
 namespace {
 
+const QString kCell = QStringLiteral("commentCell");
 constexpr double kAvatarSide = 40;
 constexpr double kTextLeft = 65;
 constexpr double kNameTop = 19;
@@ -74,4 +75,24 @@ void RPProductCommentTableViewCell::setSelected(bool selected, bool animated)
 {
     TableViewCell::setSelected(selected, animated);
     setSelectionStyle(SelectionStyle::None);
+}
+
+void RPProductCommentTableViewCell::registerIn(platform::TableView &table)
+{
+    table.registerClass<RPProductCommentTableViewCell>(kCell);
+}
+
+std::shared_ptr<RPProductCommentTableViewCell> RPProductCommentTableViewCell::dequeue(
+    platform::TableView &table, const platform::IndexPath &indexPath,
+    const RPProductDetailCommentEntity &comment)
+{
+    auto cell =
+        std::dynamic_pointer_cast<RPProductCommentTableViewCell>(table.dequeueReusableCell(kCell, indexPath));
+    cell->initWithEntity(comment);
+    return cell;
+}
+
+double RPProductCommentTableViewCell::height(const RPProductDetailCommentEntity &comment)
+{
+    return comment.getCommentHeight() + 70;
 }

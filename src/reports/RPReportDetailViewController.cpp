@@ -13,6 +13,8 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
+#include "reports/RPProductCommentTableViewCell.h"
+
 using platform::Value;
 using platform::View;
 
@@ -182,10 +184,11 @@ int RPReportDetailViewController::numberOfRows(platform::TableView &, int)
 std::shared_ptr<platform::TableViewCell> RPReportDetailViewController::cellForRow(
     platform::TableView &tableView, const platform::IndexPath &indexPath)
 {
-    return commentCell(tableView, indexPath, *entity->commentList[size_t(indexPath.row)]);
+    return RPProductCommentTableViewCell::dequeue(tableView, indexPath,
+                                                  *entity->commentList[size_t(indexPath.row)]);
 }
 
 double RPReportDetailViewController::heightForRow(platform::TableView &, const platform::IndexPath &indexPath)
 {
-    return entity->commentList[size_t(indexPath.row)]->getCommentHeight() + 70;
+    return RPProductCommentTableViewCell::height(*entity->commentList[size_t(indexPath.row)]);
 }

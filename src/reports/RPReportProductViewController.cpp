@@ -12,6 +12,7 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
+#include "reports/RPProductCommentTableViewCell.h"
 #include "reports/RPReportProductTableViewCell.h"
 #include "reports/ReportText.h"
 
@@ -71,7 +72,8 @@ std::shared_ptr<platform::TableViewCell> RPReportProductViewController::cellForR
     platform::TableView &tableView, const platform::IndexPath &indexPath)
 {
     if (indexPath.section == CommentSection)
-        return commentCell(tableView, indexPath, *productComments[size_t(indexPath.row)]);
+        return RPProductCommentTableViewCell::dequeue(tableView, indexPath,
+                                                      *productComments[size_t(indexPath.row)]);
     auto cell = std::dynamic_pointer_cast<RPReportProductTableViewCell>(
         tableView.dequeueReusableCell(kProductCell, indexPath));
     cell->setRow(QString::number(indexPath.row + 1));
@@ -83,7 +85,7 @@ double RPReportProductViewController::heightForRow(platform::TableView &,
                                                    const platform::IndexPath &indexPath)
 {
     if (indexPath.section == CommentSection)
-        return productComments[size_t(indexPath.row)]->getCommentHeight() + 70;
+        return RPProductCommentTableViewCell::height(*productComments[size_t(indexPath.row)]);
     const double w = platform::screen::width();
     const double recommend =
         reporttext::height(products[size_t(indexPath.row)]->recommend, kDescriptionFontSize, w - 40);

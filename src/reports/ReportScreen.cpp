@@ -29,7 +29,6 @@ using platform::View;
 
 namespace {
 
-const QString kCommentCell = QStringLiteral("commentCell");
 const QString kShareTitle = QStringLiteral("分享");
 constexpr double kLabelFontSize = 15;
 
@@ -100,7 +99,7 @@ void ReportScreen::createTable()
     tableView->setShowsVerticalScrollIndicator(false);
     tableView->setShowsHorizontalScrollIndicator(false);
     tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    tableView->registerClass<RPProductCommentTableViewCell>(kCommentCell);
+    RPProductCommentTableViewCell::registerIn(*tableView);
     const std::weak_ptr<ReportScreen> weak = sharedAs<ReportScreen>();
     tableView->setRefreshFooter(platform::RefreshFooter::withAction([weak] {
         if (const auto screen = weak.lock()) screen->getMoreComment();
@@ -199,16 +198,6 @@ void ReportScreen::commentsArrived(const CommentPaging::Request &request, const 
     comments() = std::move(all);
     tableView->reloadData();
     page.empty() ? footer()->endRefreshingWithNoMoreData() : footer()->endRefreshing();
-}
-
-std::shared_ptr<platform::TableViewCell> ReportScreen::commentCell(
-    platform::TableView &table, const platform::IndexPath &indexPath,
-    const RPProductDetailCommentEntity &comment)
-{
-    auto cell = std::dynamic_pointer_cast<RPProductCommentTableViewCell>(
-        table.dequeueReusableCell(kCommentCell, indexPath));
-    cell->initWithEntity(comment);
-    return cell;
 }
 
 std::shared_ptr<View> ReportScreen::commentHeading(double top) const

@@ -104,10 +104,6 @@ protected:
 
     // A comment heading: the icon, "评论 (count)" and a rule, 40 points high at `top`.
     std::shared_ptr<platform::View> commentHeading(double top) const;
-    // The rows of comment `row` (comment rows are filled the same on both screens).
-    std::shared_ptr<platform::TableViewCell> commentCell(platform::TableView &tableView,
-                                                         const platform::IndexPath &indexPath,
-                                                         const RPProductDetailCommentEntity &comment);
     std::shared_ptr<platform::RefreshFooter> footer() const;
     // An alert with the server's message and "确认", which closes the screen too when `closes`.
     void refuse(const QString &message, bool closes);
