@@ -46,15 +46,11 @@ RPHotShopListViewController::RPHotShopListViewController()
 
 void RPHotShopListViewController::viewDidLoad()
 {
-    RPBaseViewController::viewDidLoad();
-    if (leftItem) {
-        // A wider back button, its arrow kept at the edge.
-        leftItem->setFrame(QRectF(0, 26, 60, 30));
-        leftItem->setContentEdgeInsets(platform::EdgeInsets{0, -20, 0, 0});
-    }
+    SearchScreen::viewDidLoad();
     view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
     getSearchShopNetWorkWithState(FirstPage);
     addSearchBox();
+    searchTF()->setText(m_inputs.placeholderStr);
     addGridAndPanel();
     addRefreshControls();
     const QRectF below(0, kNavHeight, platform::screen::width(), platform::screen::height() - kNavHeight);
@@ -66,16 +62,6 @@ void RPHotShopListViewController::viewDidLoad()
     platform::NotificationCenter::defaultCenter().addObserver(
         weak_from_this(), kReceiveTagName,
         [this](const platform::Notification &notification) { receiveTagName(notification); });
-}
-
-void RPHotShopListViewController::addSearchBox()
-{
-    m_searchBox.emplace(*customNav,
-                        std::weak_ptr<platform::TextFieldDelegate>(sharedAs<RPHotShopListViewController>()),
-                        [weak = weak_from_this(), this] {
-                            if (const auto screen = weak.lock()) canle();
-                        });
-    searchTF()->setText(m_inputs.placeholderStr);
 }
 
 void RPHotShopListViewController::addGridAndPanel()
@@ -224,19 +210,13 @@ void RPHotShopListViewController::receiveTagName(const platform::Notification &n
     searchAgain();
 }
 
-void RPHotShopListViewController::closeVCKey(bool close)
-{
-    if (close) searchTF()->resignFirstResponder();
-}
-
 void RPHotShopListViewController::changViewsState(bool editing)
 {
     if (editing) m_hotSearchVC->getSearchTagNetWorkWithState(0);
-    m_searchBox->setEditing(editing);
+    setSearchEditing(editing);
     m_hotSearchVC->view()->setHidden(!editing);
     m_hotShopListView->setHidden(editing);
     if (dataArr().empty()) m_promptView->setHidden(editing);
-    setInteractivePopEnabled(!editing);
 }
 
 void RPHotShopListViewController::canle()
@@ -247,12 +227,6 @@ void RPHotShopListViewController::canle()
         searchTF()->setPlaceholder(m_defTitleStr);
     }
     changViewsState(false);
-}
-
-void RPHotShopListViewController::setInteractivePopEnabled(bool enabled)
-{
-    if (platform::NavigationController *navigation = navigationController())
-        navigation->setInteractivePopEnabled(enabled);
 }
 
 void RPHotShopListViewController::didBeginEditing(platform::TextField &) { changViewsState(true); }

@@ -3,14 +3,11 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/TextFieldDelegate.h"
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/base/RPBaseViewController.h"
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
 
@@ -18,9 +15,8 @@
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/HotShopListScene.h"
 
-#include "search/RPHotSearchViewControllerDelegate.h"
 #include "search/RPHotShopListEntity.h"
-#include "search/SearchBox.h"
+#include "search/SearchScreen.h"
 
 class RPHotSearchViewController;
 class RPHotSopListView;
@@ -32,10 +28,7 @@ class RPHotSopListView;
 //
 // Only the answers for the keyword in force count: one for an earlier keyword, or for a list
 // reloaded since, is dropped. A failed page keeps the results shown and says why.
-class RPHotShopListViewController : public RPBaseViewController,
-                                    public SceneInputs<HotShopListScene>,
-                                    public platform::TextFieldDelegate,
-                                    public RPHotSearchViewControllerDelegate {
+class RPHotShopListViewController : public SearchScreen, public SceneInputs<HotShopListScene> {
 public:
     // The scene "RPHotShopListViewController" of the storyboard "Home".
     static void registerScene();
@@ -56,10 +49,9 @@ public:
     void itemWillShow(qint64 row);
     // A word tapped in a hot-search list: the new keyword.
     void receiveTagName(const platform::Notification &notification);
-    void closeVCKey(bool close) override;
     // Results (NO) or editing (YES) layout.
     void changViewsState(bool editing);
-    void canle();
+    void canle() override;
     // The back button.
     void leftBarItemPress(platform::Button *sender) override;
 
@@ -67,9 +59,6 @@ public:
     void didEndEditing(platform::TextField &field) override;
     bool shouldReturn(platform::TextField &field) override;
 
-    const std::shared_ptr<platform::View> &searchView() const { return m_searchBox->searchView(); }
-    const std::shared_ptr<platform::TextField> &searchTF() const { return m_searchBox->searchTF(); }
-    const std::shared_ptr<platform::Button> &canleBtn() const { return m_searchBox->canleBtn(); }
     const std::vector<std::shared_ptr<RPHotShopListEntity>> &dataArr() const
     {
         return m_paging.list.records();
@@ -90,17 +79,14 @@ private:
     // keyword in force.
     void searchAgain();
     void showResults();
-    void addSearchBox();
     void addGridAndPanel();
     void addRefreshControls();
-    void setInteractivePopEnabled(bool enabled);
 
     HotShopListScene m_inputs{{}};
     GridPaging<RPHotShopListEntity> m_paging;
     // The state of the page request under way: 1 shows the overlay and scrolls the first result up.
     int m_requestedState = 1;
     QString m_defTitleStr;
-    std::optional<SearchBox> m_searchBox;
     std::shared_ptr<RPHotSopListView> m_hotShopListView;
     std::shared_ptr<RPHotSearchViewController> m_hotSearchVC;
     std::shared_ptr<RPHUDView> m_hudView;

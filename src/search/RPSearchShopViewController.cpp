@@ -22,12 +22,7 @@ void RPSearchShopViewController::registerScene()
 
 void RPSearchShopViewController::viewDidLoad()
 {
-    RPBaseViewController::viewDidLoad();
-    if (leftItem) {
-        // A wider back button, its arrow kept at the edge.
-        leftItem->setFrame(QRectF(0, 26, 60, 30));
-        leftItem->setContentEdgeInsets(platform::EdgeInsets{0, -20, 0, 0});
-    }
+    SearchScreen::viewDidLoad();
     view()->setBackgroundColor(Qt::white);
     addMenus();
     addSearchTextFlield();
@@ -52,14 +47,7 @@ void RPSearchShopViewController::addMenus()
     view()->addSubview(m_menuDtailVC->view());
 }
 
-void RPSearchShopViewController::addSearchTextFlield()
-{
-    m_searchBox.emplace(*customNav,
-                        std::weak_ptr<platform::TextFieldDelegate>(sharedAs<RPSearchShopViewController>()),
-                        [weak = weak_from_this(), this] {
-                            if (const auto page = weak.lock()) canle();
-                        });
-}
+void RPSearchShopViewController::addSearchTextFlield() { addSearchBox(); }
 
 void RPSearchShopViewController::addOverlays()
 {
@@ -116,25 +104,13 @@ void RPSearchShopViewController::canle()
 
 void RPSearchShopViewController::changViewsState(bool editing)
 {
-    m_searchBox->setEditing(editing);
+    setSearchEditing(editing);
     m_hotSearchVC->view()->setHidden(!editing);
     m_shopMenuVC->view()->setHidden(editing);
     m_menuDtailVC->view()->setHidden(editing);
-    setInteractivePopEnabled(!editing);
-}
-
-void RPSearchShopViewController::closeVCKey(bool close)
-{
-    if (close) searchTF()->resignFirstResponder();
 }
 
 void RPSearchShopViewController::showFailure(const QString &message) { addMBHUDWithText(message); }
-
-void RPSearchShopViewController::setInteractivePopEnabled(bool enabled)
-{
-    if (platform::NavigationController *navigation = navigationController())
-        navigation->setInteractivePopEnabled(enabled);
-}
 
 void RPSearchShopViewController::didBeginEditing(platform::TextField &)
 {

@@ -3,17 +3,13 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextFieldDelegate.h"
 
-#include "ui/base/RPBaseViewController.h"
 #include "ui/base/RPHUDView.h"
 
-#include "search/RPHotSearchViewControllerDelegate.h"
-#include "search/SearchBox.h"
+#include "search/SearchScreen.h"
 
 class RPHotSearchViewController;
 class RPMenuDetailCollectionViewController;
@@ -24,9 +20,7 @@ class RPShopMenuViewController;
 // children of the chosen one in a grid beside them; a child opens the results of its catalog. While
 // the field is edited (the edit state) the browser gives way to the hot searches, whose words open
 // their results too, and to "取消". It takes no inputs.
-class RPSearchShopViewController : public RPBaseViewController,
-                                   public platform::TextFieldDelegate,
-                                   public RPHotSearchViewControllerDelegate {
+class RPSearchShopViewController : public SearchScreen {
 public:
     // The scene "RPSearchShopViewController" of the storyboard "Home".
     static void registerScene();
@@ -37,11 +31,9 @@ public:
     // The back button returns to the root of the stack.
     void leftBarItemPress(platform::Button *sender) override;
     // "取消": the keyboard goes down and the browser comes back.
-    void canle();
+    void canle() override;
     // Browse (NO) or edit (YES) state of the bar and the browser.
     void changViewsState(bool editing);
-    // The hot-search list asks for the keyboard to go down.
-    void closeVCKey(bool close) override;
     // A failed call's message, in a text overlay that goes after 1 s.
     void showFailure(const QString &message);
 
@@ -49,9 +41,6 @@ public:
     void didEndEditing(platform::TextField &) override;
     bool shouldReturn(platform::TextField &) override;
 
-    const std::shared_ptr<platform::View> &searchView() const { return m_searchBox->searchView(); }
-    const std::shared_ptr<platform::TextField> &searchTF() const { return m_searchBox->searchTF(); }
-    const std::shared_ptr<platform::Button> &canleBtn() const { return m_searchBox->canleBtn(); }
     QString searchStr() const { return m_searchStr; }
     const std::shared_ptr<RPShopMenuViewController> &shopMenuVC() const { return m_shopMenuVC; }
     const std::shared_ptr<RPMenuDetailCollectionViewController> &menuDtailVC() const { return m_menuDtailVC; }
@@ -64,9 +53,7 @@ private:
     void addMenus();
     void addSearchTextFlield();
     void addOverlays();
-    void setInteractivePopEnabled(bool enabled);
 
-    std::optional<SearchBox> m_searchBox;
     QString m_searchStr;
     std::shared_ptr<RPShopMenuViewController> m_shopMenuVC;
     std::shared_ptr<RPMenuDetailCollectionViewController> m_menuDtailVC;
