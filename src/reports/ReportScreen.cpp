@@ -150,7 +150,7 @@ void ReportScreen::detailArrived(const ResponseEnvelope &envelope)
     model.initWithDictonary(answer);
     praiseCount = model.praiseCount;
     isPraise = model.isPraised();
-    showPraiseState();
+    showPraise(reportpraise::shown(isPraise, Value(praiseCount).intValue()));
     // The newest comments replace those shown: the pages after them are to be had again.
     m_paging.restart();
     if (const auto more = footer()) more->resetNoMoreData();
@@ -281,9 +281,8 @@ std::shared_ptr<Button> ReportScreen::barButton(double left, const QString &imag
     return button;
 }
 
-void ReportScreen::showPraiseState()
+void ReportScreen::showPraise(const reportpraise::Look &look)
 {
-    const reportpraise::Look look = reportpraise::shown(isPraise, Value(praiseCount).intValue());
     zanBtn->setSelected(look.selected);
     praiseCountLabel->setText(look.text);
     praiseCountLabel->setTextColor(css(look.colour));
@@ -302,9 +301,7 @@ void ReportScreen::requestAddPraiseAndCancelPraisieWithType(Button &sender)
                                   const bool selected = !screen->zanBtn->isSelected();
                                   const reportpraise::Look look = reportpraise::afterChange(
                                       selected, screen->isPraise, Value(screen->praiseCount).intValue());
-                                  screen->zanBtn->setSelected(selected);
-                                  screen->praiseCountLabel->setText(look.text);
-                                  screen->praiseCountLabel->setTextColor(css(look.colour));
+                                  screen->showPraise(look);
                                   if (screen->m_preEntity) {
                                       screen->m_preEntity->isPraise =
                                           selected ? QStringLiteral("1") : QStringLiteral("0");

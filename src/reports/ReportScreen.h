@@ -19,6 +19,7 @@
 #include "reports/CommentPaging.h"
 #include "reports/RPReportBaseModel.h"
 #include "reports/RPReportDetailEntity.h"
+#include "reports/ReportPraise.h"
 
 namespace platform {
 class Button;
@@ -112,7 +113,7 @@ private:
     void requestDetail();
     void detailArrived(const ResponseEnvelope &envelope);
     void commentsArrived(const CommentPaging::Request &request, const ResponseEnvelope &envelope);
-    void showPraiseState();
+    void showPraise(const reportpraise::Look &look);
     void showCommentCount();
     void openShare();
     void openComments();
