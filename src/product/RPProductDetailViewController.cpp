@@ -7,9 +7,7 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/media/ImageLoader.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Animator.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
@@ -43,18 +41,6 @@ constexpr double kParameterRow = 40;
 constexpr std::size_t kShownReviews = 2;
 
 void event(const char *name) { platform::AnalyticsReporter::shared().event(QString::fromLatin1(name)); }
-
-// An untitled alert with `message`; its "确认" pops `screen`.
-void refuseAndLeave(const std::weak_ptr<RPBaseViewController> &screen, const QString &message)
-{
-    std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList(),
-                                          [screen](int) {
-                                              const auto shown = screen.lock();
-                                              if (shown && shown->navigationController())
-                                                  shown->navigationController()->popViewController(true);
-                                          })
-        ->show();
-}
 
 std::shared_ptr<platform::Button> likeButton(const QRectF &frame)
 {
@@ -139,7 +125,7 @@ void RPProductDetailViewController::detailArrived(const ResponseEnvelope &envelo
 {
     hideOverlay();
     if (!envelope.isSuccess()) {
-        refuseAndLeave(sharedAs<RPProductDetailViewController>(), envelope.result().text());
+        showRefusalAndLeave(envelope.result().text());
         return;
     }
     const Value &reply = envelope.dictionary();
@@ -147,7 +133,7 @@ void RPProductDetailViewController::detailArrived(const ResponseEnvelope &envelo
     fillProduct(reply);
     if (reply[QStringLiteral("productList")].array().empty()) {
         m_introduceView->setHidden(true);
-        refuseAndLeave(sharedAs<RPProductDetailViewController>(), QStringLiteral("产品已下架"));
+        showRefusalAndLeave(QStringLiteral("产品已下架"));
         return;
     }
     m_top = contentOffsetY();
@@ -473,7 +459,7 @@ void RPProductDetailViewController::likeClick(platform::Button &sender)
 void RPProductDetailViewController::praiseAnswered(const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
-        refuseAndLeave(sharedAs<RPProductDetailViewController>(), envelope.result().text());
+        showRefusalAndLeave(envelope.result().text());
         return;
     }
     for (const auto &button : {m_likeBtn, m_topView ? m_topView->likeBtn() : nullptr})
