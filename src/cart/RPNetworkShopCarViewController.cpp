@@ -303,12 +303,12 @@ bool RPNetworkShopCarViewController::isEditing() const { return m_editBtn && m_e
 void RPNetworkShopCarViewController::clickTableViewEdit()
 {
     m_editBtn->setSelected(!m_editBtn->isSelected());
-    m_isSelect = m_editBtn->isSelected();
     m_shopCarTableView->reloadData();
     if (!m_shopCarBottomView) return;
-    m_shopCarBottomView->cancelView->setHidden(!m_isSelect);
-    m_shopCarBottomView->strikeView->setHidden(m_isSelect);
-    if (m_isSelect) m_shopCarBottomView->deleteBtn->setSelected(m_model.allSelect);
+    const bool editing = isEditing();
+    m_shopCarBottomView->cancelView->setHidden(!editing);
+    m_shopCarBottomView->strikeView->setHidden(editing);
+    if (editing) m_shopCarBottomView->deleteBtn->setSelected(m_model.allSelect);
 }
 
 void RPNetworkShopCarViewController::selectedAllPay()
@@ -434,11 +434,12 @@ void RPNetworkShopCarViewController::configureLineRow(RPShopCarTableViewCell &ce
              cell.reduceView}) {
         part->setHidden(false);
     }
-    cell.editBtn->setHidden(m_isSelect);
-    cell.deleteBtn->setHidden(!m_isSelect);
-    cell.addView->setUserInteractionEnabled(!m_isSelect);
-    cell.reduceView->setUserInteractionEnabled(!m_isSelect);
-    if (m_isSelect) cell.showDelBtn(m_isSelect);
+    const bool editing = isEditing();
+    cell.editBtn->setHidden(editing);
+    cell.deleteBtn->setHidden(!editing);
+    cell.addView->setUserInteractionEnabled(!editing);
+    cell.reduceView->setUserInteractionEnabled(!editing);
+    if (editing) cell.showDelBtn(true);
 }
 
 double RPNetworkShopCarViewController::heightForRow(TableView &, const IndexPath &indexPath)

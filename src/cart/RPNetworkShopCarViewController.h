@@ -101,7 +101,8 @@ public:
     void scrollViewDidScroll(platform::ScrollView &scrollView) override;
 
     ShopCarModel &model() { return m_model; }
-    bool isSelect() const { return m_isSelect; }
+    // Edit mode: the delete panel is shown.
+    bool isSelect() const { return isEditing(); }
     const std::shared_ptr<platform::Button> &editBtn() const { return m_editBtn; }
     const std::shared_ptr<platform::Button> &pushBtn() const { return m_pushBtn; }
     const std::shared_ptr<RPHUDView> &hudView() const { return m_hudView; }
@@ -126,7 +127,6 @@ private:
     NetworkShopCarScene m_inputs{0};
     ShopCarModel m_model;
     platform::Value m_listDic;
-    bool m_isSelect = false;
     std::shared_ptr<platform::Button> m_editBtn;
     std::shared_ptr<platform::Button> m_pushBtn;
     std::shared_ptr<RPHUDView> m_hudView;
