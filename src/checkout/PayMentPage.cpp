@@ -1,7 +1,5 @@
 #include "checkout/PayMentPage.h"
 
-#include <cmath>
-
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -42,7 +40,7 @@ std::shared_ptr<Button> tapButton(const QRectF &frame, std::function<void()> act
 }
 
 // "￥12.50" of a yuan amount, to the fen.
-QString yuan(double amount) { return QStringLiteral("￥") + fen::toYuan(std::llround(amount * 100)); }
+QString yuan(double amount) { return QStringLiteral("￥") + fen::toYuan(fen::ofFloatYuan(amount)); }
 
 std::shared_ptr<Button> channelMark(const QRectF &frame)
 {

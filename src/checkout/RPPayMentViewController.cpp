@@ -1,10 +1,9 @@
 #include "checkout/RPPayMentViewController.h"
 
-#include <cmath>
-
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
+#include "ui/shared/Fen.h"
 #include "ui/shared/SceneOpener.h"
 
 #include "checkout/PayMentPage.h"
@@ -13,7 +12,6 @@
 using platform::Value;
 
 namespace {
-qint64 fenOf(double yuan) { return std::llround(yuan * 100); }
 double yuanOf(qint64 fen) { return double(fen) / 100; }
 }  // namespace
 
@@ -39,9 +37,9 @@ void RPPayMentViewController::takeInputs(const PayMentScene &inputs)
     setLines(inputs.productArray.isArray() ? inputs.productArray : Value(Value::Array{}));
     if (inputs.entity1) m_entity1 = std::make_shared<RPNetWorkShopCarEntity>(*inputs.entity1);
     CheckoutTotals totals = CheckoutPricing::ofLines(lines());
-    totals.payFen = fenOf(m_entity1->orderAllprice);
-    totals.postFen = fenOf(m_entity1->orderPostprice);
-    totals.plusFen = fenOf(m_entity1->orderPlusPrice);
+    totals.payFen = fen::ofFloatYuan(m_entity1->orderAllprice);
+    totals.postFen = fen::ofFloatYuan(m_entity1->orderPostprice);
+    totals.plusFen = fen::ofFloatYuan(m_entity1->orderPlusPrice);
     totals.plusDesc = m_entity1->plusDesc;
     totals.plusType = m_entity1->plusType;
     setTotals(totals);

@@ -36,8 +36,12 @@ QString toPlainYuan(qint64 fen)
 qint64 ofValue(const platform::Value &value)
 {
     if (const std::optional<qint64> exact = fromYuan(value.text())) return *exact;
-    // Beyond twelve digits of yuan no amount is meant; a fen count there would not fit.
-    const double yuan = value.doubleValue();
+    return ofFloatYuan(value.doubleValue());
+}
+
+qint64 ofFloatYuan(double yuan)
+{
+    // Beyond twelve digits of yuan a fen count would not fit.
     return std::isfinite(yuan) && std::abs(yuan) < 1e12 ? std::llround(yuan * 100) : 0;
 }
 

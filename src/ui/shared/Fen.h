@@ -22,6 +22,9 @@ QString toPlainYuan(qint64 fen);
 // the value's leading number rounded to the nearest fen ("-3.5" is -350, "12.5元" 1250); 0 for what has
 // no number (null, missing, "免运费").
 qint64 ofValue(const platform::Value &value);
+// The fen of an amount in yuan held as a float, to the nearest fen; 0 for what is not finite or is
+// beyond twelve digits of yuan, where no amount is meant.
+qint64 ofFloatYuan(double yuan);
 // The amount in yuan as a float, as the after-sale screens keep it; "%.2f" of it gives back the
 // amount for every amount below 100 000 yuan.
 float toFloatYuan(qint64 fen);
