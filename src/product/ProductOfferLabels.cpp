@@ -13,13 +13,13 @@ ProductOfferLabels::ProductOfferLabels(platform::View &host)
     reduceView->setCornerRadius(4);
     reduceView->setBorderWidth(0.5);
     reduceView->setBorderColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
-    reduceTag = productrowlook::label(QRectF(), 11, "#ffffff");
+    reduceTag = productrowlook::label(QRectF(), QString(), 11, "#ffffff");
     reduceTag->setClipsToBounds(true);
     reduceTag->setCornerRadius(4);
     reduceTag->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
     reduceTag->setText(QStringLiteral("满减"));
     reduceTag->setTextAlignment(platform::HorizontalAlignment::Center);
-    reduceLabel = productrowlook::label(QRectF(), 14, "#aaaaaa");
+    reduceLabel = productrowlook::label(QRectF(), QString(), 14, "#aaaaaa");
     reduceLabel->setText(QStringLiteral("满100减20"));
     reduceView->addSubview(reduceTag);
     reduceView->addSubview(reduceLabel);

@@ -19,11 +19,11 @@ ProductPriceLabels::ProductPriceLabels(platform::View &host)
 {
     const double width = platform::screen::width();
     const double stockWidth = (width - 20) / 2 - 10;
-    titleLbl = label(QRectF(10, 8, width - 5, 30), 18, "#333333");
-    priceLbl = label(QRectF(0, 38, width - 5, 20), kPriceFontSize, "#f84e4e");
-    basePriceLbl = label(QRectF(), kBasePriceFontSize, "#aaaaaa");
-    deleteView = productrowlook::line(QRectF(), "#aaaaaa");
-    tockNumLbl = label(QRectF(width - stockWidth - 10, 43, stockWidth, 20), 14, "#aaaaaa");
+    titleLbl = label(QRectF(10, 8, width - 5, 30), QString(), 18, "#333333");
+    priceLbl = label(QRectF(0, 38, width - 5, 20), QString(), kPriceFontSize, "#f84e4e");
+    basePriceLbl = label(QRectF(), QString(), kBasePriceFontSize, "#aaaaaa");
+    deleteView = productrowlook::filled(QRectF(), "#aaaaaa");
+    tockNumLbl = label(QRectF(width - stockWidth - 10, 43, stockWidth, 20), QString(), 14, "#aaaaaa");
     tockNumLbl->setTextAlignment(platform::HorizontalAlignment::Right);
     tockNumLbl->setHidden(true);
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{

@@ -49,7 +49,7 @@ RPProductDetailBottomView::RPProductDetailBottomView(const QRectF &frame) : View
     const double fifth = width / 5;
     const double height = frame.height();
     setBackgroundColor(Qt::white);
-    addSubview(productrowlook::line(QRectF(0, 0, width, 0.5), "#dddddd"));
+    addSubview(productrowlook::filled(QRectF(0, 0, width, 0.5), "#dddddd"));
 
     m_shopBtn = platform::makeView<RPTabBarBtn>(QRectF(0, 0.5, fifth, height));
     m_shopBtn->addAction([this](platform::Button &) { goToShop(); });
@@ -60,7 +60,8 @@ RPProductDetailBottomView::RPProductDetailBottomView(const QRectF &frame) : View
     addSubview(m_shopBtn);
 
     m_countLabel = productrowlook::label(
-        QRectF(m_shopBtn->width() - m_shopBtn->width() / 1.9, 3, kBadgeSide, kBadgeSide), 9, "#ffffff");
+        QRectF(m_shopBtn->width() - m_shopBtn->width() / 1.9, 3, kBadgeSide, kBadgeSide), QString(), 9,
+        "#ffffff");
     m_countLabel->setClipsToBounds(true);
     m_countLabel->setTextAlignment(platform::HorizontalAlignment::Center);
     m_countLabel->setCornerRadius(kBadgeSide / 2);

@@ -22,9 +22,9 @@ RPProductDetailSectionView::RPProductDetailSectionView(const QRectF &frame) : Vi
         addSubview(button);
         m_btns.push_back(std::move(button));
     }
-    m_lineView = productrowlook::line(QRectF(0, height - 0.5, width, 0.5), "#dddddd");
-    m_indicateView = productrowlook::line(QRectF(0, height - 3, half, 3), "#f84e4e");
-    m_verticalView = productrowlook::line(QRectF(half, 10, 0.5, height - 20), "#dddddd");
+    m_lineView = productrowlook::filled(QRectF(0, height - 0.5, width, 0.5), "#dddddd");
+    m_indicateView = productrowlook::filled(QRectF(0, height - 3, half, 3), "#f84e4e");
+    m_verticalView = productrowlook::filled(QRectF(half, 10, 0.5, height - 20), "#dddddd");
     addSubview(m_lineView);
     addSubview(m_indicateView);
     addSubview(m_verticalView);

@@ -26,8 +26,8 @@ void RPProductDetailSiftCommentTableViewCell::loadNib()
     const double width = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
     m_personImage = platform::makeView<platform::ImageView>(QRectF(8, 10, kAvatarSide, kAvatarSide));
-    m_personName = productrowlook::label(QRectF(68, 12, width - 180, 20), 14, "#333333");
-    m_creatTimeLbl = productrowlook::label(QRectF(width - 110, 12, 100, 20), 12, "#aaaaaa");
+    m_personName = productrowlook::label(QRectF(68, 12, width - 180, 20), QString(), 14, "#333333");
+    m_creatTimeLbl = productrowlook::label(QRectF(width - 110, 12, 100, 20), QString(), 12, "#aaaaaa");
     m_creatTimeLbl->setTextAlignment(platform::HorizontalAlignment::Right);
     contentView()->addSubview(m_personImage);
     contentView()->addSubview(m_personName);

@@ -64,7 +64,7 @@ RPProductDetailSiftTableViewCell::RPProductDetailSiftTableViewCell(Token, const 
     }
     m_buttons.front()->setSelected(true);
     addSubview(bar);
-    m_indicateView = productrowlook::line(QRectF(0, 42, third, 2), "#f84e4e");
+    m_indicateView = productrowlook::filled(QRectF(0, 42, third, 2), "#f84e4e");
     bar->addSubview(m_indicateView);
 
     const QRectF below(0, kBarHeight, width, frame.height() - kBarHeight);

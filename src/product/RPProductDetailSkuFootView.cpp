@@ -43,13 +43,13 @@ void RPProductDetailSkuFootView::loadNib()
     setFrame(QRectF(0, 0, width, kHeight));
     setBackgroundColor(Qt::white);
     const double top = (kHeight - kStepSide) / 2;
-    auto caption = productrowlook::label(QRectF(10, top, 100, kStepSide), 15, "#333333");
+    auto caption = productrowlook::label(QRectF(10, top, 100, kStepSide), QString(), 15, "#333333");
     caption->setText(QStringLiteral("购买数量"));
     addSubview(caption);
     m_reduceBtn =
         stepButton(QRectF(width - 20 - 2 * kStepSide - kNumberWidth, top, kStepSide, kStepSide), "-");
-    m_buyNumLbl =
-        productrowlook::label(QRectF(m_reduceBtn->right(), top, kNumberWidth, kStepSide), 15, "#333333");
+    m_buyNumLbl = productrowlook::label(QRectF(m_reduceBtn->right(), top, kNumberWidth, kStepSide), QString(),
+                                        15, "#333333");
     m_buyNumLbl->setTextAlignment(platform::HorizontalAlignment::Center);
     m_buyNumLbl->setText(QStringLiteral("1"));
     m_addBtn = stepButton(QRectF(m_buyNumLbl->right(), top, kStepSide, kStepSide), "+");
@@ -63,12 +63,12 @@ void RPProductDetailSkuFootView::loadNib()
 void RPProductDetailSkuFootView::awakeFromNib()
 {
     const double width = platform::screen::width();
-    addSubview(productrowlook::line(QRectF(10, 0.5, width - 20, 0.5), "#dddddd"));
+    addSubview(productrowlook::filled(QRectF(10, 0.5, width - 20, 0.5), "#dddddd"));
     for (const auto &part : {std::static_pointer_cast<platform::View>(m_reduceBtn),
                              std::static_pointer_cast<platform::View>(m_buyNumLbl),
                              std::static_pointer_cast<platform::View>(m_addBtn)})
         frameIt(*part);
-    addSubview(productrowlook::line(QRectF(10, height() - 5, width - 20, 0.5), "#dddddd"));
+    addSubview(productrowlook::filled(QRectF(10, height() - 5, width - 20, 0.5), "#dddddd"));
 }
 
 qint64 RPProductDetailSkuFootView::number() const { return platform::Value(m_buyNumLbl->text()).intValue(); }

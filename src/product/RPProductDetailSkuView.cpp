@@ -66,7 +66,7 @@ void RPProductDetailSkuView::initTopView()
     const double width = platform::screen::width();
     m_topView = platform::makeView<RPRPProductDetailSkuViewTopView>(
         QRectF(0, 0, width, RPRPProductDetailSkuViewTopView::kHeight));
-    m_topView->addSubview(productrowlook::line(QRectF(10, 119, width - 20, 0.5), "#dddddd"));
+    m_topView->addSubview(productrowlook::filled(QRectF(10, 119, width - 20, 0.5), "#dddddd"));
     m_topView->setProductPros(skuEntityContents);
     m_topView->initWithEntity(productDetailEntity);
     addSubview(m_topView);

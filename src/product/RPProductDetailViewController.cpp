@@ -254,7 +254,7 @@ void RPProductDetailViewController::buildBarPair()
     m_likeBtn->setImageEdgeInsets(platform::EdgeInsets{1, 1, 0, 0});
     m_likeBtn->setSelected(m_productEntity->isPraise != QLatin1String("0"));
     m_likeBtn->addAction(weak_from_this(), [this](platform::Button &sender) { likeClick(sender); });
-    m_barLine = productrowlook::line(QRectF(0, customNav->height() - 0.5, width, 0.5), "#dddddd");
+    m_barLine = productrowlook::filled(QRectF(0, customNav->height() - 0.5, width, 0.5), "#dddddd");
     customNav->addSubview(m_shareBtn);
     customNav->addSubview(m_likeBtn);
     customNav->addSubview(m_barLine);

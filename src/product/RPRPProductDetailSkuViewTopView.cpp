@@ -45,15 +45,15 @@ void RPRPProductDetailSkuViewTopView::loadNib()
 
 void RPRPProductDetailSkuViewTopView::awakeFromNib()
 {
-    m_basePriceLbl = productrowlook::label(QRectF(), 15, "#aaaaaa");
-    m_marketPrice = productrowlook::label(QRectF(kPriceLeft, 10, 0, 20), 17, "#f84e4e");
-    m_deleteView = productrowlook::line(QRectF(), "#aaaaaa");
+    m_basePriceLbl = productrowlook::label(QRectF(), QString(), 15, "#aaaaaa");
+    m_marketPrice = productrowlook::label(QRectF(kPriceLeft, 10, 0, 20), QString(), 17, "#f84e4e");
+    m_deleteView = productrowlook::filled(QRectF(), "#aaaaaa");
     addSubview(m_basePriceLbl);
     addSubview(m_marketPrice);
     addSubview(m_deleteView);
-    m_skuNumLbl = productrowlook::label(QRectF(), 15, "#aaaaaa");
-    m_unitLbl = productrowlook::label(QRectF(), 15, "#aaaaaa");
-    m_prosLbl = productrowlook::label(QRectF(), 13, "#aaaaaa");
+    m_skuNumLbl = productrowlook::label(QRectF(), QString(), 15, "#aaaaaa");
+    m_unitLbl = productrowlook::label(QRectF(), QString(), 15, "#aaaaaa");
+    m_prosLbl = productrowlook::label(QRectF(), QString(), 13, "#aaaaaa");
 }
 
 void RPRPProductDetailSkuViewTopView::setProductPros(

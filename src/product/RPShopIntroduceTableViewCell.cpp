@@ -22,12 +22,12 @@ void frameIt(platform::View &view)
 
 RPShopIntroduceTableViewCell::RPShopIntroduceTableViewCell(const QRectF &frame) : TableViewCell(frame)
 {
-    m_baseView = productrowlook::line(QRectF(), "#eeeeee");
+    m_baseView = productrowlook::filled(QRectF(), "#eeeeee");
     m_baseView->setCornerRadius(4);
     frameIt(*m_baseView);
     addSubview(m_baseView);
 
-    m_badge = productrowlook::line(QRectF(10, 0, 150, 40), "#ffffff");
+    m_badge = productrowlook::filled(QRectF(10, 0, 150, 40), "#ffffff");
     m_badge->setClipsToBounds(true);
     m_badge->setCornerRadius(20);
     frameIt(*m_badge);
@@ -38,7 +38,7 @@ RPShopIntroduceTableViewCell::RPShopIntroduceTableViewCell(const QRectF &frame) 
     logo->setCornerRadius(18);
     frameIt(*logo);
     m_badge->addSubview(logo);
-    auto title = productrowlook::label(QRectF(47, 0, 120, 40), 16, "#333333");
+    auto title = productrowlook::label(QRectF(47, 0, 120, 40), QString(), 16, "#333333");
     title->setText(QStringLiteral("如梵君告诉你"));
     m_badge->addSubview(title);
 
@@ -48,7 +48,7 @@ RPShopIntroduceTableViewCell::RPShopIntroduceTableViewCell(const QRectF &frame) 
     m_introduceTV->setTextColor(css("#555555"));
     m_baseView->addSubview(m_introduceTV);
 
-    m_lineView = productrowlook::line(QRectF(), "#eeeeee");
+    m_lineView = productrowlook::filled(QRectF(), "#eeeeee");
     m_lineView->setHidden(true);
     addSubview(m_lineView);
 }

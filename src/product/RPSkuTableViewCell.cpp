@@ -22,7 +22,7 @@ void RPSkuTableViewCell::initWithEnity(const std::shared_ptr<RPProductDetailSkuE
     // Laid out anew on every fill: a reused row shows its new property's chips only.
     contentView()->removeAllSubviews();
     m_chips.clear();
-    m_nameLabel = productrowlook::label(QRectF(10, 5, width - 20, 25), 15, "#333333");
+    m_nameLabel = productrowlook::label(QRectF(10, 5, width - 20, 25), QString(), 15, "#333333");
     m_nameLabel->setText(entity->proName);
     contentView()->addSubview(m_nameLabel);
 
