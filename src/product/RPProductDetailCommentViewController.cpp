@@ -63,21 +63,21 @@ void RPProductDetailCommentViewController::viewDidLoad()
 
 void RPProductDetailCommentViewController::getCommentNewWorkWithState(int state)
 {
-    if (const auto request = m_pager.index() == 1 ? m_pager.reload() : m_pager.nextPage())
-        send(*request, state);
+    ProductPager &pager = m_comments.pager;
+    if (const auto request = pager.index() == 1 ? pager.reload() : pager.nextPage()) send(*request, state);
 }
 
 void RPProductDetailCommentViewController::down()
 {
-    send(m_pager.reload(), 0);
+    send(m_comments.pager.reload(), 0);
     if (const auto header = m_commentTableView->refreshHeader()) header->endRefreshing();
 }
 
 void RPProductDetailCommentViewController::up()
 {
-    if (const auto request = m_pager.nextPage()) send(*request, 1);
+    if (const auto request = m_comments.pager.nextPage()) send(*request, 1);
     if (const auto loadMore = footer()) {
-        m_pager.isFinished() ? loadMore->endRefreshingWithNoMoreData() : loadMore->endRefreshing();
+        m_comments.pager.isFinished() ? loadMore->endRefreshingWithNoMoreData() : loadMore->endRefreshing();
     }
 }
 
@@ -96,25 +96,19 @@ void RPProductDetailCommentViewController::pageArrived(const ProductPager::Reque
 {
     if (m_hudView) m_hudView->setHidden(true);
     if (!envelope.isSuccess()) {
-        if (m_pager.pageFailed(request)) showRefusal(envelope.result().text());
+        if (m_comments.pager.pageFailed(request)) showRefusal(envelope.result().text());
         return;
     }
     auto records = recordsWithArray<RPProductDetailCommentEntity>(envelope[QStringLiteral("result")]);
     const auto loadMore = footer();
-    switch (m_pager.pageArrived(request, qint64(records.size()))) {
+    switch (m_comments.pageArrived(request, std::move(records))) {
         case ProductPager::Outcome::Dropped:
             return;
         case ProductPager::Outcome::Replace:
-            m_commentArr = std::move(records);
-            if (loadMore) loadMore->resetNoMoreData();
-            break;
         case ProductPager::Outcome::Append:
-            m_commentArr.insert(m_commentArr.end(), records.begin(), records.end());
             if (loadMore) loadMore->resetNoMoreData();
             break;
         case ProductPager::Outcome::End:
-            // An empty first page empties the list too.
-            if (request.page == 1) m_commentArr.clear();
             if (loadMore) loadMore->endRefreshingWithNoMoreData();
             break;
     }
@@ -126,14 +120,14 @@ std::shared_ptr<platform::RefreshFooter> RPProductDetailCommentViewController::f
     return m_commentTableView ? m_commentTableView->refreshFooter() : nullptr;
 }
 
-int RPProductDetailCommentViewController::numberOfSections(TableView &) { return int(m_commentArr.size()); }
+int RPProductDetailCommentViewController::numberOfSections(TableView &) { return int(m_comments.count()); }
 
 int RPProductDetailCommentViewController::numberOfRows(TableView &, int) { return 2; }
 
 std::shared_ptr<platform::TableViewCell> RPProductDetailCommentViewController::cellForRow(
     TableView &tableView, const IndexPath &indexPath)
 {
-    const RPProductDetailCommentEntity &review = *m_commentArr[size_t(indexPath.section)];
+    const RPProductDetailCommentEntity &review = *commentArr()[size_t(indexPath.section)];
     if (indexPath.row == 0) {
         auto cell = std::dynamic_pointer_cast<RPNewProductCommentCell>(
             tableView.dequeueReusableCell(kReviewCell, indexPath));
@@ -148,7 +142,7 @@ std::shared_ptr<platform::TableViewCell> RPProductDetailCommentViewController::c
 
 double RPProductDetailCommentViewController::heightForRow(TableView &, const IndexPath &indexPath)
 {
-    const RPProductDetailCommentEntity &review = *m_commentArr[size_t(indexPath.section)];
+    const RPProductDetailCommentEntity &review = *commentArr()[size_t(indexPath.section)];
     if (indexPath.row == 0) return review.getCommentHeight() + kReviewExtra;
     return review.imageUrlArray ? RPProductCommentImageCell::rowHeight() : 0;
 }

@@ -11,7 +11,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/PagedRecords.h"
 #include "ui/shared/RPProductDetailCommentEntity.h"
 
 class RPHUDView;
@@ -45,10 +45,10 @@ public:
 
     const std::vector<std::shared_ptr<RPProductDetailCommentEntity>> &commentArr() const
     {
-        return m_commentArr;
+        return m_comments.records();
     }
     // The page the next request asks for.
-    qint64 currentPage() const { return m_pager.index(); }
+    qint64 currentPage() const { return m_comments.pager.index(); }
     const std::shared_ptr<platform::TableView> &commentTableView() const { return m_commentTableView; }
     const std::shared_ptr<RPHUDView> &hudView() const { return m_hudView; }
 
@@ -58,8 +58,7 @@ private:
     std::shared_ptr<platform::RefreshFooter> footer() const;
 
     QString m_productId;
-    std::vector<std::shared_ptr<RPProductDetailCommentEntity>> m_commentArr;
-    ProductPager m_pager;
+    PagedRecords<RPProductDetailCommentEntity> m_comments;
     std::shared_ptr<platform::View> m_baseView;
     std::shared_ptr<platform::TableView> m_commentTableView;
     std::shared_ptr<RPHUDView> m_hudView;
