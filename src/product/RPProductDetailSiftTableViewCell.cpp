@@ -93,7 +93,6 @@ std::shared_ptr<TableView> RPProductDetailSiftTableViewCell::makeList(int tag)
 void RPProductDetailSiftTableViewCell::initWithEntity(
     const std::shared_ptr<RPProductDetailSiftEntity> &entity, int)
 {
-    m_isRefresh = true;
     m_entity = entity;
     m_index = entity->commentsArr.empty() ? 1 : 2;
     loadDescription();
@@ -146,7 +145,9 @@ void RPProductDetailSiftTableViewCell::doneAction(platform::Button &sender)
 const std::vector<std::shared_ptr<RPProductDetailCommentEntity>> &RPProductDetailSiftTableViewCell::reviews()
     const
 {
-    return m_isRefresh && m_entity ? m_entity->commentsArr : m_comments;
+    // Before a product arrives there are no reviews to list.
+    static const std::vector<std::shared_ptr<RPProductDetailCommentEntity>> none;
+    return m_entity ? m_entity->commentsArr : none;
 }
 
 int RPProductDetailSiftTableViewCell::numberOfRows(TableView &tableView, int)

@@ -80,8 +80,6 @@ private:
     std::shared_ptr<platform::TableView> m_productPramTV;
     std::shared_ptr<platform::TableView> m_commentTV;
     qint64 m_index = 1;
-    bool m_isRefresh = false;
     bool m_loading = false;
-    std::vector<std::shared_ptr<RPProductDetailCommentEntity>> m_comments;
     double m_documentHeight = 0;
 };
