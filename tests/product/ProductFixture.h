@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QFile>
-#include <QStringList>
-
 #include <memory>
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
-#include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
+#include "support/AnalyticsLog.h"
 #include "support/ScreenTestBase.h"
 
 // The product screens against the test store, at 375 × 667 with the fixed text metrics unless a test
@@ -71,20 +68,6 @@ protected:
         const bool settled = waitForReplies();
         window().layoutIfNeeded();
         return settled;
-    }
-
-    // The events told to the analytics reporter so far, oldest first.
-    static QStringList analyticsEvents()
-    {
-        QFile log(platform::AnalyticsReporter::logFilePath());
-        QStringList names;
-        if (!log.open(QIODevice::ReadOnly)) return names;
-        for (const QByteArray &line : log.readAll().split('\n')) {
-            const auto entry = Value::fromJson(line);
-            if (entry && (*entry)[QStringLiteral("kind")].text() == QLatin1String("event"))
-                names.append((*entry)[QStringLiteral("name")].text());
-        }
-        return names;
     }
 
     static void storeLogin(const QString &userId, const QString &token)

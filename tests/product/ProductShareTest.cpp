@@ -34,7 +34,7 @@ TEST_F(ProductShareTest, ThePanelSharesTheProductsTitleLinkTextAndPicture)
     EXPECT_EQ(panel().shareUrl, platform::Settings::current().hosts.webSite + "/item/0/1001");
     EXPECT_EQ(panel().shareContent, "经典版型不挑身材");
     EXPECT_EQ(panel().shareImageData, pictureBytes(Qt::red));
-    EXPECT_TRUE(analyticsEvents().contains("Product_Share"));
+    EXPECT_TRUE(recordedAnalytics().contains("Product_Share"));
 
     panel().shareAction(
         *std::dynamic_pointer_cast<platform::Button>(panel().viewWithTag(3)->weak_from_this().lock()));

@@ -196,7 +196,7 @@ TEST_F(SkuChooserTest, TheStepperStaysBetweenOneAndTheLimitAndCountsEveryTap)
     stepper().addBtn()->sendActions();
     stepper().addBtn()->sendActions();
     EXPECT_EQ(stepper().buyNumLbl()->text(), "2");
-    EXPECT_EQ(analyticsEvents().filter(QRegularExpression("^count")),
+    EXPECT_EQ(recordedAnalytics().filter(QRegularExpression("^count")),
               (QStringList{"countDown", "countUp", "countUp"}));
 }
 
@@ -270,7 +270,7 @@ TEST_F(SkuChooserTest, AddingAsksForEveryPropertyThenPostsTheLineAndUpdatesTheBa
     EXPECT_EQ(overlaysOn(*detail->view()).back()->labelText(), "添加购物车成功");
     EXPECT_EQ(detail->bottomView()->countLabel()->text(), "4");
     EXPECT_EQ(requestCount("/product/detail/v3"), 1) << "cartStatus 0 reloads nothing";
-    EXPECT_EQ(analyticsEvents().filter(QRegularExpression("^AddToShoppingCar")),
+    EXPECT_EQ(recordedAnalytics().filter(QRegularExpression("^AddToShoppingCar")),
               (QStringList{"AddToShoppingCar", "AddToShoppingCar_yes", "AddToShoppingCar_yes"}));
 }
 
