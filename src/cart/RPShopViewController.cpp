@@ -16,6 +16,7 @@
 #include "ui/shared/CartFile.h"
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/SessionGate.h"
 #include "ui/shared/scenes/ShopSureScene.h"
@@ -254,7 +255,7 @@ void RPShopViewController::clockArrived(const ResponseEnvelope &envelope)
         showRefusal(envelope.result().text());
         return;
     }
-    const double now = double(envelope[QStringLiteral("currentTime")].intValue()) / 1000;
+    const double now = recordfields::secondsFromMilliseconds(envelope[QStringLiteral("currentTime")]);
     for (const auto &line : m_products) {
         if (now > double(line->flashEndTime) && line->isFlashStr == QLatin1String("1")) {
             m_promptStr = line->title + m_promptStr;
