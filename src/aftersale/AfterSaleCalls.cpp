@@ -46,18 +46,6 @@ QString textProblem(const QString &text, const QString &emptyMessage)
     return {};
 }
 
-void alertThenLeave(platform::ViewController &screen, const QString &message)
-{
-    auto alert =
-        std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList());
-    alert->setCompletion([weak = screen.weak_from_this()](int) {
-        const auto shown = weak.lock();
-        platform::NavigationController *navigation = shown ? shown->navigationController() : nullptr;
-        if (navigation && navigation->topViewController() == shown) navigation->popViewController(true);
-    });
-    alert->show();
-}
-
 void sendApplication(platform::ViewController &screen, const Value &fields, const QList<QByteArray> &photos,
                      std::function<void(bool applied)> answered)
 {

@@ -29,9 +29,6 @@ platform::Value caseParameters();
 // "字符要小于200" for one longer than kMaxTextLength; empty when it can. Blanks count as text.
 QString textProblem(const QString &text, const QString &emptyMessage);
 
-// An alert with `message` (a refusal of the store, a success) whose "确认" closes `screen`.
-void alertThenLeave(platform::ViewController &screen, const QString &message);
-
 // Sends an application to /payback/apply (its fields as form fields, the photos as JPEG parts under
 // "files"). A success is answered by the alert "申请成功", whose "确认" takes `screen`'s navigation stack
 // back to its first screen above the root; a refusal by an alert with the store's message. `answered`

@@ -63,7 +63,7 @@ void RPAfterSaleCompleteViewController::viewDidLoad()
 void RPAfterSaleCompleteViewController::detailArrived(const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
-        aftersalecalls::alertThenLeave(*this, envelope.result().text());
+        showRefusalAndLeave(envelope.result().text());
         return;
     }
     model = std::make_shared<RPAfterSaleFinishModel>();

@@ -130,7 +130,7 @@ void RPAfterSaleDetailViewController::requestSteps()
 void RPAfterSaleDetailViewController::stepsArrived(const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
-        aftersalecalls::alertThenLeave(*this, envelope.result().text());
+        showRefusalAndLeave(envelope.result().text());
         return;
     }
     const Value &result = envelope.result();

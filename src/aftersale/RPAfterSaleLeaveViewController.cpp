@@ -96,6 +96,7 @@ void RPAfterSaleLeaveViewController::doneAction()
                 showRefusal(envelope.result().text());
                 return;
             }
-            aftersalecalls::alertThenLeave(*self, QStringLiteral("留言成功"));
+            // The same one-button alert that leaves the screen, with the good news.
+            self->showRefusalAndLeave(QStringLiteral("留言成功"));
         });
 }

@@ -78,7 +78,7 @@ void RPShopAfterServiceViewController::pageArrived(quint64 generation, qint64 pa
 {
     if (generation != m_generation) return;
     if (!envelope.isSuccess()) {
-        aftersalecalls::alertThenLeave(*this, envelope.result().text());
+        showRefusalAndLeave(envelope.result().text());
         return;
     }
     if (page == 1) productArray.clear();
