@@ -154,10 +154,7 @@ void RPMyIndentDetailsViewController::getIndentDetailsNetWorkDataWith(bool cover
 void RPMyIndentDetailsViewController::detailArrived(const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
-        alert(QString(), envelope.result().text(), [weak = weak_from_this()](int) {
-            const auto self = weak.lock();
-            if (self && self->navigationController()) self->navigationController()->popViewController(true);
-        });
+        showRefusalAndLeave(envelope.result().text());
         return;
     }
     typeID = envelope[QStringLiteral("orderType")].intValue();

@@ -1,7 +1,6 @@
 #include "orders/RPWaitConsigneeViewController.h"
 
 #include "platform/ui/AlertView.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
 #include "net/RPRequest.h"
@@ -48,14 +47,7 @@ void RPWaitConsigneeViewController::viewWillAppear(bool animated)
 
 void RPWaitConsigneeViewController::pageRefused(const ResponseEnvelope &envelope)
 {
-    const auto alert =
-        std::make_shared<platform::AlertView>(QString(), envelope.result().text(), QStringLiteral("确认"),
-                                              QStringList(), [weak = weak_from_this()](int) {
-                                                  const auto self = weak.lock();
-                                                  if (self && self->navigationController())
-                                                      self->navigationController()->popViewController(true);
-                                              });
-    alert->show();
+    showRefusalAndLeave(envelope.result().text());
 }
 
 void RPWaitConsigneeViewController::pageArrived(ProductPager::Outcome outcome, const Value &items)
