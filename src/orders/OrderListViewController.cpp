@@ -1,5 +1,6 @@
 #include "orders/OrderListViewController.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/TableView.h"
 
@@ -7,6 +8,7 @@
 
 #include "ui/base/RPHUDView.h"
 
+#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/RPEmptyImageView.h"
 
 #include "orders/OrderCalls.h"
@@ -47,6 +49,18 @@ void OrderListViewController::coverWhileLoading(const QColor &background)
     hudView = RPHUDView::initWithFrame(belowBar());
     hudView->setBackgroundColor(background);
     view()->addSubview(hudView);
+}
+
+std::shared_ptr<platform::Button> OrderListViewController::addBarLink(const QString &title)
+{
+    auto link = platform::makeView<platform::Button>(QRectF(customNav->width() - 80, 30, 80, 30));
+    link->setTitle(title);
+    link->setTitleFont(platform::Font::system(15));
+    link->setTitleColor(orderlook::css("#333333"));
+    link->setTitleColor(orderlook::css("#333333"), platform::ControlState::Selected);
+    link->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
+    customNav->addSubview(link);
+    return link;
 }
 
 std::shared_ptr<platform::RefreshFooter> OrderListViewController::footer() const

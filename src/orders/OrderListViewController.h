@@ -16,6 +16,7 @@ class RPHUDView;
 class ResponseEnvelope;
 
 namespace platform {
+class Button;
 class RefreshFooter;
 class TableView;
 }  // namespace platform
@@ -65,6 +66,8 @@ protected:
     std::shared_ptr<platform::TableView> makeTable(const QColor &background);
     // A new loading cover below the bar, in place of the one before.
     void coverWhileLoading(const QColor &background);
+    // The text button at the right of the bar that leads to a neighbouring list (rightBarItemPress).
+    std::shared_ptr<platform::Button> addBarLink(const QString &title);
     std::shared_ptr<platform::RefreshFooter> footer() const;
 
 private:

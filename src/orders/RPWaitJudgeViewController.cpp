@@ -1,6 +1,5 @@
 #include "orders/RPWaitJudgeViewController.h"
 
-#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
 #include "ui/shared/OrderRowLook.h"
@@ -21,13 +20,7 @@ void RPWaitJudgeViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     view()->setBackgroundColor(orderlook::css("#eeeeee"));
     setUpCenterTitle(QStringLiteral("待评价"));
-    rightBtn = platform::makeView<platform::Button>(QRectF(customNav->width() - 80, 30, 80, 30));
-    rightBtn->setTitle(QStringLiteral("已评价的"));
-    rightBtn->setTitleFont(platform::Font::system(15));
-    rightBtn->setTitleColor(orderlook::css("#333333"));
-    rightBtn->setTitleColor(orderlook::css("#333333"), platform::ControlState::Selected);
-    rightBtn->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
-    customNav->addSubview(rightBtn);
+    rightBtn = addBarLink(QStringLiteral("已评价的"));
 }
 
 void RPWaitJudgeViewController::viewWillAppear(bool animated)

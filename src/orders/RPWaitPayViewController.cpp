@@ -1,6 +1,5 @@
 #include "orders/RPWaitPayViewController.h"
 
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
@@ -24,15 +23,8 @@ void RPWaitPayViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     view()->setBackgroundColor(orderlook::css("#eeeeee"));
     setUpCenterTitle(QStringLiteral("待支付"));
-    const double barWidth = customNav->width();
-    rightBtn = platform::makeView<platform::Button>(QRectF(barWidth - 80, 30, 80, 30));
-    rightBtn->setTitle(QStringLiteral("失效订单"));
-    rightBtn->setTitleFont(platform::Font::system(15));
-    rightBtn->setTitleColor(orderlook::css("#333333"));
-    rightBtn->setTitleColor(orderlook::css("#333333"), platform::ControlState::Selected);
-    rightBtn->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
-    customNav->addSubview(rightBtn);
-    loseConutLabel = orderlook::label(QRectF(barWidth - 19, 30, 16, 16), 10, "#ffffff",
+    rightBtn = addBarLink(QStringLiteral("失效订单"));
+    loseConutLabel = orderlook::label(QRectF(customNav->width() - 19, 30, 16, 16), 10, "#ffffff",
                                       platform::HorizontalAlignment::Center);
     loseConutLabel->setCornerRadius(8);
     loseConutLabel->setClipsToBounds(true);
