@@ -141,9 +141,8 @@ void RPAfterSaleDetailViewController::stepsArrived(const ResponseEnvelope &envel
         btn->setHidden(true);
         btn1->setFrame(QRectF(0, 0, w, kBarHeight));
     }
-    picArray.clear();
-    for (const Value &address : result[QStringLiteral("imageUrls")].array())
-        picArray.push_back(asSent(address));
+    const QStringList pictures = recordfields::listAsSent(result[QStringLiteral("imageUrls")]);
+    picArray.assign(pictures.begin(), pictures.end());
     const bool finished = result[QStringLiteral("isFinish")].intValue() != 0;
     backView->setHidden(finished);
     if (finished) tableView->setFrame(QRectF(0, kNavHeight, w, platform::screen::height() - kNavHeight));

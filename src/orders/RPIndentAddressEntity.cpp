@@ -2,28 +2,29 @@
 
 #include "ui/shared/RecordFields.h"
 
+using recordfields::asSent;
+
 RPIndentAddressEntity RPIndentAddressEntity::indentAddressEntityWithDic(const platform::Value &dic)
 {
-    const auto text = [&dic](const char *key) { return recordfields::asSent(dic[QLatin1String(key)]); };
     RPIndentAddressEntity address;
-    address.mobilephone = text("mobilephone");
-    address.addressId = text("addressId");
-    address.province = text("province");
-    address.city = text("city");
-    address.district = text("district");
-    address.addresss = text("addresss");
-    address.createTime = text("createTime");
-    address.currentPage = text("currentPage");
-    address.descriptions = text("description");
-    address.isDefault = text("isDefault");
-    address.isDeleted = text("isDeleted");
-    address.number = text("number");
-    address.offset = text("offset");
-    address.orderby = text("orderby");
-    address.postCode = text("postCode");
-    address.telephone = text("telephone");
-    address.updateTime = text("updateTime");
-    address.userId = text("userId");
-    address.userName = text("userName");
+    address.mobilephone = asSent(dic, "mobilephone");
+    address.addressId = asSent(dic, "addressId");
+    address.province = asSent(dic, "province");
+    address.city = asSent(dic, "city");
+    address.district = asSent(dic, "district");
+    address.addresss = asSent(dic, "addresss");
+    address.createTime = asSent(dic, "createTime");
+    address.currentPage = asSent(dic, "currentPage");
+    address.descriptions = asSent(dic, "description");
+    address.isDefault = asSent(dic, "isDefault");
+    address.isDeleted = asSent(dic, "isDeleted");
+    address.number = asSent(dic, "number");
+    address.offset = asSent(dic, "offset");
+    address.orderby = asSent(dic, "orderby");
+    address.postCode = asSent(dic, "postCode");
+    address.telephone = asSent(dic, "telephone");
+    address.updateTime = asSent(dic, "updateTime");
+    address.userId = asSent(dic, "userId");
+    address.userName = asSent(dic, "userName");
     return address;
 }

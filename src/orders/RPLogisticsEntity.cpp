@@ -2,8 +2,9 @@
 
 #include "ui/shared/RecordFields.h"
 
+using recordfields::asSent;
+
 RPLogisticsEntity RPLogisticsEntity::logEntityWithDic(const platform::Value &dic)
 {
-    const auto text = [&dic](const char *key) { return recordfields::asSent(dic[QLatin1String(key)]); };
-    return {text("context"), text("location"), text("time"), text("message")};
+    return {asSent(dic, "context"), asSent(dic, "location"), asSent(dic, "time"), asSent(dic, "message")};
 }

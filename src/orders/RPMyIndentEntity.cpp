@@ -4,6 +4,7 @@
 #include "ui/shared/RecordFields.h"
 
 using platform::Value;
+using recordfields::asSent;
 
 QString RPMyIndentEntity::typeNameFor(qint64 orderType)
 {
@@ -22,38 +23,36 @@ QString RPMyIndentEntity::shownOrderSn(const QString &orderSn)
 
 RPMyIndentEntity RPMyIndentEntity::myIndentEntityWithDic(const Value &dic)
 {
-    const auto text = [&dic](const char *key) { return recordfields::asSent(dic[QLatin1String(key)]); };
     RPMyIndentEntity entry;
-    entry.mobilephone = text("mobilephone");
-    entry.payType = text("payType");
-    entry.createTime = text("createTime");
-    entry.orderSn = text("orderSn");
-    entry.imageUrl = text("imageUrl");
-    entry.productId = text("productId");
-    entry.title = text("title");
-    entry.tmsCode = text("tmsCode");
-    entry.tmsCom = text("tmsCom");
-    entry.number = text("number");
-    entry.updateTime = text("updateTime");
-    entry.price = text("allPrice");
+    entry.mobilephone = asSent(dic, "mobilephone");
+    entry.payType = asSent(dic, "payType");
+    entry.createTime = asSent(dic, "createTime");
+    entry.orderSn = asSent(dic, "orderSn");
+    entry.imageUrl = asSent(dic, "imageUrl");
+    entry.productId = asSent(dic, "productId");
+    entry.title = asSent(dic, "title");
+    entry.tmsCode = asSent(dic, "tmsCode");
+    entry.tmsCom = asSent(dic, "tmsCom");
+    entry.number = asSent(dic, "number");
+    entry.updateTime = asSent(dic, "updateTime");
+    entry.price = asSent(dic, "allPrice");
     entry.orderType = dic[QStringLiteral("orderType")].intValue();
-    entry.orderId = text("orderId");
-    entry.addressId = text("addressId");
+    entry.orderId = asSent(dic, "orderId");
+    entry.addressId = asSent(dic, "addressId");
     entry.allPricet = fen::ofValue(dic[QStringLiteral("allPrice")]);
     entry.postPrice = fen::ofValue(dic[QStringLiteral("postPrice")]);
     entry.typeName = typeNameFor(entry.orderType);
     entry.isFlash = dic[QStringLiteral("isFlash")].intValue() != 0;
-    for (const Value &picture : dic[QStringLiteral("imageUrlArray")].array())
-        entry.imageUrlArray.append(recordfields::asSent(picture));
-    entry.skuDesc = text("skuDesc");
-    entry.skuHash = text("skuHash");
+    entry.imageUrlArray = recordfields::listAsSent(dic[QStringLiteral("imageUrlArray")]);
+    entry.skuDesc = asSent(dic, "skuDesc");
+    entry.skuHash = asSent(dic, "skuHash");
     entry.level = qint32(dic[QStringLiteral("level")].intValue());
     entry.isBackapp = qint32(dic[QStringLiteral("isBackapp")].intValue());
-    entry.shopCount = text("count");
-    entry.plusType = text("plusType");
-    entry.plusAllPrice = text("plusAllPrice");
-    entry.plusDesc = text("plusDesc");
-    entry.plusTitle = text("plusTitle");
-    entry.plusPrice = text("plusPrice");
+    entry.shopCount = asSent(dic, "count");
+    entry.plusType = asSent(dic, "plusType");
+    entry.plusAllPrice = asSent(dic, "plusAllPrice");
+    entry.plusDesc = asSent(dic, "plusDesc");
+    entry.plusTitle = asSent(dic, "plusTitle");
+    entry.plusPrice = asSent(dic, "plusPrice");
     return entry;
 }

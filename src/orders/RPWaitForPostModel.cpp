@@ -6,12 +6,13 @@
 #include "ui/shared/RecordFields.h"
 
 using platform::Value;
+using recordfields::asSent;
 
 namespace {
 
 QString timeOf(const Value &milliseconds)
 {
-    const QString sent = recordfields::asSent(milliseconds);
+    const QString sent = asSent(milliseconds);
     return sent.isEmpty() ? QString() : MyTool::getDateStringWithDateFormat(sent);
 }
 
@@ -19,21 +20,19 @@ QString timeOf(const Value &milliseconds)
 
 RPWaitForPostModel RPWaitForPostModel::modelWithDic(const Value &dic)
 {
-    const auto text = [&dic](const char *key) { return recordfields::asSent(dic[QLatin1String(key)]); };
     RPWaitForPostModel order;
-    for (const Value &picture : dic[QStringLiteral("imageUrlArray")].array())
-        order.imageUrlArray.append(recordfields::asSent(picture));
-    order.tilte = text("title");
+    order.imageUrlArray = recordfields::listAsSent(dic[QStringLiteral("imageUrlArray")]);
+    order.tilte = asSent(dic, "title");
     order.createTime = timeOf(dic[QStringLiteral("createTime")]);
-    order.addressId = text("addressId");
-    order.orderId = text("orderId");
+    order.addressId = asSent(dic, "addressId");
+    order.orderId = asSent(dic, "orderId");
     order.allPrice = fen::ofValue(dic[QStringLiteral("allPrice")]);
-    order.orderSn = text("orderSn");
-    order.count = text("count");
-    order.payType = text("payType");
-    order.skuDesc = text("skuDesc");
-    order.tms_code = text("tmsCode");
-    order.tms_com_name = text("tmsComName");
+    order.orderSn = asSent(dic, "orderSn");
+    order.count = asSent(dic, "count");
+    order.payType = asSent(dic, "payType");
+    order.skuDesc = asSent(dic, "skuDesc");
+    order.tms_code = asSent(dic, "tmsCode");
+    order.tms_com_name = asSent(dic, "tmsComName");
     order.tms_send_time = timeOf(dic[QStringLiteral("tmsSendTime")]);
     return order;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/foundation/Value.h"
 
@@ -12,6 +13,11 @@ namespace recordfields {
 // without quotes) keeps its decimal text; a missing key, a JSON null, a list or an object leave the
 // field empty, since none of them is something a screen can show or send back.
 QString asSent(const platform::Value &value);
+// The field `key` of a reply record, kept as asSent keeps it.
+QString asSent(const platform::Value &record, const char *key);
+// The texts of a reply list (picture addresses), each kept as asSent keeps it; anything but a list gives
+// none.
+QStringList listAsSent(const platform::Value &list);
 
 // A server time in milliseconds since 1970, read as a whole number (fractions of a millisecond are
 // dropped) and turned into seconds. A missing key or a null counts as 0.
