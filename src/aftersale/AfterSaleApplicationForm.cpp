@@ -7,7 +7,6 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
@@ -19,8 +18,10 @@
 #include "ui/base/SmallViews.h"
 
 #include "aftersale/AfterSaleCalls.h"
+#include "aftersale/AfterSaleViews.h"
 #include "aftersale/RPAfterSaleApplyCellTableViewCell.h"
 
+using namespace aftersaleviews;
 using platform::Value;
 
 namespace {
@@ -32,11 +33,6 @@ constexpr double kHintStripHeight = 27;
 constexpr double kEmptyStripHeight = 10;
 constexpr double kPickerHeight = 216;
 constexpr double kPickerBarHeight = 30;
-
-std::shared_ptr<platform::View> line(double y)
-{
-    return smallviews::filled(QRectF(0, y, platform::screen::width(), 0.5), "#dddddd");
-}
 
 }  // namespace
 
@@ -117,15 +113,9 @@ void AfterSaleApplicationForm::buildHeader()
     const double w = platform::screen::width();
     headView = platform::View::make(QRectF(0, 0, w, heightForHeader(*tableView, 0)));
     headView->setBackgroundColor(Qt::white);
-    const auto strip = platform::View::make(QRectF(0, 0, w, 10));
-    strip->setBackgroundColor(smallviews::colour("#eeeeee"));
-    headView->addSubview(strip);
-    headView->addSubview(line(10));
-    const auto title = platform::makeView<platform::Label>(QRectF(10, 10, 200, 42));
-    title->setFont(platform::Font::system(12));
-    title->setTextColor(smallviews::colour("#333333"));
-    title->setText(headerTitle());
-    headView->addSubview(title);
+    addRule(*headView, QRectF(0, 0, w, 10), "#eeeeee");
+    addRule(*headView, QRectF(0, 10, w, 0.5));
+    addLabel(*headView, QRectF(10, 10, 200, 42), 12, "#333333", headerTitle());
     addTypeButtons(*headView);
     addReasonField(*headView);
     addHint(*headView);
@@ -150,7 +140,7 @@ std::shared_ptr<platform::Button> AfterSaleApplicationForm::makeTypeButton(doubl
 void AfterSaleApplicationForm::addReasonField(platform::View &header)
 {
     const double w = platform::screen::width();
-    header.addSubview(line(kReasonTop));
+    addRule(header, QRectF(0, kReasonTop, w, 0.5));
     reason = platform::makeView<platform::TextField>(QRectF(10, kReasonTop, w - 20, kReasonHeight));
     reason->setTextColor(smallviews::colour("#333333"));
     reason->setFont(platform::Font::system(reasonFontSize()));
@@ -163,7 +153,7 @@ void AfterSaleApplicationForm::addReasonField(platform::View &header)
     reason->setInputView(pickerView);
     reason->setInputAccessoryView(makePickerBar());
     header.addSubview(reason);
-    header.addSubview(line(kReasonTop + kReasonHeight - 0.5));
+    addRule(header, QRectF(0, kReasonTop + kReasonHeight - 0.5, w, 0.5));
     header.addSubview(platform::makeView<platform::ImageView>(
         QRectF(w - 21, 120, 11, 6), platform::Image::named(QStringLiteral("下拉"))));
 }
@@ -192,17 +182,9 @@ void AfterSaleApplicationForm::addHint(platform::View &header)
     const bool chosen = hasChosenReason();
     const QString hint = chosen ? chosenHint() : QStringLiteral("提示：请在描述中说明原因");
     const bool shown = !reasonArray.empty() && !hint.isEmpty();
-    auto strip =
-        platform::View::make(QRectF(0, kHintStripTop, w, shown ? kHintStripHeight : kEmptyStripHeight));
-    strip->setBackgroundColor(smallviews::colour("#eeeeee"));
-    if (shown) {
-        auto label = platform::makeView<platform::Label>(QRectF(10, 7, w - 20, 10));
-        label->setFont(platform::Font::system(10));
-        label->setTextColor(smallviews::colour("#aaaaaa"));
-        label->setText(hint);
-        strip->addSubview(label);
-    }
-    header.addSubview(strip);
+    const auto strip =
+        addRule(header, QRectF(0, kHintStripTop, w, shown ? kHintStripHeight : kEmptyStripHeight), "#eeeeee");
+    if (shown) addLabel(*strip, QRectF(10, 7, w - 20, 10), 10, "#aaaaaa", hint);
 }
 
 double AfterSaleApplicationForm::heightForHeader(platform::TableView &, int)

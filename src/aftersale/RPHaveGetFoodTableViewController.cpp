@@ -7,10 +7,9 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 
-#include "ui/base/UIColorHex.h"
-
 #include "ui/shared/RPAfterServiceCell.h"
 
+#include "aftersale/AfterSaleViews.h"
 #include "aftersale/PhotoStrip.h"
 
 namespace {
@@ -54,9 +53,7 @@ void RPHaveGetFoodTableViewController::buildPhotoFooter()
     const double side = thumbnailSide();
     photoView = platform::View::make(QRectF(0, 0, w, side + 20));
     photoView->setBackgroundColor(Qt::white);
-    const auto rule = platform::View::make(QRectF(0, side + 19.5, w, 0.5));
-    rule->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
-    photoView->addSubview(rule);
+    aftersaleviews::addRule(*photoView, QRectF(0, side + 19.5, w, 0.5));
 
     auto layout = std::make_shared<platform::CollectionViewFlowLayout>();
     layout->setItemSize(QSizeF(side, side));
