@@ -3,6 +3,8 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
 
+#include "net/ResponseEnvelope.h"
+
 using platform::Value;
 
 namespace ordercalls {
@@ -32,6 +34,12 @@ Value pageParameters(qint64 page, qint64 number, bool numberAsText)
     parameters.insert(QStringLiteral("number"),
                       numberAsText ? Value(QString::number(number)) : Value(number));
     return parameters;
+}
+
+bool hasNoParcel(const ResponseEnvelope &envelope)
+{
+    constexpr qint64 kNoParcel = -22;
+    return Value(envelope.status()).intValue() == kNoParcel;
 }
 
 }  // namespace ordercalls

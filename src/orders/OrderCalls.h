@@ -4,6 +4,8 @@
 
 #include "platform/foundation/Value.h"
 
+class ResponseEnvelope;
+
 // What the order screens' calls share.
 namespace ordercalls {
 
@@ -16,5 +18,7 @@ platform::Value sessionParameters();
 platform::Value orderParameters(const QString &orderId);
 // The session and one page of a list: `currentPage` as text, `number` as text or as a JSON number.
 platform::Value pageParameters(qint64 page, qint64 number, bool numberAsText = true);
+// Whether /order/wuliu answered that the order has no parcel yet; its message says so to the shopper.
+bool hasNoParcel(const ResponseEnvelope &envelope);
 
 }  // namespace ordercalls

@@ -42,8 +42,6 @@ constexpr double kBarBottomGap = 56;
 // that is over.
 constexpr qint64 kPriceChanged = -801;
 constexpr qint64 kFlashOver = -802;
-// /order/wuliu for an order that has no parcel yet.
-constexpr qint64 kNoParcel = -22;
 
 void event(const char *name) { platform::AnalyticsReporter::shared().event(QLatin1String(name)); }
 
@@ -214,7 +212,7 @@ void RPMyIndentDetailsViewController::getLogisticsNetWork()
     RPRequest::requestPostWithPath(
         ordercalls::mainApi(QStringLiteral("/order/wuliu")), ordercalls::orderParameters(m_inputs.orderId),
         [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
-            if (statusOf(envelope) == kNoParcel) {
+            if (ordercalls::hasNoParcel(envelope)) {
                 self->addMBHUDWithText(envelope.result().text());
                 return;
             }

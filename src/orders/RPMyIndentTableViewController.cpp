@@ -29,8 +29,6 @@ namespace {
 const QColor kPageGrey(239, 239, 239);
 // The personal centre's tab.
 constexpr int kPersonCentreTab = 2;
-// /order/wuliu for an order that has no parcel yet.
-constexpr qint64 kNoParcel = -22;
 
 void event(const char *name) { platform::AnalyticsReporter::shared().event(QLatin1String(name)); }
 
@@ -160,8 +158,7 @@ void RPMyIndentTableViewController::askReceiptOrTrace()
     RPRequest::requestPostWithPath(
         ordercalls::mainApi(QStringLiteral("/order/wuliu")), parameters,
         [self = sharedAs<RPMyIndentTableViewController>()](const ResponseEnvelope &envelope) {
-            if (Value(envelope.status()).intValue() == kNoParcel)
-                self->addMBHUDWithText(envelope.result().text());
+            if (ordercalls::hasNoParcel(envelope)) self->addMBHUDWithText(envelope.result().text());
         });
     auto sheet = std::make_shared<platform::ActionSheet>(
         QString(), QStringLiteral("关闭"), QString(),
