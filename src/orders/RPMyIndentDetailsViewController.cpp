@@ -23,6 +23,7 @@
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/SessionGate.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/OmbrelTableScene.h"
 
@@ -46,13 +47,6 @@ constexpr qint64 kFlashOver = -802;
 void event(const char *name) { platform::AnalyticsReporter::shared().event(QLatin1String(name)); }
 
 qint64 statusOf(const ResponseEnvelope &envelope) { return Value(envelope.status()).intValue(); }
-
-void alert(const QString &title, const QString &message, std::function<void(int)> done = {})
-{
-    std::make_shared<platform::AlertView>(title, message, QStringLiteral("确认"), QStringList(),
-                                          std::move(done))
-        ->show();
-}
 
 // A buy-again line as the cart host takes it.
 Value cartLine(const RPIndentDetailsEntity &line)
@@ -381,9 +375,12 @@ void RPMyIndentDetailsViewController::payPrepared(const ResponseEnvelope &envelo
 {
     const qint64 status = statusOf(envelope);
     if (status == kPriceChanged) {
-        alert(envelope.result().text(), QString(), [weak = weak_from_this(), this](int) {
+        const auto repriced = std::make_shared<platform::AlertView>(envelope.result().text(), QString(),
+                                                                    QStringLiteral("确认"), QStringList());
+        repriced->setCompletion([weak = weak_from_this(), this](int) {
             if (!weak.expired()) getIndentDetailsNetWorkDataWith(false);
         });
+        repriced->show();
     } else if (status == kFlashOver) {
         addMBHUDWithText(envelope.result().text());
         popLater();
@@ -406,15 +403,14 @@ void RPMyIndentDetailsViewController::buyAgain()
         [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             if (!envelope.isSuccess()) {
-                alert(QString(), envelope.result().text());
+                showRefusal(envelope.result().text());
                 return;
             }
             platform::UserDefaults &defaults = platform::UserDefaults::standard();
             defaults.set(QStringLiteral("productCounts"),
                          recordfields::asSent(envelope[QStringLiteral("productCounts")]));
-            defaults.set(QStringLiteral("CarLevel"), defaults.string(QStringLiteral("token")).isEmpty()
-                                                         ? QStringLiteral("2")
-                                                         : QStringLiteral("1"));
+            defaults.set(QStringLiteral("CarLevel"),
+                         SessionGate::isLoggedIn() ? QStringLiteral("1") : QStringLiteral("2"));
             self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
             self->deleteLoseListShopRequestData();
         });
@@ -428,7 +424,7 @@ void RPMyIndentDetailsViewController::deleteLoseListShopRequestData()
             if (envelope.isSuccess()) {
                 self->popLater();
             } else {
-                alert(QString(), envelope.result().text());
+                showRefusal(envelope.result().text());
             }
         });
 }
