@@ -27,7 +27,6 @@ using platform::TableView;
 namespace {
 
 const QColor kGap(239, 239, 239);
-const QStringList kChannels{QStringLiteral("alipay"), QStringLiteral("wx"), QStringLiteral("upacp")};
 
 constexpr double kHeaderRowHeight = 33;
 constexpr double kPayRowHeight = 43;
@@ -51,6 +50,9 @@ public:
 };
 
 }  // namespace
+
+const QStringList RPMyIndentDetailsTableView::kChannels{QStringLiteral("alipay"), QStringLiteral("wx"),
+                                                        QStringLiteral("upacp")};
 
 RPMyIndentDetailsTableView::RPMyIndentDetailsTableView(const QRectF &frame) : View(frame)
 {

@@ -29,6 +29,8 @@ class RPMyIndentDetailsTableView : public platform::View,
 public:
     enum Section { Type, Lines, Amounts, Addresses, PayOrTrace, SectionCount };
     static constexpr const char *kChangPayType = "changPayType";
+    // The payment channels by index: "alipay", "wx", "upacp".
+    static const QStringList kChannels;
 
     explicit RPMyIndentDetailsTableView(const QRectF &frame);
     // A container whose table asks it for its rows.

@@ -71,9 +71,6 @@ Value cartLine(const RPIndentDetailsEntity &line)
 
 }  // namespace
 
-const QStringList RPMyIndentDetailsViewController::kPayTypes{QStringLiteral("alipay"), QStringLiteral("wx"),
-                                                             QStringLiteral("upacp")};
-
 void RPMyIndentDetailsViewController::registerScene()
 {
     SceneOpener::registerScreen<MyIndentDetailsScene, RPMyIndentDetailsViewController>();
@@ -246,7 +243,7 @@ void RPMyIndentDetailsViewController::changPayType(const platform::Notification 
 {
     const qint64 index = notification.object.intValue();
     // Only the channels there are; anything else keeps the choice.
-    if (index >= 0 && index < kPayTypes.size()) payType = int(index);
+    if (index >= 0 && index < RPMyIndentDetailsTableView::kChannels.size()) payType = int(index);
 }
 
 void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
@@ -354,7 +351,7 @@ Value RPMyIndentDetailsViewController::addPaypameters() const
     }
     pay.amount = fen::toYuan(amounts.toPay());
     pay.orderPlusPrice = fen::toYuan(amounts.orderPlusPrice);
-    pay.channel = kPayTypes.at(payType);
+    pay.channel = RPMyIndentDetailsTableView::kChannels.at(payType);
     pay.orderId = m_inputs.orderId;
     pay.orderSn = m_inputs.orderSnStr;
     return pay.toValue(PayPreParameters::Variant::PayAgain);

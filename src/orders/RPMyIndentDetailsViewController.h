@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -37,8 +36,6 @@ class Button;
 class RPMyIndentDetailsViewController : public RPBaseViewController,
                                         public SceneInputs<MyIndentDetailsScene> {
 public:
-    static const QStringList kPayTypes;  // "alipay", "wx", "upacp", by payType
-
     // The scene "RPMyIndentDetailsViewController" of the storyboard "PersonCenter".
     static void registerScene();
 
@@ -72,7 +69,7 @@ public:
     qint64 postPrices = 0;  // fen
     std::vector<RPLogisticsEntity> logisticsArr;
     QString orderOnStr;
-    int payType = 0;
+    int payType = 0;  // an index of RPMyIndentDetailsTableView::kChannels
 
     std::shared_ptr<RPMyIndentDetailsTableView> tableView;
     std::shared_ptr<RPHUDView> hudView;
