@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 #include <memory>
 
 #include "platform/foundation/UserDefaults.h"
@@ -64,14 +62,7 @@ protected:
         window().layoutIfNeeded();
     }
 
-    // The texts of the toasts on a screen's view, and its progress overlays still up.
-    static QStringList toasts(platform::ViewController &screen)
-    {
-        QStringList texts;
-        for (const auto &hud : platform::ProgressHUD::hudsOn(screen.view().get()))
-            if (hud->mode() == platform::ProgressHUD::Mode::Text) texts.append(hud->labelText());
-        return texts;
-    }
+    // The progress overlays still up on `view`.
     static int overlays(const platform::View *view)
     {
         int count = 0;

@@ -339,7 +339,7 @@ TEST_F(CaseScreensTest, WithdrawingAsksFirstThenReloadsTheCase)
     const Value sent = *store.lastRequest(QStringLiteral("/payback/cancel")).json;
     EXPECT_EQ(sent[QStringLiteral("id")], Value("42"));
     EXPECT_EQ(sent[QStringLiteral("orderId")], Value("o42"));
-    EXPECT_EQ(toasts(*progress), QStringList{QStringLiteral("撤销成功")});
+    EXPECT_EQ(toasts(progress->view().get()), QStringList{QStringLiteral("撤销成功")});
     EXPECT_TRUE(waitForRequests(QStringLiteral("/payback/stepList"), 2))
         << "the case as the store has it now";
     replied();

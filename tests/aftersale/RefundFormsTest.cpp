@@ -103,7 +103,7 @@ TEST_F(RefundFormsTest, TheReasonIsCutAtFortyOnceNoCompositionIsUnderWay)
     const auto form = openForm<RPAfterServiceViewController>();
     type(*form->textView, QString(41, QChar(u'a')));
     EXPECT_EQ(form->textView->text().size(), 40);
-    EXPECT_EQ(toasts(*form), QStringList{QStringLiteral("超过限制输入40个字符")});
+    EXPECT_EQ(toasts(form->view().get()), QStringList{QStringLiteral("超过限制输入40个字符")});
     EXPECT_EQ(form->placeholder->text(), QStringLiteral(" "));
 
     platform::Keyboard::shared().setPrimaryLanguage(
@@ -120,11 +120,11 @@ TEST_F(RefundFormsTest, FinishingChecksThenSendsTheRequestAndEndsTheOverlayOnThe
 {
     const auto form = openForm<RPAfterServiceViewController>();
     form->rightBarItemPress(nullptr);
-    EXPECT_EQ(toasts(*form), QStringList{QStringLiteral("填写申请原因")});
+    EXPECT_EQ(toasts(form->view().get()), QStringList{QStringLiteral("填写申请原因")});
     settle(1);
     type(*form->textView, QStringLiteral("袜子破洞"));
     form->rightBarItemPress(nullptr);
-    EXPECT_EQ(toasts(*form), QStringList{QStringLiteral("至少上传一张图片")});
+    EXPECT_EQ(toasts(form->view().get()), QStringList{QStringLiteral("至少上传一张图片")});
     settle(1);
 
     form->openLocalPhoto();
@@ -250,7 +250,7 @@ TEST_F(RefundFormsTest, EightPhotosRefuseMoreAndThePreviewDeletesThePhotoItShows
     form->choosePhotoSource();
     ASSERT_TRUE(tapAlertButton(QStringLiteral("拍照")));
     settle();
-    EXPECT_EQ(toasts(*form), QStringList{QStringLiteral("最多只能选择8张")});
+    EXPECT_EQ(toasts(form->view().get()), QStringList{QStringLiteral("最多只能选择8张")});
     EXPECT_FALSE(form->presentedViewController());
     settle(1);  // the notice goes
 

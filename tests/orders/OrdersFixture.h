@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ProgressHUD.h"
 
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/RPBaseViewController.h"
@@ -98,16 +96,6 @@ protected:
         EXPECT_TRUE(waitForReplies());
         advance(0.4);
         window().layoutIfNeeded();
-    }
-
-    // The texts of the toasts on `view`, oldest first.
-    static QStringList toasts(const platform::View *view)
-    {
-        QStringList texts;
-        for (const auto &hud : platform::ProgressHUD::hudsOn(view)) {
-            if (hud->mode() == platform::ProgressHUD::Mode::Text) texts.append(hud->labelText());
-        }
-        return texts;
     }
 
     std::shared_ptr<RPBaseViewController> root;

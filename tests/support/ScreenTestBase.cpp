@@ -12,6 +12,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ChoiceView.h"
 #include "platform/ui/FixedTextMeasurer.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextMeasurer.h"
 
@@ -180,6 +181,15 @@ QStringList ScreenTestBase::alertMessages()
         messages << alert->message();
     }
     return messages;
+}
+
+QStringList ScreenTestBase::toasts(const platform::View *view)
+{
+    QStringList texts;
+    for (const auto &hud : platform::ProgressHUD::hudsOn(view)) {
+        if (hud->mode() == platform::ProgressHUD::Mode::Text) texts << hud->labelText();
+    }
+    return texts;
 }
 
 QString ScreenTestBase::screenshot(const QString &name)

@@ -103,6 +103,8 @@ protected:
     // Alerts shown now, oldest first, and their messages.
     static std::vector<std::shared_ptr<platform::AlertView>> visibleAlerts();
     static QStringList alertMessages();
+    // The texts of the toasts on `view`, oldest first.
+    static QStringList toasts(const platform::View *view);
 
     // Writes the window as <build>/screens/<name>.png and returns the path (empty, with a failure, when
     // it could not be written).
