@@ -191,7 +191,6 @@ void RPApplyforRefundViewController::sequenceTheScrollView()
 
 void RPApplyforRefundViewController::openPreview(const std::shared_ptr<platform::ImageView> &photo)
 {
-    tappedPhoto = photo;
     imageView = photo;
     closeKeyboard();
     auto preview = std::make_shared<RPCheckPhotoViewController>();
@@ -202,10 +201,9 @@ void RPApplyforRefundViewController::openPreview(const std::shared_ptr<platform:
 
 void RPApplyforRefundViewController::deleteTappedPhoto()
 {
-    if (!tappedPhoto) return;
-    std::erase(imageContents, tappedPhoto);
-    tappedPhoto->removeFromSuperview();
-    tappedPhoto.reset();
+    if (!imageView) return;
+    std::erase(imageContents, imageView);
+    imageView->removeFromSuperview();
     imageView.reset();
     parameters.insert(QStringLiteral("picUpdateFlag"), QStringLiteral("1"));
     sequenceTheScrollView();

@@ -34,8 +34,7 @@ public:
     std::shared_ptr<platform::Button> addButton;
     std::shared_ptr<platform::CameraViewController> camera;
     std::shared_ptr<platform::ScrollView> shotStrip;
-    // The photo whose preview is open (the base screen's picture slot).
-    std::shared_ptr<platform::ImageView> tappedPhoto;
+    // The photo whose preview is open is held in the base screen's picture slot, `imageView`.
 
     void viewDidLoad() override;
 

@@ -13,8 +13,8 @@ void RPCheckPhotoViewController::viewDidLoad()
     photoView = platform::makeView<platform::ImageView>(
         QRectF(0, kNavHeight, platform::screen::width(), platform::screen::height() - kNavHeight));
     photoView->setContentMode(platform::ImageView::ContentMode::ScaleToFill);
-    if (const auto form = refundVC.lock(); form && form->tappedPhoto)
-        photoView->setImage(form->tappedPhoto->image());
+    if (const auto form = refundVC.lock(); form && form->imageView)
+        photoView->setImage(form->imageView->image());
     view()->addSubview(photoView);
 }
 
