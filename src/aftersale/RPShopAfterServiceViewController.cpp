@@ -16,7 +16,6 @@
 
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleHelp.h"
-#include "aftersale/AfterSaleViews.h"
 #include "aftersale/RPAfterSaleCompleteViewController.h"
 #include "aftersale/RPAfterSaleDetailViewController.h"
 #include "aftersale/RPAfterSaleListModel.h"
@@ -109,9 +108,7 @@ double RPShopAfterServiceViewController::heightForRow(platform::TableView &, con
 
 std::shared_ptr<platform::View> RPShopAfterServiceViewController::viewForFooter(platform::TableView &, int)
 {
-    auto footer = platform::View::make(QRectF(0, 0, platform::screen::width(), 10));
-    footer->setBackgroundColor(smallviews::colour("#eeeeee"));
-    return footer;
+    return smallviews::filled(QRectF(0, 0, platform::screen::width(), 10), "#eeeeee");
 }
 
 std::shared_ptr<platform::TableViewCell> RPShopAfterServiceViewController::cellForRow(
