@@ -6,6 +6,7 @@
 
 #include "Catalog.h"
 #include "HomeFeed.h"
+#include "PageRequest.h"
 #include "Paging.h"
 #include "RouteTable.h"
 
@@ -69,7 +70,7 @@ StoreReply HomeFeedRoutes::wholeFeed(const StoreRequest &request)
     const Catalog::Products products = m_catalog.recommended();
     reply.insert(
         QStringLiteral("productList"),
-        Catalog::listItems(products, 0, std::min<qint64>(qint64(products.size()), Paging::defaultPageSize),
+        Catalog::listItems(products, 0, std::min<qint64>(qint64(products.size()), PageRequest::kDefaultSize),
                            request.origin));
     return StoreReply::success(reply);
 }
