@@ -2,26 +2,9 @@
 
 #include "Money.h"
 #include "ProductFacts.h"
+#include "StoreRequest.h"
 
 namespace {
-
-// A whole number sent as a JSON number or as digits in a text.
-std::optional<qint64> wholeNumber(const QJsonValue &value)
-{
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (number != double(qint64(number))) return std::nullopt;
-        return qint64(number);
-    }
-    bool ok = false;
-    const qint64 number = value.toString().trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(number) : std::nullopt;
-}
-
-QString text(const QJsonValue &value)
-{
-    return value.isDouble() ? QString::number(value.toInteger()) : value.toString();
-}
 
 QString problemText(Shelf::Problem problem, const QString &title)
 {
@@ -54,14 +37,15 @@ std::optional<std::vector<OrderPricing::Line>> OrderPricing::price(const QJsonVa
     std::vector<Line> lines;
     for (const QJsonValue &entry : entries) {
         const QJsonObject line = entry.toObject();
-        const std::optional<qint64> productId = wholeNumber(line.value(QLatin1String("productId")));
-        const std::optional<qint64> count = wholeNumber(line.value(QLatin1String("count")));
+        const std::optional<qint64> productId =
+            StoreRequest::integerOf(line.value(QLatin1String("productId")));
+        const std::optional<qint64> count = StoreRequest::integerOf(line.value(QLatin1String("count")));
         if (!productId || !count || *count < 1 || *count > kMaxCount) {
             *refusal = {Shelf::Problem::None, QStringLiteral("商品信息不完整")};
             return std::nullopt;
         }
-        const QString skuProps = text(line.value(QLatin1String("skuProps")));
-        const bool flash = wholeNumber(line.value(QLatin1String("isFlash"))).value_or(0) != 0;
+        const QString skuProps = StoreRequest::textOf(line.value(QLatin1String("skuProps")));
+        const bool flash = StoreRequest::integerOf(line.value(QLatin1String("isFlash"))).value_or(0) != 0;
         Shelf::Problem problem = Shelf::Problem::None;
         std::optional<Shelf::Item> item = m_shelf.item(*productId, skuProps, flash, &problem);
         if (!item && problem == Shelf::Problem::FlashOver && flashFallsBack)

@@ -19,12 +19,6 @@ const QStringList kResults = {QStringLiteral("success"), QStringLiteral("cancel"
 const QStringList kChannels = {QStringLiteral("alipay"), QStringLiteral("wx"), QStringLiteral("upacp")};
 const QString kOutcome = QStringLiteral("payments.outcome");
 
-// An id sent as a number or a text.
-QString idText(const QJsonValue &value)
-{
-    return value.isDouble() ? QString::number(value.toInteger()) : value.toString().trimmed();
-}
-
 }  // namespace
 
 PaymentRoutes::PaymentRoutes(StateDatabase &database, Orders &orders, const Shelf &shelf,
@@ -120,7 +114,7 @@ std::optional<std::vector<Orders::Order>> PaymentRoutes::ordersToPay(const Store
                                                                      StoreReply *refusal)
 {
     std::vector<Orders::Order> orders;
-    const QString ids = idText(first.parameter(QStringLiteral("orderId")));
+    const QString ids = first.textParameter(QStringLiteral("orderId")).trimmed();
     if (ids.isEmpty()) {
         if (auto order = m_orders.findBySn(userId, first.text(QStringLiteral("orderSn"))))
             orders.push_back(std::move(*order));

@@ -19,12 +19,6 @@ constexpr qint64 detailReviews = 3;
 
 StoreReply invalidProductId() { return StoreReply::refusal(1, QStringLiteral("商品编号无效")); }
 
-QJsonValue textParameter(const StoreRequest &request, const QString &name)
-{
-    const QJsonValue value = request.parameter(name);
-    return value.isDouble() ? QJsonValue(QString::number(value.toInteger())) : value;
-}
-
 }  // namespace
 
 ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
@@ -133,8 +127,7 @@ StoreReply ProductRoutes::skuDetail(const StoreRequest &request) const
     StoreReply refusal;
     const std::optional<ProductFacts> product = facts(request, &refusal);
     if (!product) return refusal;
-    const std::optional<int> stock =
-        product->stockFor(textParameter(request, QStringLiteral("skuProps")).toString());
+    const std::optional<int> stock = product->stockFor(request.textParameter(QStringLiteral("skuProps")));
     if (!stock) return StoreReply::refusal(1, QStringLiteral("该规格不存在"));
     return StoreReply::success(
         {{QStringLiteral("result"), QJsonArray{QJsonObject{{QStringLiteral("buyMax"), *stock}}}}});

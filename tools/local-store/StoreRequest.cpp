@@ -33,7 +33,11 @@ std::optional<qint64> StoreRequest::integerParameter(const QString &name,
                                                      std::optional<qint64> whenAbsent) const
 {
     const QJsonValue value = parameter(name);
-    if (value.isUndefined()) return whenAbsent;
+    return value.isUndefined() ? whenAbsent : integerOf(value);
+}
+
+std::optional<qint64> StoreRequest::integerOf(const QJsonValue &value)
+{
     if (value.isDouble()) {
         const double number = value.toDouble();
         if (std::trunc(number) != number || std::abs(number) > 1e15) return std::nullopt;

@@ -44,4 +44,6 @@ struct StoreRequest {
     // not there, nullopt when it is there but not a whole number.
     std::optional<qint64> integerParameter(const QString &name,
                                            std::optional<qint64> whenAbsent = std::nullopt) const;
+    // The same for one value (a member of an order line); nullopt for anything but a whole number.
+    static std::optional<qint64> integerOf(const QJsonValue &value);
 };
