@@ -65,21 +65,16 @@ protected:
         return line;
     }
 
-    QJsonObject call(const QString &path, const QJsonArray &lines)
-    {
-        const HttpAnswer answer = client->call("POST", path, QJsonDocument(lines).toJson());
-        EXPECT_EQ(answer.status, 200) << path.toStdString();
-        return answer.json();
-    }
     QJsonObject add(qint64 productId, const QString &skuProps, int count, const QJsonObject &more = {})
     {
         QJsonObject extra = more;
         extra.insert("count", QString::number(count));
-        return call("/cart/order/add", {line(productId, skuProps, extra)});
+        return client->postLines("/cart/order/add", {line(productId, skuProps, extra)});
     }
     QJsonObject change(qint64 productId, const QString &skuProps, int by)
     {
-        return call("/cart/order/update", {line(productId, skuProps, {{"count", QString::number(by)}})});
+        return client->postLines("/cart/order/update",
+                                 {line(productId, skuProps, {{"count", QString::number(by)}})});
     }
     QJsonObject list() { return client->post("/cart/order/list", shopper); }
 
@@ -162,7 +157,8 @@ TEST_F(CartStoreTest, CountsStayWithinOneAndTheLimit)
     EXPECT_EQ(add(kPlain, plain.skuProps, 1)["errorInfo"].toString(), "库存不足，最多可购买2件");
     EXPECT_EQ(lineOf(list(), kPlain)["count"].toInt(), 2) << "refusals change nothing";
 
-    const QJsonObject bad = call("/cart/order/update", {line(kPlain, plain.skuProps, {{"count", "many"}})});
+    const QJsonObject bad =
+        client->postLines("/cart/order/update", {line(kPlain, plain.skuProps, {{"count", "many"}})});
     EXPECT_EQ(bad["status"].toInt(), 1);
 }
 
@@ -182,14 +178,14 @@ TEST_F(CartStoreTest, SelectionAndTheAddOnOfferDecideTheTotals)
     EXPECT_DOUBLE_EQ(cart["orderAllprice"].toDouble(),
                      (addOn.priceFen + plain.priceFen) / 100.0 + cart["orderPostprice"].toDouble() - 20.0);
 
-    cart = call("/cart/order/enable", {line(kAddOn, addOn.skuProps, {{"isEnabled", "0"}})});
+    cart = client->postLines("/cart/order/enable", {line(kAddOn, addOn.skuProps, {{"isEnabled", "0"}})});
     EXPECT_EQ(lineOf(cart, kAddOn)["isEnabled"].toInt(), 0);
     EXPECT_DOUBLE_EQ(cart["orderPlusPrice"].toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(cart["orderAllMarketPrice"].toDouble(), plain.priceFen / 100.0);
     EXPECT_EQ(cart["productCounts"].toInt(), 1) << "the goods of the selected lines";
 
-    cart = call("/cart/order/enable", {line(kAddOn, addOn.skuProps, {{"isEnabled", "0"}}),
-                                       line(kPlain, plain.skuProps, {{"isEnabled", "0"}})});
+    cart = client->postLines("/cart/order/enable", {line(kAddOn, addOn.skuProps, {{"isEnabled", "0"}}),
+                                                    line(kPlain, plain.skuProps, {{"isEnabled", "0"}})});
     EXPECT_DOUBLE_EQ(cart["orderAllprice"].toDouble(), 0.0);
     EXPECT_EQ(cart["productCounts"].toInt(), 0);
     EXPECT_EQ(cart["result"].toArray().size(), 2);
@@ -222,7 +218,8 @@ TEST_F(CartStoreTest, SoldOutAndRemovedGoodsTurnInvalidAndLeaveTheTotals)
     EXPECT_EQ(add(kPlain, "1:1", 1)["status"].toInt(), 3) << "a SKU the product does not have";
 
     // Clearing the invalid lines empties the cart.
-    cart = call("/cart/order/delete", {line(kPlain, plain.skuProps), line(kAddOn, addOn.skuProps)});
+    cart =
+        client->postLines("/cart/order/delete", {line(kPlain, plain.skuProps), line(kAddOn, addOn.skuProps)});
     EXPECT_TRUE(cart["result"].toArray().isEmpty());
 
     storeCall("/_store/goods/shelf", {{"productId", kAddOn}, {"onSale", true}});
