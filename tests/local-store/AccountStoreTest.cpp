@@ -2,12 +2,10 @@
 
 #include <QFile>
 #include <QJsonObject>
-#include <QTemporaryDir>
-
-#include <memory>
 
 #include "Accounts.h"
 #include "LocalStore.h"
+#include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
 
 namespace {
@@ -20,26 +18,12 @@ const QString kDemoPassword = QString::fromLatin1(Accounts::kDemoPassword);
 
 // The account side of the store over real HTTP, its state in a temporary folder that outlives a
 // restart of the store.
-class AccountStoreTest : public ::testing::Test {
+class AccountStoreTest : public KeptStoreTest {
 protected:
     struct Sms {
         QString token;
         QString code;
     };
-
-    void SetUp() override { start(); }
-
-    void start(bool reset = false)
-    {
-        client.reset();
-        store.reset();
-        QString error;
-        store = LocalStore::create(
-            {LocalStore::shippedDataFolder(), stateDir.path(), reset, secrets::HashCost::Minimum}, &error);
-        ASSERT_TRUE(store) << error.toStdString();
-        ASSERT_NE(store->listen(0), 0);
-        client = std::make_unique<StoreClient>(store->origin());
-    }
 
     QString smsToken() { return client->get(QStringLiteral("/sms/generateSMSToken"))["token"].toString(); }
 
@@ -92,10 +76,6 @@ protected:
             client->post(QStringLiteral("/_store/clock/advance"), {{"seconds", seconds}})["status"].toInt(),
             0);
     }
-
-    QTemporaryDir stateDir;
-    std::unique_ptr<LocalStore> store;
-    std::unique_ptr<StoreClient> client;
 };
 
 TEST_F(AccountStoreTest, SignUpTakesTheCodeTheStoreSentAndNeverHandsItToTheClient)

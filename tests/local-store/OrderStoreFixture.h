@@ -6,13 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QUrlQuery>
-
-#include <memory>
 
 #include "Accounts.h"
 #include "LocalStore.h"
+#include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
 
 // The store's order side over real HTTP: a store whose state lives in a temporary folder (so it outlives
@@ -20,7 +18,7 @@
 // logged in. Products as the shipped catalogue has them: 1001 (59 yuan and up, freight 10, vendor 2),
 // 1126 (299 yuan, free freight, vendor 2, in the flash sale), 1002 (vendor 3), 1052 and 1128 (add-on
 // offer), 1076 (food: not taken back).
-class OrderStoreFixture : public ::testing::Test {
+class OrderStoreFixture : public KeptStoreTest {
 protected:
     struct Shopper {
         QString token;
@@ -37,22 +35,16 @@ protected:
 
     void SetUp() override
     {
-        start();
+        ASSERT_NO_FATAL_FAILURE(start());
         demo = logIn(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword));
     }
 
     // (Re)starts the store on the same state; `dataDir` may hold another catalogue.
     void start(const QString &dataDir = LocalStore::shippedDataFolder())
     {
-        client.reset();
-        store.reset();
-        QString error;
-        store = LocalStore::create({dataDir, stateDir.path(), false, secrets::HashCost::Minimum}, &error);
-        ASSERT_TRUE(store) << error.toStdString();
+        ASSERT_NO_FATAL_FAILURE(KeptStoreTest::start(false, dataDir));
         store->setNow([this] { return nowMs; });
         store->restartFlashSale(3600);
-        ASSERT_NE(store->listen(0), 0);
-        client = std::make_unique<StoreClient>(store->origin());
     }
 
     void advance(qint64 seconds) { nowMs += seconds * 1000; }
@@ -190,9 +182,6 @@ protected:
         return id;
     }
 
-    QTemporaryDir stateDir;
     qint64 nowMs = QDateTime(QDate(2026, 3, 2), QTime(9, 0)).toMSecsSinceEpoch();
-    std::unique_ptr<LocalStore> store;
-    std::unique_ptr<StoreClient> client;
     Shopper demo;
 };

@@ -30,13 +30,14 @@ class KeptStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { start(); }
 
-    void start()
+    // (Re)starts the store on the kept state, or on a new one with `reset`; `dataDir` may hold another
+    // catalogue.
+    void start(bool reset = false, const QString &dataDir = LocalStore::shippedDataFolder())
     {
         client.reset();
         store.reset();
         QString error;
-        store = LocalStore::create(
-            {LocalStore::shippedDataFolder(), stateDir.path(), false, secrets::HashCost::Minimum}, &error);
+        store = LocalStore::create({dataDir, stateDir.path(), reset, secrets::HashCost::Minimum}, &error);
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
         client = std::make_unique<StoreClient>(store->origin());
