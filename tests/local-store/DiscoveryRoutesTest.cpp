@@ -61,7 +61,9 @@ TEST_F(DiscoveryRoutesTest, KeywordSearchMatchesTitlesAndTagsInPages)
         SCOPED_TRACE(c.name);
         const QJsonArray found = allPages("/product/search", {{"title", c.keyword}, {"userId", "0"}});
         EXPECT_EQ(found.size(), c.count);
-        if (!c.expected.isEmpty()) EXPECT_EQ(titles(found), c.expected);
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(titles(found), c.expected);
+        }
     }
 
     for (const QString &blank : {QString(), QStringLiteral("   ")}) {
