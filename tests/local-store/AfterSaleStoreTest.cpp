@@ -224,7 +224,7 @@ TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
     // Goods that never came may still be claimed.
     claim(paid, 1, 1);
 
-    const Shopper other = newShopper("13912345678");
+    const Shopper other = signUp("13912345678");
     const QString mine = this->cases().at(0).toObject()["id"].toVariant().toString();
     QJsonObject theirs{{"id", mine}, {"token", other.token}, {"userId", QString::number(other.userId)}};
     EXPECT_EQ(client->post("/payback/stepList", theirs)["errorInfo"].toString(), "售后申请不存在");

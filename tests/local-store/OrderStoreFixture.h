@@ -6,9 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrlQuery>
 
-#include "Accounts.h"
 #include "LocalStore.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
@@ -20,10 +18,6 @@
 // offer), 1076 (food: not taken back).
 class OrderStoreFixture : public KeptStoreTest {
 protected:
-    struct Shopper {
-        QString token;
-        qint64 userId = 0;
-    };
     struct Sku {
         QString skuProps;
         QString price;
@@ -36,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(start());
-        demo = logIn(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword));
+        demo = logIn();
     }
 
     // (Re)starts the store on the same state; `dataDir` may hold another catalogue.
@@ -48,34 +42,6 @@ protected:
     }
 
     void advance(qint64 seconds) { nowMs += seconds * 1000; }
-
-    Shopper logIn(const QString &phone, const QString &password)
-    {
-        const QJsonObject reply = client->post("/login", {{"mobilephone", phone}, {"passwd", password}});
-        EXPECT_EQ(reply["status"].toInt(), 0) << phone.toStdString();
-        return {reply["result"].toString(), reply["userId"].toInteger()};
-    }
-
-    // A shopper who signed up with `phone` just now.
-    Shopper newShopper(const QString &phone)
-    {
-        const QString smsToken = client->get("/sms/generateSMSToken")["token"].toString();
-        const QString token =
-            client
-                ->get("/sendToPhoneWithToken", QUrlQuery{{QStringLiteral("token"), smsToken},
-                                                         {QStringLiteral("phone"), phone}})["token"]
-                .toString();
-        const QString code =
-            client->get("/_store/sms", QUrlQuery{{QStringLiteral("phone"), phone}})["code"].toString();
-        EXPECT_EQ(client
-                      ->post("/setPsword", {{"mobilephone", phone},
-                                            {"token", token},
-                                            {"code", code},
-                                            {"passwd", "secret1"}})["status"]
-                      .toInt(),
-                  0);
-        return logIn(phone, "secret1");
-    }
 
     // A SKU of the product with at least `stock` left.
     Sku sku(qint64 productId, int stock = 1)

@@ -264,7 +264,7 @@ TEST_F(OrderStoreTest, ARepeatedRequestIdGetsTheFirstOrdersAndTakesStockOnce)
 TEST_F(OrderStoreTest, AnotherShoppersOrderReadsAsNotThere)
 {
     const QString mine = order(1001);
-    const Shopper other = newShopper("13912345678");
+    const Shopper other = signUp("13912345678");
     for (const char *path : {"/order/detail", "/order/cancel", "/order/wuliu", "/order/delete"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(call(path, {{"orderId", mine}}, &other)["errorInfo"].toString(), "订单不存在");

@@ -3,11 +3,9 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QUrlQuery>
 
 #include <memory>
 
-#include "Accounts.h"
 #include "LocalStore.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
@@ -18,11 +16,6 @@ namespace {
 // restart of the store.
 class ReportStoreTest : public KeptStoreTest {
 protected:
-    struct Session {
-        QString token;
-        qint64 userId = 0;
-    };
-
     void SetUp() override { start(); }
 
     void start()
@@ -32,39 +25,7 @@ protected:
         store->setNow([] { return QDateTime(QDate(2026, 3, 16), QTime(12, 0)).toMSecsSinceEpoch(); });
     }
 
-    Session logIn(const QString &phone = QString::fromLatin1(Accounts::kDemoPhone),
-                  const QString &password = QString::fromLatin1(Accounts::kDemoPassword))
-    {
-        const QJsonObject answer = client->post(
-            QStringLiteral("/login"),
-            {{"mobilephone", phone}, {"passwd", password}, {"tokenContent", "device"}, {"level", "1"}});
-        EXPECT_EQ(answer["status"].toInt(), 0);
-        return {answer["result"].toString(), answer["userId"].toInteger()};
-    }
-
-    // A new account of `phone`, signed up with the code the store sent, and logged in.
-    Session signUp(const QString &phone)
-    {
-        const QString smsToken = client->get(QStringLiteral("/sms/generateSMSToken"))["token"].toString();
-        const QString token = client
-                                  ->get(QStringLiteral("/sendToPhoneWithToken"),
-                                        QUrlQuery{{QStringLiteral("token"), smsToken},
-                                                  {QStringLiteral("phone"), phone}})["token"]
-                                  .toString();
-        const QString code =
-            client->get(QStringLiteral("/_store/sms"), QUrlQuery{{QStringLiteral("phone"), phone}})["code"]
-                .toString();
-        const QJsonObject made = client->post(QStringLiteral("/setPsword"), {{"mobilephone", phone},
-                                                                             {"token", token},
-                                                                             {"code", code},
-                                                                             {"passwd", "secret1"},
-                                                                             {"deviceId", "111"},
-                                                                             {"tokenContent", "device"}});
-        EXPECT_EQ(made["status"].toInt(), 0);
-        return logIn(phone, QStringLiteral("secret1"));
-    }
-
-    QJsonArray likedReports(const Session &session)
+    QJsonArray likedReports(const Shopper &session)
     {
         return client
             ->post(QStringLiteral("/praiseNews"), {{"token", session.token},
@@ -199,7 +160,7 @@ TEST_F(ReportStoreTest, PraiseCountsOncePerShopperOrDeviceAndIsToldOnlyToThem)
     EXPECT_EQ(head["isPraise"].toInt(), 1);
     EXPECT_EQ(detail(501, "0", "device-b")["result"].toArray()[0].toObject()["isPraise"].toInt(), 0);
 
-    const Session session = logIn();
+    const Shopper session = logIn();
     EXPECT_EQ(praise("/news/praise", session.token, QString::number(session.userId))["status"].toInt(), 0);
     const QJsonArray liked = likedReports(session);
     EXPECT_TRUE(std::any_of(liked.begin(), liked.end(), [](const QJsonValue &item) {
@@ -226,7 +187,7 @@ TEST_F(ReportStoreTest, PraiseCountsOncePerShopperOrDeviceAndIsToldOnlyToThem)
 
 TEST_F(ReportStoreTest, DemoShoppersLikedReportsAreReportsTheyPraised)
 {
-    const Session session = logIn();
+    const Shopper session = logIn();
     const QJsonArray liked = likedReports(session);
     ASSERT_FALSE(liked.isEmpty());
     for (const QJsonValue &item : liked) {
@@ -243,7 +204,7 @@ TEST_F(ReportStoreTest, DemoShoppersLikedReportsAreReportsTheyPraised)
 
 TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)
 {
-    const Session session = logIn();
+    const Shopper session = logIn();
     const QString userId = QString::number(session.userId);
     const auto notice = [&](const QJsonObject &fields) {
         QJsonObject parameters{{"dailyId", "501"}, {"token", session.token}, {"userId", userId}};
@@ -274,9 +235,9 @@ TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)
 
 TEST_F(ReportStoreTest, AnswerToAShoppersCommentReachesThemAsAMessage)
 {
-    const Session author = logIn();
-    const Session answerer = signUp(QStringLiteral("13912345678"));
-    const auto messages = [&](const Session &session) {
+    const Shopper author = logIn();
+    const Shopper answerer = signUp(QStringLiteral("13912345678"));
+    const auto messages = [&](const Shopper &session) {
         return client
             ->post(QStringLiteral("/listNotice"), {{"token", session.token},
                                                    {"userId", QString::number(session.userId)},

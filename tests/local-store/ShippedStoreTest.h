@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
 #include <memory>
 
+#include "Accounts.h"
 #include "LocalStore.h"
 #include "local-store/StoreClient.h"
 
@@ -41,6 +43,45 @@ protected:
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
         client = std::make_unique<StoreClient>(store->origin());
+    }
+
+    // A session of the store's, as a login hands it to the client.
+    struct Shopper {
+        QString token;
+        qint64 userId = 0;
+    };
+
+    Shopper logIn(const QString &phone = QString::fromLatin1(Accounts::kDemoPhone),
+                  const QString &password = QString::fromLatin1(Accounts::kDemoPassword))
+    {
+        const QJsonObject answer = client->post(
+            QStringLiteral("/login"),
+            {{"mobilephone", phone}, {"passwd", password}, {"tokenContent", "device"}, {"level", "1"}});
+        EXPECT_EQ(answer["status"].toInt(), 0) << phone.toStdString();
+        return {answer["result"].toString(), answer["userId"].toInteger()};
+    }
+
+    // A new account of `phone` with the password "secret1", signed up with the code the store sent, and
+    // logged in.
+    Shopper signUp(const QString &phone)
+    {
+        const QString smsToken = client->get(QStringLiteral("/sms/generateSMSToken"))["token"].toString();
+        const QString token = client
+                                  ->get(QStringLiteral("/sendToPhoneWithToken"),
+                                        QUrlQuery{{QStringLiteral("token"), smsToken},
+                                                  {QStringLiteral("phone"), phone}})["token"]
+                                  .toString();
+        const QString code =
+            client->get(QStringLiteral("/_store/sms"), QUrlQuery{{QStringLiteral("phone"), phone}})["code"]
+                .toString();
+        const QJsonObject made = client->post(QStringLiteral("/setPsword"), {{"mobilephone", phone},
+                                                                             {"token", token},
+                                                                             {"code", code},
+                                                                             {"passwd", "secret1"},
+                                                                             {"deviceId", "111"},
+                                                                             {"tokenContent", "device"}});
+        EXPECT_EQ(made["status"].toInt(), 0) << phone.toStdString();
+        return logIn(phone, QStringLiteral("secret1"));
     }
 
     QTemporaryDir stateDir;

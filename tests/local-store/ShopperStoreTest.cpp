@@ -39,10 +39,8 @@ protected:
     void start()
     {
         KeptStoreTest::start();
-        const QJsonObject login =
-            client->post(QStringLiteral("/login"), {{"mobilephone", QLatin1String(Accounts::kDemoPhone)},
-                                                    {"passwd", QLatin1String(Accounts::kDemoPassword)}});
-        session = {{"token", login["result"]}, {"userId", QString::number(login["userId"].toInteger())}};
+        const Shopper demo = logIn();
+        session = {{"token", demo.token}, {"userId", QString::number(demo.userId)}};
     }
 
     QJsonObject post(const QString &path, QJsonObject parameters = {})
