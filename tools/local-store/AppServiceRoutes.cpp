@@ -19,12 +19,6 @@ void AppServiceRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return changeVersion(request); });
 }
 
-void AppServiceRoutes::setVersion(const QString &published, qint64 verdict)
-{
-    m_published = published;
-    m_verdict = verdict;
-}
-
 StoreReply AppServiceRoutes::verdict() const
 {
     return StoreReply::success({{QStringLiteral("result"), m_verdict}});
@@ -40,12 +34,11 @@ StoreReply AppServiceRoutes::lookup() const
                                QJsonDocument(answer).toJson(QJsonDocument::Compact));
 }
 
-StoreReply AppServiceRoutes::promotion(const StoreRequest &request)
+StoreReply AppServiceRoutes::promotion(const StoreRequest &request) const
 {
     if (request.parameter(QStringLiteral("idfa")).toString().isEmpty() ||
         request.parameter(QStringLiteral("tokenContent")).toString().isEmpty())
         return StoreReply::refusal(1, QStringLiteral("缺少设备标识"));
-    ++m_promotionCalls;
     return StoreReply::success();
 }
 
@@ -57,7 +50,8 @@ StoreReply AppServiceRoutes::changeVersion(const StoreRequest &request)
     const std::optional<qint64> verdict = request.integerParameter(QStringLiteral("verdict"), m_verdict);
     if (!verdict || *verdict < 0 || *verdict > 2)
         return StoreReply::refusal(1, QStringLiteral("verdict 应为 0、1 或 2"));
-    setVersion(published, *verdict);
+    m_published = published;
+    m_verdict = *verdict;
     return StoreReply::success(
         {{QStringLiteral("version"), m_published}, {QStringLiteral("verdict"), m_verdict}});
 }

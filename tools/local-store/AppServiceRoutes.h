@@ -9,7 +9,7 @@ class RouteTable;
 
 // What the client asks about itself at launch: the server's version verdict (/ios/version: 0 none,
 // 1 forced update, 2 optional update), the app store's look-up of the published version (/lookup, the
-// look-up service's answer shape), and the promotion call (/ad2, counted). The store-only
+// look-up service's answer shape), and the promotion call (/ad2). The store-only
 // /_store/version sets the published version and the verdict.
 class AppServiceRoutes {
 public:
@@ -18,16 +18,12 @@ public:
 
     void addTo(RouteTable &routes);
 
-    void setVersion(const QString &published, qint64 verdict);
-    int promotionCalls() const { return m_promotionCalls; }
-
 private:
     StoreReply verdict() const;
     StoreReply lookup() const;
-    StoreReply promotion(const StoreRequest &request);
+    StoreReply promotion(const StoreRequest &request) const;
     StoreReply changeVersion(const StoreRequest &request);
 
     QString m_published = QLatin1String(defaultPublishedVersion);
     qint64 m_verdict = 0;
-    int m_promotionCalls = 0;
 };
