@@ -9,6 +9,7 @@
 #include "Accounts.h"
 #include "Catalog.h"
 #include "LocalStore.h"
+#include "Money.h"
 #include "ProductFacts.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
@@ -125,7 +126,7 @@ TEST_F(CartStoreTest, AddedLinesArePricedAndTotalledByTheStoreWhateverTheClientS
     const QJsonObject first = lines[1].toObject();
     EXPECT_EQ(first["skuProps"].toString(), plain.skuProps) << "newest line first";
     EXPECT_EQ(first["count"].toInt(), 3);
-    EXPECT_EQ(first["marketPrice"].toString(), ProductFacts::priceText(plain.priceFen));
+    EXPECT_EQ(first["marketPrice"].toString(), money::yuan(plain.priceFen));
     EXPECT_EQ(first["isEnabled"].toInt(), 1);
     EXPECT_EQ(first["status"].toInt(), 0);
     EXPECT_EQ(first["plusType"].toInt(), 0);
@@ -244,7 +245,7 @@ TEST_F(CartStoreTest, AFlashSaleLineCostsItsSalePriceUntilTheSaleEnds)
     cart = list();
     item = lineOf(cart, kFlash);
     EXPECT_EQ(item["isFlash"].toInt(), 0);
-    EXPECT_EQ(item["marketPrice"].toString(), ProductFacts::priceText(flash.priceFen));
+    EXPECT_EQ(item["marketPrice"].toString(), money::yuan(flash.priceFen));
     EXPECT_EQ(add(kFlash, flash.skuProps, 1, {{"isFlash", "1"}})["cartStatus"].toInt(), 4);
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "MediaRoutes.h"
+#include "Money.h"
 #include "PictureShop.h"
 #include "Stock.h"
 
@@ -214,11 +215,6 @@ QString ProductFacts::addOnTitle() { return QStringLiteral("满减"); }
 
 QString ProductFacts::addOnDescription() { return QStringLiteral("满100减20，可跨店使用"); }
 
-QString ProductFacts::priceText(qint64 fen)
-{
-    return QStringLiteral("%1.%2").arg(fen / 100).arg(fen % 100, 2, 10, QLatin1Char('0'));
-}
-
 QJsonObject ProductFacts::productItem(const QString &origin) const
 {
     QJsonObject item = Catalog::listItem(m_product, origin);
@@ -286,8 +282,8 @@ QJsonArray ProductFacts::detailPictures(const QString &origin) const
 void ProductFacts::insertAddOn(QJsonObject &reply) const
 {
     reply.insert(QStringLiteral("plusType"), m_addOn ? 1 : 0);
-    reply.insert(QStringLiteral("plusAllPrice"), m_addOn ? priceText(kAddOnThresholdFen) : QString());
-    reply.insert(QStringLiteral("plusPrice"), m_addOn ? priceText(kAddOnDiscountFen) : QString());
+    reply.insert(QStringLiteral("plusAllPrice"), m_addOn ? money::yuan(kAddOnThresholdFen) : QString());
+    reply.insert(QStringLiteral("plusPrice"), m_addOn ? money::yuan(kAddOnDiscountFen) : QString());
     reply.insert(QStringLiteral("plusTitle"), m_addOn ? addOnTitle() : QString());
     reply.insert(QStringLiteral("plusDesc"), m_addOn ? addOnDescription() : QString());
 }
@@ -316,7 +312,7 @@ QJsonArray ProductFacts::skuList(const QString &origin) const
     for (const Sku &sku : m_skus) {
         list.append(QJsonObject{
             {QStringLiteral("skuProps"), sku.skuProps},
-            {QStringLiteral("marketPrice"), priceText(sku.priceFen)},
+            {QStringLiteral("marketPrice"), money::yuan(sku.priceFen)},
             {QStringLiteral("buyMax"), sku.stock},
             {QStringLiteral("imageUrl"),
              sku.pictureFile.isEmpty() ? QString() : MediaRoutes::pictureAddress(origin, sku.pictureFile)}});

@@ -86,7 +86,6 @@ public:
     QByteArray descriptionPage(const QString &origin) const;
 
     static QString descriptionAddress(const QString &origin, qint64 productId);
-    static QString priceText(qint64 fen);
     // Every picture the facts of `catalog`'s products point at.
     static void addPictures(const Catalog &catalog, PictureShop &shop);
 
