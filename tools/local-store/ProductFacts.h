@@ -54,7 +54,6 @@ public:
     // From now on the SKUs' stock is what is left of it after the store's orders took theirs.
     void applyStockLeft(const Stock &stock);
 
-    QString unit() const { return m_unit; }
     QString postPrice() const;
     qint64 postFen() const;
     qint64 vendorId() const { return 1 + m_product.productId % 5; }
