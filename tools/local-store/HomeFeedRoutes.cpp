@@ -1,7 +1,5 @@
 #include "HomeFeedRoutes.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 
 #include "Catalog.h"
@@ -9,14 +7,15 @@
 #include "PageRequest.h"
 #include "Paging.h"
 #include "RouteTable.h"
+#include "StoreClock.h"
 
-HomeFeedRoutes::HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed)
-    : m_catalog(catalog), m_feed(feed), m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
+HomeFeedRoutes::HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed, const StoreClock &clock)
+    : m_catalog(catalog), m_feed(feed), m_clock(clock)
 {
     restartFlashSale(feed.flashDurationSeconds());
 }
 
-void HomeFeedRoutes::setNow(Now now) { m_now = std::move(now); }
+qint64 HomeFeedRoutes::now() const { return m_clock.nowMs(); }
 
 void HomeFeedRoutes::addTo(RouteTable &routes)
 {
@@ -32,7 +31,7 @@ void HomeFeedRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return restartFlash(request); });
 }
 
-void HomeFeedRoutes::restartFlashSale(qint64 seconds) { m_flashEndTime = m_now() + seconds * 1000; }
+void HomeFeedRoutes::restartFlashSale(qint64 seconds) { m_flashEndTime = now() + seconds * 1000; }
 
 qint64 HomeFeedRoutes::currentFlashEnd(qint64 now)
 {
@@ -46,14 +45,14 @@ qint64 HomeFeedRoutes::currentFlashEnd(qint64 now)
 
 std::optional<qint64> HomeFeedRoutes::runningFlashEnd()
 {
-    const qint64 now = m_now();
+    const qint64 now = m_clock.nowMs();
     const qint64 end = currentFlashEnd(now);
     return now < end ? std::optional<qint64>(end) : std::nullopt;
 }
 
 QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin)
 {
-    const qint64 now = m_now();
+    const qint64 now = m_clock.nowMs();
     QJsonObject fields{{QStringLiteral("currentTime"), now}};
     m_feed.insertFlashSale(fields, origin, currentFlashEnd(now));
     return fields;
@@ -100,5 +99,5 @@ StoreReply HomeFeedRoutes::restartFlash(const StoreRequest &request)
         return StoreReply::refusal(1, QStringLiteral("seconds 应在 0 到 %1 之间").arg(maxFlashSeconds));
     restartFlashSale(*seconds);
     return StoreReply::success(
-        {{QStringLiteral("currentTime"), m_now()}, {QStringLiteral("flashEndTime"), m_flashEndTime}});
+        {{QStringLiteral("currentTime"), now()}, {QStringLiteral("flashEndTime"), m_flashEndTime}});
 }

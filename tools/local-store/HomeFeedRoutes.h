@@ -3,7 +3,6 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 #include "StoreReply.h"
@@ -12,6 +11,7 @@
 class Catalog;
 class HomeFeed;
 class RouteTable;
+class StoreClock;
 
 // The home feed's calls: the whole feed (/home/v4), the flash-sale clock (/fresh/product), the
 // flash-sale page (/fresh/product/v4) and the pages of recommended products (/recom/product), plus the
@@ -21,14 +21,10 @@ class RouteTable;
 // replies carry the sale that has just ended.
 class HomeFeedRoutes {
 public:
-    // Milliseconds since 1970, as every reply's `currentTime` carries them.
-    using Now = std::function<qint64()>;
+    HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed, const StoreClock &clock);
 
-    HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed);
-
-    // The store's clock: the system's unless a test sets one it can move.
-    void setNow(Now now);
-    qint64 now() const { return m_now(); }
+    // Milliseconds since 1970 by the store's clock, as every reply's `currentTime` carries them.
+    qint64 now() const;
 
     void addTo(RouteTable &routes);
     // The sale ends `seconds` from now (0: it is over at once); the next follows after the break.
@@ -52,6 +48,6 @@ private:
 
     const Catalog &m_catalog;
     const HomeFeed &m_feed;
-    Now m_now;
+    const StoreClock &m_clock;
     qint64 m_flashEndTime = 0;  // ms since 1970
 };

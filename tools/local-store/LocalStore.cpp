@@ -68,7 +68,7 @@ struct LocalStore::Parts {
           feed(std::move(feedData)),
           reports(std::move(reportData)),
           media(pictures, std::move(pages)),
-          homeFeed(catalog, feed),
+          homeFeed(catalog, feed, clock),
           database(std::move(stateDatabase)),
           sessions(*database, clock),
           accounts(*database, clock, hashCost, pictures),
@@ -107,7 +107,6 @@ struct LocalStore::Parts {
           themes(feed),
           server([this](const StoreRequest &request) { return answer(request); })
     {
-        homeFeed.setNow([this] { return clock.nowMs(); });
     }
 
     // Every call runs in one transaction: what it wrote lands whole, or, when a statement failed,
@@ -197,10 +196,10 @@ struct LocalStore::Parts {
     Reports reports;
     PictureShop pictures;
     MediaRoutes media;
+    StoreClock clock;
     HomeFeedRoutes homeFeed;
     AppServiceRoutes appService;
     std::unique_ptr<StateDatabase> database;
-    StoreClock clock;
     Sessions sessions;
     Accounts accounts;
     SmsCodes codes;
