@@ -42,17 +42,13 @@ public:
     // A JSON POST answered with HTTP 200.
     QJsonObject post(const QString &path, const QJsonObject &parameters = {})
     {
-        const HttpAnswer answer = call("POST", path, QJsonDocument(parameters).toJson());
-        EXPECT_EQ(answer.status, 200) << path.toStdString();
-        return answer.json();
+        return postDocument(path, QJsonDocument(parameters));
     }
 
     // A JSON POST of an array, as the order calls send their lines, answered with HTTP 200.
     QJsonObject postLines(const QString &path, const QJsonArray &lines)
     {
-        const HttpAnswer answer = call("POST", path, QJsonDocument(lines).toJson());
-        EXPECT_EQ(answer.status, 200) << path.toStdString();
-        return answer.json();
+        return postDocument(path, QJsonDocument(lines));
     }
 
     // A GET with `parameters` in the query string, answered with HTTP 200.
@@ -98,6 +94,13 @@ public:
     }
 
 private:
+    QJsonObject postDocument(const QString &path, const QJsonDocument &document)
+    {
+        const HttpAnswer answer = call("POST", path, document.toJson());
+        EXPECT_EQ(answer.status, 200) << path.toStdString();
+        return answer.json();
+    }
+
     QString m_origin;
     QNetworkAccessManager m_network;
 };
