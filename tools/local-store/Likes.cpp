@@ -15,19 +15,29 @@ namespace {
 
 constexpr int kDemoProducts = 23;
 
-// A list call's user: the session's, none for a shopper who is not logged in, or the refusal.
-std::optional<std::optional<qint64>> listUser(const Sessions &sessions, const StoreRequest &request,
-                                              StoreReply *refusal)
+// A list call: its user (the session's; none for a shopper who is not logged in) and its page.
+struct ListCall {
+    std::optional<qint64> userId;
+    PageRequest page;
+};
+
+// The list call of `request`, or the refusal.
+std::optional<ListCall> listCall(const Sessions &sessions, const StoreRequest &request, StoreReply *refusal)
 {
-    if (request.text(QStringLiteral("token")).isEmpty() &&
-        request.integerParameter(QStringLiteral("userId")) == 0)
-        return std::optional<qint64>();
-    const Sessions::User user = sessions.resolve(request);
-    if (!user) {
-        *refusal = user.refusal;
-        return std::nullopt;
+    ListCall call;
+    if (!request.text(QStringLiteral("token")).isEmpty() ||
+        request.integerParameter(QStringLiteral("userId")) != 0) {
+        const Sessions::User user = sessions.resolve(request);
+        if (!user) {
+            *refusal = user.refusal;
+            return std::nullopt;
+        }
+        call.userId = user.id;
     }
-    return user.id;
+    const std::optional<PageRequest> page = PageRequest::read(request, refusal);
+    if (!page) return std::nullopt;
+    call.page = *page;
+    return call;
 }
 
 }  // namespace
@@ -117,17 +127,15 @@ void Likes::likeReport(qint64 userId, const Report &report, bool liked)
 StoreReply Likes::products(const StoreRequest &request) const
 {
     StoreReply refusal;
-    const auto user = listUser(m_sessions, request, &refusal);
-    if (!user) return refusal;
-    const std::optional<PageRequest> page = PageRequest::read(request, &refusal);
-    if (!page) return refusal;
+    const std::optional<ListCall> call = listCall(m_sessions, request, &refusal);
+    if (!call) return refusal;
     QJsonArray result;
-    if (!*user) return StoreReply::success({{QStringLiteral("result"), result}});
+    if (!call->userId) return StoreReply::success({{QStringLiteral("result"), result}});
     // Liked products the catalog no longer has are left out of the page.
     for (const StateDatabase::Row &row :
          m_database.query(QStringLiteral("SELECT product_id FROM product_likes WHERE user_id = ? "
                                          "ORDER BY liked_at DESC, rowid DESC LIMIT ? OFFSET ?"),
-                          {**user, page->size, page->offset})) {
+                          {*call->userId, call->page.size, call->page.offset})) {
         if (const Catalog::Product *product = m_catalog.product(row[0].toLongLong())) {
             QJsonObject item = Catalog::listItem(*product, request.origin);
             item.insert(QStringLiteral("isPraise"), 1);
@@ -141,16 +149,14 @@ StoreReply Likes::products(const StoreRequest &request) const
 StoreReply Likes::reports(const StoreRequest &request) const
 {
     StoreReply refusal;
-    const auto user = listUser(m_sessions, request, &refusal);
-    if (!user) return refusal;
-    const std::optional<PageRequest> page = PageRequest::read(request, &refusal);
-    if (!page) return refusal;
+    const std::optional<ListCall> call = listCall(m_sessions, request, &refusal);
+    if (!call) return refusal;
     QJsonArray result;
-    if (!*user) return StoreReply::success({{QStringLiteral("result"), result}});
+    if (!call->userId) return StoreReply::success({{QStringLiteral("result"), result}});
     for (const StateDatabase::Row &row : m_database.query(
              QStringLiteral("SELECT daily_id, type, title, picture FROM report_likes WHERE user_id = ? "
                             "ORDER BY liked_at DESC, rowid DESC LIMIT ? OFFSET ?"),
-             {**user, page->size, page->offset})) {
+             {*call->userId, call->page.size, call->page.offset})) {
         result.append(QJsonObject{
             {QStringLiteral("dailyId"), row[0].toString()},
             {QStringLiteral("type"), row[1].toInt()},
