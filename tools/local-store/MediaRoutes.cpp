@@ -11,11 +11,6 @@ namespace {
 const QString picturesFolder = QStringLiteral("/images/");
 const QString pagesFolder = QStringLiteral("/pages/");
 
-StoreReply notFound(const StoreRequest &request)
-{
-    return StoreReply::refusal(404, QStringLiteral("找不到文件：%1").arg(request.path), 404);
-}
-
 }  // namespace
 
 MediaRoutes::MediaRoutes(PictureShop &pictures, QHash<QString, QByteArray> pages)
@@ -57,11 +52,12 @@ void MediaRoutes::addTo(RouteTable &routes)
         // A style after "!" ("photo.jpg!v1", a thumbnail) gets the picture itself.
         const QString name = request.path.mid(picturesFolder.size()).section(QLatin1Char('!'), 0, 0);
         const QByteArray picture = m_pictures.picture(name, &contentType);
-        return picture.isEmpty() ? notFound(request) : StoreReply::content(contentType, picture);
+        return picture.isEmpty() ? StoreReply::missingFile(request.path)
+                                 : StoreReply::content(contentType, picture);
     });
     routes.addFolder(QStringLiteral("GET"), pagesFolder, [this](const StoreRequest &request) {
         const auto page = m_pages.constFind(request.path.mid(pagesFolder.size()));
-        return page == m_pages.cend() ? notFound(request)
+        return page == m_pages.cend() ? StoreReply::missingFile(request.path)
                                       : StoreReply::content("text/html; charset=utf-8", *page);
     });
 }

@@ -167,7 +167,7 @@ StoreReply ProductRoutes::descriptionPage(const StoreRequest &request) const
     const qint64 productId = name.chopped(name.endsWith(QLatin1String(".html")) ? 5 : 0).toLongLong(&ok);
     const Catalog::Product *product =
         ok && name.endsWith(QLatin1String(".html")) ? m_catalog.product(productId) : nullptr;
-    if (!product) return StoreReply::refusal(404, QStringLiteral("找不到文件：%1").arg(request.path), 404);
+    if (!product) return StoreReply::missingFile(request.path);
     return StoreReply::content("text/html; charset=utf-8",
                                ProductFacts(*product).descriptionPage(request.origin));
 }

@@ -28,6 +28,11 @@ StoreReply StoreReply::unknownPath(const QString &path)
     return refusal(404, QStringLiteral("找不到接口：%1").arg(path), 404);
 }
 
+StoreReply StoreReply::missingFile(const QString &path)
+{
+    return refusal(404, QStringLiteral("找不到文件：%1").arg(path), 404);
+}
+
 StoreReply StoreReply::content(QByteArray contentType, QByteArray body)
 {
     return {200, std::move(contentType), std::move(body)};

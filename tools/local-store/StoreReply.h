@@ -18,5 +18,7 @@ struct StoreReply {
     static StoreReply refusal(int status, const QString &errorInfo, int httpStatus = 200);
     // The HTTP 404 refusal of a path the store has no call for.
     static StoreReply unknownPath(const QString &path);
+    // The HTTP 404 refusal of a file (a picture, a page) the store does not have at `path`.
+    static StoreReply missingFile(const QString &path);
     static StoreReply content(QByteArray contentType, QByteArray body);
 };

@@ -34,8 +34,7 @@ void Uploads::addTo(RouteTable &routes)
         const auto rows =
             m_database.query(QStringLiteral("SELECT content_type, bytes FROM uploads WHERE name = ?"),
                              {request.path.mid(kFolder.size())});
-        if (rows.empty())
-            return StoreReply::refusal(404, QStringLiteral("找不到文件：%1").arg(request.path), 404);
+        if (rows.empty()) return StoreReply::missingFile(request.path);
         return StoreReply::content(rows.front()[0].toByteArray(), rows.front()[1].toByteArray());
     });
 }
