@@ -81,11 +81,6 @@ protected:
         return idText(made["orderId"]);
     }
 
-    static QString idText(const QJsonValue &id)
-    {
-        return id.isDouble() ? QString::number(id.toInteger()) : id.toString();
-    }
-
     // The call of `path` for the shopper, with `extra` parameters.
     QJsonObject call(const QString &path, QJsonObject extra = {}, const Shopper *who = nullptr)
     {

@@ -14,6 +14,12 @@
 
 #include "support/Pump.h"
 
+// An id, or any whole number, that a reply or a form carries as a JSON number or as a text, as its text.
+inline QString idText(const QJsonValue &value)
+{
+    return value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+}
+
 // An HTTP answer of the store as a test reads it.
 struct HttpAnswer {
     int status = 0;
@@ -71,8 +77,7 @@ public:
             QHttpPart part;
             part.setHeader(QNetworkRequest::ContentDispositionHeader,
                            QStringLiteral("form-data; name=\"%1\"").arg(field.key()));
-            const QJsonValue value = field.value();
-            part.setBody((value.isDouble() ? QString::number(value.toInteger()) : value.toString()).toUtf8());
+            part.setBody(idText(field.value()).toUtf8());
             multipart->append(part);
         }
         for (qsizetype i = 0; i < files.size(); ++i) {

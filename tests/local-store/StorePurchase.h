@@ -26,6 +26,5 @@ inline QString buyOnePiece(StoreClient &client, const QString &token, const QStr
                                                                             {"deviceId", "111"},
                                                                             {"description", ""}}});
     EXPECT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
-    const QJsonValue id = made["orderId"];
-    return id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+    return idText(made["orderId"]);
 }
