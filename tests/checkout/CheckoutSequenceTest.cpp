@@ -245,7 +245,9 @@ TEST_F(CheckoutSequenceTest, AFlashSaleIsBoughtUntilItsEndAndThenPricedAgainAtTh
         EXPECT_EQ(store.requests("/order/add").size(), made + (row.orders ? 1 : 0));
         if (!row.orders) {
             ASSERT_EQ(alertMessages().size(), 1);
-            if (!row.alert.isEmpty()) EXPECT_EQ(alertMessages().front(), row.alert);
+            if (!row.alert.isEmpty()) {
+                EXPECT_EQ(alertMessages().front(), row.alert);
+            }
             EXPECT_FALSE(screen->isBusy());
             ASSERT_TRUE(tapAlertButton("确认"));
             settle();

@@ -203,7 +203,7 @@ std::vector<Artwork> makeCatalog()
         onCard(QStringLiteral("顶部卡片"), {355, 92}, Glyph::BottomStripe, kYellow),
         onCard(QStringLiteral("未设置底"), {355, 50}, Glyph::BottomStripe, kYellow),
         icon(QStringLiteral("个人"), {16, 15}, Glyph::Person, kDark),
-        caption(QStringLiteral("手机"), {16, 15}, Qt::transparent, 0, QStringLiteral("机"), kDark),
+        icon(QStringLiteral("手机"), {16, 15}, Glyph::Phone, kDark),
         icon(QStringLiteral("pointer"), {12, 15}, Glyph::Pin, kRed),
         icon(QStringLiteral("加"), {14, 14}, Glyph::Plus, kRed),
         icon(QStringLiteral("tianjia"), {20, 20}, Glyph::PlusBox, kRed),

@@ -38,6 +38,7 @@ enum class Glyph {
     House,
     Page,  // a sheet with lines of text
     Lock,
+    Phone,  // a mobile phone seen from the front
     Eye,
     EyeClosed,
     Clock,

@@ -212,6 +212,21 @@ void drawLock(QPainter &p, const QRectF &r, const QColor &ink)
     p.drawRoundedRect(body, in.width() * 0.1, in.width() * 0.1);
 }
 
+void drawPhone(QPainter &p, const QRectF &r, const QColor &ink)
+{
+    const double h = std::min(r.height(), r.width() * 1.6) * 0.9;
+    const QRectF body(r.center().x() - h * 0.3, r.center().y() - h / 2, h * 0.6, h);
+    const double line = std::max(1.0, body.width() * 0.14);
+    p.setPen(strokePen(ink, line));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(body.adjusted(line / 2, line / 2, -line / 2, -line / 2), body.width() * 0.18,
+                      body.width() * 0.18);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    const double dot = body.width() * 0.2;
+    p.drawEllipse(QRectF(body.center().x() - dot / 2, body.bottom() - line - dot * 1.3, dot, dot));
+}
+
 void drawEye(QPainter &p, const QRectF &r, const QColor &ink, bool open)
 {
     const QRectF in = r.adjusted(r.width() * 0.15, r.height() * 0.2, -r.width() * 0.15, -r.height() * 0.2);
@@ -498,6 +513,9 @@ void drawGlyph(QPainter &p, const QRectF &r, const Artwork &art)
             break;
         case Glyph::Lock:
             drawLock(p, r, ink);
+            break;
+        case Glyph::Phone:
+            drawPhone(p, r, ink);
             break;
         case Glyph::Eye:
         case Glyph::EyeClosed:
