@@ -28,12 +28,11 @@
 #include "checkout/RPLeaveMessageViewController.h"
 
 using platform::Value;
+using recordfields::asSent;
 
 namespace {
 
 QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
-
-QString textOf(const Value &line, const char *key) { return recordfields::asSent(line[QLatin1String(key)]); }
 
 // The first address marked default, else the first address; none for an empty list.
 std::shared_ptr<RPAddressListEntity> defaultAddress(const Value &list)
@@ -262,10 +261,10 @@ Value CheckoutScreen::pingArray() const
 {
     PayPreParameters parameters;
     for (const Value &line : m_lines.array()) {
-        parameters.lines.push_back({textOf(line, "productId"), textOf(line, "skuProps"),
-                                    textOf(line, "count"), textOf(line, "isFlash"),
+        parameters.lines.push_back({asSent(line, "productId"), asSent(line, "skuProps"),
+                                    asSent(line, "count"), asSent(line, "isFlash"),
                                     fen::toYuan(CheckoutPricing::fenOf(line[QStringLiteral("allPrice")])),
-                                    textOf(line, "postPrice"), textOf(line, "title")});
+                                    asSent(line, "postPrice"), asSent(line, "title")});
     }
     parameters.amount = fen::toYuan(m_totals.payFen);
     parameters.orderPlusPrice = fen::toYuan(m_totals.plusFen);

@@ -19,6 +19,7 @@
 #include "checkout/CheckoutViews.h"
 
 using platform::Value;
+using recordfields::asSent;
 
 namespace {
 
@@ -27,7 +28,6 @@ const QStringList kPayImages{QStringLiteral("zhifubao"), QStringLiteral("weixinp
 
 QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 QString stored(const char *key) { return platform::UserDefaults::standard().string(QLatin1String(key)); }
-QString textOf(const Value &line, const char *key) { return recordfields::asSent(line[QLatin1String(key)]); }
 QString plainPrice(const Value &price) { return fen::toPlainYuan(CheckoutPricing::fenOf(price)); }
 
 }  // namespace
@@ -137,11 +137,11 @@ Value RPPayViewController::addPaypameters() const
 {
     PayPreParameters parameters;
     for (const Value &line : resultDataArr.array()) {
-        parameters.lines.push_back({textOf(line, "productId"), textOf(line, "skuProps"),
-                                    textOf(line, "count"),
+        parameters.lines.push_back({asSent(line, "productId"), asSent(line, "skuProps"),
+                                    asSent(line, "count"),
                                     QString::number(line[QStringLiteral("isFlash")].intValue() != 0 ? 1 : 0),
                                     plainPrice(line[QStringLiteral("allPrice")]),
-                                    plainPrice(line[QStringLiteral("postPrice")]), textOf(line, "title")});
+                                    plainPrice(line[QStringLiteral("postPrice")]), asSent(line, "title")});
     }
     parameters.amount = fen::toYuan(priceInt);
     parameters.channel = typeArr.at(type == 0 ? 0 : 1);
