@@ -90,14 +90,7 @@ protected:
         return products;
     }
 
-    QStringList toasts() const
-    {
-        QStringList texts;
-        for (const auto &hud : platform::ProgressHUD::hudsOn(cart->view().get())) {
-            if (hud->mode() == platform::ProgressHUD::Mode::Text) texts.append(hud->labelText());
-        }
-        return texts;
-    }
+    QStringList toasts() const { return ScreenTestBase::toasts(cart->view().get()); }
 
     // Ordinary 1001 (selected, 2) and 1002 (not selected), add-on 1003, sold-out 1004, off-shelf 1005.
     static Value fullCart(qint64 productCounts = 3)

@@ -33,13 +33,6 @@ protected:
         EXPECT_TRUE(screen);
         return screen;
     }
-
-    QStringList toasts(RPPayViewController &screen) const
-    {
-        QStringList texts;
-        for (const auto &hud : platform::ProgressHUD::hudsOn(screen.view().get())) texts << hud->labelText();
-        return texts;
-    }
 };
 
 TEST_F(RPPayViewControllerTest, PaysTheOrdersLinesOnceTheyHaveLoaded)
@@ -84,7 +77,7 @@ TEST_F(RPPayViewControllerTest, AnOrderThatCannotBeReadOrHasNoLinesIsNotPaid)
         settle();
         EXPECT_EQ(screen->payBtn->isEnabled(), row.enabled);
         screen->donePay();
-        EXPECT_TRUE(toasts(*screen).contains(row.toast));
+        EXPECT_TRUE(toasts(screen->view().get()).contains(row.toast));
         settle();
         EXPECT_TRUE(store.requests("/order/paypre").empty());
         navigation->popToRootViewController(false);

@@ -81,15 +81,5 @@ protected:
         return settled;
     }
 
-    // The texts of the text overlays on `view`.
-    static QStringList toasts(const platform::View *view)
-    {
-        QStringList texts;
-        for (const auto &hud : platform::ProgressHUD::hudsOn(view)) {
-            if (hud->mode() == platform::ProgressHUD::Mode::Text) texts << hud->labelText();
-        }
-        return texts;
-    }
-
     std::shared_ptr<platform::NavigationController> navigation;
 };
