@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "platform/foundation/Value.h"
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/shared/PagedRecords.h"
 #include "ui/shared/ProductPager.h"
 
 #include "account/AccountCalls.h"
@@ -19,7 +19,7 @@
 // The paging of the favourites' two lists (liked products, liked reports): page 1 on each appearance
 // and each pull, which replaces the records; the next page from the load-more footer, appended; an
 // empty page ends the list until it is loaded again. One request at a time, and an answer to a
-// request made before the latest reload is dropped (ProductPager), so a late page never lands in the
+// request made before the latest reload is dropped (PagedRecords), so a late page never lands in the
 // list that replaced its own. A shopper who is not logged in asks as a guest.
 template <class Record>
 class LikedPages {
@@ -30,8 +30,7 @@ public:
 
     LikedPages(QString path, Build build) : m_path(std::move(path)), m_build(std::move(build)) {}
 
-    ProductPager pager;
-    std::vector<std::shared_ptr<Record>> records;
+    PagedRecords<Record> list;
     qint64 numer = ProductPager::kPageSize;
 
     // Sends `request`; `answered` runs while `owner` lives (the list view that owns this).
@@ -52,16 +51,12 @@ private:
     ProductPager::Outcome take(const ProductPager::Request &request, const ResponseEnvelope &envelope)
     {
         if (!envelope.isSuccess()) {
-            pager.pageFailed(request);
+            list.pager.pageFailed(request);
             return ProductPager::Outcome::Dropped;
         }
-        std::vector<std::shared_ptr<Record>> page;
+        typename PagedRecords<Record>::Records page;
         for (const platform::Value &item : envelope.result().array()) page.push_back(m_build(item));
-        const ProductPager::Outcome outcome = pager.pageArrived(request, qint64(page.size()));
-        if (outcome == ProductPager::Outcome::Replace) records = std::move(page);
-        if (outcome == ProductPager::Outcome::Append) records.insert(records.end(), page.begin(), page.end());
-        if (outcome == ProductPager::Outcome::End && request.page == 1) records.clear();
-        return outcome;
+        return list.pageArrived(request, std::move(page));
     }
 
     QString m_path;

@@ -50,13 +50,13 @@ void RPMyNewsDailyTableView::addTabelView()
     addSubview(promptView);
 }
 
-void RPMyNewsDailyTableView::getDilyNetWrokBOOL(bool quiet) { load(pages.pager.reload(), quiet); }
+void RPMyNewsDailyTableView::getDilyNetWrokBOOL(bool quiet) { load(pages.list.pager.reload(), quiet); }
 
 void RPMyNewsDailyTableView::down() { getDilyNetWrokBOOL(false); }
 
 void RPMyNewsDailyTableView::up()
 {
-    if (const auto request = pages.pager.nextPage()) load(*request, true);
+    if (const auto request = pages.list.pager.nextPage()) load(*request, true);
 }
 
 void RPMyNewsDailyTableView::load(const ProductPager::Request &request, bool quiet)
@@ -65,12 +65,12 @@ void RPMyNewsDailyTableView::load(const ProductPager::Request &request, bool qui
     pages.load(request, weak_from_this(), [this](ProductPager::Outcome outcome, const ResponseEnvelope &) {
         hudView->setHidden(true);
         if (outcome == ProductPager::Outcome::Dropped) return;
-        likedlist::showRecords(*dailyTabelView, *promptView, outcome, pages.records.empty());
+        likedlist::showRecords(*dailyTabelView, *promptView, outcome, pages.list.records().empty());
         dailyTabelView->reloadData();
     });
 }
 
-int RPMyNewsDailyTableView::numberOfRows(platform::TableView &, int) { return int(pages.records.size()); }
+int RPMyNewsDailyTableView::numberOfRows(platform::TableView &, int) { return int(pages.list.count()); }
 
 double RPMyNewsDailyTableView::heightForRow(platform::TableView &, const platform::IndexPath &)
 {
@@ -82,14 +82,14 @@ std::shared_ptr<platform::TableViewCell> RPMyNewsDailyTableView::cellForRow(
 {
     const auto cell = std::static_pointer_cast<RPNewsDailyTableViewCell>(
         table.dequeueReusableCell(QStringLiteral("cell"), indexPath));
-    cell->initWithNewsDailyEntity(pages.records[size_t(indexPath.row)]);
+    cell->initWithNewsDailyEntity(pages.list.records()[size_t(indexPath.row)]);
     return cell;
 }
 
 void RPMyNewsDailyTableView::didSelectRow(platform::TableView &, const platform::IndexPath &indexPath)
 {
     platform::AnalyticsReporter::shared().event(QStringLiteral("Goods"));
-    const RPNewsDailyEntity &report = *pages.records[size_t(indexPath.row)];
+    const RPNewsDailyEntity &report = *pages.list.records()[size_t(indexPath.row)];
     const auto host = superVC.lock();
     if (!host) return;
     if (report.type == 1) {

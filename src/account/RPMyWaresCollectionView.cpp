@@ -52,34 +52,34 @@ void RPMyWaresCollectionView::initLayoutCollectionView()
     addSubview(promptView);
 }
 
-void RPMyWaresCollectionView::getWaresNetWorkWithBOOL(bool quiet) { load(pages.pager.reload(), quiet); }
+void RPMyWaresCollectionView::getWaresNetWorkWithBOOL(bool quiet) { load(pages.list.pager.reload(), quiet); }
 
 void RPMyWaresCollectionView::down() { getWaresNetWorkWithBOOL(false); }
 
 void RPMyWaresCollectionView::up()
 {
-    if (const auto request = pages.pager.nextPage()) load(*request, true);
+    if (const auto request = pages.list.pager.nextPage()) load(*request, true);
 }
 
 void RPMyWaresCollectionView::load(const ProductPager::Request &request, bool quiet)
 {
     hudView->setHidden(quiet);
-    pages.load(request, weak_from_this(),
-               [this](ProductPager::Outcome outcome, const ResponseEnvelope &envelope) {
-                   hudView->setHidden(true);
-                   if (!envelope.isSuccess()) {
-                       RPBaseViewController::showRefusal(envelope.result().text());
-                       return;
-                   }
-                   if (outcome == ProductPager::Outcome::Dropped) return;
-                   likedlist::showRecords(*waresCollectionView, *promptView, outcome, pages.records.empty());
-                   waresCollectionView->reloadData();
-               });
+    pages.load(
+        request, weak_from_this(), [this](ProductPager::Outcome outcome, const ResponseEnvelope &envelope) {
+            hudView->setHidden(true);
+            if (!envelope.isSuccess()) {
+                RPBaseViewController::showRefusal(envelope.result().text());
+                return;
+            }
+            if (outcome == ProductPager::Outcome::Dropped) return;
+            likedlist::showRecords(*waresCollectionView, *promptView, outcome, pages.list.records().empty());
+            waresCollectionView->reloadData();
+        });
 }
 
 int RPMyWaresCollectionView::numberOfItems(platform::CollectionView &, int)
 {
-    return int(pages.records.size());
+    return int(pages.list.count());
 }
 
 std::shared_ptr<platform::CollectionViewCell> RPMyWaresCollectionView::cellForItem(
@@ -87,7 +87,7 @@ std::shared_ptr<platform::CollectionViewCell> RPMyWaresCollectionView::cellForIt
 {
     const auto cell = std::static_pointer_cast<RPMyWaresCollectionViewCell>(
         grid.dequeueReusableCell(QStringLiteral("cell"), indexPath));
-    cell->initHotShopListCellWithModel(pages.records[size_t(indexPath.item())]);
+    cell->initHotShopListCellWithModel(pages.list.records()[size_t(indexPath.item())]);
     return cell;
 }
 
@@ -100,7 +100,7 @@ QSizeF RPMyWaresCollectionView::sizeForItem(platform::CollectionView &, const pl
 void RPMyWaresCollectionView::didSelectItem(platform::CollectionView &, const platform::IndexPath &indexPath)
 {
     platform::AnalyticsReporter::shared().event(QStringLiteral("Daily"));
-    const auto &product = *pages.records[size_t(indexPath.item())];
+    const auto &product = *pages.list.records()[size_t(indexPath.item())];
     if (const auto host = baseNav.lock())
         SceneOpener::push(*host, ProductDetailScene{product.productId, product.isFlash});
 }

@@ -202,10 +202,11 @@ TEST_F(ShopperRecordsE2ETest, TheDemoShopperEditsTheProfileAndKeepsAddresses)
     const auto favourites = settled<RPMyFavourViewController>();
     ASSERT_TRUE(favourites);
     EXPECT_EQ(favourites->waresCollView->waresCollectionView->numberOfItems(0), 20);
-    for (const auto &liked : favourites->waresCollView->pages.records) waitForPicture(liked->imageUrl);
+    for (const auto &liked : favourites->waresCollView->pages.list.records()) waitForPicture(liked->imageUrl);
     expectPicture(QStringLiteral("RPMyFavourViewController"));
     ASSERT_TRUE(tap(favourites->rightBtn.get()));
-    for (const auto &liked : favourites->newsDailyTabelView->pages.records) waitForPicture(liked->imageUrl);
+    for (const auto &liked : favourites->newsDailyTabelView->pages.list.records())
+        waitForPicture(liked->imageUrl);
     expectPicture(QStringLiteral("RPMyFavourViewController-reports"));
 }
 
