@@ -1,7 +1,6 @@
 #include "account/AutomaticLogin.h"
 
 #include "platform/foundation/Dispatch.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/NavigationController.h"
 
 #include "net/MyTool.h"
@@ -9,6 +8,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "account/AccountCalls.h"
 #include "account/LoginSession.h"
 
 void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobilephone, const QString &password)
@@ -20,7 +20,7 @@ void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobileph
     };
     const auto owner = screen.sharedAs<RPBaseViewController>();
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/login"), parameters,
+        accountcalls::mainApi(QStringLiteral("/login")), parameters,
         [owner](const ResponseEnvelope &envelope) {
             const qint64 status = platform::Value(envelope.status()).intValue();
             if (status != 0) {

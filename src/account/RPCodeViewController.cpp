@@ -2,11 +2,11 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/NavigationController.h"
 
 #include "net/RPRequest.h"
 
+#include "account/AccountCalls.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPResettingPsViewController.h"
 #include "account/SmsAnswers.h"
@@ -58,7 +58,7 @@ void RPCodeViewController::bindPhone()
     };
     const auto self = sharedAs<RPCodeViewController>();
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/bangdingPhone"), parameters,
+        accountcalls::mainApi(QStringLiteral("/bangdingPhone")), parameters,
         [self](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 showRefusal(envelope.result().text());

@@ -2,7 +2,6 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/services/Settings.h"
 #include "platform/services/ShareService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -21,6 +20,7 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LoginScene.h"
 
+#include "account/AccountCalls.h"
 #include "account/LoginSession.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginBottomView.h"
@@ -31,8 +31,6 @@ using platform::Value;
 namespace {
 
 const QString kStoryboard = QStringLiteral("PersonCenter");
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 QColor css(const char *text) { return UIColorHex::colorWithCSS(QString::fromLatin1(text)); }
 
@@ -176,7 +174,7 @@ void RPLoginViewController::getLoginNetWork()
     };
     const auto self = sharedAs<RPLoginViewController>();
     RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/login")), parameters,
+        accountcalls::mainApi(QStringLiteral("/login")), parameters,
         [self, overlay](const ResponseEnvelope &envelope) { self->loginArrived(envelope, overlay); });
 }
 
@@ -255,7 +253,7 @@ void RPLoginViewController::postUserInfoToServer(const QString &userName, const 
     given("accessToken", accessToken);
     const auto self = sharedAs<RPLoginViewController>();
     RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/login4platform")), parameters,
+        accountcalls::mainApi(QStringLiteral("/login4platform")), parameters,
         [self](const ResponseEnvelope &envelope) { self->outsideLoginArrived(envelope); });
 }
 

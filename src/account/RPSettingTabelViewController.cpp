@@ -27,6 +27,7 @@
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/SessionGate.h"
 
+#include "account/AccountCalls.h"
 #include "account/RPSettingTableViewCell.h"
 #include "account/ScenePush.h"
 
@@ -220,7 +221,7 @@ void RPSettingTabelViewController::getExitLoginNetWork()
     const auto self = sharedAs<RPSettingTabelViewController>();
     // Whatever the store answers, this device forgets the login.
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/logout"),
+        accountcalls::mainApi(QStringLiteral("/logout")),
         platform::Value::Object{{QStringLiteral("token"), defaults().string(QStringLiteral("token"))}},
         [self, overlay](const ResponseEnvelope &) { self->loggedOut(overlay); });
 }

@@ -15,6 +15,8 @@
 
 #include "ui/base/UIColorHex.h"
 
+#include "account/AccountCalls.h"
+
 using platform::Value;
 
 namespace {
@@ -154,7 +156,7 @@ void RPTicklingViewController::getNetWork()
     };
     const auto self = sharedAs<RPTicklingViewController>();
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/insertSuggest"), ticklingDic,
+        accountcalls::mainApi(QStringLiteral("/insertSuggest")), ticklingDic,
         [self](const ResponseEnvelope &envelope) {
             if (Value(envelope.status()).intValue() != 0) {
                 self->addMBHUDWithText(QStringLiteral("提交失败"));

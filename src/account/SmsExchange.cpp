@@ -1,17 +1,16 @@
 #include "account/SmsExchange.h"
 
-#include "platform/services/Settings.h"
 #include "platform/ui/ProgressHUD.h"
 
 #include "net/RPRequest.h"
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "account/AccountCalls.h"
+
 using platform::Value;
 
 namespace {
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 // The text of a reply value that was sent as text or a number; empty for anything else.
 QString sentText(const Value &value)
@@ -26,7 +25,7 @@ void SmsExchange::send(RPBaseViewController &screen, const QString &sendPath, co
 {
     const auto owner = screen.sharedAs<RPBaseViewController>();
     RPRequest::requestGetWithPath(
-        mainApi(QStringLiteral("/sms/generateSMSToken")), Value(),
+        accountcalls::mainApi(QStringLiteral("/sms/generateSMSToken")), Value(),
         [owner, sendPath, phone, answer](const ResponseEnvelope &tokenReply) {
             if (tokenReply.status() != QLatin1String("0")) {
                 RPBaseViewController::showRefusal(tokenReply.result().text());
@@ -35,7 +34,7 @@ void SmsExchange::send(RPBaseViewController &screen, const QString &sendPath, co
             const QString token = sentText(tokenReply[QStringLiteral("token")]);
             const auto overlay = owner->showProgress();
             RPRequest::requestGetWithPath(
-                mainApi(sendPath),
+                accountcalls::mainApi(sendPath),
                 Value::Object{{QStringLiteral("token"), token}, {QStringLiteral("phone"), phone}},
                 [owner, overlay, token, answer](const ResponseEnvelope &sendReply) {
                     if (overlay) {

@@ -1,10 +1,10 @@
 #include "account/SmsPasswordScreen.h"
 
-#include "platform/services/Settings.h"
 #include "platform/ui/ProgressHUD.h"
 
 #include "net/RPRequest.h"
 
+#include "account/AccountCalls.h"
 #include "account/AutomaticLogin.h"
 
 void SmsPasswordScreen::viewDidLoad()
@@ -22,7 +22,7 @@ void SmsPasswordScreen::next()
     }
     const auto overlay = showProgress();
     const auto self = sharedAs<SmsPasswordScreen>();
-    RPRequest::requestPostWithPath(platform::Settings::current().hosts.mainApi + path(), parameters(),
+    RPRequest::requestPostWithPath(accountcalls::mainApi(path()), parameters(),
                                    [self, overlay](const ResponseEnvelope &envelope) {
                                        const bool accepted = envelope.isSuccess();
                                        if (!accepted) {
