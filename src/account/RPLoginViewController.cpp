@@ -25,6 +25,7 @@
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginBottomView.h"
 #include "account/RPLoginView.h"
+#include "account/ScenePush.h"
 
 using platform::Value;
 
@@ -275,28 +276,16 @@ void RPLoginViewController::outsideLoginArrived(const ResponseEnvelope &envelope
 void RPLoginViewController::forget()
 {
     closeKey();
-    pushScene(QStringLiteral("RPFindPassWordViewController"), [](platform::ViewController &screen) {
-        auto &find = static_cast<RPFindPassWordViewController &>(screen);
-        find.requestState = RPFindPassWordViewController::kFindPassword;
-        find.titleStr = QStringLiteral("找回密码");
-    });
+    choosePushVC(*this, QStringLiteral("RPFindPassWordViewController"), kStoryboard,
+                 [](platform::ViewController &screen) {
+                     auto &find = static_cast<RPFindPassWordViewController &>(screen);
+                     find.requestState = RPFindPassWordViewController::kFindPassword;
+                     find.titleStr = QStringLiteral("找回密码");
+                 });
 }
 
 void RPLoginViewController::next()
 {
     closeKey();
-    pushScene(QStringLiteral("RPSigninViewController"), {});
-}
-
-void RPLoginViewController::pushScene(const QString &identifier,
-                                      const std::function<void(platform::ViewController &)> &configure)
-{
-    const auto screen = platform::Storyboard::instantiate(kStoryboard, identifier);
-    if (!screen || !navigationController()) {
-        return;
-    }
-    if (configure) {
-        configure(*screen);
-    }
-    navigationController()->pushViewController(screen, true);
+    choosePushVC(*this, QStringLiteral("RPSigninViewController"));
 }

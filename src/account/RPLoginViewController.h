@@ -67,8 +67,6 @@ private:
                       const std::shared_ptr<platform::ProgressHUD> &overlay);
     void outsideLoginArrived(const ResponseEnvelope &envelope);
     void outsideServiceAnswered(const OutsidePlatform &platform, int code);
-    void pushScene(const QString &identifier,
-                   const std::function<void(platform::ViewController &)> &configure);
 
     QString m_tokenContent;
     QString m_openId = QStringLiteral("0");
