@@ -8,7 +8,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 
@@ -67,8 +66,7 @@ const RPLoginViewController::OutsidePlatform RPLoginViewController::kOutsidePlat
 
 void RPLoginViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPLoginViewController>(kStoryboard,
-                                                               QStringLiteral("RPLoginViewController"));
+    SceneOpener::registerScreen<LoginScene, RPLoginViewController>();
 }
 
 void RPLoginViewController::viewDidLoad()
