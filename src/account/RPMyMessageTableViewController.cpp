@@ -62,7 +62,7 @@ void RPMyMessageTableViewController::viewDidLoad()
 void RPMyMessageTableViewController::viewWillAppear(bool animated)
 {
     RPBaseViewController::viewWillAppear(animated);
-    getMyMessgaeNetWork(pager.reload());
+    getMyMessgaeNetWork(messages.pager.reload());
 }
 
 void RPMyMessageTableViewController::getMyMessgaeNetWork(const ProductPager::Request &request)
@@ -83,29 +83,19 @@ void RPMyMessageTableViewController::pageArrived(const ProductPager::Request &re
                                                  const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
-        pager.pageFailed(request);
+        messages.pager.pageFailed(request);
         showRefusal(envelope.result().text());
         return;
     }
-    std::vector<std::shared_ptr<RPMyMessaageEntity>> page;
+    PagedRecords<RPMyMessaageEntity>::Records page;
     for (const Value &item : envelope.result().array())
         page.push_back(RPMyMessaageEntity::rpMyMessaageEntityWith(item));
     const qint64 count = qint64(page.size());
-    switch (pager.pageArrived(request, count)) {
-        case ProductPager::Outcome::Dropped:
-            return;
-        case ProductPager::Outcome::Replace:
-            messages = std::move(page);
-            break;
-        case ProductPager::Outcome::Append:
-            messages.insert(messages.end(), page.begin(), page.end());
-            break;
-        case ProductPager::Outcome::End:
-            if (request.page == 1) messages.clear();
-            if (tableView->refreshFooter()) tableView->refreshFooter()->endRefreshingWithNoMoreData();
-            break;
-    }
-    const bool empty = messages.empty();
+    const ProductPager::Outcome outcome = messages.pageArrived(request, std::move(page));
+    if (outcome == ProductPager::Outcome::Dropped) return;
+    if (outcome == ProductPager::Outcome::End && tableView->refreshFooter())
+        tableView->refreshFooter()->endRefreshingWithNoMoreData();
+    const bool empty = messages.records().empty();
     tableView->setHidden(empty);
     promptView->setHidden(!empty);
     if (!empty) {
@@ -127,7 +117,7 @@ void RPMyMessageTableViewController::addDownRefresh()
 void RPMyMessageTableViewController::down()
 {
     if (tableView->refreshFooter()) tableView->refreshFooter()->resetNoMoreData();
-    getMyMessgaeNetWork(pager.reload());
+    getMyMessgaeNetWork(messages.pager.reload());
     tableView->refreshHeader()->endRefreshing();
 }
 
@@ -142,15 +132,15 @@ void RPMyMessageTableViewController::addUpRefresh()
 
 void RPMyMessageTableViewController::up()
 {
-    if (const auto request = pager.nextPage()) getMyMessgaeNetWork(*request);
-    if (pager.isFinished()) {
+    if (const auto request = messages.pager.nextPage()) getMyMessgaeNetWork(*request);
+    if (messages.pager.isFinished()) {
         tableView->refreshFooter()->endRefreshingWithNoMoreData();
     } else {
         tableView->refreshFooter()->endRefreshing();
     }
 }
 
-int RPMyMessageTableViewController::numberOfRows(platform::TableView &, int) { return int(messages.size()); }
+int RPMyMessageTableViewController::numberOfRows(platform::TableView &, int) { return int(messages.count()); }
 
 double RPMyMessageTableViewController::heightForRow(platform::TableView &, const platform::IndexPath &)
 {
@@ -163,7 +153,7 @@ std::shared_ptr<platform::TableViewCell> RPMyMessageTableViewController::cellFor
     const auto cell = std::static_pointer_cast<RPMyMessageTableViewCell>(
         table.dequeueReusableCell(QStringLiteral("cell"), indexPath));
     cell->setAccessoryType(platform::TableViewCell::AccessoryType::DisclosureIndicator);
-    cell->initWithRPMyMessaageEntity(*messages[size_t(indexPath.row)]);
+    cell->initWithRPMyMessaageEntity(*messages.records()[size_t(indexPath.row)]);
     return cell;
 }
 
@@ -172,7 +162,7 @@ void RPMyMessageTableViewController::didSelectRow(platform::TableView &table,
 {
     platform::AnalyticsReporter::shared().event(QStringLiteral("Message_Message"));
     table.deselectRow(indexPath, true);
-    const RPMyMessaageEntity &message = *messages[size_t(indexPath.row)];
+    const RPMyMessaageEntity &message = *messages.records()[size_t(indexPath.row)];
     switch (message.type) {
         case RPMyMessaageEntity::WebPage:
             SceneOpener::push(*this, HtmlScene{message.content});

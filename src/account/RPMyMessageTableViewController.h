@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/ui/TableViewDelegate.h"
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/PagedRecords.h"
 #include "ui/shared/ProductPager.h"
 
 class RPMyMessaageEntity;
@@ -42,10 +42,9 @@ public:
     double heightForRow(platform::TableView &, const platform::IndexPath &) override;
     void didSelectRow(platform::TableView &tableView, const platform::IndexPath &indexPath) override;
 
-    std::vector<std::shared_ptr<RPMyMessaageEntity>> messages;
+    PagedRecords<RPMyMessaageEntity> messages;
     std::shared_ptr<platform::TableView> tableView;
     std::shared_ptr<RPPromptView> promptView;
-    ProductPager pager;
 
 private:
     void pageArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
