@@ -1,8 +1,5 @@
 #include "account/AutomaticLogin.h"
 
-#include "platform/foundation/Dispatch.h"
-#include "platform/ui/NavigationController.h"
-
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
@@ -10,6 +7,7 @@
 
 #include "account/AccountCalls.h"
 #include "account/LoginSession.h"
+#include "account/ScenePush.h"
 
 void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobilephone, const QString &password)
 {
@@ -19,21 +17,16 @@ void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobileph
         {QStringLiteral("tokenContent"), MyTool::UDID()},
     };
     const auto owner = screen.sharedAs<RPBaseViewController>();
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/login")), parameters,
-        [owner](const ResponseEnvelope &envelope) {
-            const qint64 status = platform::Value(envelope.status()).intValue();
-            if (status != 0) {
-                owner->addMBHUDWithText(status == -10 ? QStringLiteral("账号或密码错误")
-                                                      : QStringLiteral("登录失败"));
-                return;
-            }
-            LoginSession::storeAutomaticLogin(envelope);
-            platform::dispatch::after(kReturnDelay, [weak = std::weak_ptr<RPBaseViewController>(owner)] {
-                const auto screen = weak.lock();
-                if (screen && screen->navigationController()) {
-                    screen->navigationController()->popToRootViewController(true);
-                }
-            });
-        });
+    RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/login")), parameters,
+                                   [owner](const ResponseEnvelope &envelope) {
+                                       const qint64 status = platform::Value(envelope.status()).intValue();
+                                       if (status != 0) {
+                                           owner->addMBHUDWithText(status == -10
+                                                                       ? QStringLiteral("账号或密码错误")
+                                                                       : QStringLiteral("登录失败"));
+                                           return;
+                                       }
+                                       LoginSession::storeAutomaticLogin(envelope);
+                                       leaveAfter(*owner, kReturnDelay, LeaveTo::Root);
+                                   });
 }

@@ -1,6 +1,5 @@
 #include "account/RPCodeViewController.h"
 
-#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 
@@ -9,6 +8,7 @@
 #include "account/AccountCalls.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPResettingPsViewController.h"
+#include "account/ScenePush.h"
 #include "account/SmsAnswers.h"
 
 void RPCodeViewController::next()
@@ -57,21 +57,15 @@ void RPCodeViewController::bindPhone()
         {QStringLiteral("sessionToken"), defaults.string(QStringLiteral("token"))},
     };
     const auto self = sharedAs<RPCodeViewController>();
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/bangdingPhone")), parameters,
-        [self](const ResponseEnvelope &envelope) {
-            if (!envelope.isSuccess()) {
-                showRefusal(envelope.result().text());
-                return;
-            }
-            self->addMBHUDWithText(QStringLiteral("绑定号码成功"));
-            platform::dispatch::after(kReturnDelay, [weak = std::weak_ptr<RPCodeViewController>(self)] {
-                const auto screen = weak.lock();
-                if (screen && screen->navigationController()) {
-                    screen->navigationController()->popToRootViewController(true);
-                }
-            });
-        });
+    RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/bangdingPhone")), parameters,
+                                   [self](const ResponseEnvelope &envelope) {
+                                       if (!envelope.isSuccess()) {
+                                           showRefusal(envelope.result().text());
+                                           return;
+                                       }
+                                       self->addMBHUDWithText(QStringLiteral("绑定号码成功"));
+                                       leaveAfter(*self, kReturnDelay, LeaveTo::Root);
+                                   });
 }
 
 QRectF RPCodeViewController::countingFrame() const

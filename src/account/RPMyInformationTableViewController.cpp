@@ -29,6 +29,7 @@
 #include "account/RPMyBirthView.h"
 #include "account/RPMyInfoEntity.h"
 #include "account/RPMyInfoNameView.h"
+#include "account/ScenePush.h"
 
 using platform::Value;
 
@@ -379,11 +380,7 @@ void RPMyInformationTableViewController::saveAnswered(const ResponseEnvelope &en
     }
     if (m_overlay) m_overlay->hide(true);
     addMBHUDWithText(QStringLiteral("更新资料成功"));
-    platform::dispatch::after(kLeaveDelay, [weak = weak_from_this()] {
-        const auto screen = weak.lock();
-        if (screen && screen->navigationController())
-            screen->navigationController()->popToRootViewController(true);
-    });
+    leaveAfter(*this, kLeaveDelay, LeaveTo::Root);
 }
 
 void RPMyInformationTableViewController::saveFailed(const QString &message)

@@ -1,13 +1,11 @@
 #include "account/RPTicklingViewController.h"
 
-#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
@@ -16,6 +14,7 @@
 #include "ui/base/UIColorHex.h"
 
 #include "account/AccountCalls.h"
+#include "account/ScenePush.h"
 
 using platform::Value;
 
@@ -155,22 +154,16 @@ void RPTicklingViewController::getNetWork()
         {QStringLiteral("qq"), isPhone ? blank : *tfStr},
     };
     const auto self = sharedAs<RPTicklingViewController>();
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/insertSuggest")), ticklingDic,
-        [self](const ResponseEnvelope &envelope) {
-            if (Value(envelope.status()).intValue() != 0) {
-                self->addMBHUDWithText(QStringLiteral("提交失败"));
-                return;
-            }
-            self->addMBHUDWithText(QStringLiteral("提交成功"));
-            self->ideatextView->setText(QString());
-            self->contactTF->setText(QString());
-            self->changTextViewWithText();
-            platform::dispatch::after(kLeaveDelay, [weak = std::weak_ptr<RPTicklingViewController>(self)] {
-                const auto screen = weak.lock();
-                if (screen && screen->navigationController()) {
-                    screen->navigationController()->popViewController(true);
-                }
-            });
-        });
+    RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/insertSuggest")), ticklingDic,
+                                   [self](const ResponseEnvelope &envelope) {
+                                       if (Value(envelope.status()).intValue() != 0) {
+                                           self->addMBHUDWithText(QStringLiteral("提交失败"));
+                                           return;
+                                       }
+                                       self->addMBHUDWithText(QStringLiteral("提交成功"));
+                                       self->ideatextView->setText(QString());
+                                       self->contactTF->setText(QString());
+                                       self->changTextViewWithText();
+                                       leaveAfter(*self, kLeaveDelay, LeaveTo::Previous);
+                                   });
 }

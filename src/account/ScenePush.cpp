@@ -1,5 +1,6 @@
 #include "account/ScenePush.h"
 
+#include "platform/foundation/Dispatch.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 
@@ -14,4 +15,17 @@ void choosePushVC(platform::ViewController &from, const QString &identifier, con
         configure(*screen);
     }
     from.navigationController()->pushViewController(screen, true);
+}
+
+void leaveAfter(platform::ViewController &screen, double delay, LeaveTo to)
+{
+    platform::dispatch::after(delay, [weak = screen.weak_from_this(), to] {
+        const auto alive = weak.lock();
+        if (!alive || !alive->navigationController()) return;
+        if (to == LeaveTo::Root) {
+            alive->navigationController()->popToRootViewController(true);
+        } else {
+            alive->navigationController()->popViewController(true);
+        }
+    });
 }
