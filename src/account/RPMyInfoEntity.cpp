@@ -1,13 +1,8 @@
 #include "account/RPMyInfoEntity.h"
 
+#include "ui/shared/RecordFields.h"
+
 using platform::Value;
-
-namespace {
-
-// A field as the reply sent it, once its nulls were replaced; a list or an object shows nothing.
-QString field(const Value &value) { return value.isString() || value.isNumber() ? value.text() : QString(); }
-
-}  // namespace
 
 std::shared_ptr<RPMyInfoEntity> RPMyInfoEntity::rpMyInfoEntityWithDic(const Value &dic)
 {
@@ -30,7 +25,7 @@ std::shared_ptr<RPMyInfoEntity> RPMyInfoEntity::rpMyInfoEntityWithDic(const Valu
         {"wcomOrderCounts", &RPMyInfoEntity::wcomOrderCounts},
     };
     for (const auto &[key, member] : texts) {
-        (*entity).*member = field(copy[QString::fromLatin1(key)]);
+        (*entity).*member = recordfields::asSent(copy[QString::fromLatin1(key)]);
     }
     // The null's replacement text has no leading digits, so a null reads 0 like a missing key.
     entity->addressId = copy[QStringLiteral("addressId")].intValue();

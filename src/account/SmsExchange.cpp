@@ -6,19 +6,11 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/RecordFields.h"
+
 #include "account/AccountCalls.h"
 
 using platform::Value;
-
-namespace {
-
-// The text of a reply value that was sent as text or a number; empty for anything else.
-QString sentText(const Value &value)
-{
-    return value.isString() || value.isNumber() ? value.text() : QString();
-}
-
-}  // namespace
 
 void SmsExchange::send(RPBaseViewController &screen, const QString &sendPath, const QString &phone,
                        Answer answer)
@@ -31,7 +23,7 @@ void SmsExchange::send(RPBaseViewController &screen, const QString &sendPath, co
                 RPBaseViewController::showRefusal(tokenReply.result().text());
                 return;
             }
-            const QString token = sentText(tokenReply[QStringLiteral("token")]);
+            const QString token = recordfields::asSent(tokenReply[QStringLiteral("token")]);
             const auto overlay = owner->showProgress();
             RPRequest::requestGetWithPath(
                 accountcalls::mainApi(sendPath),
@@ -40,9 +32,9 @@ void SmsExchange::send(RPBaseViewController &screen, const QString &sendPath, co
                     if (overlay) {
                         overlay->hide(true);
                     }
-                    const QString sentToken = sentText(sendReply[QStringLiteral("token")]);
+                    const QString sentToken = recordfields::asSent(sendReply[QStringLiteral("token")]);
                     answer(sendReply, {sentToken.isEmpty() ? token : sentToken,
-                                       sentText(sendReply[QStringLiteral("result")])});
+                                       recordfields::asSent(sendReply[QStringLiteral("result")])});
                 });
         });
 }
