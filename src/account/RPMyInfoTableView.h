@@ -61,8 +61,6 @@ public:
     QStringList oneSectionImageArr;
     QStringList oneSectionNameArr;
 
-    const std::shared_ptr<platform::StretchyHeader> &stretchyHeader() const { return m_stretchyHeader; }
-
 private:
     void addTabelView();
     void showCallAlert();

@@ -21,5 +21,3 @@ void ResendCountdown::start(std::weak_ptr<const void> owner, Show show)
 }
 
 void ResendCountdown::stop() { m_secondsLeft = 0; }
-
-bool ResendCountdown::isRunning() const { return m_timer && m_timer->isValid(); }

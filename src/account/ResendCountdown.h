@@ -19,7 +19,6 @@ public:
     // Starts (or starts again) the wait; `show` is not called once `owner` is gone.
     void start(std::weak_ptr<const void> owner, Show show);
     void stop();
-    bool isRunning() const;
     int secondsLeft() const { return m_secondsLeft; }
 
 private:

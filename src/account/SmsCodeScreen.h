@@ -27,7 +27,6 @@ public:
     // Starts the wait again; ends it at the next tick.
     void countDownCode();
     void stopTime();
-    const ResendCountdown &countdown() const { return m_countdown; }
 
 protected:
     SmsCodeScreen() : SmsEntryScreen(SigninInput::Mode::Code) {}
