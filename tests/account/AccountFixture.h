@@ -47,6 +47,13 @@ protected:
 
     static platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
 
+    // A stored login: token "tk" of user 9.
+    static void logIn()
+    {
+        defaults().set(QStringLiteral("token"), QStringLiteral("tk"));
+        defaults().set(QStringLiteral("userId"), QStringLiteral("9"));
+    }
+
     // Pushes a new screen of the scene and lets the push finish.
     template <class Screen>
     std::shared_ptr<Screen> push(const QString &identifier)

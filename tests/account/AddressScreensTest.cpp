@@ -77,8 +77,7 @@ protected:
         AccountFixture::SetUp();
         RPAdressListViewController::registerScene();
         RPAddressAddTableViewController::registerScene();
-        defaults().set(QStringLiteral("token"), QStringLiteral("tk"));
-        defaults().set(QStringLiteral("userId"), QStringLiteral("9"));
+        logIn();
         store.route(QStringLiteral("/order/address/list"),
                     ok(Value::Array{item(7, "甲", true), item(8, "乙", false)}));
         for (const char *path : {"/order/address/delete", "/order/address/adddefault", "/order/address/add"})

@@ -50,8 +50,7 @@ protected:
         SceneStub<HtmlScene>::registerStub();
         SceneStub<LogisticsTableScene>::registerStub();
         SceneStub<CommentScene>::registerStub();
-        defaults().set(QStringLiteral("token"), QStringLiteral("tk"));
-        defaults().set(QStringLiteral("userId"), QStringLiteral("9"));
+        logIn();
     }
 
     // Answers page N with `sizes[N - 1]` messages (none past the end).

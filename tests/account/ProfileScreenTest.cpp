@@ -48,8 +48,7 @@ protected:
     {
         AccountFixture::SetUp();
         RPMyInformationTableViewController::registerScene();
-        defaults().set(QStringLiteral("token"), QStringLiteral("tk"));
-        defaults().set(QStringLiteral("userId"), QStringLiteral("9"));
+        logIn();
         platform::PhotoPicker::setFolder(platform::PhotoPicker::Source::PhotoLibrary, pictures.path());
         platform::PhotoPicker::setFolder(platform::PhotoPicker::Source::Camera, QString());
         store.route(

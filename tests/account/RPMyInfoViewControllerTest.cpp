@@ -78,12 +78,6 @@ protected:
         AccountFixture::TearDown();
     }
 
-    static void logIn()
-    {
-        defaults().set(QStringLiteral("token"), QStringLiteral("tk"));
-        defaults().set(QStringLiteral("userId"), QStringLiteral("9"));
-    }
-
     void openCentre()
     {
         centre = std::make_shared<RPMyInfoViewController>();

@@ -33,12 +33,6 @@ protected:
         store.route(QStringLiteral("/insertSuggest"), Value::Object{{QStringLiteral("status"), 0}});
     }
 
-    static void logIn()
-    {
-        defaults().set(QStringLiteral("token"), QStringLiteral("tk"));
-        defaults().set(QStringLiteral("userId"), QStringLiteral("9"));
-    }
-
     std::shared_ptr<RPTicklingViewController> openFeedback()
     {
         return push<RPTicklingViewController>(QStringLiteral("RPTicklingViewController"));
