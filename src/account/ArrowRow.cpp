@@ -3,20 +3,17 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 ArrowRow ArrowRow::addTo(platform::View &content, const QRectF &iconFrame, const QRectF &nameFrame,
                          const QRectF &lineFrame)
 {
     ArrowRow row;
     row.icon = platform::makeView<platform::ImageView>(iconFrame);
-    row.name = platform::makeView<platform::Label>(nameFrame);
-    row.name->setFont(platform::Font::system(14));
-    row.name->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    row.name = smallviews::label(nameFrame, QString(), 14, "#333333");
     row.arrow = platform::makeView<platform::ImageView>(QRectF(platform::screen::width() - 25, 16, 20, 20),
                                                         platform::Image::named(QStringLiteral("小商品返回")));
-    row.line = platform::View::make(lineFrame);
-    row.line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    row.line = smallviews::filled(lineFrame, "#dddddd");
     for (const std::shared_ptr<platform::View> &view :
          {std::shared_ptr<platform::View>(row.icon), std::shared_ptr<platform::View>(row.name),
           std::shared_ptr<platform::View>(row.arrow), row.line}) {

@@ -4,23 +4,14 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RPAddressListEntity.h"
 
 #include "account/RPAdressListViewController.h"
 
-namespace {
-
-std::shared_ptr<platform::Label> label(const QRectF &frame, double size, const QString &colour)
-{
-    auto made = platform::makeView<platform::Label>(frame);
-    made->setFont(platform::Font::system(size));
-    made->setTextColor(UIColorHex::colorWithCSS(colour));
-    return made;
-}
-
-}  // namespace
+using smallviews::label;
 
 RPAdressListTableViewCell::RPAdressListTableViewCell()
 {
@@ -31,9 +22,9 @@ RPAdressListTableViewCell::RPAdressListTableViewCell()
     baseView->setBackgroundColor(Qt::white);
     addSubview(baseView);
 
-    receiveName = label(QRectF(15, 10, w / 2 - 15, 22), 16, QStringLiteral("#333333"));
-    receiveTel = label(QRectF(w / 2, 10, w / 2 - 50, 22), 16, QStringLiteral("#333333"));
-    addressDetailLbl = label(QRectF(15, 34, w - 60, 36), 13, QStringLiteral("#555555"));
+    receiveName = label(QRectF(15, 10, w / 2 - 15, 22), QString(), 16, "#333333");
+    receiveTel = label(QRectF(w / 2, 10, w / 2 - 50, 22), QString(), 16, "#333333");
+    addressDetailLbl = label(QRectF(15, 34, w - 60, 36), QString(), 13, "#555555");
     addressDetailLbl->setNumberOfLines(2);
     selectImage = platform::makeView<platform::ImageView>(QRectF(w - 35, 30, 20, 20),
                                                           platform::Image::named(QStringLiteral("选中")));

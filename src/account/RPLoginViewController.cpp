@@ -14,7 +14,7 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LoginScene.h"
@@ -31,8 +31,6 @@ using platform::Value;
 namespace {
 
 const QString kStoryboard = QStringLiteral("PersonCenter");
-
-QColor css(const char *text) { return UIColorHex::colorWithCSS(QString::fromLatin1(text)); }
 
 // `CarLevel` as the decimal text of its integer value, read at the moment of a request.
 QString level()
@@ -73,7 +71,7 @@ void RPLoginViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     platform::AnalyticsReporter::shared().event(QStringLiteral("Login"));
-    view()->setBackgroundColor(css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
     m_tokenContent = MyTool::UDID();
     setUpCenterTitle(QStringLiteral("登录"));
 
@@ -106,14 +104,14 @@ void RPLoginViewController::addOutsideRow()
 {
     const double w = platform::screen::width();
     auto line = platform::View::make(QRectF(18.7, 294, w - 37.4, 0.5));
-    line->setBackgroundColor(css("#dddddd"));
+    line->setBackgroundColor(smallviews::colour("#dddddd"));
     m_scrollView->addSubview(line);
     auto heading = platform::makeView<platform::Label>(QRectF(w / 2 - 60, 283, 120, 22));
     heading->setText(QStringLiteral("第三方登录"));
     heading->setTextAlignment(platform::HorizontalAlignment::Center);
     heading->setFont(platform::Font::system(17));
-    heading->setTextColor(css("#aaaaaa"));
-    heading->setBackgroundColor(css("#eeeeee"));
+    heading->setTextColor(smallviews::colour("#aaaaaa"));
+    heading->setBackgroundColor(smallviews::colour("#eeeeee"));
     m_scrollView->addSubview(heading);
     for (int i = 0; i < 3; ++i) {
         auto button = platform::makeView<platform::Button>(

@@ -19,6 +19,7 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/SmallViews.h"
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/SceneOpener.h"
@@ -40,16 +41,6 @@ constexpr double kFactsRowHeight = 44;
 constexpr double kJpegQuality = 0.3;
 
 void record(const char *event) { platform::AnalyticsReporter::shared().event(QLatin1String(event)); }
-
-std::shared_ptr<platform::Label> factLabel(const QRectF &frame, const QString &colour,
-                                           const QString &text = {})
-{
-    auto label = platform::makeView<platform::Label>(frame);
-    label->setFont(platform::Font::system(15));
-    label->setTextColor(UIColorHex::colorWithCSS(colour));
-    label->setText(text);
-    return label;
-}
 
 QByteArray avatarJpeg(const platform::Image &picture)
 {
@@ -118,8 +109,8 @@ void RPMyInformationTableViewController::addFacts()
     for (int i = 0; i < 4; ++i) {
         const double top = i * kFactsRowHeight;
         editView->addSubview(
-            factLabel(QRectF(15, top, 70, kFactsRowHeight), QStringLiteral("#333333"), titles[i]));
-        *values[i] = factLabel(QRectF(90, top, w - 130, kFactsRowHeight), QStringLiteral("#aaaaaa"));
+            smallviews::label(QRectF(15, top, 70, kFactsRowHeight), titles[i], 15, "#333333"));
+        *values[i] = smallviews::label(QRectF(90, top, w - 130, kFactsRowHeight), QString(), 15, "#aaaaaa");
         editView->addSubview(*values[i]);
         if (i > 0) {
             auto line = platform::View::make(QRectF(15, top, w - 15, 1));
