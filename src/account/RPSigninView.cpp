@@ -4,13 +4,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 using platform::makeView;
 
 namespace {
-
-QColor css(const char *text) { return UIColorHex::colorWithCSS(QString::fromLatin1(text)); }
 
 const QColor kOffGrey(170, 170, 170);
 
@@ -27,7 +25,7 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
     codeLabale = makeView<platform::Label>(QRectF(10, 0, 98, 17));
     codeLabale->setText(QStringLiteral("验证码发送到"));
     codeLabale->setFont(platform::Font::system(14));
-    codeLabale->setTextColor(css("#aaaaaa"));
+    codeLabale->setTextColor(smallviews::colour("#aaaaaa"));
     phoneLabel = makeView<platform::Label>(QRectF(138, 0, 119, 17));
     phoneLabel->setText(phoneStr);
     phoneLabel->setFont(platform::Font::system(14));
@@ -45,7 +43,7 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
     textBaseView->addSubview(panel);
     for (const double y : {0.0, panelHeight}) {
         auto line = platform::View::make(QRectF(0, y, screenWidth, 1));
-        line->setBackgroundColor(css("#dddddd"));
+        line->setBackgroundColor(smallviews::colour("#dddddd"));
         textBaseView->addSubview(line);
     }
 
@@ -60,9 +58,9 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
     aginaBtn = makeView<platform::Button>(QRectF(screenWidth - 90, 10, 80, 20));
     aginaBtn->setTitle(QStringLiteral("重新获取"));
     aginaBtn->setTitleFont(platform::Font::system(15));
-    aginaBtn->setTitleColor(css("#f84e4e"));
+    aginaBtn->setTitleColor(smallviews::colour("#f84e4e"));
     aginaBtn->setBorderWidth(1);
-    aginaBtn->setBorderColor(css("#f84e4e"));
+    aginaBtn->setBorderColor(smallviews::colour("#f84e4e"));
     aginaBtn->setHidden(labelHidden);
     textBaseView->addSubview(aginaBtn);
 
@@ -79,7 +77,7 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
 void RPSigninView::setNextEnabled(bool enabled)
 {
     nextBtn->setEnabled(enabled);
-    nextBtn->setBackgroundColor(enabled ? QColor(254, 226, 14) : css("#aaaaaa"));
+    nextBtn->setBackgroundColor(enabled ? QColor(254, 226, 14) : smallviews::colour("#aaaaaa"));
 }
 
 void RPSigninView::moveToTop()
