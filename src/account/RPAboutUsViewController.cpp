@@ -5,7 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Storyboard.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 void RPAboutUsViewController::registerScene()
 {
@@ -17,7 +17,7 @@ void RPAboutUsViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("关于我们"));
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
 
     // The page's own content: the store's face, the version and what it is about.
     const double w = platform::screen::width();
@@ -35,11 +35,7 @@ void RPAboutUsViewController::viewDidLoad()
         {QStringLiteral("学生党必备省钱利器：每日精选好物，限时闪购，放心买。"), 275, 14, "#333333"},
     };
     for (const auto &line : lines) {
-        auto label = platform::makeView<platform::Label>(QRectF(20, line.top, w - 40, line.size + 10));
-        label->setText(line.text);
-        label->setFont(platform::Font::system(line.size));
-        label->setTextColor(UIColorHex::colorWithCSS(QString::fromLatin1(line.colour)));
-        label->setTextAlignment(platform::HorizontalAlignment::Center);
-        view()->addSubview(label);
+        view()->addSubview(smallviews::label(QRectF(20, line.top, w - 40, line.size + 10), line.text,
+                                             line.size, line.colour, platform::HorizontalAlignment::Center));
     }
 }
