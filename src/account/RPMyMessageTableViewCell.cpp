@@ -6,23 +6,9 @@
 
 #include "net/MyTool.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "account/RPMyMessaageEntity.h"
-
-namespace {
-
-std::shared_ptr<platform::Label> smallLabel(const QRectF &frame, const QColor &colour,
-                                            const QString &text = {})
-{
-    auto label = platform::makeView<platform::Label>(frame);
-    label->setFont(platform::Font::system(12));
-    label->setTextColor(colour);
-    label->setText(text);
-    return label;
-}
-
-}  // namespace
 
 RPMyMessageTableViewCell::RPMyMessageTableViewCell()
 {
@@ -36,17 +22,15 @@ void RPMyMessageTableViewCell::initLayoutViews()
     profileImage->setCornerRadius(profileImage->width() / 2);
     profileImage->setClipsToBounds(true);
     addSubview(profileImage);
-    screenNameLabel = smallLabel(QRectF(), UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    screenNameLabel = smallviews::label(QRectF(), QString(), 12, "#aaaaaa");
     addSubview(screenNameLabel);
-    messageLabel = smallLabel(QRectF(), Qt::red, QStringLiteral("回复了你的评论"));
+    messageLabel = smallviews::label(QRectF(), QStringLiteral("回复了你的评论"), 12, "#ff0000");
     addSubview(messageLabel);
-    contentLabel =
-        smallLabel(QRectF(60, 26, width() - 100, 18), UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    contentLabel = smallviews::label(QRectF(60, 26, width() - 100, 18), QString(), 12, "#333333");
     contentLabel->setBackgroundColor(Qt::transparent);
     contentLabel->setNumberOfLines(1);
     addSubview(contentLabel);
-    createTimeLabel = smallLabel(QRectF(60, 45, 150, 18), UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")),
-                                 QStringLiteral("2分钟前"));
+    createTimeLabel = smallviews::label(QRectF(60, 45, 150, 18), QStringLiteral("2分钟前"), 12, "#aaaaaa");
     addSubview(createTimeLabel);
 }
 
