@@ -81,13 +81,7 @@ protected:
     // The texts of the toasts on a screen's view, oldest first.
     static QStringList toasts(platform::ViewController &screen)
     {
-        QStringList texts;
-        for (const auto &hud : platform::ProgressHUD::hudsOn(screen.view().get())) {
-            if (hud->mode() == platform::ProgressHUD::Mode::Text) {
-                texts.append(hud->labelText());
-            }
-        }
-        return texts;
+        return ScreenTestBase::toasts(screen.view().get());
     }
 
     // The progress overlays (not toasts) still on a screen's view.
