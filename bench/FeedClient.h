@@ -29,6 +29,8 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 
+#include "ui/base/RPBaseViewController.h"
+
 #include "home/RPHomeProductCollectionViewCell.h"
 #include "home/RPHomeViewController.h"
 
@@ -232,6 +234,35 @@ struct FeedClient {
     std::shared_ptr<RPHomeViewController> feed;
     double loadMs = 0;
     double loadedRssMB = 0;
+};
+
+// A screen pushed on a navigation stack in its own window, against its own test store. The client
+// routes `store`, points the settings at it (useStore), calls showStack() and pushes `screen`.
+template <class Screen>
+struct PushedScreenClient {
+    ~PushedScreenClient()
+    {
+        pumpUntil([this] { return screen.use_count() <= 2; });
+        window.setRootViewController(nullptr);
+    }
+
+    void showStack()
+    {
+        root = std::make_shared<RPBaseViewController>();
+        navigation = platform::NavigationController::make(root);
+        window.setRootViewController(navigation);
+    }
+
+    void render() { window.render(frame); }
+
+    QTemporaryDir dir;
+    TestStore store;
+    platform::Window window{QSizeF(kWidth, kHeight)};
+    QImage frame{int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied};
+    std::shared_ptr<RPBaseViewController> root;
+    std::shared_ptr<platform::NavigationController> navigation;
+    std::shared_ptr<Screen> screen;
+    double loadMs = 0;
 };
 
 // Frames of a scroll through `view` from the top to its end and round again, `step` points apart.

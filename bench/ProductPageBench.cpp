@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
-#include <QImage>
 
 #include <algorithm>
 
@@ -123,7 +122,7 @@ Value skuReply()
 }
 
 // The product page pushed on a navigation stack in its own window, against its own test store.
-struct ProductClient {
+struct ProductClient : PushedScreenClient<RPProductDetailViewController> {
     ProductClient()
     {
         store.route(QStringLiteral("/product/detail/v3"), detailReply());
@@ -133,35 +132,17 @@ struct ProductClient {
             return TestReply::json(Value::Object{{"status", 0}, {"result", reviews(int(page - 1) * 20, 20)}});
         });
         useStore(store, dir);
-        root = std::make_shared<RPBaseViewController>();
-        navigation = platform::NavigationController::make(root);
-        window.setRootViewController(navigation);
+        showStack();
 
         QElapsedTimer loading;
         loading.start();
-        detail = std::make_shared<RPProductDetailViewController>();
-        detail->takeInputs(ProductDetailScene{QStringLiteral("1001"), false});
-        navigation->pushViewController(detail, false);
-        pumpUntil([this] { return detail->productEntity() != nullptr; }, 60000);
+        screen = std::make_shared<RPProductDetailViewController>();
+        screen->takeInputs(ProductDetailScene{QStringLiteral("1001"), false});
+        navigation->pushViewController(screen, false);
+        pumpUntil([this] { return screen->productEntity() != nullptr; }, 60000);
         render();
         loadMs = double(loading.nsecsElapsed()) / 1e6;
     }
-    ~ProductClient()
-    {
-        pumpUntil([this] { return detail.use_count() <= 2; });
-        window.setRootViewController(nullptr);
-    }
-
-    void render() { window.render(frame); }
-
-    QTemporaryDir dir;
-    TestStore store;
-    platform::Window window{QSizeF(kWidth, kHeight)};
-    QImage frame{int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied};
-    std::shared_ptr<RPBaseViewController> root;
-    std::shared_ptr<platform::NavigationController> navigation;
-    std::shared_ptr<RPProductDetailViewController> detail;
-    double loadMs = 0;
 };
 
 // One iteration is one frame of each: the product page scrolled through its pictures and the feed
@@ -171,7 +152,7 @@ void BM_ProductPageVsFeed(benchmark::State &state)
     // The page first: the settings point at the store of the client made last.
     FeedClient feed(20);
     ProductClient product;
-    Scroller pageScroll(*product.detail->introduceView()->introduceTableView(), 150);
+    Scroller pageScroll(*product.screen->introduceView()->introduceTableView(), 150);
     raceAgainstFeed(
         state, "page", feed, pageScroll, [&product] { product.render(); }, *product.window.rootView());
     state.counters["page_load_ms"] = product.loadMs;
@@ -185,10 +166,10 @@ void BM_SkuSheetOpen(benchmark::State &state)
 {
     ProductClient product;
     for (auto _ : state) {
-        product.detail->showBackViewWithType(RPProductDetailViewController::AddToCart);
-        pumpUntil([&product] { return product.detail->backView() != nullptr; }, 10000);
+        product.screen->showBackViewWithType(RPProductDetailViewController::AddToCart);
+        pumpUntil([&product] { return product.screen->backView() != nullptr; }, 10000);
         product.render();
-        product.detail->timeForShareView();
+        product.screen->timeForShareView();
         state.PauseTiming();
         platform::Clock::shared().advance(0.5);
         state.ResumeTiming();

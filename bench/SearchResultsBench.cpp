@@ -8,13 +8,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QImage>
 
 #include <algorithm>
 
 #include "platform/services/Settings.h"
-
-#include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/scenes/HotShopListScene.h"
 
@@ -39,7 +36,7 @@ Value result(int n)
 
 // The results screen pushed on a navigation stack in its own window, against its own test store, with
 // every page of `total` results paged in.
-struct ResultsClient {
+struct ResultsClient : PushedScreenClient<RPHotShopListViewController> {
     explicit ResultsClient(int total)
     {
         store.route(QStringLiteral("/product/search"), [total](const RecordedRequest &request) {
@@ -58,51 +55,34 @@ struct ResultsClient {
         platform::Settings settings = platform::Settings::current();
         settings.hosts.searchApi = settings.hosts.mainApi;
         platform::Settings::setCurrent(settings);
-        root = std::make_shared<RPBaseViewController>();
-        navigation = platform::NavigationController::make(root);
-        window.setRootViewController(navigation);
+        showStack();
 
         QElapsedTimer loading;
         loading.start();
-        results = std::make_shared<RPHotShopListViewController>();
-        results->takeInputs(HotShopListScene{QStringLiteral("T恤")});
-        navigation->pushViewController(results, false);
-        pumpUntil([this] { return !results->dataArr().empty(); }, 60000);
+        screen = std::make_shared<RPHotShopListViewController>();
+        screen->takeInputs(HotShopListScene{QStringLiteral("T恤")});
+        navigation->pushViewController(screen, false);
+        pumpUntil([this] { return !screen->dataArr().empty(); }, 60000);
         pageInEverything();
         render();
         loadMs = double(loading.nsecsElapsed()) / 1e6;
         loadedRssMB = memoryMB("VmRSS:");
     }
-    ~ResultsClient()
-    {
-        pumpUntil([this] { return results.use_count() <= 2; });
-        window.setRootViewController(nullptr);
-    }
 
-    platform::CollectionView &grid() const { return *results->hotShopListView()->hotShopListCV(); }
+    platform::CollectionView &grid() const { return *screen->hotShopListView()->hotShopListCV(); }
 
     // Scrolls to the fifth result before the end, as the shopper would, until the list has ended.
     void pageInEverything()
     {
-        while (!results->isFinished()) {
-            const std::size_t shown = results->dataArr().size();
+        while (!screen->isFinished()) {
+            const std::size_t shown = screen->dataArr().size();
             grid().scrollToItem({0, int(shown) - 5}, platform::CollectionView::ScrollPosition::Top, false);
             window.layoutIfNeeded();
-            pumpUntil([&] { return results->dataArr().size() > shown || results->isFinished(); }, 10000);
+            pumpUntil([&] { return screen->dataArr().size() > shown || screen->isFinished(); }, 10000);
         }
         grid().setContentOffset(QPointF());
     }
 
-    void render() { window.render(frame); }
-
-    QTemporaryDir dir;
-    TestStore store;
-    platform::Window window{QSizeF(kWidth, kHeight)};
-    QImage frame{int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied};
-    std::shared_ptr<RPBaseViewController> root;
-    std::shared_ptr<platform::NavigationController> navigation;
-    std::shared_ptr<RPHotShopListViewController> results;
-    double loadMs = 0;
     double loadedRssMB = 0;
 };
 
@@ -116,7 +96,7 @@ void BM_SearchResultsVsFeed(benchmark::State &state)
     Scroller resultsScroll(results.grid(), RPHotSopListView::itemSize().height() / 2);
     raceAgainstFeed(
         state, "results", feed, resultsScroll, [&results] { results.render(); }, *results.window.rootView());
-    state.counters["results"] = double(results.results->dataArr().size());
+    state.counters["results"] = double(results.screen->dataArr().size());
     state.counters["results_load_ms"] = results.loadMs;
     state.counters["rss_loaded_MB"] = results.loadedRssMB;
     state.counters["rss_scrolled_MB"] = memoryMB("VmRSS:");
