@@ -39,8 +39,6 @@ public:
         return outcome;
     }
 
-    // The list as a whole, for records that come with something else (the home feed's first page).
-    void setRecords(Records records) { m_records = std::move(records); }
     void clear() { m_records.clear(); }
 
 private:
