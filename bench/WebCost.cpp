@@ -26,6 +26,7 @@
 #include "app/ClientLauncher.h"
 
 #include "LocalStore.h"
+#include "support/Pump.h"
 
 namespace {
 
@@ -57,15 +58,6 @@ long treeResidentKb(int pid)
             if (line.startsWith("VmRSS:")) total += line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return total;
-}
-
-bool pumpUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done() && !elapsed.hasExpired(timeoutMs))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
 }
 
 void report(const char *step, qint64 ms)
