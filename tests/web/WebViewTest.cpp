@@ -59,6 +59,18 @@ protected:
             pumpUntil([&] { return loads->finished + loads->errors.size() > ended; }, kLoadTimeoutMs));
     }
 
+    // The engine's widget: the only one the window's host holds.
+    QWidget *engineWidget()
+    {
+        return window().hostWidget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    // Waits until the window shows the engine's widget.
+    bool engineWidgetShows()
+    {
+        window().setNeedsDisplay();
+        return pumpUntil([&] { return engineWidget() && engineWidget()->isVisible(); }, kLoadTimeoutMs);
+    }
+
     std::shared_ptr<LoadRecorder> loads = std::make_shared<LoadRecorder>();
     std::shared_ptr<WebView> view;
     std::vector<Value> calls;
@@ -145,12 +157,7 @@ TEST_F(WebViewTest, ShownPageStepsAsideForWhatCoversIt)
     window().show();
     load(store.url(QStringLiteral("/a.html")));
 
-    // The engine's widget: the only one the window's host holds.
-    const auto engineWidget = [this] {
-        return window().hostWidget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    };
-    window().setNeedsDisplay();
-    ASSERT_TRUE(pumpUntil([&] { return engineWidget() && engineWidget()->isVisible(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(engineWidgetShows());
     // The page draws itself a moment after its load ends.
     ASSERT_TRUE(pumpUntil([&] { return view->snapshot().pixelColor(10, 10) == QColor(0xff, 0xde, 0x00); },
                           kLoadTimeoutMs));
@@ -166,8 +173,7 @@ TEST_F(WebViewTest, ShownPageStepsAsideForWhatCoversIt)
     EXPECT_EQ(picture.pixelColor(10, 350), QColor(Qt::black)) << "what covers it";
 
     cover->removeFromSuperview();
-    window().setNeedsDisplay();
-    EXPECT_TRUE(pumpUntil([&] { return engineWidget()->isVisible(); }, kLoadTimeoutMs));
+    EXPECT_TRUE(engineWidgetShows());
 
     // Off the tree, the widget goes with the view.
     view->removeFromSuperview();
@@ -206,11 +212,7 @@ TEST_F(WebViewTest, PageLongerThanItsScrollViewShowsWhatTheScrollViewLetsShow)
     window().show();
     load(store.url(QStringLiteral("/a.html")));
 
-    const auto engineWidget = [this] {
-        return window().hostWidget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    };
-    window().setNeedsDisplay();
-    ASSERT_TRUE(pumpUntil([&] { return engineWidget() && engineWidget()->isVisible(); }, kLoadTimeoutMs));
+    ASSERT_TRUE(engineWidgetShows());
     EXPECT_EQ(engineWidget()->geometry(), QRect(0, 64, 375, 1000));
     EXPECT_EQ(engineWidget()->mask().boundingRect(), QRect(0, 0, 375, 500)) << "only what the list shows";
 }
