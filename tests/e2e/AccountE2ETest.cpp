@@ -35,11 +35,6 @@ namespace {
 // the store sends, and the personal centre logged in, with pictures of the screens on the way.
 class AccountE2ETest : public LaunchedClientTest {
 protected:
-    std::shared_ptr<platform::ViewController> top() const
-    {
-        return shownNavigation(*tabFrame)->topViewController();
-    }
-
     // Types into the SMS screen on top and goes on, waiting for what that sets off.
     template <class Screen>
     void step(const QString &text, double then)

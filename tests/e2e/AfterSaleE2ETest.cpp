@@ -44,11 +44,6 @@ namespace {
 // show each step. A picture of every after-sale screen it passes.
 class AfterSaleE2ETest : public LaunchedClientTest {
 protected:
-    std::shared_ptr<platform::ViewController> top() const
-    {
-        return shownNavigation(*tabFrame)->topViewController();
-    }
-
     template <class Screen>
     std::shared_ptr<Screen> settled()
     {

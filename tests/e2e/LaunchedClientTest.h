@@ -84,6 +84,12 @@ protected:
     {
         return std::dynamic_pointer_cast<platform::NavigationController>(tabFrame.selectedViewController());
     }
+    // The screen on top of the tab shown now, once the start screen has given way to the tabs.
+    std::shared_ptr<platform::ViewController> top() const
+    {
+        const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
+        return shownNavigation(*tabFrame)->topViewController();
+    }
 
     // Waits until the pictures at `urls` have been downloaded: the views that asked for them share the
     // downloads, so they have them too. Then lets their fade-ins end.

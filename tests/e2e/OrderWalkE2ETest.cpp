@@ -38,12 +38,6 @@ namespace {
 // reviewed from the personal centre's order row, and the review first on the product's page.
 class OrderWalkE2ETest : public ShopperE2EFixture {
 protected:
-    std::shared_ptr<platform::ViewController> top() const
-    {
-        const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
-        return shownNavigation(*tabFrame)->topViewController();
-    }
-
     template <class Screen>
     std::shared_ptr<Screen> settled()
     {

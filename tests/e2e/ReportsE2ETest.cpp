@@ -44,11 +44,6 @@ protected:
         localStore->setNow([] { return QDateTime(QDate(2026, 3, 16), QTime(12, 0)).toMSecsSinceEpoch(); });
     }
 
-    std::shared_ptr<platform::ViewController> top() const
-    {
-        return shownNavigation(*tabFrame)->topViewController();
-    }
-
     template <class Screen>
     std::shared_ptr<Screen> topAs() const
     {

@@ -51,11 +51,6 @@ namespace {
 // keeps the address book, reads the messages and the favourites, with a picture of each screen.
 class ShopperRecordsE2ETest : public LaunchedClientTest {
 protected:
-    std::shared_ptr<platform::ViewController> top() const
-    {
-        return shownNavigation(*tabFrame)->topViewController();
-    }
-
     template <class Screen>
     std::shared_ptr<Screen> settled()
     {
