@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -35,6 +34,7 @@
 #include "home/RPHomeViewController.h"
 
 #include "BenchMain.h"
+#include "support/ProcessMemory.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"
 
@@ -106,16 +106,10 @@ inline std::size_t viewsIn(const platform::View &view)
     return count;
 }
 
-// Resident memory now and at its peak, in MB, from the kernel's account of this process.
+// Resident memory now ("VmRSS:") and at its peak ("VmHWM:"), in MB; 0 when unknown.
 inline double memoryMB(const char *field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').front().toDouble() / 1024;
-    }
-    return 0;
+    return double(std::max<qint64>(0, residentBytes(field))) / (1 << 20);
 }
 
 // Whether the feed's products name pictures. Without them the cards show their placeholder, so the

@@ -10,6 +10,7 @@
 
 #include "support/LogCapture.h"
 #include "support/Printers.h"
+#include "support/ProcessMemory.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"
 
@@ -28,21 +29,7 @@ Value refusal(const QString &status, const QString &result)
     return Value::Object{{QStringLiteral("status"), status}, {QStringLiteral("result"), result}};
 }
 
-// The process's resident memory in bytes: "now" or the peak since resetPeakMemory().
-qint64 residentBytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong() * 1024;
-        }
-    }
-    return -1;
-}
-
+// Starts the peak of residentBytes("VmHWM:") again from the resident memory now.
 bool resetPeakMemory()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
