@@ -144,16 +144,20 @@ void RPBaseViewController::addMBHUDWithText(const QString &text, platform::View 
     showToast(onView, text, kToastDuration);
 }
 
-void RPBaseViewController::showToast(platform::View *onView, const QString &text, double seconds)
+std::shared_ptr<platform::ProgressHUD> RPBaseViewController::showToast(platform::View *onView,
+                                                                       const QString &text, double seconds)
 {
     const auto hud = platform::ProgressHUD::show(onView, true);
     if (!hud) {
-        return;
+        return nullptr;
     }
     hud->setMode(platform::ProgressHUD::Mode::Text);
     hud->setLabelText(text);
     hud->setRemoveFromSuperViewOnHide(true);
-    hud->hide(true, seconds);
+    if (seconds >= 0) {
+        hud->hide(true, seconds);
+    }
+    return hud;
 }
 
 std::shared_ptr<platform::ProgressHUD> RPBaseViewController::showProgress(const QString &text)

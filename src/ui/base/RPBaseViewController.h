@@ -67,8 +67,10 @@ public:
     // A text toast over the screen's view (or `view`), gone kToastDuration after it showed.
     void addMBHUDWithText(const QString &text);
     void addMBHUDWithText(const QString &text, platform::View *view);
-    // A text toast over `onView`, gone `seconds` after it showed; views that are no screen show theirs.
-    static void showToast(platform::View *onView, const QString &text, double seconds);
+    // A text toast over `onView`, gone `seconds` after it showed (or, when negative, once hidden); views
+    // that are no screen show theirs. Null without a view.
+    static std::shared_ptr<platform::ProgressHUD> showToast(platform::View *onView, const QString &text,
+                                                            double seconds);
     // A progress overlay (spinner, and `text` when given) over the screen's view until hidden; it leaves
     // the view when it has hidden.
     std::shared_ptr<platform::ProgressHUD> showProgress(const QString &text = QString());

@@ -12,6 +12,7 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/ViewController.h"
 
+#include "ui/base/RPBaseViewController.h"
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RPShareBtn.h"
@@ -121,18 +122,6 @@ void RPShareView::fetchShareImage(const QString &address)
         });
 }
 
-std::shared_ptr<platform::ProgressHUD> RPShareView::showText(platform::View *view, const QString &text,
-                                                             double hideAfter)
-{
-    const auto hud = platform::ProgressHUD::show(view, true);
-    if (!hud) return nullptr;
-    hud->setMode(platform::ProgressHUD::Mode::Text);
-    hud->setLabelText(text);
-    hud->setRemoveFromSuperViewOnHide(true);
-    if (hideAfter >= 0) hud->hide(true, hideAfter);
-    return hud;
-}
-
 void RPShareView::shareAction(platform::Button &button)
 {
     // The panel may leave its backdrop below; it stays alive until this share is on its way.
@@ -166,11 +155,11 @@ void RPShareView::copyLink()
 {
     const auto screen = vc.lock();
     platform::View *onView = screen ? screen->view().get() : nullptr;
-    const auto copying = showText(onView, QStringLiteral("复制中.."), 2.0);
+    const auto copying = RPBaseViewController::showToast(onView, QStringLiteral("复制中.."), 2.0);
     record(kTargets[Copy].event);
     shareContent = QStringLiteral("%1,%2").arg(sharetitle, shareUrl);
     platform::Pasteboard::setString(shareContent);
-    showText(onView, QStringLiteral("已复制到剪切板上"), 1.0);
+    RPBaseViewController::showToast(onView, QStringLiteral("已复制到剪切板上"), 1.0);
     if (copying) copying->hide(true);
     removeBackdrop();
 }
@@ -178,7 +167,8 @@ void RPShareView::copyLink()
 void RPShareView::postTo(int target)
 {
     const auto screen = vc.lock();
-    const auto sharing = showText(screen ? screen->view().get() : nullptr, QStringLiteral("分享中..."), 3.0);
+    const auto sharing = RPBaseViewController::showToast(screen ? screen->view().get() : nullptr,
+                                                         QStringLiteral("分享中..."), 3.0);
     record(kTargets[target].event);
     const QString name = umNames.value(target);
     platform::ShareService &service = platform::ShareService::shared();
@@ -188,8 +178,9 @@ void RPShareView::postTo(int target)
         const auto shown = weakScreen.lock();
         if (!shown) return;
         const bool shared = responseCode == 200;
-        showText(shown->view().get(), shared ? QStringLiteral("分享成功") : QStringLiteral("分享失败"),
-                 shared ? 1.0 : 2.0);
+        RPBaseViewController::showToast(shown->view().get(),
+                                        shared ? QStringLiteral("分享成功") : QStringLiteral("分享失败"),
+                                        shared ? 1.0 : 2.0);
     });
     removeBackdrop();
 }

@@ -11,7 +11,6 @@
 
 namespace platform {
 class Button;
-class ProgressHUD;
 class ViewController;
 }  // namespace platform
 
@@ -53,11 +52,6 @@ public:
 
     void shareAction(platform::Button &button);
     void cancelAction();
-
-    // A text overlay on `view`, hidden `hideAfter` seconds later (never when negative); null without a
-    // view. The panel and the composer report with these.
-    static std::shared_ptr<platform::ProgressHUD> showText(platform::View *view, const QString &text,
-                                                           double hideAfter);
 
 private:
     void buildTargets(double cancelHeight);

@@ -8,9 +8,8 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/ProgressHUD.h"
 
+#include "ui/base/RPBaseViewController.h"
 #include "ui/base/UIColorHex.h"
-
-#include "ui/shared/RPShareView.h"
 
 namespace {
 
@@ -66,13 +65,13 @@ void RPSinaShareView::didEndEditing(platform::EditableTextView &view) { shareCon
 void RPSinaShareView::shareToSina()
 {
     endEditing();
-    const auto sharing = RPShareView::showText(view().get(), QStringLiteral("分享中..."), -1);
+    const auto sharing = RPBaseViewController::showToast(view().get(), QStringLiteral("分享中..."), -1);
     platform::ShareService::shared().post(
         shareContent, shareImageData, {QStringLiteral("sina")},
         [weak = weak_from_this(), sharing](int responseCode) {
             const auto self = std::static_pointer_cast<RPSinaShareView>(weak.lock());
             if (!self) return;
-            RPShareView::showText(
+            RPBaseViewController::showToast(
                 self->view().get(),
                 responseCode == 200 ? QStringLiteral("分享成功") : QStringLiteral("分享失败"), 1.0);
             if (sharing) sharing->hide(true);
