@@ -100,8 +100,6 @@ bool InstanceChannel::listen(Receiver receiver, QString *error)
     return true;
 }
 
-bool InstanceChannel::isListening() const { return m_server && m_server->isListening(); }
-
 void InstanceChannel::accept()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {

@@ -43,7 +43,6 @@ public:
     // client that died left behind is taken over. False, with *error, when another client runs on the
     // same data folder or the socket cannot be had.
     bool listen(Receiver receiver, QString *error = nullptr);
-    bool isListening() const;
 
     // Hands `message` to the running client and waits for its answer (at most `timeoutMs`).
     Handover send(const Value &message, QString *answer, int timeoutMs = 5000);

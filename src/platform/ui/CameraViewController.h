@@ -19,7 +19,6 @@ public:
     void setShotHandler(ShotHandler handler) { m_shotHandler = std::move(handler); }
     // Replaces the overlay shown now, if any.
     void setCameraOverlayView(const std::shared_ptr<View> &overlay);
-    const std::shared_ptr<View> &cameraOverlayView() const { return m_overlay; }
 
     void takePicture();
 

@@ -24,8 +24,6 @@ public:
     void update();
 
     const std::shared_ptr<View> &header() const { return m_header; }
-    // The header's frame at rest (list coordinates).
-    QRectF originFrame() const { return m_originFrame; }
     double height() const;
 
 private:

@@ -24,8 +24,6 @@ QString twoDecimals(const QString &yuan)
 
 }  // namespace
 
-std::optional<qint64> PayPreParameters::amountInFen(const QString &yuan) { return fen::fromYuan(yuan); }
-
 QString PayPreParameters::orderNo(const QString &orderSn) { return orderSn.left(20); }
 
 Value PayPreParameters::toValue(Variant variant) const
@@ -49,8 +47,8 @@ Value PayPreParameters::toValue(Variant variant) const
 
     Value first = entries.at(0);
     first.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
-    if (const std::optional<qint64> fen = amountInFen(amount))
-        first.insert(QStringLiteral("amount"), QString::number(*fen));
+    if (const std::optional<qint64> inFen = fen::fromYuan(amount))
+        first.insert(QStringLiteral("amount"), QString::number(*inFen));
     if (!orderPlusPrice.isNull()) first.insert(QStringLiteral("orderPlusPrice"), twoDecimals(orderPlusPrice));
     if (!plusAllPrice.isNull()) first.insert(QStringLiteral("plusAllPrice"), twoDecimals(plusAllPrice));
     insertPresent(first, "channel", channel);

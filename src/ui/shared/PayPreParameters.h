@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 #include "platform/foundation/Value.h"
@@ -38,8 +37,6 @@ struct PayPreParameters {
 
     platform::Value toValue(Variant variant) const;
 
-    // The amount in whole fen, exact and rounded to the nearest fen: "12.5" is 1250, "19.99" 1999.
-    static std::optional<qint64> amountInFen(const QString &yuan);
     // The order number as payment carries it: its first 20 characters.
     static QString orderNo(const QString &orderSn);
 };
