@@ -6,7 +6,6 @@
 #include "platform/media/ImageLoader.h"
 #include "platform/ui/Button.h"
 
-#include "home/RPHomeViewController.h"
 #include "product/RPNewProductCommentCell.h"
 #include "product/RPProductDetailBottomView.h"
 #include "product/RPProductDetailCommentViewController.h"
@@ -17,48 +16,23 @@
 #include "product/RPShopJugeTopTableViewCell.h"
 #include "product/RPSkuTableViewCell.h"
 
-#include "app/RPStartViewController.h"
-
-#include "LaunchedClientTest.h"
+#include "ShopperE2EFixture.h"
 
 namespace {
 
 // The second step of the shopper's road: from the home feed into the first recommended product, its
 // page with pictures, price, tags and reviews, all its reviews, and the SKU sheet with a choice made.
-class ProductPageE2ETest : public LaunchedClientTest {
+class ProductPageE2ETest : public ShopperE2EFixture {
 protected:
     void waitForPictures(const QStringList &urls)
     {
         LaunchedClientTest::waitForPictures({urls.begin(), urls.end()});
     }
-
-    std::shared_ptr<RPProductDetailViewController> openFirstProduct()
-    {
-        advance(RPStartViewController::kHoldDuration);
-        const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
-        navigation = shownNavigation(*tabFrame);
-        const auto feed = std::dynamic_pointer_cast<RPHomeViewController>(navigation->topViewController());
-        EXPECT_TRUE(pumpUntil([&] { return !feed->products().empty(); }));
-        platform::CollectionView &grid = *feed->colletionView();
-        grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 0},
-                          platform::CollectionView::ScrollPosition::Top, false);
-        window().layoutIfNeeded();
-        EXPECT_TRUE(tap(grid.cellForItem(platform::IndexPath{RPHomeViewController::Products, 0}).get()));
-        advance(0.5);
-        auto detail =
-            std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());
-        EXPECT_TRUE(detail);
-        EXPECT_TRUE(waitForReplies());
-        window().layoutIfNeeded();
-        return detail;
-    }
-
-    std::shared_ptr<platform::NavigationController> navigation;
 };
 
 TEST_F(ProductPageE2ETest, FromTheHomeFeedIntoAProductItsReviewsAndItsSkuSheet)
 {
-    const auto detail = openFirstProduct();
+    openFirstProduct();
     ASSERT_TRUE(detail);
     ASSERT_TRUE(detail->productEntity());
     EXPECT_EQ(detail->productEntity()->productId, "1001");
