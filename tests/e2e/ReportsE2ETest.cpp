@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QImage>
 
-#include "platform/media/ImageLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Keyboard.h"
@@ -62,12 +61,8 @@ protected:
     // Waits until the picture at `address` is in the loader's memory, and lets its view show it.
     void waitForPicture(const QString &address)
     {
-        bool arrived = false;
-        platform::ImageLoader::shared().load(
-            QUrl(address),
-            [&](const platform::Image &, platform::ImageSource, const QUrl &) { arrived = true; });
-        EXPECT_TRUE(pumpUntil([&] { return arrived; }, 10000)) << address.toStdString();
-        advance(1.1);
+        waitForPictures({address});
+        advance(0.6);
         window().layoutIfNeeded();
     }
 

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/media/ImageLoader.h"
 #include "platform/media/PhotoPicker.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -61,16 +60,7 @@ protected:
     }
 
     // Waits until the picture at `address` is in the loader's hands, so the screens show it.
-    void waitForPicture(const QString &address)
-    {
-        bool arrived = false;
-        platform::ImageLoader::shared().load(
-            QUrl(address),
-            [&](const platform::Image &, platform::ImageSource, const QUrl &) { arrived = true; });
-        ASSERT_TRUE(pumpUntil([&] { return arrived; }, 10000)) << address.toStdString();
-        advance(0.5);
-        window().layoutIfNeeded();
-    }
+    void waitForPicture(const QString &address) { waitForPictures({address}); }
 
     void type(platform::TextField &field, const QString &text)
     {
