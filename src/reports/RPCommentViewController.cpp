@@ -58,11 +58,7 @@ void RPCommentViewController::viewDidLoad()
 void RPCommentViewController::viewWillAppear(bool animated)
 {
     view()->setBackgroundColor(Qt::white);
-    if (titleLbl) {
-        titleLbl->setText(QStringLiteral("评论"));
-    } else {
-        setUpCenterTitle(QStringLiteral("评论"));
-    }
+    setUpCenterTitle(QStringLiteral("评论"));
     RPBaseViewController::viewWillAppear(animated);
 }
 

@@ -111,11 +111,7 @@ void ReportScreen::viewWillAppear(bool animated)
 {
     RPBaseViewController::viewWillAppear(animated);
     record("DailyReport");
-    if (titleLbl) {
-        titleLbl->setText(QStringLiteral("日报详情"));
-    } else {
-        setUpCenterTitle(QStringLiteral("日报详情"));
-    }
+    setUpCenterTitle(QStringLiteral("日报详情"));
     timeForShareView();
     requestDetail();
     getcommentCount();

@@ -110,6 +110,10 @@ TEST_F(RPBaseViewControllerTest, CentreTitleIsCentredAndNotAddedOverALogo)
     EXPECT_EQ(root->titleLbl->font(), platform::Font::system(22));
     EXPECT_EQ(UIColorHex::cssString(root->titleLbl->textColor()), "#333333");
     EXPECT_EQ(root->titleLbl->textAlignment(), platform::HorizontalAlignment::Center);
+    const std::size_t titledBar = root->customNav->subviews().size();
+    root->setUpCenterTitle(QStringLiteral("评论"));
+    EXPECT_EQ(root->customNav->subviews().size(), titledBar) << "a second title takes the first one's label";
+    EXPECT_EQ(root->titleLbl->text(), "评论");
 
     const auto withLogo = std::make_shared<LogoScreen>();
     withLogo->view();

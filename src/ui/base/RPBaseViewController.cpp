@@ -111,6 +111,11 @@ void RPBaseViewController::setUpCenterTitle(const QString &title)
     if (imageView) {
         return;
     }
+    // Screens that set their title each time they appear get the one label, not one over another.
+    if (titleLbl) {
+        titleLbl->setText(title);
+        return;
+    }
     const double width = 135;
     titleLbl =
         platform::makeView<platform::Label>(QRectF((platform::screen::width() - width) / 2, 27, width, 30));

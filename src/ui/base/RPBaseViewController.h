@@ -53,7 +53,7 @@ public:
     void setUpCenterImage();
     void setUpRightBarItem();
     void setUpRightTitle(const QString &title);
-    // Adds nothing when a logo was set up.
+    // Adds nothing when a logo was set up; called again, it changes the title it set up.
     void setUpCenterTitle(const QString &title);
 
     // Override points. The back button pops the screen when it is not the root; the right one does
