@@ -7,7 +7,7 @@ using platform::Value;
 
 RPIndentDetailsEntity RPIndentDetailsEntity::indentDetailsModelWithDic(const Value &dic)
 {
-    const auto text = [&dic](const char *key) { return recordfields::asSent(dic[QLatin1String(key)]); };
+    const auto text = [&dic](const char *key) { return recordfields::asSent(dic, key); };
     const auto amount = [&dic](const char *key) { return fen::ofValue(dic[QLatin1String(key)]); };
     RPIndentDetailsEntity line;
     line.productId = text("productId");

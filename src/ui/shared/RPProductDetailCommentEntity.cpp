@@ -1,7 +1,5 @@
 #include "ui/shared/RPProductDetailCommentEntity.h"
 
-#include <QDateTime>
-
 #include "platform/ui/View.h"
 
 #include "ui/shared/CardText.h"
@@ -19,17 +17,10 @@ Value withoutNulls(const Value &dic)
     return copy;
 }
 
-QString calendarDate(const Value &milliseconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(milliseconds.intValue()).toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 std::optional<QStringList> photoAddresses(const Value &list)
 {
     if (!list.isArray()) return std::nullopt;
-    QStringList addresses;
-    for (const Value &address : list.array()) addresses.append(recordfields::asSent(address));
-    return addresses;
+    return recordfields::listAsSent(list);
 }
 
 }  // namespace
@@ -37,7 +28,7 @@ std::optional<QStringList> photoAddresses(const Value &list)
 void RPProductDetailCommentEntity::initWithDictionary(const Value &dic)
 {
     const Value item = withoutNulls(dic);
-    createTime = calendarDate(item["createTime"]);
+    createTime = recordfields::calendarDate(item["createTime"]);
     content = recordfields::asSent(item["content"]);
     level = item["level"].intValue();
     imageUrlArray = photoAddresses(item["imageUrlArray"]);
