@@ -6,17 +6,17 @@
 #include "platform/ui/Window.h"
 
 #include "ui/base/RPBaseViewController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "home/RPTagCollectionViewCell.h"
 #include "home/TagGrid.h"
+
+using smallviews::colour;
 
 namespace {
 
 constexpr double kTopBarHeight = 70;
 constexpr double kBottomRoom = 75;
-
-QColor css(const char *text) { return UIColorHex::colorWithCSS(QString::fromLatin1(text)); }
 
 }  // namespace
 
@@ -98,9 +98,9 @@ void RPFirstTagSelectVC::refreshDoneButton()
                                        [](const auto &tag) { return tag->isChosen(); });
     QColor grey = taggrid::background();
     grey.setAlphaF(0.5f);
-    m_doneBtn->setBackgroundColor(anyChosen ? css("#f84e4e") : grey);
-    m_doneBtn->setTitleColor(anyChosen ? QColor(Qt::white) : css("#333333"));
-    m_doneBtn->setBorderColor(anyChosen ? css("#f84e4e") : css("#aaaaaa"));
+    m_doneBtn->setBackgroundColor(anyChosen ? colour("#f84e4e") : grey);
+    m_doneBtn->setTitleColor(anyChosen ? QColor(Qt::white) : colour("#333333"));
+    m_doneBtn->setBorderColor(anyChosen ? colour("#f84e4e") : colour("#aaaaaa"));
 }
 
 void RPFirstTagSelectVC::doneAction()

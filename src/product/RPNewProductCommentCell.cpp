@@ -5,7 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPProductScoreView.h"
 
@@ -17,18 +17,17 @@ constexpr double kAvatarSide = 40;
 constexpr double kReviewCardExtra = 60;
 constexpr double kDetailCardExtra = 70;
 
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QString::fromLatin1(hex)); }
-
 }  // namespace
 
 using productrowlook::label;
+using smallviews::colour;
 
 RPNewProductCommentCell::RPNewProductCommentCell(const QRectF &frame) : TableViewCell(frame)
 {
     const double width = platform::screen::width();
     setWidth(width);
     contentView()->setWidth(width);
-    contentView()->setBackgroundColor(css("#eeeeee"));
+    contentView()->setBackgroundColor(colour("#eeeeee"));
 
     m_baseView = platform::View::make();
     m_baseView->setBackgroundColor(Qt::white);

@@ -5,7 +5,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/RPTabBarBtn.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
@@ -15,12 +15,12 @@
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailViewController.h"
 
+using smallviews::colour;
+
 namespace {
 
 constexpr double kBadgeSide = 15;
 constexpr double kTickInterval = 1.0;
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QString::fromLatin1(hex)); }
 
 std::shared_ptr<platform::Button> barButton(const QRectF &frame, const QString &title,
                                             const char *titleColour, const char *background)
@@ -29,8 +29,8 @@ std::shared_ptr<platform::Button> barButton(const QRectF &frame, const QString &
     button->setCornerRadius(5);
     button->setClipsToBounds(true);
     button->setTitle(title);
-    button->setTitleColor(css(titleColour));
-    button->setBackgroundColor(css(background));
+    button->setTitleColor(colour(titleColour));
+    button->setBackgroundColor(colour(background));
     return button;
 }
 
@@ -55,7 +55,7 @@ RPProductDetailBottomView::RPProductDetailBottomView(const QRectF &frame) : View
     m_shopBtn->addAction([this](platform::Button &) { goToShop(); });
     m_shopBtn->setIcon(QStringLiteral("倒计时购物车3"), QStringLiteral("购物车"),
                        QStringLiteral("倒计时购物车3"));
-    m_shopBtn->setTitleColor(css("#333333"));
+    m_shopBtn->setTitleColor(colour("#333333"));
     m_shopBtn->setBackgroundColor(Qt::transparent);
     addSubview(m_shopBtn);
 
@@ -65,7 +65,7 @@ RPProductDetailBottomView::RPProductDetailBottomView(const QRectF &frame) : View
     m_countLabel->setClipsToBounds(true);
     m_countLabel->setTextAlignment(platform::HorizontalAlignment::Center);
     m_countLabel->setCornerRadius(kBadgeSide / 2);
-    m_countLabel->setBackgroundColor(css("#f84e4e"));
+    m_countLabel->setBackgroundColor(colour("#f84e4e"));
     changShopCarCount();
     m_shopBtn->addSubview(m_countLabel);
 
@@ -152,7 +152,7 @@ void RPProductDetailBottomView::refreshTime()
             .arg(seconds / 60)
             .arg(secondsPart > 9 ? QString::number(secondsPart) : QStringLiteral("0%1").arg(secondsPart)));
     m_shopBtn->setTitleFont(platform::Font::boldSystem(13));
-    m_shopBtn->setTitleColor(css("#f84e4e"));
+    m_shopBtn->setTitleColor(colour("#f84e4e"));
     --m_shopTime;
 }
 
@@ -166,5 +166,5 @@ void RPProductDetailBottomView::showPlainTitle()
 {
     m_shopBtn->setTitle(QStringLiteral("购物车"));
     m_shopBtn->setTitleFont(platform::Font::system(13));
-    m_shopBtn->setTitleColor(css("#333333"));
+    m_shopBtn->setTitleColor(colour("#333333"));
 }

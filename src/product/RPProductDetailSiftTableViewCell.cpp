@@ -7,7 +7,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/RefreshFooter.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 
@@ -21,6 +21,7 @@
 using platform::RefreshControl;
 using platform::TableView;
 using platform::Value;
+using smallviews::colour;
 
 namespace {
 
@@ -28,8 +29,6 @@ const QString kParameterCell = QStringLiteral("pramCell");
 const QString kReviewCell = QStringLiteral("commentCell");
 const QString kMoreIdle = QStringLiteral("上拉加载更多");
 const QString kNoMore = QStringLiteral("没有更多评论了");
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QString::fromLatin1(hex)); }
 
 }  // namespace
 
@@ -57,8 +56,8 @@ RPProductDetailSiftTableViewCell::RPProductDetailSiftTableViewCell(Token, const 
         button->setTag(i);
         button->setTitle(titles[i]);
         button->addAction([this](platform::Button &sender) { doneAction(sender); });
-        button->setTitleColor(css("#aaaaaa"));
-        button->setTitleColor(css("#333333"), platform::ControlState::Selected);
+        button->setTitleColor(colour("#aaaaaa"));
+        button->setTitleColor(colour("#333333"), platform::ControlState::Selected);
         m_buttons.push_back(button);
         bar->addSubview(button);
     }
@@ -69,7 +68,7 @@ RPProductDetailSiftTableViewCell::RPProductDetailSiftTableViewCell(Token, const 
 
     const QRectF below(0, kBarHeight, width, frame.height() - kBarHeight);
     m_webView = platform::makeView<platform::WebView>(below);
-    m_webView->setBackgroundColor(css("#eeeeee"));
+    m_webView->setBackgroundColor(colour("#eeeeee"));
     addSubview(m_webView);
     m_productPramTV = makeList(0);
     m_commentTV = makeList(1);

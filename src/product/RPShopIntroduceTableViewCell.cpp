@@ -4,18 +4,18 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "product/ProductRowLook.h"
 
-namespace {
+using smallviews::colour;
 
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QString::fromLatin1(hex)); }
+namespace {
 
 void frameIt(platform::View &view)
 {
     view.setBorderWidth(0.5);
-    view.setBorderColor(css("#dddddd"));
+    view.setBorderColor(colour("#dddddd"));
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ RPShopIntroduceTableViewCell::RPShopIntroduceTableViewCell(const QRectF &frame) 
     m_introduceTV = platform::makeView<platform::TextView>();
     m_introduceTV->setBackgroundColor(Qt::transparent);
     m_introduceTV->setUserInteractionEnabled(false);
-    m_introduceTV->setTextColor(css("#555555"));
+    m_introduceTV->setTextColor(colour("#555555"));
     m_baseView->addSubview(m_introduceTV);
 
     m_lineView = productrowlook::filled(QRectF(), "#eeeeee");

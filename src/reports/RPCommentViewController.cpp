@@ -12,7 +12,7 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
@@ -23,10 +23,9 @@
 
 using platform::Value;
 using platform::View;
+using smallviews::colour;
 
 namespace {
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
 
 void record(const char *event) { platform::AnalyticsReporter::shared().event(QString::fromLatin1(event)); }
 
@@ -159,7 +158,7 @@ void RPCommentViewController::buildInputBar()
     textBackGround = View::make(QRectF(0, h - kInputBarHeight, w, kInputBarHeight));
     textBackGround->setBackgroundColor(Qt::white);
     const auto rule = View::make(QRectF(0, 0, w, 1));
-    QColor grey = css("#aaaaaa");
+    QColor grey = colour("#aaaaaa");
     grey.setAlphaF(0.5f);
     rule->setBackgroundColor(grey);
     textBackGround->addSubview(rule);
@@ -174,7 +173,7 @@ void RPCommentViewController::buildInputBar()
     textBackGround->addSubview(sendCommentbtn);
 
     textField = platform::makeView<platform::TextField>(QRectF(10, 5, w - 80, 30));
-    textField->setBackgroundColor(css("#eeeeee"));
+    textField->setBackgroundColor(colour("#eeeeee"));
     textField->setBorderStyle(platform::TextField::BorderStyle::RoundedRect);
     textField->setDelegate(sharedAs<RPCommentViewController>());
     textBackGround->addSubview(textField);
@@ -192,7 +191,7 @@ void RPCommentViewController::createTable()
     commentTableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     commentTableView->setShowsVerticalScrollIndicator(false);
     const auto footerView = View::make(QRectF(0, 0, w, 0));
-    footerView->setBackgroundColor(css("#eeeeee"));
+    footerView->setBackgroundColor(colour("#eeeeee"));
     commentTableView->setTableFooterView(footerView);
     RPProductCommentTableViewCell::registerIn(*commentTableView);
     const std::weak_ptr<RPCommentViewController> weak = sharedAs<RPCommentViewController>();
@@ -308,10 +307,10 @@ void RPCommentViewController::addHub(const QString &text) { addMBHUDWithText(tex
 // The send button's look follows the field; it never blocks a tap.
 void RPCommentViewController::setSendActive(bool active)
 {
-    sendCommentbtn->setBackgroundColor(active ? css("#ffde00") : QColor(Qt::white));
-    sendCommentbtn->setTitleColor(active ? css("#333333") : css("#aaaaaa"));
+    sendCommentbtn->setBackgroundColor(active ? colour("#ffde00") : QColor(Qt::white));
+    sendCommentbtn->setTitleColor(active ? colour("#333333") : colour("#aaaaaa"));
     sendCommentbtn->setBorderWidth(active ? 0 : 1);
-    sendCommentbtn->setBorderColor(css("#aaaaaa"));
+    sendCommentbtn->setBorderColor(colour("#aaaaaa"));
 }
 
 bool RPCommentViewController::shouldChangeCharacters(platform::TextField &field,

@@ -6,10 +6,11 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 using platform::Font;
 using platform::Label;
+using smallviews::colour;
 
 namespace {
 
@@ -17,8 +18,6 @@ const QString kCell = QStringLiteral("commentCell");
 constexpr double kAvatarSide = 40;
 constexpr double kTextLeft = 65;
 constexpr double kNameTop = 19;
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
 
 platform::Image doge() { return platform::Image::named("doge"); }
 
@@ -28,7 +27,7 @@ RPProductCommentTableViewCell::RPProductCommentTableViewCell(const QRectF &frame
 {
     const double w = platform::screen::width();
     setFrame(QRectF(frame.topLeft(), QSizeF(w, frame.height())));
-    contentView()->setBackgroundColor(css("#eeeeee"));
+    contentView()->setBackgroundColor(colour("#eeeeee"));
     setSelectionStyle(SelectionStyle::None);
 
     baseView = platform::View::make();
@@ -41,11 +40,11 @@ RPProductCommentTableViewCell::RPProductCommentTableViewCell(const QRectF &frame
 
     nameLabel = platform::makeView<Label>(QRectF(kTextLeft, kNameTop, w - 150, 25));
     nameLabel->setFont(Font::system(16));
-    nameLabel->setTextColor(css("#aaaaaa"));
+    nameLabel->setTextColor(colour("#aaaaaa"));
     baseView->addSubview(nameLabel);
     timeLable = platform::makeView<Label>(QRectF(w - 115, kNameTop + 1.5, 100, 25));
     timeLable->setFont(Font::system(12));
-    timeLable->setTextColor(css("#aaaaaa"));
+    timeLable->setTextColor(colour("#aaaaaa"));
     timeLable->setTextAlignment(platform::HorizontalAlignment::Right);
     baseView->addSubview(timeLable);
     conTextLabel = platform::makeView<Label>();
@@ -54,7 +53,7 @@ RPProductCommentTableViewCell::RPProductCommentTableViewCell(const QRectF &frame
     baseView->addSubview(conTextLabel);
 
     lineView = platform::View::make();
-    lineView->setBackgroundColor(css("#dddddd"));
+    lineView->setBackgroundColor(colour("#dddddd"));
     contentView()->addSubview(lineView);
 }
 

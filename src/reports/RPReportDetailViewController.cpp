@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/web/WebView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
@@ -17,12 +17,11 @@
 
 using platform::Value;
 using platform::View;
+using smallviews::colour;
 
 namespace {
 
 constexpr double kStripHeight = 30;
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
 
 std::shared_ptr<RPReportProductModel> productOf(const Value &item)
 {
@@ -133,7 +132,7 @@ void RPReportDetailViewController::buildBackGround()
     const double w = platform::screen::width();
     const double head = headHeight();
     backGround = View::make(QRectF(0, 0, w, head));
-    backGround->setBackgroundColor(css("#eeeeee"));
+    backGround->setBackgroundColor(colour("#eeeeee"));
     picIV = platform::makeView<platform::ImageView>(QRectF(0, 0, w, head));
     picIV->setImageWithURL(QUrl(model.bgImg), platform::Image::named("bigloading.jpg"));
     backGround->addSubview(picIV);
@@ -152,9 +151,9 @@ void RPReportDetailViewController::addProducts()
 {
     const double w = platform::screen::width();
     firstSectionView = View::make(QRectF(0, pageBottom(), w, kStripHeight));
-    firstSectionView->setBackgroundColor(css("#eeeeee"));
+    firstSectionView->setBackgroundColor(colour("#eeeeee"));
     const auto rule = View::make(QRectF(0, 0, w, 0.5));
-    rule->setBackgroundColor(css("#dddddd"));
+    rule->setBackgroundColor(colour("#dddddd"));
     firstSectionView->addSubview(rule);
     const auto label = platform::makeView<platform::Label>(QRectF(10, 5, w, 20));
     label->setFont(platform::Font::system(15));

@@ -4,7 +4,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardText.h"
 
@@ -16,6 +16,7 @@ using platform::Image;
 using platform::ImageView;
 using platform::Label;
 using platform::View;
+using smallviews::colour;
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr double kSmallFontSize = 13;
 constexpr double kBaseWidth = 60;
 const QSizeF kBuySize(87.5, 34.5);
 
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
-
 std::shared_ptr<Label> label(const QColor &colour, const Font &font)
 {
     auto label = platform::makeView<Label>();
@@ -35,10 +34,10 @@ std::shared_ptr<Label> label(const QColor &colour, const Font &font)
     return label;
 }
 
-std::shared_ptr<View> rule(const char *colour)
+std::shared_ptr<View> rule(const char *hex)
 {
     auto rule = View::make();
-    rule->setBackgroundColor(css(colour));
+    rule->setBackgroundColor(colour(hex));
     return rule;
 }
 
@@ -53,7 +52,7 @@ QString yuan(const QString &price) { return QStringLiteral("￥") + price; }
 
 RPReportProductTableViewCell::RPReportProductTableViewCell(const QRectF &frame) : TableViewCell(frame)
 {
-    contentView()->setBackgroundColor(css("#eeeeee"));
+    contentView()->setBackgroundColor(colour("#eeeeee"));
     setSelectionStyle(SelectionStyle::None);
     buildHead();
     buildBody();
@@ -74,7 +73,7 @@ void RPReportProductTableViewCell::buildHead()
     numlabel->setFrame(QRectF(0, 0, 20, 20));
     numlabel->setTextAlignment(platform::HorizontalAlignment::Center);
     badge->addSubview(numlabel);
-    titlelabel = label(css("#333333"), Font::system(16));
+    titlelabel = label(colour("#333333"), Font::system(16));
     titlelabel->setFrame(QRectF(40, 10, w - 85, 20));
     cellBackGroundView->addSubview(titlelabel);
     cellBackGroundView->addSubview(platform::makeView<ImageView>(
@@ -86,21 +85,21 @@ void RPReportProductTableViewCell::buildHead()
 
 void RPReportProductTableViewCell::buildBody()
 {
-    recommendLabel = label(css("#555555"), Font::system(kRecommendFontSize));
+    recommendLabel = label(colour("#555555"), Font::system(kRecommendFontSize));
     recommendLabel->setNumberOfLines(0);
     image = platform::makeView<ImageView>();
-    pricelabel = label(css("#f84e4e"), Font::system(kPriceFontSize));
-    baseLabel = label(css("#aaaaaa"), Font::system(kSmallFontSize));
+    pricelabel = label(colour("#f84e4e"), Font::system(kPriceFontSize));
+    baseLabel = label(colour("#aaaaaa"), Font::system(kSmallFontSize));
     baseLabelLine = rule("#aaaaaa");
     line = rule("#dddddd");
     loveimageview = platform::makeView<ImageView>(QRectF(), Image::named("购物车小图标"));
-    love = label(css("#aaaaaa"), Font::system(kSmallFontSize));
+    love = label(colour("#aaaaaa"), Font::system(kSmallFontSize));
     line1 = rule("#dddddd");
     line2 = rule("#dddddd");
     line2->setHidden(true);
     buyMaxlabel = label(Qt::white, Font::system(kSmallFontSize));
     buyMaxlabel->setText(QStringLiteral("免邮"));
-    buyMaxlabel->setBackgroundColor(css("#f84e4e"));
+    buyMaxlabel->setBackgroundColor(colour("#f84e4e"));
     buyMaxlabel->setTextAlignment(platform::HorizontalAlignment::Center);
     buyMaxlabel->setCornerRadius(3);
     buyMaxlabel->setClipsToBounds(true);

@@ -5,7 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardText.h"
 
@@ -13,6 +13,7 @@
 #include "reports/ReportService.h"
 
 using platform::Value;
+using smallviews::colour;
 
 namespace {
 
@@ -24,8 +25,6 @@ struct CountPlacement {
     double labelOffset;
 };
 constexpr CountPlacement kPlacements[] = {{-15, -22}, {-25, -34}, {-30, -39}, {-42, -50}, {-45, -56}};
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
 
 // The count after a praise change: one more for a praise, one fewer for a withdrawal.
 QString countAfter(const QString &shown, bool praised)
@@ -42,7 +41,7 @@ void RPRepotListTableViewCell::buildRow()
     const double w = platform::screen::width();
     const double h = w * 2 / 3;
     setFrame(QRectF(frame().topLeft(), QSizeF(w, h)));
-    contentView()->setBackgroundColor(css("#eeeeee"));
+    contentView()->setBackgroundColor(colour("#eeeeee"));
     setSelectionStyle(SelectionStyle::None);
 
     bgImageView = platform::makeView<platform::ImageView>(QRectF(0, 0, w, h));
@@ -86,7 +85,7 @@ void RPRepotListTableViewCell::initWithEntity(const std::shared_ptr<RPReportList
 void RPRepotListTableViewCell::showPraised(bool praised)
 {
     pricebtn->setSelected(praised);
-    pricelable->setTextColor(praised ? css("#ffde00") : QColor(Qt::white));
+    pricelable->setTextColor(praised ? colour("#ffde00") : QColor(Qt::white));
 }
 
 void RPRepotListTableViewCell::sizeButtonToCount()

@@ -6,16 +6,16 @@
 #include "net/RPRequest.h"
 
 #include "ui/base/RPHUDView.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "search/RPSearchShopViewController.h"
 #include "search/RPShopMenuCell.h"
 
+using smallviews::colour;
+
 namespace {
 
 const QString kCell = QStringLiteral("cell");
-
-QColor css(const char *text) { return UIColorHex::colorWithCSS(QString::fromLatin1(text)); }
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void RPShopMenuViewController::viewDidLoad()
     m_shopMenuArr.clear();
     loadMenuData();
     const auto table = tableView();
-    table->setBackgroundColor(css("#eeeeee"));
+    table->setBackgroundColor(colour("#eeeeee"));
     table->setHidden(true);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setShowsVerticalScrollIndicator(false);
@@ -87,7 +87,7 @@ std::shared_ptr<platform::TableViewCell> RPShopMenuViewController::cellForRow(
     auto cell = std::static_pointer_cast<RPShopMenuCell>(tableView.dequeueReusableCell(kCell, indexPath));
     const RPShopCatalogEntity &catalog = *m_shopMenuArr[size_t(indexPath.row)];
     cell->shopMenuLabel()->setText(catalog.catalogName);
-    cell->shopMenuLabel()->setTextColor(catalog.selBool ? css("#f84e4e") : css("#333333"));
+    cell->shopMenuLabel()->setTextColor(catalog.selBool ? colour("#f84e4e") : colour("#333333"));
     return cell;
 }
 
@@ -117,7 +117,7 @@ void RPShopMenuViewController::showChoice(const platform::IndexPath &indexPath, 
     if (size_t(indexPath.row) >= m_shopMenuArr.size()) return;
     m_shopMenuArr[size_t(indexPath.row)]->selBool = chosen;
     if (const auto cell = std::dynamic_pointer_cast<RPShopMenuCell>(tableView()->cellForRow(indexPath)))
-        cell->shopMenuLabel()->setTextColor(chosen ? css("#f84e4e") : css("#333333"));
+        cell->shopMenuLabel()->setTextColor(chosen ? colour("#f84e4e") : colour("#333333"));
 }
 
 void RPShopMenuViewController::scrollViewWillBeginDecelerating(platform::ScrollView &)

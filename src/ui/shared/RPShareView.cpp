@@ -13,11 +13,13 @@
 #include "platform/ui/ViewController.h"
 
 #include "ui/base/RPBaseViewController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShareBtn.h"
 #include "ui/shared/RPShareViewHost.h"
 #include "ui/shared/RPSinaShareView.h"
+
+using smallviews::colour;
 
 namespace {
 
@@ -42,8 +44,6 @@ constexpr double kSlideDuration = 0.3;
 
 void record(const char *event) { platform::AnalyticsReporter::shared().event(QString::fromUtf8(event)); }
 
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
-
 }  // namespace
 
 RPShareView::RPShareView(const QRectF &frame)
@@ -59,9 +59,9 @@ RPShareView::RPShareView(const QRectF &frame)
     cancelBtn = std::make_shared<platform::Button>(QRectF(0, 0, w - 100, cancelHeight));
     cancelBtn->setCenter(QPointF(w / 2, h - cancelHeight));
     cancelBtn->setTitle(QStringLiteral("取消"));
-    cancelBtn->setTitleColor(css("#555555"));
+    cancelBtn->setTitleColor(colour("#555555"));
     cancelBtn->setBorderWidth(1);
-    cancelBtn->setBorderColor(css("#555555"));
+    cancelBtn->setBorderColor(colour("#555555"));
     cancelBtn->setCornerRadius(4);
     cancelBtn->setClipsToBounds(true);
     cancelBtn->addAction([this](platform::Button &) { cancelAction(); });

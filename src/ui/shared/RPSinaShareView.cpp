@@ -9,11 +9,11 @@
 #include "platform/ui/ProgressHUD.h"
 
 #include "ui/base/RPBaseViewController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
+
+using smallviews::colour;
 
 namespace {
-
-QColor css(const char *hex) { return UIColorHex::colorWithCSS(QLatin1String(hex)); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void RPSinaShareView::viewDidLoad()
     textView->setBackgroundColor(Qt::white);
     textView->setText(shareContent);
     textView->setBorderWidth(1);
-    textView->setBorderColor(css("#dddddd"));
+    textView->setBorderColor(colour("#dddddd"));
     textView->setCornerRadius(5);
     textView->setClipsToBounds(true);
     textView->setDelegate(std::dynamic_pointer_cast<platform::EditableTextViewDelegate>(shared_from_this()));
@@ -35,7 +35,7 @@ void RPSinaShareView::viewDidLoad()
     const auto share = std::make_shared<platform::Button>(QRectF(20, 250, w - 40, 40));
     share->setCornerRadius(5);
     share->setClipsToBounds(true);
-    share->setBackgroundColor(css("#f84e4e"));
+    share->setBackgroundColor(colour("#f84e4e"));
     share->setTitle(QStringLiteral("分享"));
     share->setTitleColor(Qt::white);
     share->setTitleFont(platform::Font::system(15));
@@ -51,12 +51,12 @@ void RPSinaShareView::viewWillAppear(bool animated)
     m_closeButton = std::make_shared<platform::Button>(QRectF(8, 30, 40, 30));
     m_closeButton->setBackgroundColor(Qt::transparent);
     m_closeButton->setTitle(QStringLiteral("关闭"));
-    m_closeButton->setTitleColor(css("#f84e4e"));
+    m_closeButton->setTitleColor(colour("#f84e4e"));
     m_closeButton->setTitleFont(platform::Font::system(15));
     m_closeButton->addAction(weak_from_this(), [this](platform::Button &) { backToView(); });
     customNav->addSubview(m_closeButton);
-    view()->setBackgroundColor(css("#eeeeee"));
-    customNav->setBackgroundColor(css("#dddddd"));
+    view()->setBackgroundColor(colour("#eeeeee"));
+    customNav->setBackgroundColor(colour("#dddddd"));
     RPBaseViewController::viewWillAppear(animated);
 }
 
