@@ -1,13 +1,10 @@
 #include "account/AccountCalls.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 
 using platform::Value;
 
 namespace accountcalls {
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 Value sessionParameters()
 {

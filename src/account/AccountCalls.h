@@ -4,11 +4,13 @@
 
 #include "platform/foundation/Value.h"
 
+#include "net/ServiceAddress.h"
+
 // What the account screens' calls to the main API host share.
 namespace accountcalls {
 
 // The full address of `path` on the main API host.
-QString mainApi(const QString &path);
+using serviceaddress::mainApi;
 // `token` and `userId` as stored now.
 platform::Value sessionParameters();
 // `token` and `userId` for a list that a shopper who is not logged in may see too: an empty token and

@@ -1,7 +1,6 @@
 #include "aftersale/AfterSaleCalls.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
@@ -28,8 +27,6 @@ void popToFirstAboveRoot(const std::weak_ptr<platform::ViewController> &weak)
 }
 
 }  // namespace
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 Value caseParameters()
 {

@@ -8,6 +8,8 @@
 
 #include "platform/foundation/Value.h"
 
+#include "net/ServiceAddress.h"
+
 class ResponseEnvelope;
 
 namespace platform {
@@ -21,7 +23,7 @@ namespace aftersalecalls {
 constexpr int kMaxTextLength = 200;
 
 // The full address of `path` on the main API host.
-QString mainApi(const QString &path);
+using serviceaddress::mainApi;
 // `userId`, `tokenContent` (the device identifier) and `token`, as every case call sends them.
 platform::Value caseParameters();
 

@@ -20,6 +20,7 @@
 #include "net/MyTool.h"
 #include "net/NSUserDefaultsExtension.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/base/RPBaseViewController.h"
 
@@ -283,15 +284,15 @@ void AppDelegate::paymentCompleted(const QString &result) { PaymentOutcome::show
 
 void AppDelegate::getiOSVersionNetWork()
 {
-    RPRequest::requestGetWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/ios/version"), platform::Value(),
-        [weak = weak_from_this()](const ResponseEnvelope &answer) {
-            // Whatever the status: a failed call's text counts as no verdict.
-            const qint64 verdict = answer.result().intValue();
-            MyTool::checkVersion([weak, verdict](bool newerInStore) {
-                if (const auto self = weak.lock()) self->versionVerdict(verdict, newerInStore);
-            });
-        });
+    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/ios/version")), platform::Value(),
+                                  [weak = weak_from_this()](const ResponseEnvelope &answer) {
+                                      // Whatever the status: a failed call's text counts as no verdict.
+                                      const qint64 verdict = answer.result().intValue();
+                                      MyTool::checkVersion([weak, verdict](bool newerInStore) {
+                                          if (const auto self = weak.lock())
+                                              self->versionVerdict(verdict, newerInStore);
+                                      });
+                                  });
 }
 
 void AppDelegate::versionVerdict(qint64 verdict, bool newerInStore)

@@ -2,7 +2,6 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 #include "platform/media/Image.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/FontWarmer.h"
@@ -12,6 +11,7 @@
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/RecordList.h"
 
@@ -79,8 +79,7 @@ void RPStartViewController::requestHomeInfo()
         {QStringLiteral("userId"), platform::UserDefaults::standard().value(QStringLiteral("userId"))},
         {QStringLiteral("tokenContent"), MyTool::UDID()},
     };
-    RPRequest::requestPostWithPath(platform::Settings::current().hosts.mainApi + QStringLiteral("/home"),
-                                   parameters,
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/home")), parameters,
                                    [self = sharedAs<RPStartViewController>()](const ResponseEnvelope &reply) {
                                        self->homeInfoArrived(reply);
                                    });

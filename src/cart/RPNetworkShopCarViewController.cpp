@@ -1,7 +1,6 @@
 #include "cart/RPNetworkShopCarViewController.h"
 
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Button.h"
@@ -12,6 +11,7 @@
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/base/RPHUDView.h"
 
@@ -43,8 +43,6 @@ constexpr double kPlusHeader = 35;
 constexpr int kOffShelf = 2;
 constexpr qint64 kSendDictionary = 1;
 constexpr qint64 kSendList = 2;
-
-QString cartApi(const QString &path) { return platform::Settings::current().hosts.cartApi + path; }
 
 // Where each change goes and how its answer leaves the bottom bar.
 struct Route {
@@ -185,8 +183,8 @@ void RPNetworkShopCarViewController::sendList()
 {
     // While edit mode is on, the answer keeps the delete panel shown.
     const bool editing = isEditing();
-    requestNetWorkShopCarWithUrlPath(cartApi(QStringLiteral("/cart/order/list")), Value(), m_listDic,
-                                     kSendDictionary, !editing, editing, false);
+    requestNetWorkShopCarWithUrlPath(serviceaddress::cartApi(QStringLiteral("/cart/order/list")), Value(),
+                                     m_listDic, kSendDictionary, !editing, editing, false);
 }
 
 void RPNetworkShopCarViewController::sendLineRequest(Request request, const ShopCarModel::Lines &lines)
@@ -203,9 +201,9 @@ void RPNetworkShopCarViewController::sendLineRequest(Request request, const Shop
         };
     }
     const Route route = routeOf(request);
-    requestNetWorkShopCarWithUrlPath(cartApi(QString::fromLatin1(route.path)), records, Value(), kSendList,
-                                     route.deleteHidden, route.payHidden, route.startActivity,
-                                     std::move(whenRefused));
+    requestNetWorkShopCarWithUrlPath(serviceaddress::cartApi(QString::fromLatin1(route.path)), records,
+                                     Value(), kSendList, route.deleteHidden, route.payHidden,
+                                     route.startActivity, std::move(whenRefused));
 }
 
 // Answers --------------------------------------------------------------------------------------------
@@ -475,7 +473,7 @@ platform::TableViewDataSource::EditingStyle RPNetworkShopCarViewController::edit
 
 void RPNetworkShopCarViewController::commitEditingStyle(TableView &, EditingStyle, const IndexPath &indexPath)
 {
-    editShopCarWithUrlPath(cartApi(QStringLiteral("/cart/order/delete")),
+    editShopCarWithUrlPath(serviceaddress::cartApi(QStringLiteral("/cart/order/delete")),
                            linesOf(indexPath.section)[std::size_t(indexPath.row)]);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/TapGestureRecognizer.h"
 
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/CartFile.h"
 #include "ui/shared/HomeTab.h"
@@ -241,11 +242,9 @@ void RPShopViewController::buyAction()
     }
     m_hud = platform::ProgressHUD::show(view().get(), true);
     m_productsModified.clear();
-    RPRequest::requestGetWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/user/cutime"), Value(),
-        [screen = sharedAs<RPShopViewController>()](const ResponseEnvelope &envelope) {
-            screen->clockArrived(envelope);
-        });
+    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/user/cutime")), Value(),
+                                  [screen = sharedAs<RPShopViewController>()](
+                                      const ResponseEnvelope &envelope) { screen->clockArrived(envelope); });
 }
 
 void RPShopViewController::clockArrived(const ResponseEnvelope &envelope)

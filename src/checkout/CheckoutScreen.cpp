@@ -11,6 +11,7 @@
 #include "platform/ui/ProgressHUD.h"
 
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/CartFile.h"
 #include "ui/shared/Fen.h"
@@ -31,8 +32,6 @@ using platform::Value;
 using recordfields::asSent;
 
 namespace {
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 // The first address marked default, else the first address; none for an empty list.
 std::shared_ptr<RPAddressListEntity> defaultAddress(const Value &list)
@@ -101,7 +100,7 @@ void CheckoutScreen::requestAdreeList()
     const platform::UserDefaults &defaults = platform::UserDefaults::standard();
     const Value body = Value::Object{{QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
                                      {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))}};
-    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/order/address/list")), body,
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/address/list")), body,
                                    [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
                                        screen->addressArrived(envelope);
                                    });
@@ -176,7 +175,7 @@ void CheckoutScreen::chooseChannel(const QString &chosen)
 void CheckoutScreen::requestPostPrice()
 {
     prepareLinesForPricing();
-    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/order/postprice")), sentLines(),
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/postprice")), sentLines(),
                                    [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
                                        screen->priceArrived(envelope);
                                    });
@@ -231,7 +230,7 @@ Value CheckoutScreen::creationBody()
 
 void CheckoutScreen::createOrder()
 {
-    RPRequest::requestPostWithPath(mainApi(m_rules.creationPath), creationBody(),
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(m_rules.creationPath), creationBody(),
                                    [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
                                        screen->creationArrived(envelope);
                                    });
@@ -277,7 +276,7 @@ Value CheckoutScreen::pingArray() const
 
 void CheckoutScreen::requestPing()
 {
-    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/order/paypre")), pingArray(),
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/paypre")), pingArray(),
                                    [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
                                        screen->pingArrived(envelope);
                                    });

@@ -1,9 +1,8 @@
 #include "checkout/RPOrderSureViewController.h"
 
-#include "platform/services/Settings.h"
-
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"
@@ -120,11 +119,9 @@ void RPOrderSureViewController::beforeCreation()
         createOrder();
         return;
     }
-    RPRequest::requestGetWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/user/cutime"), Value(),
-        [screen = sharedAs<RPOrderSureViewController>()](const ResponseEnvelope &envelope) {
-            screen->clockArrived(envelope);
-        });
+    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/user/cutime")), Value(),
+                                  [screen = sharedAs<RPOrderSureViewController>()](
+                                      const ResponseEnvelope &envelope) { screen->clockArrived(envelope); });
 }
 
 void RPOrderSureViewController::clockArrived(const ResponseEnvelope &envelope)

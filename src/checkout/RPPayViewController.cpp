@@ -2,12 +2,12 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/Fen.h"
 #include "ui/shared/PayPreParameters.h"
@@ -26,7 +26,6 @@ namespace {
 const QStringList kPayNames{QStringLiteral("支付宝"), QStringLiteral("微信支付")};
 const QStringList kPayImages{QStringLiteral("zhifubao"), QStringLiteral("weixinpay")};
 
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 QString stored(const char *key) { return platform::UserDefaults::standard().string(QLatin1String(key)); }
 QString plainPrice(const Value &price) { return fen::toPlainYuan(CheckoutPricing::fenOf(price)); }
 
@@ -96,7 +95,7 @@ void RPPayViewController::getIndentDetailsNetWorkData()
                                      {QStringLiteral("orderId"), m_inputs.orderId},
                                      {QStringLiteral("addressId"), m_inputs.addressId}};
     RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/order/detail")), body,
+        serviceaddress::mainApi(QStringLiteral("/order/detail")), body,
         [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
             screen->detailArrived(envelope);
         });
@@ -153,7 +152,7 @@ void RPPayViewController::getPayNetWork()
 {
     payBtn->setEnabled(false);
     RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/order/paypre")), addPaypameters(),
+        serviceaddress::mainApi(QStringLiteral("/order/paypre")), addPaypameters(),
         [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
             screen->payPreArrived(envelope);
         });

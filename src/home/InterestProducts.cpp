@@ -1,7 +1,8 @@
 #include "home/InterestProducts.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
+
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/ProductPager.h"
 
@@ -19,9 +20,8 @@ void request(qint64 page, RPRequest::CallBack callBack)
                       {QStringLiteral("number"), ProductPager::kPageSize},
                       {QStringLiteral("userId"), defaults.value(QStringLiteral("userId"))},
                       {QStringLiteral("tagIdList"), chosen.isArray() ? chosen : Value(Value::Array{})}};
-    RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/index/product/p"), parameters,
-        std::move(callBack));
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/index/product/p")), parameters,
+                                   std::move(callBack));
 }
 
 }  // namespace interestproducts

@@ -1,10 +1,10 @@
 #include "home/RPHomeFreshViewController.h"
 
-#include "platform/services/Settings.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
@@ -45,7 +45,7 @@ void RPHomeFreshViewController::viewWillDisappear(bool animated)
 void RPHomeFreshViewController::requestNewProductList()
 {
     RPRequest::requestGetWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/fresh/product/v4"), platform::Value(),
+        serviceaddress::mainApi(QStringLiteral("/fresh/product/v4")), platform::Value(),
         [page = sharedAs<RPHomeFreshViewController>()](const ResponseEnvelope &envelope) {
             page->saleArrived(envelope);
         });

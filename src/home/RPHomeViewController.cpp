@@ -10,6 +10,7 @@
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/UIColorHex.h"
@@ -47,8 +48,6 @@ const QString kFlashCell = QStringLiteral("flashProductCell");
 const QString kRecomThCell = QStringLiteral("recomThCell");
 const QString kRecomTh4Cell = QStringLiteral("recomTh4recomCell");
 const QString kProductCell = QStringLiteral("productCell");
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
 
@@ -117,7 +116,7 @@ void RPHomeViewController::requestNewHomeInfo()
         {QStringLiteral("tokenContent"), MyTool::UDID()},
     };
     RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/home/v4")), parameters,
+        serviceaddress::mainApi(QStringLiteral("/home/v4")), parameters,
         [feed = sharedAs<RPHomeViewController>(), request](const ResponseEnvelope &envelope) {
             feed->homeInfoArrived(request, envelope);
         });
@@ -126,7 +125,7 @@ void RPHomeViewController::requestNewHomeInfo()
 void RPHomeViewController::requestLightBuyProducts()
 {
     RPRequest::requestGetWithPath(
-        mainApi(QStringLiteral("/fresh/product")), Value(),
+        serviceaddress::mainApi(QStringLiteral("/fresh/product")), Value(),
         [feed = sharedAs<RPHomeViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 showRefusal(envelope.result().text());
@@ -154,7 +153,7 @@ void RPHomeViewController::sendProductsRequest(const ProductPager::Request &requ
         {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
     };
     RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/recom/product")), parameters,
+        serviceaddress::mainApi(QStringLiteral("/recom/product")), parameters,
         [feed = sharedAs<RPHomeViewController>(), request](const ResponseEnvelope &envelope) {
             feed->productsArrived(request, envelope);
         });

@@ -1,9 +1,9 @@
 #include "home/RPSujectViewController.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/base/UIColorHex.h"
 
@@ -61,7 +61,7 @@ void RPSujectViewController::requestPage(const ProductPager::Request &request)
     const QString path =
         m_inputs.isHeadView ? QStringLiteral("/theme/detail") : QStringLiteral("/themeprice/detail");
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + path, parameters,
+        serviceaddress::mainApi(path), parameters,
         [page = sharedAs<RPSujectViewController>(), request](const ResponseEnvelope &envelope) {
             page->themeArrived(request, envelope);
         });

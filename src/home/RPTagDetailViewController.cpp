@@ -1,9 +1,9 @@
 #include "home/RPTagDetailViewController.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/SceneOpener.h"
 
@@ -34,7 +34,7 @@ void RPTagDetailViewController::requestPage(const ProductPager::Request &request
                       {QStringLiteral("currentPage"), request.page},
                       {QStringLiteral("number"), QStringLiteral("20")}};
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/catalog/product"), parameters,
+        serviceaddress::mainApi(QStringLiteral("/catalog/product")), parameters,
         [page = sharedAs<RPTagDetailViewController>(), request](const ResponseEnvelope &envelope) {
             page->listArrived(request, envelope);
         });

@@ -1,8 +1,7 @@
 #include "home/TagGrid.h"
 
-#include "platform/services/Settings.h"
-
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/RecordList.h"
 
@@ -28,8 +27,8 @@ std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
 
 void requestTags(std::function<void(const ResponseEnvelope &)> arrived)
 {
-    RPRequest::requestGetWithPath(platform::Settings::current().hosts.mainApi + QStringLiteral("/tag/list"),
-                                  platform::Value(), std::move(arrived));
+    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/tag/list")), platform::Value(),
+                                  std::move(arrived));
 }
 
 std::vector<std::shared_ptr<RPTagEntity>> tagsWithReply(const ResponseEnvelope &envelope)

@@ -1,17 +1,12 @@
 #include "orders/OrderCalls.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 
 #include "net/ResponseEnvelope.h"
 
 using platform::Value;
 
 namespace ordercalls {
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
-
-QString cartApi(const QString &path) { return platform::Settings::current().hosts.cartApi + path; }
 
 Value sessionParameters()
 {

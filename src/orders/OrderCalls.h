@@ -4,14 +4,16 @@
 
 #include "platform/foundation/Value.h"
 
+#include "net/ServiceAddress.h"
+
 class ResponseEnvelope;
 
 // What the order screens' calls share.
 namespace ordercalls {
 
 // The full address of `path` on the main API host, or on the cart API host.
-QString mainApi(const QString &path);
-QString cartApi(const QString &path);
+using serviceaddress::cartApi;
+using serviceaddress::mainApi;
 // `token` and `userId` as stored now.
 platform::Value sessionParameters();
 // The session and the order: {token, orderId, userId}.

@@ -1,11 +1,8 @@
 #include "product/ProductRequests.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 
 namespace productrequests {
-
-QString mainApi(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
 

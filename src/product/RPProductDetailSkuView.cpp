@@ -2,13 +2,13 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/UIColorHex.h"
@@ -242,8 +242,7 @@ void RPProductDetailSkuView::getNetWorkShopCar()
     }
     product.buyNum = m_tableFootView->buyNumLbl()->text();
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.cartApi + QStringLiteral("/cart/order/add"),
-        Value::Array{m_carDic},
+        serviceaddress::cartApi(QStringLiteral("/cart/order/add")), Value::Array{m_carDic},
         [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
             sheet->cartAnswered(envelope);
         });

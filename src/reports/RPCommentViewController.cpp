@@ -12,6 +12,8 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 
+#include "net/ServiceAddress.h"
+
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
@@ -283,7 +285,7 @@ void RPCommentViewController::sendComment(platform::Button &sender)
         {QStringLiteral("content"), reply ? commentName + commentDetail : commentDetail},
     };
     RPRequest::requestPostWithPath(
-        reportservice::address(QStringLiteral("/news/notice")), parameters,
+        serviceaddress::mainApi(QStringLiteral("/news/notice")), parameters,
         [screen = sharedAs<RPCommentViewController>(), reply](const ResponseEnvelope &envelope) {
             screen->sentArrived(envelope, reply);
         });

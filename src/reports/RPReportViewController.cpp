@@ -7,6 +7,7 @@
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/base/RPBaseNavigationController.h"
 
@@ -103,7 +104,7 @@ void RPReportViewController::send(const ReportDayPaging::Request &request)
         {QStringLiteral("tokenContent"), MyTool::UDID()},
     };
     RPRequest::requestPostWithPath(
-        reportservice::address(QStringLiteral("/news/list/ios")), parameters,
+        serviceaddress::mainApi(QStringLiteral("/news/list/ios")), parameters,
         [list = sharedAs<RPReportViewController>(), request](const ResponseEnvelope &envelope) {
             list->reportsArrived(request, envelope);
         });

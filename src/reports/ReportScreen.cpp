@@ -9,6 +9,8 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/RefreshFooter.h"
 
+#include "net/ServiceAddress.h"
+
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RPShareView.h"
@@ -122,7 +124,7 @@ void ReportScreen::viewWillAppear(bool animated)
 void ReportScreen::requestDetail()
 {
     entity = std::make_shared<RPReportDetailEntity>();
-    RPRequest::requestPostWithPath(reportservice::address(QStringLiteral("/news/detail")),
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/news/detail")),
                                    reportservice::detailParameters(m_dailyId),
                                    [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
                                        screen->detailArrived(envelope);

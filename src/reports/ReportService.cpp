@@ -1,9 +1,9 @@
 #include "reports/ReportService.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 
 #include "net/MyTool.h"
+#include "net/ServiceAddress.h"
 
 using platform::Value;
 
@@ -14,8 +14,6 @@ namespace {
 QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
 
 }  // namespace
-
-QString address(const QString &path) { return platform::Settings::current().hosts.mainApi + path; }
 
 bool isLoggedOut() { return stored(QStringLiteral("token")).isEmpty(); }
 
@@ -33,7 +31,7 @@ void sendPraise(const QString &dailyId, bool cancel, RPRequest::CallBack callBac
     Value parameters = detailParameters(dailyId);
     parameters.insert(QStringLiteral("token"), stored(QStringLiteral("token")));
     const QString path = cancel ? QStringLiteral("/news/praise/cancel") : QStringLiteral("/news/praise");
-    RPRequest::requestPostWithPath(address(path), parameters, std::move(callBack));
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(path), parameters, std::move(callBack));
 }
 
 void requestComments(const QString &dailyId, const Value &currentPage, RPRequest::CallBack callBack)
@@ -41,7 +39,7 @@ void requestComments(const QString &dailyId, const Value &currentPage, RPRequest
     const Value parameters = Value::Object{{QStringLiteral("dailyId"), dailyId},
                                            {QStringLiteral("currentPage"), currentPage},
                                            {QStringLiteral("number"), kCommentPageSize}};
-    RPRequest::requestPostWithPath(address(QStringLiteral("/news/Comment/list")), parameters,
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/news/Comment/list")), parameters,
                                    std::move(callBack));
 }
 

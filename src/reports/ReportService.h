@@ -12,8 +12,6 @@ namespace reportservice {
 
 constexpr int kCommentPageSize = 20;
 
-// `path` on the main API host.
-QString address(const QString &path);
 bool isLoggedOut();
 // The stored `userId`, or "0" for a shopper who is not logged in.
 QString userId();

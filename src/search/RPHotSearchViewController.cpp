@@ -1,13 +1,13 @@
 #include "search/RPHotSearchViewController.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/base/UIColorHex.h"
 
@@ -79,7 +79,7 @@ void RPHotSearchViewController::getSearchTagNetWorkWithState(int state)
                       {QStringLiteral("userId"), userId.isEmpty() ? QStringLiteral("0") : userId},
                       {QStringLiteral("tokenContent"), MyTool::UDID()}};
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/product/search/tag"), parameters,
+        serviceaddress::mainApi(QStringLiteral("/product/search/tag")), parameters,
         [panel = sharedAs<RPHotSearchViewController>(), state](const ResponseEnvelope &envelope) {
             panel->tagsArrived(state, envelope);
         });

@@ -1,12 +1,12 @@
 #include "search/RPMenuDetailCollectionViewController.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Label.h"
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HotShopListScene.h"
@@ -73,7 +73,7 @@ void RPMenuDetailCollectionViewController::loadHeaderCategoryData(const platform
                       {QStringLiteral("tokenContent"), MyTool::UDID()},
                       {QStringLiteral("pid"), m_pid}};
     RPRequest::stopRequestPostWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/catalog2"), parameters,
+        serviceaddress::mainApi(QStringLiteral("/catalog2")), parameters,
         [grid = sharedAs<RPMenuDetailCollectionViewController>(),
          pid = m_pid](const ResponseEnvelope &envelope) { grid->childrenArrived(pid, envelope); });
 }

@@ -1,9 +1,9 @@
 #include "search/RPShopMenuViewController.h"
 
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/services/Settings.h"
 
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 #include "ui/base/RPHUDView.h"
 #include "ui/base/SmallViews.h"
@@ -52,11 +52,9 @@ void RPShopMenuViewController::viewWillAppear(bool animated)
 
 void RPShopMenuViewController::loadMenuData()
 {
-    RPRequest::requestGetWithPath(
-        platform::Settings::current().hosts.mainApi + QStringLiteral("/catalog1"), platform::Value(),
-        [menu = sharedAs<RPShopMenuViewController>()](const ResponseEnvelope &envelope) {
-            menu->menuArrived(envelope);
-        });
+    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/catalog1")), platform::Value(),
+                                  [menu = sharedAs<RPShopMenuViewController>()](
+                                      const ResponseEnvelope &envelope) { menu->menuArrived(envelope); });
 }
 
 void RPShopMenuViewController::menuArrived(const ResponseEnvelope &envelope)

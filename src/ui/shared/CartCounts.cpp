@@ -1,10 +1,10 @@
 #include "ui/shared/CartCounts.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/services/Settings.h"
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
 void CartCounts::reload(std::function<void()> done)
 {
@@ -14,7 +14,7 @@ void CartCounts::reload(std::function<void()> done)
     list.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
     list.insert(QStringLiteral("tokenContent"), MyTool::UDID());
     RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.cartApi + QStringLiteral("/cart/order/list"), list,
+        serviceaddress::cartApi(QStringLiteral("/cart/order/list")), list,
         [done = std::move(done)](const ResponseEnvelope &answer) {
             if (answer.isSuccess()) {
                 const platform::Value &lines = answer.result();
