@@ -11,8 +11,6 @@ namespace accountcalls {
 
 // The full address of `path` on the main API host.
 using serviceaddress::mainApi;
-// `token` and `userId` as stored now.
-platform::Value sessionParameters();
 // `token` and `userId` for a list that a shopper who is not logged in may see too: an empty token and
 // the userId "0" while no login is stored.
 platform::Value sessionOrGuestParameters();

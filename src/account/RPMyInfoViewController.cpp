@@ -27,7 +27,6 @@ using platform::Value;
 namespace {
 
 using accountcalls::mainApi;
-using accountcalls::sessionParameters;
 
 platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
 
@@ -126,9 +125,11 @@ void RPMyInfoViewController::changeControl()
 
 void RPMyInfoViewController::getInfoDataNetWork()
 {
-    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/listProfile/v3")), sessionParameters(),
-                                   [self = sharedAs<RPMyInfoViewController>()](
-                                       const ResponseEnvelope &envelope) { self->profileArrived(envelope); });
+    RPRequest::requestPostWithPath(
+        mainApi(QStringLiteral("/listProfile/v3")), SessionGate::sessionParameters(),
+        [self = sharedAs<RPMyInfoViewController>()](const ResponseEnvelope &envelope) {
+            self->profileArrived(envelope);
+        });
 }
 
 void RPMyInfoViewController::profileArrived(const ResponseEnvelope &envelope)
@@ -182,7 +183,7 @@ void RPMyInfoViewController::removeTimer()
 void RPMyInfoViewController::getIsNewInfoNetWork()
 {
     RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/isNewInfo")), sessionParameters(),
+        mainApi(QStringLiteral("/isNewInfo")), SessionGate::sessionParameters(),
         [weak = std::weak_ptr<RPMyInfoViewController>(sharedAs<RPMyInfoViewController>())](
             const ResponseEnvelope &envelope) {
             const Value &result = envelope.result();

@@ -23,6 +23,7 @@
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/SessionGate.h"
 #include "ui/shared/scenes/AdressListScene.h"
 
 #include "account/AccountCalls.h"
@@ -134,7 +135,7 @@ void RPMyInformationTableViewController::addFacts()
 void RPMyInformationTableViewController::getMyInformationNetWork()
 {
     RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/listProfile")), accountcalls::sessionParameters(),
+        accountcalls::mainApi(QStringLiteral("/listProfile")), SessionGate::sessionParameters(),
         [self = sharedAs<RPMyInformationTableViewController>()](const ResponseEnvelope &envelope) {
             self->profileArrived(envelope);
         });
@@ -324,7 +325,7 @@ void RPMyInformationTableViewController::upLoadImageNetWork(const std::optional<
 {
     // The session goes with the picture (`userId` too), as with every call made for the shopper.
     RPRequest::upLoadSingleImgPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/uploadImg")), accountcalls::sessionParameters(), picture,
+        accountcalls::mainApi(QStringLiteral("/uploadImg")), SessionGate::sessionParameters(), picture,
         QStringLiteral("mFile"), QStringLiteral("aaa.jpg"),
         [self = sharedAs<RPMyInformationTableViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
@@ -339,7 +340,7 @@ void RPMyInformationTableViewController::upLoadImageNetWork(const std::optional<
 
 Value RPMyInformationTableViewController::updateParameters() const
 {
-    Value parameters = accountcalls::sessionParameters();
+    Value parameters = SessionGate::sessionParameters();
     parameters.insert(QStringLiteral("screenName"), nameStr);
     parameters.insert(QStringLiteral("province"), province);
     parameters.insert(QStringLiteral("city"), city);

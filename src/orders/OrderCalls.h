@@ -14,8 +14,6 @@ namespace ordercalls {
 // The full address of `path` on the main API host, or on the cart API host.
 using serviceaddress::cartApi;
 using serviceaddress::mainApi;
-// `token` and `userId` as stored now.
-platform::Value sessionParameters();
 // The session and the order: {token, orderId, userId}.
 platform::Value orderParameters(const QString &orderId);
 // The session and one page of a list: `currentPage` as text, `number` as text or as a JSON number.

@@ -13,6 +13,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/SessionGate.h"
+
 #include "orders/OrderCalls.h"
 
 using platform::Value;
@@ -83,7 +85,7 @@ void RPEvaluateTableViewController::sendEvaluate(qint64 row)
     }
     if (row < 0 || row >= qint64(m_lines.size())) return;
     const Line &line = m_lines[size_t(row)];
-    Value parameters = ordercalls::sessionParameters();
+    Value parameters = SessionGate::sessionParameters();
     parameters.insert(QStringLiteral("orderId"), line.entity.orderId);
     parameters.insert(QStringLiteral("productId"), line.entity.productId);
     parameters.insert(QStringLiteral("skuHash"), line.entity.skuHash);

@@ -1,7 +1,6 @@
 #include "orders/RPJudgeShopViewController.h"
 
 #include "platform/foundation/Dispatch.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/media/ImageCoding.h"
 #include "platform/media/PhotoPicker.h"
 #include "platform/ui/ActionSheet.h"
@@ -24,6 +23,7 @@
 
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/RPAfterServiceCell.h"
+#include "ui/shared/SessionGate.h"
 
 #include "orders/OrderCalls.h"
 #include "orders/RPJudgeShopTextView.h"
@@ -281,7 +281,7 @@ void RPJudgeShopViewController::submit()
         return;
     }
     const auto overlay = showProgress(QStringLiteral("正在上传评论..."));
-    Value parameters = ordercalls::sessionParameters();
+    Value parameters = SessionGate::sessionParameters();
     const auto insertPresent = [&parameters](const char *key, const QString &value) {
         if (!value.isNull()) parameters.insert(QLatin1String(key), value);
     };

@@ -51,7 +51,7 @@ qint64 statusOf(const ResponseEnvelope &envelope) { return Value(envelope.status
 // A buy-again line as the cart host takes it.
 Value cartLine(const RPIndentDetailsEntity &line)
 {
-    Value item = ordercalls::sessionParameters();
+    Value item = SessionGate::sessionParameters();
     item.insert(QStringLiteral("tokenContent"), MyTool::UDID());
     item.insert(QStringLiteral("productId"), line.productId);
     item.insert(QStringLiteral("imageUrl"), line.imageUrl);

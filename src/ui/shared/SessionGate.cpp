@@ -10,6 +10,13 @@ bool SessionGate::isLoggedIn()
     return !platform::UserDefaults::standard().string(QStringLiteral("token")).isEmpty();
 }
 
+platform::Value SessionGate::sessionParameters()
+{
+    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    return platform::Value::Object{{QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
+                                   {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))}};
+}
+
 bool SessionGate::requireLogin(platform::ViewController &screen)
 {
     if (isLoggedIn()) {

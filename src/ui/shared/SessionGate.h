@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Value.h"
+
 namespace platform {
 class ViewController;
 }
@@ -13,4 +15,6 @@ public:
     static bool isLoggedIn();
     // True when logged in; otherwise the login is pushed on `screen`'s navigation controller.
     static bool requireLogin(platform::ViewController &screen);
+    // `token` and `userId` as stored now: what a user's call to the store starts from.
+    static platform::Value sessionParameters();
 };
