@@ -93,8 +93,6 @@ protected:
         window().layoutIfNeeded();
     }
 
-    int requests(const QString &path) const { return int(store.requests(path).size()); }
-
     // Waits for the centre's replies (its profile answer and its poll ticks).
     void settleReplies()
     {
@@ -122,7 +120,7 @@ TEST_F(RPMyInfoViewControllerTest, LoggedOutItShowsThePlaceholderAsksNothingAndS
         SCOPED_TRACE(token.isMissing() ? "no token" : "empty token");
         defaults().set(QStringLiteral("token"), token);
         openCentre();
-        EXPECT_EQ(requests(QStringLiteral("/listProfile/v3")), 0);
+        EXPECT_EQ(requestCount(QStringLiteral("/listProfile/v3")), 0);
         EXPECT_TRUE(shows(header().nameImage->image(), "未登录-头像"));
         EXPECT_EQ(header().nameLabel->text(), "童鞋你还未登录！请先登录");
         EXPECT_TRUE(centre->addressBtn->isHidden());
@@ -267,15 +265,15 @@ TEST_F(RPMyInfoViewControllerTest, OnePollEveryFortyFiveSecondsUntilALoggedOutAp
     logIn();
     openCentre();
     settleReplies();
-    EXPECT_EQ(requests(QStringLiteral("/isNewInfo")), 0) << "the first tick is 45 s away";
+    EXPECT_EQ(requestCount(QStringLiteral("/isNewInfo")), 0) << "the first tick is 45 s away";
     appearAgain();
     appearAgain();
     settleReplies();
-    EXPECT_EQ(requests(QStringLiteral("/listProfile/v3")), 3);
-    EXPECT_EQ(requests(QStringLiteral("/isNewInfo")), 2) << "a restart checks at once";
+    EXPECT_EQ(requestCount(QStringLiteral("/listProfile/v3")), 3);
+    EXPECT_EQ(requestCount(QStringLiteral("/isNewInfo")), 2) << "a restart checks at once";
 
     advance(44.9);
-    EXPECT_EQ(requests(QStringLiteral("/isNewInfo")), 2);
+    EXPECT_EQ(requestCount(QStringLiteral("/isNewInfo")), 2);
     advance(0.1);
     ASSERT_TRUE(waitForRequests(QStringLiteral("/isNewInfo"), 3));
     settleReplies();
@@ -312,11 +310,11 @@ TEST_F(RPMyInfoViewControllerTest, OnePollEveryFortyFiveSecondsUntilALoggedOutAp
     settleReplies();
 
     defaults().set(QStringLiteral("token"), QString());
-    const int before = requests(QStringLiteral("/isNewInfo"));
+    const int before = requestCount(QStringLiteral("/isNewInfo"));
     appearAgain();
     advance(100);
     pumpUntil([] { return false; }, 200);
-    EXPECT_EQ(requests(QStringLiteral("/isNewInfo")), before);
+    EXPECT_EQ(requestCount(QStringLiteral("/isNewInfo")), before);
 }
 
 TEST_F(RPMyInfoViewControllerTest, LoggedInTheShortcutsHeaderAndRowsOpenTheirScreens)

@@ -82,11 +82,10 @@ protected:
     }
 
     // The lines a request to `path` sent, last first.
-    Value sent(const QString &path) const { return store.lastRequest(path).json.value_or(Value()); }
     QStringList sentProducts(const QString &path) const
     {
         QStringList products;
-        for (const Value &line : sent(path).array()) products.append(line["productId"].text());
+        for (const Value &line : lastBody(path).array()) products.append(line["productId"].text());
         return products;
     }
 

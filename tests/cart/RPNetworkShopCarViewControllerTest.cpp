@@ -32,7 +32,7 @@ TEST_F(RPNetworkShopCarViewControllerTest, TheAnswerFillsTheSectionsTheRowsAndTh
 {
     logIn();
     open(fullCart());
-    const Value list = sent("/cart/order/list");
+    const Value list = lastBody("/cart/order/list");
     EXPECT_TRUE(list.isObject()) << "the list sends a dictionary";
     EXPECT_EQ(list["token"], Value("tk"));
     EXPECT_EQ(list["userId"], Value("42"));
@@ -141,7 +141,7 @@ TEST_F(RPNetworkShopCarViewControllerTest, PlusAndMinusSendAChangeOfOneAndTheAns
     ASSERT_TRUE(tap(row(0, 0)->addView.get()));
     EXPECT_TRUE(cart->activityView()->isAnimating());
     settle();
-    Value change = sent("/cart/order/update").at(0);
+    Value change = lastBody("/cart/order/update").at(0);
     EXPECT_EQ(change["productId"], Value("1001"));
     EXPECT_EQ(change["count"], Value("1"));
     EXPECT_FALSE(cart->activityView()->isAnimating());
@@ -151,7 +151,7 @@ TEST_F(RPNetworkShopCarViewControllerTest, PlusAndMinusSendAChangeOfOneAndTheAns
     EXPECT_EQ(one->reduceImage->image().pixels(), platform::Image::named("左边不能再减").pixels());
     ASSERT_TRUE(tap(one->reduceView.get()));
     settle();
-    change = sent("/cart/order/update").at(0);
+    change = lastBody("/cart/order/update").at(0);
     EXPECT_EQ(change["productId"], Value("1003"));
     EXPECT_EQ(change["count"], Value("-1")) << "sent also at a count of 1";
     EXPECT_EQ(recordedAnalytics().filter("ShoppingCar"),
@@ -166,7 +166,7 @@ TEST_F(RPNetworkShopCarViewControllerTest, SelectionsAreSentAndARefusedOneGoesBa
     ASSERT_TRUE(tap(unselected->editBtn.get()));
     EXPECT_TRUE(unselected->editBtn->isSelected()) << "the button answers at once";
     settle();
-    EXPECT_EQ(sent("/cart/order/enable").at(0)["isEnabled"], Value("1"));
+    EXPECT_EQ(lastBody("/cart/order/enable").at(0)["isEnabled"], Value("1"));
     EXPECT_EQ(alertMessages(), QStringList{"网络繁忙"});
     EXPECT_FALSE(row(0, 1)->editBtn->isSelected());
     EXPECT_EQ(cart->model().generalArr[1]->isEnabled, "0");
@@ -176,7 +176,7 @@ TEST_F(RPNetworkShopCarViewControllerTest, SelectionsAreSentAndARefusedOneGoesBa
     ASSERT_TRUE(tap(bar().selectedBtn.get()));
     settle();
     EXPECT_EQ(sentProducts("/cart/order/enable"), (QStringList{"1001", "1002", "1003", "1004", "1005"}));
-    for (const Value &line : sent("/cart/order/enable").array()) EXPECT_EQ(line["isEnabled"], Value("1"));
+    for (const Value &line : lastBody("/cart/order/enable").array()) EXPECT_EQ(line["isEnabled"], Value("1"));
 }
 
 TEST_F(RPNetworkShopCarViewControllerTest, EditModeMarksLinesAndDeletesThemAfterTheSheet)
@@ -214,7 +214,7 @@ TEST_F(RPNetworkShopCarViewControllerTest, EditModeMarksLinesAndDeletesThemAfter
     ASSERT_TRUE(tapChoiceButton("删除"));
     settle();
     EXPECT_EQ(sentProducts("/cart/order/delete"), (QStringList{"1001", "1003", "1004", "1005"}));
-    EXPECT_FALSE(sent("/cart/order/delete").at(0).contains("isEnabled"));
+    EXPECT_FALSE(lastBody("/cart/order/delete").at(0).contains("isEnabled"));
     EXPECT_TRUE(cart->model().delArray.empty());
     EXPECT_FALSE(bar().cancelView->isHidden()) << "still in edit mode";
 
@@ -235,7 +235,7 @@ TEST_F(RPNetworkShopCarViewControllerTest, ASwipeDeletesOneLineButNotTheClearing
     ASSERT_EQ(table().indexPathForSwipedRow(), IndexPath::forRow(1, 0));
     ASSERT_TRUE(tap(table().deleteConfirmationButton().get()));
     settle();
-    const Value sentLines = sent("/cart/order/delete");
+    const Value sentLines = lastBody("/cart/order/delete");
     ASSERT_EQ(sentLines.size(), 1);
     EXPECT_EQ(sentLines.at(0)["productId"], Value("1002"));
     EXPECT_FALSE(sentLines.at(0).contains("isBackapp"));

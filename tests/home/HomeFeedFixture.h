@@ -179,16 +179,6 @@ protected:
         ASSERT_TRUE(settle());
     }
 
-    // Waits until every reply the feed waited for has been handled, and lays out what they brought.
-    bool settle()
-    {
-        const bool settled = waitForReplies();
-        window().layoutIfNeeded();
-        return settled;
-    }
-
-    int requestCount(const QString &path) const { return int(store.requests(path).size()); }
-
     platform::CollectionView &grid() const { return *feed->colletionView(); }
 
     // Brings the recommended product `row` to the top of the grid, as a scroll of the shopper would.

@@ -58,18 +58,6 @@ protected:
         return items;
     }
 
-    // The JSON body of the newest request to `path`.
-    Value lastBody(const QString &path) const { return store.lastRequest(path).json.value_or(Value()); }
-    int requestCount(const QString &path) const { return int(store.requests(path).size()); }
-
-    // Waits until every reply the screens waited for has been handled, and lays out what they brought.
-    bool settle()
-    {
-        const bool settled = waitForReplies();
-        window().layoutIfNeeded();
-        return settled;
-    }
-
     static void storeLogin(const QString &userId, const QString &token)
     {
         platform::UserDefaults::standard().set(QStringLiteral("userId"), userId);

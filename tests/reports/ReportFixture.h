@@ -69,17 +69,5 @@ protected:
         return list;
     }
 
-    // The JSON body of the newest request to `path`.
-    Value lastBody(const QString &path) const { return store.lastRequest(path).json.value_or(Value()); }
-    int requestCount(const QString &path) const { return int(store.requests(path).size()); }
-
-    // Waits for every reply in flight and lays out what they brought.
-    bool settle()
-    {
-        const bool settled = waitForReplies();
-        window().layoutIfNeeded();
-        return settled;
-    }
-
     std::shared_ptr<platform::NavigationController> navigation;
 };

@@ -169,6 +169,20 @@ bool ScreenTestBase::waitForReplies(int timeoutMs)
     return pumpUntil([] { return platform::HttpClient::requestsInFlight() == 0; }, timeoutMs);
 }
 
+bool ScreenTestBase::settle()
+{
+    const bool settled = waitForReplies();
+    window().layoutIfNeeded();
+    return settled;
+}
+
+platform::Value ScreenTestBase::lastBody(const QString &path) const
+{
+    return store.lastRequest(path).json.value_or(platform::Value());
+}
+
+int ScreenTestBase::requestCount(const QString &path) const { return int(store.requests(path).size()); }
+
 std::vector<std::shared_ptr<platform::AlertView>> ScreenTestBase::visibleAlerts()
 {
     return platform::AlertView::visibleAlerts();

@@ -99,6 +99,12 @@ protected:
     // Waits until no request is in flight: every request the client sent has its answer (or failure)
     // handled. False after `timeoutMs` real time.
     static bool waitForReplies(int timeoutMs = 5000);
+    // Waits until every reply on its way has been handled, and lays out what they brought.
+    bool settle();
+
+    // The JSON body of the newest request to `path` of the store, and how many it received.
+    platform::Value lastBody(const QString &path) const;
+    int requestCount(const QString &path) const;
 
     // Alerts shown now, oldest first, and their messages.
     static std::vector<std::shared_ptr<platform::AlertView>> visibleAlerts();

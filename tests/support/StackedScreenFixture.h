@@ -48,14 +48,6 @@ protected:
         return screen;
     }
 
-    // Waits until every reply on its way has been handled, and lays out what they brought.
-    bool settle()
-    {
-        const bool settled = waitForReplies();
-        window().layoutIfNeeded();
-        return settled;
-    }
-
     // The screen on top of the stack once pushes are over.
     template <class Screen = platform::ViewController>
     std::shared_ptr<Screen> top()
