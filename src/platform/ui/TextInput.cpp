@@ -146,6 +146,8 @@ bool TextInput::isSenderOf(const Notification &notification) const
            notification.object[QStringLiteral("sender")].intValue() == reinterpret_cast<qint64>(this);
 }
 
+bool TextInput::keepsTapsFromAncestors() const { return true; }
+
 void TextInput::touchBegan(const Touch &) {}
 
 void TextInput::touchEnded(const Touch &touch)

@@ -71,6 +71,8 @@ public:
 
     bool isSenderOf(const Notification &notification) const;
 
+    // A tap on the input begins editing, even inside a view whose tap recogniser ends it.
+    bool keepsTapsFromAncestors() const override;
     void touchBegan(const Touch &touch) override;
     void touchEnded(const Touch &touch) override;
 

@@ -115,8 +115,9 @@ public:
     void removeGestureRecognizer(const GestureRecognizer *recognizer);
     const std::vector<std::shared_ptr<GestureRecognizer>> &gestureRecognizers() const;
     // A control's own tap wins over a tap recogniser of a view around it, as on the phone: a view that
-    // answers true here keeps `recognizer` (attached to one of its ancestors) out of touches it is hit by.
-    virtual bool blocksAncestorGesture(const GestureRecognizer &recognizer) const;
+    // answers true here (an enabled button, a text input) keeps the tap recognisers of its ancestors out
+    // of the touches it is hit by. Other recognisers (a scroll view's pan) still see them.
+    virtual bool keepsTapsFromAncestors() const;
 
     // Layout: setNeedsLayout marks the view; layoutIfNeeded runs layoutSubviews on marked views of the
     // subtree (the window does it before every paint). A frame size change marks the view.

@@ -31,6 +31,9 @@ void WindowHost::paintEvent(QPaintEvent *)
 
 void WindowHost::mousePressEvent(QMouseEvent *event)
 {
+    // A click gives the window the keyboard, for the text field it lands on; a window manager does
+    // this itself, a bare X server (a virtual display) does not.
+    if (!isActiveWindow()) activateWindow();
     if (event->button() == Qt::LeftButton) m_window.touchDown(event->position());
 }
 
