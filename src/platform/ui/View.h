@@ -149,8 +149,10 @@ public:
     virtual void touchEnded(const Touch &touch);
     virtual void touchCancelled(const Touch &touch);
     // The mouse wheel (or a touch pad's scroll) over this view: `delta` is how far, in points, the user
-    // asks the content to move on, positive y towards the content's end (the bottom). The window offers
-    // it to the hit view and then its ancestors until one answers true; the default answers false.
+    // asks the content to move on, positive y towards the content's end (the bottom); one notch of a
+    // mouse wheel is kPointsPerWheelNotch. The window offers it to the hit view and then its ancestors
+    // until one answers true; the default answers false.
+    static constexpr double kPointsPerWheelNotch = 40;
     virtual bool scrollWheel(const QPointF &delta);
 
 protected:
