@@ -41,7 +41,7 @@ protected:
         pointHostsAt(localStore->origin());
         platform::ShareService::shared().setLoginProvider(
             localStore->origin() + QStringLiteral("/outside-login/authorize"), QStringLiteral("this-phone"));
-        client = std::make_unique<StoreClient>(localStore->origin());
+        client = std::make_unique<StoreClient>(*localStore);
     }
 
     void TearDown() override

@@ -25,6 +25,8 @@ struct StoreRequest {
     QJsonValue body;  // undefined when the request has none
     QString origin;   // "http://127.0.0.1:<port>": where this store's pictures and pages are found
     std::vector<File> files;
+    QString caller;       // the address the call came from
+    QByteArray staffKey;  // the X-Store-Key header: the staff's key, which the store-only paths ask for
 
     // The first file sent under the form field `name`; null when there is none.
     const File *file(const QString &name) const;
