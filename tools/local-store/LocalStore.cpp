@@ -33,6 +33,7 @@
 #include "ProductLikes.h"
 #include "ProductRoutes.h"
 #include "ProfileRoutes.h"
+#include "RateLimits.h"
 #include "ReportRoutes.h"
 #include "Reports.h"
 #include "ReviewRoutes.h"
@@ -89,12 +90,13 @@ struct LocalStore::Parts {
           database(std::move(stateDatabase)),
           sessions(*database, clock),
           accounts(*database, clock, hashCost, pictures),
-          codes(*database, clock),
+          limits(*database, clock),
+          codes(*database, clock, limits),
           provider(*database, clock),
           stock(*database),
           shelf(catalog, feed, homeFeed, *database),
           carts(*database, shelf, stock, feed),
-          accountRoutes(accounts, sessions, codes, provider, carts),
+          accountRoutes(accounts, sessions, codes, provider, carts, limits),
           smsRoutes(accounts, codes),
           addresses(*database, sessions, clock),
           profiles(*database, sessions, clock, pictures, addresses),
@@ -141,6 +143,7 @@ struct LocalStore::Parts {
     {
         sessions.createTables();
         accounts.createTables();
+        limits.createTables();
         codes.createTables();
         provider.createTables();
         personCentre.createTables();
@@ -221,6 +224,7 @@ struct LocalStore::Parts {
     std::unique_ptr<StateDatabase> database;
     Sessions sessions;
     Accounts accounts;
+    RateLimits limits;
     SmsCodes codes;
     OutsideLoginProvider provider;
     Stock stock;
