@@ -25,6 +25,8 @@ std::optional<StoreReply> codeRefusal(SmsCodes &codes, const StoreRequest &reque
                                QStringLiteral("验证码尝试次数过多，请一小时后再试"));
 }
 
+StoreReply badDevice() { return StoreReply::refusal(1, QStringLiteral("设备标识无效")); }
+
 // What the three SMS flows have in common: a valid number, an acceptable password where one is set.
 std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPassword)
 {
@@ -33,6 +35,7 @@ std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPasswor
     const QString problem =
         setsPassword ? Accounts::passwordProblem(request.text(QStringLiteral("passwd"))) : QString();
     if (!problem.isEmpty()) return StoreReply::refusal(1, problem);
+    if (!request.deviceId(QStringLiteral("deviceId"))) return badDevice();
     return std::nullopt;
 }
 
@@ -94,9 +97,10 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
     if (!outside)
         return StoreReply::refusal(kOutsideLoginRefused, QStringLiteral("第三方账号验证失败，请重新授权"));
     const QString screenName = request.text(QStringLiteral("screenName"));
-    const auto account =
-        m_accounts.outsideAccount(platformId, uid, screenName.isEmpty() ? outside->userName : screenName,
-                                  outside->picture, request.text(QStringLiteral("deviceId")));
+    const std::optional<QString> device = request.deviceId(QStringLiteral("deviceId"));
+    if (!device) return badDevice();
+    const auto account = m_accounts.outsideAccount(
+        platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
     return StoreReply::success({{QStringLiteral("token"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},

@@ -29,6 +29,8 @@ std::optional<StoreReply> RouteTable::staffRefusal(const StoreRequest &request) 
 StoreReply RouteTable::dispatch(const StoreRequest &request) const
 {
     if (std::optional<StoreReply> refusal = staffRefusal(request)) return *refusal;
+    if (request.longestText() > StoreRequest::kMaxTextLength)
+        return StoreReply::refusal(400, QStringLiteral("请求中的文字过长"), 400);
     bool pathKnown = false;
     for (const Route &route : m_routes) {
         const bool matches = route.folder ? request.path.startsWith(route.path) : request.path == route.path;

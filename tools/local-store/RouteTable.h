@@ -30,7 +30,8 @@ public:
     void setStaffKey(const QString &key) { m_staffKey = key; }
 
     // The matching route's answer; a JSON refusal with HTTP 404 for an unknown path and 405 for a
-    // known path asked with another method, and 403 for a store-only path without the staff key.
+    // known path asked with another method, 403 for a store-only path without the staff key and 400 for
+    // a call with a text longer than any field takes.
     StoreReply dispatch(const StoreRequest &request) const;
 
 private:
