@@ -300,6 +300,21 @@ TEST_F(AccountStoreTest, ASessionEndsAfterThirtyDaysWithoutUse)
     EXPECT_EQ(profile(used["result"], used["userId"])["status"].toInt(), -6);
 }
 
+TEST_F(AccountStoreTest, SessionsOfAStateFromBeforeSessionsAgedStayOpen)
+{
+    const QJsonObject demo = login(kDemoPhone, kDemoPassword);
+    client.reset();
+    store.reset();
+    {
+        QString error;
+        const auto state = StateDatabase::open(stateDir.path(), false, &error);
+        ASSERT_TRUE(state) << error.toStdString();
+        ASSERT_TRUE(state->execute(QStringLiteral("ALTER TABLE sessions DROP COLUMN used_at")));
+    }
+    start();
+    EXPECT_EQ(profile(demo["result"], demo["userId"])["status"].toInt(), 0);
+}
+
 TEST_F(AccountStoreTest, WrongPasswordsAreThrottledPerNumberUntilTheWindowPassesOrAReset)
 {
     for (int i = 0; i < 5; ++i)
