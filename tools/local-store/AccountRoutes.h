@@ -6,6 +6,7 @@
 class Accounts;
 class Carts;
 class OutsideLoginProvider;
+class ReportRoutes;
 class RouteTable;
 class Sessions;
 class SmsCodes;
@@ -16,7 +17,8 @@ class SmsCodes;
 // three takes the SMS token, the number and the typed `code`, and goes through only when the code is
 // the live one the store sent to that number for that flow. A login by number and password takes the
 // lines the shopper put into the device's cart while logged out into the account's cart, and tells
-// the cart's count.
+// the cart's count. Both logins make the reports praised from the device while logged out the
+// account's praises.
 class AccountRoutes {
 public:
     // Refusals the client reads by status.
@@ -28,7 +30,7 @@ public:
     static constexpr int kNotRegistered = -122;
 
     AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes, OutsideLoginProvider &provider,
-                  Carts &carts);
+                  Carts &carts, ReportRoutes &reports);
 
     void addTo(RouteTable &routes);
 
@@ -45,4 +47,5 @@ private:
     SmsCodes &m_codes;
     OutsideLoginProvider &m_provider;
     Carts &m_carts;
+    ReportRoutes &m_reports;
 };
