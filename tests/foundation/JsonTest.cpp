@@ -135,8 +135,13 @@ TEST(Json, TextsAndKeysDecodeAsTheGeneralDecoderDoes)
         {"chinese after a long ascii run",
          "a long run of plain ASCII letters, then \xE4\xB8\xAD\xE6\x96\x87"},
         {"two and four byte forms", "\xC2\xA5 \xF0\x9F\x98\x80"},
-        {"overlong", "a\xC0\xAFb\xE0\x80\xAFc"},
-        {"lone continuation", "a\x80\xBFb"},
+        {"overlong",
+         "a\xC0\xAF"
+         "b\xE0\x80\xAF"
+         "c"},
+        {"lone continuation",
+         "a\x80\xBF"
+         "b"},
         {"cut short", "a\xE4\xB8"},
         {"encoded surrogate", "\xED\xA0\x80x"},
         {"noncharacters", "\xEF\xBF\xBE\xEF\xB7\x90\xF0\x9F\xBF\xBF"},
