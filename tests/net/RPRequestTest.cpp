@@ -426,6 +426,9 @@ TEST_F(RPRequestTest, ExpandingReplyIsRefusedWithinBoundedMemory)
 
     // Reading holds the reply's bytes and at most the limit's worth of values: some 20 MB, where the
     // same reply read in full takes gigabytes. Whatever the allocator keeps for later stays well below.
+    if (!residentMemoryMeasuresTheCode) {
+        return;
+    }
     constexpr qint64 MB = 1024 * 1024;
     if (peakKnown) {
         EXPECT_LT(peak - before, 128 * MB);
