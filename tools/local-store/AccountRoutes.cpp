@@ -47,14 +47,20 @@ void AccountRoutes::addTo(RouteTable &routes)
     post("/bangdingPhone", &AccountRoutes::bindPhone);
 }
 
+QString AccountRoutes::adoptDeviceCart(const StoreRequest &request, qint64 userId)
+{
+    const Carts::Owner cart = Carts::userOwner(userId);
+    const QString device = request.text(QStringLiteral("tokenContent"));
+    if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
+    return cart;
+}
+
 StoreReply AccountRoutes::login(const StoreRequest &request)
 {
     const QString phone = request.text(QStringLiteral("mobilephone"));
     const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
     if (!account) return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
-    const Carts::Owner cart = Carts::userOwner(account->id);
-    const QString device = request.text(QStringLiteral("tokenContent"));
-    if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
+    const Carts::Owner cart = adoptDeviceCart(request, account->id);
     const QJsonValue goods = m_carts.wholeCart(cart, request.origin).value(QLatin1String("productCounts"));
     return StoreReply::success({{QStringLiteral("result"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
@@ -75,6 +81,7 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
         m_accounts.outsideAccount(platformId, uid, screenName.isEmpty() ? outside->userName : screenName,
                                   outside->picture, request.text(QStringLiteral("deviceId")));
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    adoptDeviceCart(request, account->id);
     return StoreReply::success({{QStringLiteral("token"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
                                 {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});

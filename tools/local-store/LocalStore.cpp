@@ -91,7 +91,7 @@ struct LocalStore::Parts {
           orders(*database, clock, stock, settings),
           payments(*database, orders, shelf, sessions, settings, clock),
           records(shelf),
-          checkout(shelf, stock, orders, addresses, sessions),
+          checkout(shelf, stock, orders, addresses, sessions, carts),
           orderRoutes(orders, records, reviews, sessions, clock),
           reviewRoutes(orders, reviews, uploads, sessions),
           orderStaff(orders, stock, shelf, clock),
