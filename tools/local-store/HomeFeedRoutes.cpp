@@ -50,11 +50,11 @@ std::optional<qint64> HomeFeedRoutes::runningFlashEnd()
     return now < end ? std::optional<qint64>(end) : std::nullopt;
 }
 
-QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin)
+QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin, HomeFeed::SellingPrice selling)
 {
     const qint64 now = m_clock.nowMs();
     QJsonObject fields{{QStringLiteral("currentTime"), now}};
-    m_feed.insertFlashSale(fields, origin, currentFlashEnd(now));
+    m_feed.insertFlashSale(fields, origin, currentFlashEnd(now), selling);
     return fields;
 }
 
@@ -81,7 +81,7 @@ StoreReply HomeFeedRoutes::flashClock(const StoreRequest &request)
 
 StoreReply HomeFeedRoutes::flashPage(const StoreRequest &request)
 {
-    QJsonObject reply = flashSaleFields(request.origin);
+    QJsonObject reply = flashSaleFields(request.origin, HomeFeed::SellingPrice::Sale);
     m_feed.insertFlashSaleStory(reply);
     return StoreReply::success(reply);
 }
