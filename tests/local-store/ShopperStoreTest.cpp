@@ -219,6 +219,8 @@ TEST_F(ShopperStoreTest, AddressesKeepOneDefaultThroughAddsAndDeletes)
         {"ten digits", "telephone", "1391234567"},
         {"eleven characters that are not a number", "telephone", "1391234567x"},
         {"no street", "addresss", ""},
+        {"no province", "province", ""},
+        {"no city", "city", ""},
         {"a street of 51 characters", "addresss",
          "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九"
          "十一"},
@@ -230,6 +232,10 @@ TEST_F(ShopperStoreTest, AddressesKeepOneDefaultThroughAddsAndDeletes)
         EXPECT_EQ(post(QStringLiteral("/order/address/add"), bad)["status"].toInt(), 1);
     }
     EXPECT_EQ(post(QStringLiteral("/order/address/delete"), {{"addressId", 999999}})["status"].toInt(), 1);
+
+    QJsonObject noDistrict = fields;  // a city may have none to pick
+    noDistrict["district"] = "";
+    EXPECT_EQ(post(QStringLiteral("/order/address/add"), noDistrict)["status"].toInt(), 0);
 }
 
 TEST_F(ShopperStoreTest, MessagesAndLikesComePageByPage)
