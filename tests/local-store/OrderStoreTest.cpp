@@ -108,7 +108,15 @@ TEST_F(OrderStoreTest, AnOrderGoesFromPaymentToReviewAndTheReviewShowsOnTheProdu
     EXPECT_EQ(ids(list("/order/list/wait")), QStringList{id});
     EXPECT_EQ(call("/order/wuliu", {{"orderId", id}})["status"].toInt(), -22) << "not shipped yet";
 
-    staff("/_store/order/ship", {{"orderId", id}, {"parcelCode", "SF1234567890"}});
+    // The staff name the order by the 订单号 the client shows, the end of its number; less is no name.
+    const QString shownNumber = made["orderSn"].toString().right(12);
+    EXPECT_EQ(client->post("/_store/order/ship", {{"orderSn", shownNumber.right(8)}})["status"].toInt(), 1);
+    staff("/_store/order/ship", {{"orderSn", shownNumber}, {"parcelCode", "SF1234567890"}});
+    const QJsonObject news =
+        call("/listNotice", {{"currentPage", "1"}, {"number", "1"}})["result"][0].toObject();
+    EXPECT_EQ(news["type"].toInt(), 22) << "parcel news, opening the order's trace";
+    EXPECT_EQ(idText(news["soruceId"]), id);
+    EXPECT_TRUE(news["content"].toString().contains("SF1234567890"));
     const QJsonObject waiting = list("/order/list/wait").at(0).toObject();
     EXPECT_EQ(waiting["tmsCode"].toString(), "SF1234567890");
     EXPECT_EQ(waiting["tmsComName"].toString(), "顺丰速运");

@@ -94,7 +94,7 @@ struct LocalStore::Parts {
           checkout(shelf, stock, orders, addresses, sessions, carts),
           orderRoutes(orders, records, reviews, sessions, clock),
           reviewRoutes(orders, reviews, uploads, sessions),
-          orderStaff(orders, stock, shelf, clock),
+          orderStaff(orders, stock, shelf, clock, notices),
           personCentre(*database, sessions, clock, profiles, notices, orders),
           cases(*database, clock, orders),
           afterSale(cases, orders, uploads, sessions, clock),
