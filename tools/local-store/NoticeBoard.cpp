@@ -20,11 +20,7 @@ std::vector<NoticeBoard::Notice> welcomeSet()
 {
     using N = NoticeBoard::Notice;
     return {
-        N{NoticeBoard::System,
-          QStringLiteral("欢迎来到如梵百货！每天十点闪购开抢，精选百货限量特价。"),
-          {},
-          {},
-          {}},
+        N{NoticeBoard::System, QStringLiteral("欢迎来到如梵百货！每天十点闪购开抢。"), {}, {}, {}},
         N{NoticeBoard::System, QStringLiteral("春季焕新季：全场满299减50，首页横幅进入活动。"), {}, {}, {}},
         N{NoticeBoard::System, QStringLiteral("会员日：全场九五折，首页活动图进入。"), {}, {}, {}},
     };

@@ -104,8 +104,9 @@ void OrderStaffRoutes::shipOrder(Orders::Order &order, const QString &parcelCode
 {
     m_orders.setShipped(order, parcelCode, parcelTrace::carrierName());
     m_notices.add(order.userId, {NoticeBoard::Parcel,
-                                 QStringLiteral("你的订单%1已由%2发出，运单号%3，请留意查收")
-                                     .arg(order.orderSn, parcelTrace::carrierName(), parcelCode),
+                                 QStringLiteral("订单%1已发货：%2 %3")
+                                     .arg(order.orderSn.right(Orders::kShownNumberLength),
+                                          parcelTrace::carrierName(), parcelCode),
                                  QString::number(order.id),
                                  {},
                                  {}});
