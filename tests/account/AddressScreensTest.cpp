@@ -223,7 +223,7 @@ TEST_F(AddressScreensTest, TheFormChecksItsFieldsInTurn)
         // The street is still being typed when "完成" is tapped.
         ASSERT_TRUE(tap(form->rightItem.get()));
         if (c.message) {
-            EXPECT_EQ(alertMessages(), QStringList{QString::fromUtf8(c.message)});
+            ASSERT_EQ(alertMessages(), QStringList{QString::fromUtf8(c.message)});
             EXPECT_EQ(platform::AlertView::visibleAlerts().front()->title(), "提示");
             closeAlerts();
             continue;

@@ -27,7 +27,7 @@ shell=(env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
 run=$!
 echo '{"aps": {"alert": "新品到了"}, "productId": "1126"}' >"$scratch/push.json"
 : >"$scratch/second.out"
-for _ in $(seq 600); do
+for _ in $(seq 240); do
   kill -0 "$run" 2>/dev/null || fail "scripts/run ended"
   if "${shell[@]}" "$build/bin/ruva" --push "$scratch/push.json" >"$scratch/second.out" 2>&1; then
     grep -q "handed to the running client" "$scratch/second.out" || fail "the second start went on by itself"
