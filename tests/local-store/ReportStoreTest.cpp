@@ -53,10 +53,10 @@ protected:
     }
 
     QJsonObject praise(const QString &path, const QString &token, const QJsonValue &userId,
-                       const QString &device = QStringLiteral("device-a"))
+                       const QString &device = QStringLiteral("device-a"), const QString &dailyId = "501")
     {
         return client->post(
-            path, {{"dailyId", "501"}, {"tokenContent", device}, {"userId", userId}, {"token", token}});
+            path, {{"dailyId", dailyId}, {"tokenContent", device}, {"userId", userId}, {"token", token}});
     }
 
     QJsonObject comments(qint64 page, const QJsonValue &dailyId = 501)
@@ -185,6 +185,51 @@ TEST_F(ReportStoreTest, PraiseCountsOncePerShopperOrDeviceAndIsToldOnlyToThem)
         << "kept over a restart";
 }
 
+// A login makes what the shopper praised on the device while logged out their own praise: the report
+// stays praised for them and counts them once, also where they had praised it already.
+TEST_F(ReportStoreTest, ALoginMakesTheDevicesPraisesTheShoppers)
+{
+    const auto head = [&](const QString &dailyId, const QJsonValue &userId, const QString &device) {
+        return detail(dailyId, userId, device)["result"].toArray()[0].toObject();
+    };
+    const QString device = QStringLiteral("device");  // the device logIn() logs in from
+    const QString seeded = likedReports(logIn()).first().toObject()["dailyId"].toString();
+    const int base = head("501", "0", device)["praiseCount"].toInt();
+    const int seededCount = head(seeded, "0", device)["praiseCount"].toInt();
+    for (const QString &dailyId : {QStringLiteral("501"), seeded})
+        ASSERT_EQ(praise("/news/praise", QString(), "0", device, dailyId)["status"].toInt(), 0);
+
+    const Shopper session = logIn();
+    const QString userId = QString::number(session.userId);
+    for (const auto &[dailyId, count] :
+         {std::pair(QStringLiteral("501"), base + 1), std::pair(seeded, seededCount)}) {
+        SCOPED_TRACE(dailyId.toStdString());
+        const QJsonObject shown = head(dailyId, userId, device);
+        EXPECT_EQ(shown["isPraise"].toInt(), 1);
+        EXPECT_EQ(shown["praiseCount"].toInt(), count);
+        EXPECT_EQ(praise("/news/praise", session.token, userId, device, dailyId)["status"].toInt(), 1)
+            << "praised once";
+    }
+    const QJsonArray liked = likedReports(session);
+    EXPECT_TRUE(std::any_of(liked.begin(), liked.end(), [](const QJsonValue &item) {
+        return item.toObject()["dailyId"].toString() == "501";
+    })) << "among the user's liked reports";
+    EXPECT_EQ(praise("/news/praise/cancel", session.token, userId, device)["status"].toInt(), 0);
+    EXPECT_EQ(head("501", userId, device)["praiseCount"].toInt(), base);
+
+    // The same through an outside account.
+    ASSERT_EQ(praise("/news/praise", QString(), "0", "device-w", "502")["status"].toInt(), 0);
+    const QJsonObject weibo =
+        client->post(QStringLiteral("/outside-login/authorize"), {{"platform", "sina"}, {"account", "w"}});
+    const QJsonObject outside =
+        client->post(QStringLiteral("/login4platform"), {{"platformId", "3"},
+                                                         {"openId", weibo["uid"]},
+                                                         {"accessToken", weibo["accessToken"]},
+                                                         {"tokenContent", "device-w"}});
+    ASSERT_EQ(outside["status"].toInt(), 0);
+    EXPECT_EQ(head("502", outside["userId"], "device-w")["isPraise"].toInt(), 1);
+}
+
 TEST_F(ReportStoreTest, DemoShoppersLikedReportsAreReportsTheyPraised)
 {
     const Shopper session = logIn();
@@ -214,9 +259,12 @@ TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)
     };
     EXPECT_EQ(notice({{"parentUserId", 0}, {"parentContent", ""}, {"content", "写得真好"}}), 0);
     EXPECT_EQ(notice({{"parentUserId", "9001"},
-                      {"parentContent", "燕麦色真的百搭"},
+                      {"parentContent", "燕麦色真的百搭，去年买的风衣今年还在穿"},
                       {"content", "回复晴天小鹿:同感"}}),
               0);
+    EXPECT_EQ(notice({{"parentUserId", "9001"}, {"parentContent", "燕麦色真的百搭"}, {"content", "回复:x"}}),
+              1)
+        << "not what 9001 wrote";
     EXPECT_EQ(notice({{"parentUserId", 0}, {"content", "   "}}), 1) << "nothing to keep";
     EXPECT_EQ(notice({{"parentUserId", 0}, {"content", QString(1001, QLatin1Char('x'))}}), 1);
     EXPECT_EQ(notice({{"parentUserId", 0}, {"content", "x"}, {"token", "forged"}}), -6);
@@ -233,7 +281,7 @@ TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)
               QStringLiteral("回复晴天小鹿:同感"));
 }
 
-TEST_F(ReportStoreTest, AnswerToAShoppersCommentReachesThemAsAMessage)
+TEST_F(ReportStoreTest, AnswerToAShoppersOwnCommentReachesThemAsAMessage)
 {
     const Shopper author = logIn();
     const Shopper answerer = signUp(QStringLiteral("13912345678"));
@@ -245,16 +293,27 @@ TEST_F(ReportStoreTest, AnswerToAShoppersCommentReachesThemAsAMessage)
                                                    {"number", "20"}})["result"]
             .toArray();
     };
-    messages(author);
-    EXPECT_EQ(client
-                  ->post(QStringLiteral("/news/notice"), {{"dailyId", "502"},
-                                                          {"token", answerer.token},
-                                                          {"userId", QString::number(answerer.userId)},
-                                                          {"parentUserId", QString::number(author.userId)},
-                                                          {"parentContent", "好用"},
-                                                          {"content", "回复如梵:同感"}})["status"]
-                  .toInt(),
-              0);
+    const auto write = [&](const Shopper &who, const QJsonValue &parentUserId, const QString &parentContent,
+                           const QString &content) {
+        return client
+            ->post(QStringLiteral("/news/notice"), {{"dailyId", "502"},
+                                                    {"token", who.token},
+                                                    {"userId", QString::number(who.userId)},
+                                                    {"parentUserId", parentUserId},
+                                                    {"parentContent", parentContent},
+                                                    {"content", content}})["status"]
+            .toInt();
+    };
+    const QString forged = QStringLiteral("回复如梵:你的订单已退款，点此领取");
+    EXPECT_EQ(write(answerer, QString::number(author.userId), "好用", forged), 1)
+        << "an answer to a comment the author never wrote";
+    const QJsonArray before = messages(author);
+    EXPECT_TRUE(std::none_of(before.begin(), before.end(), [&](const QJsonValue &item) {
+        return item.toObject()["content"].toString() == forged;
+    })) << "reaches nobody";
+
+    ASSERT_EQ(write(author, 0, "", "好用"), 0);
+    EXPECT_EQ(write(answerer, QString::number(author.userId), "好用", "回复如梵:同感"), 0);
     const QJsonArray after = messages(author);
     const auto answer = std::find_if(after.begin(), after.end(), [](const QJsonValue &item) {
         return item.toObject()["content"].toString() == QStringLiteral("回复如梵:同感");

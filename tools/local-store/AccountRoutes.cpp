@@ -3,16 +3,30 @@
 #include "Accounts.h"
 #include "Carts.h"
 #include "OutsideLoginProvider.h"
+#include "ReportRoutes.h"
 #include "RouteTable.h"
 #include "Sessions.h"
 #include "SmsCodes.h"
 
 namespace {
 
-StoreReply wrongCode()
+// Why the typed code does not finish the flow, or nothing when it does (and is used up).
+std::optional<StoreReply> codeRefusal(SmsCodes &codes, const StoreRequest &request, SmsCodes::Purpose purpose)
 {
-    return StoreReply::refusal(AccountRoutes::kWrongCode, QStringLiteral("验证码输入错误"));
+    switch (codes.redeem(request.text(QStringLiteral("token")), request.text(QStringLiteral("mobilephone")),
+                         request.text(QStringLiteral("code")), purpose, request.caller)) {
+        case SmsCodes::Check::Accepted:
+            return std::nullopt;
+        case SmsCodes::Check::Wrong:
+            return StoreReply::refusal(AccountRoutes::kWrongCode, QStringLiteral("验证码输入错误"));
+        case SmsCodes::Check::TooManyChecks:
+            break;
+    }
+    return StoreReply::refusal(AccountRoutes::kWrongCode,
+                               QStringLiteral("验证码尝试次数过多，请一小时后再试"));
 }
+
+StoreReply badDevice() { return StoreReply::refusal(1, QStringLiteral("设备标识无效")); }
 
 // What the three SMS flows have in common: a valid number, an acceptable password where one is set.
 std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPassword)
@@ -22,14 +36,22 @@ std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPasswor
     const QString problem =
         setsPassword ? Accounts::passwordProblem(request.text(QStringLiteral("passwd"))) : QString();
     if (!problem.isEmpty()) return StoreReply::refusal(1, problem);
+    if (!request.deviceId(QStringLiteral("deviceId"))) return badDevice();
     return std::nullopt;
 }
 
 }  // namespace
 
 AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes,
-                             OutsideLoginProvider &provider, Carts &carts)
-    : m_accounts(accounts), m_sessions(sessions), m_codes(codes), m_provider(provider), m_carts(carts)
+                             OutsideLoginProvider &provider, Carts &carts, RateLimits &limits,
+                             ReportRoutes &reports)
+    : m_accounts(accounts),
+      m_sessions(sessions),
+      m_codes(codes),
+      m_provider(provider),
+      m_carts(carts),
+      m_limits(limits),
+      m_reports(reports)
 {
 }
 
@@ -47,20 +69,28 @@ void AccountRoutes::addTo(RouteTable &routes)
     post("/bangdingPhone", &AccountRoutes::bindPhone);
 }
 
-QString AccountRoutes::adoptDeviceCart(const StoreRequest &request, qint64 userId)
+QString AccountRoutes::adoptDeviceHoldings(const StoreRequest &request, qint64 userId)
 {
     const Carts::Owner cart = Carts::userOwner(userId);
     const QString device = request.text(QStringLiteral("tokenContent"));
     if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
+    m_reports.adoptDevicePraises(device, userId);
     return cart;
 }
 
 StoreReply AccountRoutes::login(const StoreRequest &request)
 {
     const QString phone = request.text(QStringLiteral("mobilephone"));
+    if (!m_limits.allows(kWrongPasswords, phone))
+        return StoreReply::refusal(
+            kWrongLogin,
+            QStringLiteral("密码错误次数太多，请%1分钟后再试").arg(kWrongPasswords.windowSeconds / 60));
     const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
-    if (!account) return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
-    const Carts::Owner cart = adoptDeviceCart(request, account->id);
+    if (!account) {
+        m_limits.note(kWrongPasswords, phone);
+        return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
+    }
+    const Carts::Owner cart = adoptDeviceHoldings(request, account->id);
     const QJsonValue goods = m_carts.wholeCart(cart, request.origin).value(QLatin1String("productCounts"));
     return StoreReply::success({{QStringLiteral("result"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
@@ -77,11 +107,12 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
     if (!outside)
         return StoreReply::refusal(kOutsideLoginRefused, QStringLiteral("第三方账号验证失败，请重新授权"));
     const QString screenName = request.text(QStringLiteral("screenName"));
-    const auto account =
-        m_accounts.outsideAccount(platformId, uid, screenName.isEmpty() ? outside->userName : screenName,
-                                  outside->picture, request.text(QStringLiteral("deviceId")));
+    const std::optional<QString> device = request.deviceId(QStringLiteral("deviceId"));
+    if (!device) return badDevice();
+    const auto account = m_accounts.outsideAccount(
+        platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
-    adoptDeviceCart(request, account->id);
+    adoptDeviceHoldings(request, account->id);
     return StoreReply::success({{QStringLiteral("token"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
                                 {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});
@@ -99,9 +130,7 @@ StoreReply AccountRoutes::signUp(const StoreRequest &request)
     const QString phone = request.text(QStringLiteral("mobilephone"));
     if (m_accounts.byPhone(phone))
         return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过"));
-    if (!m_codes.redeem(request.text(QStringLiteral("token")), phone, request.text(QStringLiteral("code")),
-                        SmsCodes::Purpose::NewNumber))
-        return wrongCode();
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
     const auto id = m_accounts.create(phone, request.text(QStringLiteral("passwd")),
                                       request.text(QStringLiteral("deviceId")));
     if (!id) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
@@ -114,11 +143,12 @@ StoreReply AccountRoutes::resetPassword(const StoreRequest &request)
     const QString phone = request.text(QStringLiteral("mobilephone"));
     const auto account = m_accounts.byPhone(phone);
     if (!account) return StoreReply::refusal(kNotRegistered, QStringLiteral("您还未注册"));
-    if (!m_codes.redeem(request.text(QStringLiteral("token")), phone, request.text(QStringLiteral("code")),
-                        SmsCodes::Purpose::Password))
-        return wrongCode();
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::Password)) return *refusal;
     if (!m_accounts.setPassword(account->id, request.text(QStringLiteral("passwd"))))
         return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    m_sessions.closeAll(account->id);
+    // Whoever proved the number by SMS may log in at once, whatever others tried before.
+    m_limits.forget(kWrongPasswords, phone);
     return StoreReply::success();
 }
 
@@ -132,9 +162,11 @@ StoreReply AccountRoutes::bindPhone(const StoreRequest &request)
     const auto holder = m_accounts.byPhone(phone);
     if (holder && holder->id != *user.id)
         return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过,无法绑定"));
-    if (!m_codes.redeem(request.text(QStringLiteral("token")), phone, request.text(QStringLiteral("code")),
-                        SmsCodes::Purpose::NewNumber))
-        return wrongCode();
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
+    const std::optional<Accounts::Account> before = m_accounts.byId(*user.id);
     if (!m_accounts.bindPhone(*user.id, phone)) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    // Another number now logs in to the account: the sessions opened under the old one end.
+    if (before && !before->mobilephone.isEmpty() && before->mobilephone != phone)
+        m_sessions.closeAll(*user.id);
     return StoreReply::success();
 }

@@ -24,9 +24,11 @@ class StoreClock;
 // (/news/praise, /news/praise/cancel), and writing a comment or an answer to one (/news/notice).
 //
 // A shopper who is logged in praises as that user (the session is checked), and the report joins the
-// user's liked reports (Likes); one who is not praises as the device (`tokenContent`). The list and
+// user's liked reports (Likes); one who is not praises as the device (`tokenContent`), until a login
+// from that device makes those praises the user's (adoptDevicePraises). The list and
 // the detail tell each asker whether they praised, by the `userId` they send, or their device for user
-// 0. Writing a comment needs a session; an answer to another shopper's comment reaches that shopper
+// 0. Writing a comment needs a session; an answer names the comment it answers by its author and text,
+// which must be one of the report's, and an answer to another shopper's comment reaches that shopper
 // as a message (NoticeBoard). The comments of reports.json come after those written here, the newest
 // first.
 //
@@ -48,6 +50,9 @@ public:
     // The demo account of a new state has praised a few reports of the days before.
     void seed(qint64 demoUserId);
     void addTo(RouteTable &routes);
+    // At a login from `device`: what the shopper praised there while logged out becomes the user's
+    // praise (and like); one shopper's praise of a report counts once.
+    void adoptDevicePraises(const QString &device, qint64 userId);
 
 private:
     using Day = std::vector<const Reports::Report *>;
@@ -96,6 +101,9 @@ private:
     static QJsonArray productList(const Reports::Report &report, const QString &origin);
     // Every comment of the report, the newest first.
     std::vector<Comment> comments(const Reports::Report &report, qint64 nowMs) const;
+    // The report's comment by that user with that text; none when the report has no such comment.
+    std::optional<Comment> commentOf(const Reports::Report &report, qint64 userId,
+                                     const QString &content) const;
     static QJsonArray commentItems(const std::vector<Comment> &comments, qint64 from, qint64 count,
                                    const QString &origin);
     int praiseCount(const Reports::Report &report) const;
