@@ -16,7 +16,7 @@ struct sqlite3;
 // request's writes land together or not at all.
 //
 // Parameters and columns are QVariants: integers (qint64), texts (QString), doubles, byte arrays and
-// null (an invalid QVariant). Main thread only, like the server.
+// null (an invalid QVariant). One thread at a time: the store serves its calls one after another.
 class StateDatabase {
 public:
     using Row = QVariantList;
