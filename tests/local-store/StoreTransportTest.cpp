@@ -92,4 +92,26 @@ TEST_F(StoreTransportTest, AMalformedContentLengthIsABadRequest)
     }
 }
 
+// Logging in hashes the password, a third of a second's work at the cost a real store uses.
+TEST(StoreLoginLoad, OtherCallsAreAnsweredWhileLoginsHashTheirPasswords)
+{
+    QString error;
+    const std::unique_ptr<LocalStore> store = LocalStore::create(
+        {LocalStore::shippedDataFolder(), QString(), false, secrets::HashCost::Interactive}, &error);
+    ASSERT_TRUE(store) << error.toStdString();
+    ASSERT_NE(store->listen(0), 0);
+    const QJsonDocument login(
+        QJsonObject{{"mobilephone", Accounts::kDemoPhone}, {"passwd", Accounts::kDemoPassword}});
+
+    Crowd logins;
+    for (int i = 0; i < 8; ++i) logins.post(store->origin() + "/login", login);
+    ASSERT_TRUE(pumpUntil([&] { return logins.finished() > 0; }, 15'000));
+    StoreClient other(store->origin());
+    EXPECT_EQ(other.call("GET", "/user/cutime").status, 200);
+    EXPECT_LT(logins.finished(), 8u) << "the call waited for every login";
+
+    ASSERT_TRUE(logins.waitForAll(15'000));
+    for (const QJsonObject &answer : logins.answers()) EXPECT_EQ(answer["status"].toInt(), 0);
+}
+
 }  // namespace

@@ -43,6 +43,7 @@
 #include "SearchRoutes.h"
 #include "Sessions.h"
 #include "Shelf.h"
+#include "SlowWork.h"
 #include "SmsCodes.h"
 #include "SmsRoutes.h"
 #include "StateDatabase.h"
@@ -125,16 +126,18 @@ struct LocalStore::Parts {
     {
     }
 
-    // Calls arrive on several threads; the state serves one at a time, holding `state`. Every call
-    // runs in one transaction: what it wrote lands whole, or, when a statement failed, not at all, and
-    // the client hears that the server is unwell.
+    // Calls arrive on several threads; the state serves one at a time, holding `state` (slow work
+    // such as a password hash is done outside it, see SlowWork). Every call runs in one transaction:
+    // what it wrote lands whole, or, when a statement failed, not at all, and the client hears that
+    // the server is unwell.
     StoreReply answer(const StoreRequest &request)
     {
-        const std::lock_guard<std::mutex> held(state);
-        bool rolledBack = false;
-        StoreReply reply =
-            database->inTransaction<StoreReply>([&] { return routes.dispatch(request); }, &rolledBack);
-        return rolledBack ? StoreReply::refusal(500, QStringLiteral("服务器异常"), 500) : reply;
+        return SlowWork::perform<StoreReply>(state, [&] {
+            bool rolledBack = false;
+            StoreReply reply =
+                database->inTransaction<StoreReply>([&] { return routes.dispatch(request); }, &rolledBack);
+            return rolledBack ? StoreReply::refusal(500, QStringLiteral("服务器异常"), 500) : reply;
+        });
     }
 
     // Each area makes its tables; then a new state is seeded.

@@ -166,7 +166,12 @@ void StateDatabase::begin()
 bool StateDatabase::finish()
 {
     const bool ok = !m_failed && execute(QStringLiteral("COMMIT"));
-    if (!ok) execute(QStringLiteral("ROLLBACK"));
-    m_failed = false;
+    if (!ok) rollBack();
     return ok;
+}
+
+void StateDatabase::rollBack()
+{
+    execute(QStringLiteral("ROLLBACK"));
+    m_failed = false;
 }

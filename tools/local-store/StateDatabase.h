@@ -39,14 +39,20 @@ public:
     int changes() const;
 
     // Runs `work` in a transaction: committed when no statement failed meanwhile, else rolled back
-    // and *rolledBack set. Transactions do not nest: `work` must not call inTransaction.
+    // and *rolledBack set; rolled back as well when `work` throws, which goes on to the caller.
+    // Transactions do not nest: `work` must not call inTransaction.
     template <class Result>
     Result inTransaction(const std::function<Result()> &work, bool *rolledBack)
     {
         begin();
-        Result result = work();
-        *rolledBack = !finish();
-        return result;
+        try {
+            Result result = work();
+            *rolledBack = !finish();
+            return result;
+        } catch (...) {
+            rollBack();
+            throw;
+        }
     }
     bool failed() const { return m_failed; }
     QString lastError() const { return m_lastError; }
@@ -59,6 +65,7 @@ private:
     void noteFailure();
     void begin();
     bool finish();
+    void rollBack();
 
     sqlite3 *m_db = nullptr;
     QString m_path;
