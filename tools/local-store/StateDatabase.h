@@ -62,6 +62,7 @@ private:
     StateDatabase() = default;
     struct Statement;
     std::unique_ptr<Statement> prepare(const QString &sql, const QVariantList &parameters);
+    bool keepOnFile();
     void noteFailure();
     void begin();
     bool finish();
