@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
-
+#include "FairMutex.h"
 #include "StateDatabase.h"
 
 namespace {
@@ -14,7 +13,7 @@ TEST(SlowWorkTest, ACallStopsForSlowWorkDoneWithoutTheStateAndRunsAgainWithTheRe
     const auto database = StateDatabase::open(QString(), false, &error);
     ASSERT_TRUE(database) << error.toStdString();
     ASSERT_TRUE(database->execute(QStringLiteral("CREATE TABLE t (v TEXT)")));
-    std::mutex state;
+    FairMutex state;
     int runs = 0;
     int computed = 0;
     bool stateFree = false;

@@ -18,6 +18,7 @@
 #include "Catalog.h"
 #include "CatalogRoutes.h"
 #include "CheckoutRoutes.h"
+#include "FairMutex.h"
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
 #include "Likes.h"
@@ -257,7 +258,7 @@ struct LocalStore::Parts {
     TagRoutes tags;
     ThemeRoutes themes;
     RouteTable routes;
-    std::mutex state;
+    FairMutex state;
     StoreServer server;  // last, so that it stops serving before anything it serves goes
 };
 
@@ -321,13 +322,13 @@ QString LocalStore::origin() const { return d->server.origin(); }
 
 void LocalStore::restartFlashSale(qint64 seconds)
 {
-    const std::lock_guard<std::mutex> held(d->state);
+    const std::lock_guard<FairMutex> held(d->state);
     d->homeFeed.restartFlashSale(seconds);
 }
 
 void LocalStore::setNow(std::function<qint64()> now)
 {
-    const std::lock_guard<std::mutex> held(d->state);
+    const std::lock_guard<FairMutex> held(d->state);
     d->clock.setSource(std::move(now));
 }
 

@@ -7,10 +7,13 @@
 #include <functional>
 #include <mutex>
 
+#include "FairMutex.h"
+
 // Work too slow to do while a call holds the store's state: a password hash takes a third of a second,
 // and the state serves one call at a time. A call that needs such work stops where it asks for it;
-// the store rolls the call back, lets go of the state, has the work done (a few at once, beside the
-// calls that keep being served) and runs the call again from the start, which now finds the result.
+// the store rolls the call back, lets go of the state, has the work done on a pool of workers of its
+// own, beside the calls that keep being served, and runs the call again from the start, which now
+// finds the result.
 //
 // So a call may run more than once: whatever it changes before it asks must be in the state database,
 // which the rollback undoes, never in memory or outside the store.
@@ -24,12 +27,12 @@ public:
 
     // Runs `call` while holding `state`, again after each stop for slow work, until it finishes.
     template <class Result>
-    static Result perform(std::mutex &state, const std::function<Result()> &call)
+    static Result perform(FairMutex &state, const std::function<Result()> &call)
     {
         SlowWork work;
         for (;;) {
             {
-                const std::lock_guard<std::mutex> held(state);
+                const std::lock_guard<FairMutex> held(state);
                 const Running running(work);
                 try {
                     return call();
