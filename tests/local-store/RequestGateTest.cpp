@@ -12,7 +12,7 @@ const RequestGate gate(kPort, {100, 1000});
 
 RequestGate::Head head(RequestGate::Headers headers, const QByteArray &target = "/login")
 {
-    return {"POST", target, std::move(headers)};
+    return {"POST", target, std::move(headers), QStringLiteral("127.0.0.1")};
 }
 
 TEST(RequestGateTest, AHeadIsAdmittedOnlyFromTheStoresOwnHostWithABodyItCanRead)
@@ -90,9 +90,13 @@ TEST(RequestGateTest, AnAdmittedRequestReadsIntoTheCallTheRoutesSee)
     EXPECT_EQ(query->origin, "http://127.0.0.1:8765");
     EXPECT_TRUE(query->body.isNull());
 
-    const auto lines = gate.read(head(json), "[{\"count\": 2}]", &refusal);
+    RequestGate::Headers staff = json;
+    staff.emplace_back("x-store-key", "k1");
+    const auto lines = gate.read(head(staff), "[{\"count\": 2}]", &refusal);
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->firstEntry().integerParameter("count"), 2);
+    EXPECT_EQ(lines->staffKey, "k1");
+    EXPECT_EQ(lines->caller, "127.0.0.1");
 
     const QByteArray form =
         "--b\r\nContent-Disposition: form-data; name=\"token\"\r\n\r\nt1\r\n"

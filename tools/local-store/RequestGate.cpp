@@ -127,7 +127,9 @@ std::optional<StoreRequest> RequestGate::read(const Head &head, const QByteArray
         *refusal = refused(400, QStringLiteral("请求地址无法读取"));
         return std::nullopt;
     }
-    StoreRequest request{QString::fromLatin1(head.method), url.path(), QUrlQuery(url), {}, origin, {}};
+    StoreRequest request{
+        QString::fromLatin1(head.method),       url.path(), QUrlQuery(url), {}, origin, {}, head.caller,
+        firstValue(head.headers, "x-store-key")};
     if (body.isEmpty()) return request;
 
     const QByteArray contentType = firstValue(head.headers, "content-type");

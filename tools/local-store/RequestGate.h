@@ -23,6 +23,7 @@ public:
         QByteArray method;
         QByteArray target;  // the path and query as sent
         Headers headers;    // in the order sent; names in any case
+        QString caller;     // the address the request came from
     };
 
     struct Limits {

@@ -33,8 +33,10 @@ void put(httplib::Response &response, const StoreReply &reply)
 
 RequestGate::Head headOf(const httplib::Request &request)
 {
-    RequestGate::Head head{
-        QByteArray::fromStdString(request.method), QByteArray::fromStdString(request.target), {}};
+    RequestGate::Head head{QByteArray::fromStdString(request.method),
+                           QByteArray::fromStdString(request.target),
+                           {},
+                           QString::fromStdString(request.remote_addr)};
     for (const auto &[name, value] : request.headers)
         head.headers.emplace_back(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     return head;
