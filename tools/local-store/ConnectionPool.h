@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "ConnectionStream.h"
+#include "Connection.h"
 
 // The store's open connections and the threads that serve them. A connection waiting for its next
 // request holds no thread: one watcher waits on all of them and hands a connection to a worker when its

@@ -42,8 +42,6 @@ ssize_t receive(int socket, char *buffer, size_t size)
 
 }  // namespace
 
-Connection::~Connection() { ::close(socket); }
-
 ConnectionStream::ConnectionStream(Connection &connection, std::chrono::milliseconds time, int stopSignal)
     : m_connection(connection), m_time(time), m_stopSignal(stopSignal), m_readDeadline(Clock::now() + time)
 {
