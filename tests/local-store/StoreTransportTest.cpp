@@ -3,7 +3,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "LocalStore.h"
 #include "local-store/Crowd.h"
@@ -103,14 +105,17 @@ TEST(StoreLoginLoad, OtherCallsAreAnsweredWhileLoginsHashTheirPasswords)
     const QJsonDocument login(
         QJsonObject{{"mobilephone", Accounts::kDemoPhone}, {"passwd", Accounts::kDemoPassword}});
 
+    // Three times as many as the store hashes at once (one per core), so that once the first is in,
+    // others are still waiting for their hash whether the store hashes them together or in turn.
+    const size_t count = 3 * std::max(2u, std::thread::hardware_concurrency());
     Crowd logins;
-    for (int i = 0; i < 8; ++i) logins.post(store->origin() + "/login", login);
+    for (size_t i = 0; i < count; ++i) logins.post(store->origin() + "/login", login);
     ASSERT_TRUE(pumpUntil([&] { return logins.finished() > 0; }, 15'000));
     StoreClient other(store->origin());
     EXPECT_EQ(other.call("GET", "/user/cutime").status, 200);
-    EXPECT_LT(logins.finished(), 8u) << "the call waited for every login";
+    EXPECT_LT(logins.finished(), count) << "the call waited for every login";
 
-    ASSERT_TRUE(logins.waitForAll(15'000));
+    ASSERT_TRUE(logins.waitForAll(30'000));
     for (const QJsonObject &answer : logins.answers()) EXPECT_EQ(answer["status"].toInt(), 0);
 }
 
