@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "local-store/Crowd.h"
 #include "local-store/OrderStoreFixture.h"
 #include "support/PictureBytes.h"
 
@@ -267,6 +268,32 @@ TEST_F(OrderStoreTest, ARepeatedRequestIdGetsTheFirstOrdersAndTakesStockOnce)
     purchase["requestId"] = "another-purchase";
     EXPECT_NE(idText(create({purchase})["orderId"]), idText(first["orderId"]));
     EXPECT_EQ(list("/order/list").size(), 2);
+}
+
+TEST_F(OrderStoreTest, ConcurrentOrdersTakeTheStockThereIsAndATappedPurchaseOnce)
+{
+    const Sku chosen = sku(1001);
+    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", chosen.skuProps}, {"stock", 5}});
+    const QString address = store->origin() + "/order/add/v3";
+    Crowd buyers;
+    for (int i = 0; i < 12; ++i) buyers.post(address, QJsonDocument(QJsonArray{line(1001, chosen)}));
+    QJsonObject purchase = line(1001, chosen);
+    purchase["requestId"] = "one-purchase-tapped-often";
+    Crowd taps;
+    for (int i = 0; i < 6; ++i) taps.post(address, QJsonDocument(QJsonArray{purchase}));
+    ASSERT_TRUE(buyers.waitForAll(15'000) && taps.waitForAll(15'000));
+
+    int made = 0;
+    for (const QJsonObject &answer : buyers.answers()) made += answer["status"].toInt() == 0 ? 1 : 0;
+    QStringList tapped;
+    for (const QJsonObject &answer : taps.answers()) {
+        if (answer["status"].toInt() == 0) tapped.append(idText(answer["orderId"]));
+    }
+    tapped.removeDuplicates();
+    EXPECT_LE(tapped.size(), 1) << "every tap of one purchase gets the same order";
+    EXPECT_EQ(made + tapped.size(), 5) << "each piece sold once";
+    EXPECT_EQ(list("/order/list").size(), 5);
+    EXPECT_EQ(left(1001, chosen.skuProps), 0);
 }
 
 TEST_F(OrderStoreTest, AnotherShoppersOrderReadsAsNotThere)
