@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "RequestGate.h"
 #include "Require.h"
+#include "server/RequestGate.h"
 
 namespace {
 

@@ -47,4 +47,5 @@ ruva_fuzz_target(order_records OrderRecordsFuzzer.cpp
                  orders/OrderAmounts.cpp
                  LINK platform_ui platform_services)
 ruva_fuzz_target(store_request StoreRequestFuzzer.cpp
-                 STORE RequestGate.cpp StoreRequest.cpp StoreReply.cpp MultipartForm.cpp)
+                 STORE server/RequestGate.cpp server/StoreRequest.cpp server/StoreReply.cpp
+                 server/MultipartForm.cpp)

@@ -14,8 +14,8 @@
 #include "account/RPSigninView.h"
 #include "account/RPVerifyViewController.h"
 
-#include "Accounts.h"
 #include "LocalStore.h"
+#include "accounts/Accounts.h"
 #include "local-store/StoreClient.h"
 
 using platform::Value;

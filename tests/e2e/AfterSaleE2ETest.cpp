@@ -32,8 +32,8 @@
 
 #include "app/RPStartViewController.h"
 
-#include "Accounts.h"
 #include "LaunchedClientTest.h"
+#include "accounts/Accounts.h"
 #include "local-store/StoreClient.h"
 
 namespace {

@@ -33,10 +33,10 @@
 
 #include "app/RPStartViewController.h"
 
-#include "Accounts.h"
-#include "Catalog.h"
-#include "ProductFacts.h"
 #include "ShopperE2EFixture.h"
+#include "accounts/Accounts.h"
+#include "catalog/Catalog.h"
+#include "catalog/ProductFacts.h"
 #include "local-store/StoreClient.h"
 #include "support/Gestures.h"
 

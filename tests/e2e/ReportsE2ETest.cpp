@@ -24,8 +24,8 @@
 
 #include "app/RPStartViewController.h"
 
-#include "Accounts.h"
 #include "LaunchedClientTest.h"
+#include "accounts/Accounts.h"
 
 namespace {
 

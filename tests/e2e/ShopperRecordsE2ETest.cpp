@@ -39,8 +39,8 @@
 
 #include "app/RPStartViewController.h"
 
-#include "Accounts.h"
 #include "LaunchedClientTest.h"
+#include "accounts/Accounts.h"
 
 using platform::IndexPath;
 

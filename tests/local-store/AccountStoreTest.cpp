@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QJsonObject>
 
-#include "Accounts.h"
 #include "LocalStore.h"
-#include "StateDatabase.h"
+#include "accounts/Accounts.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
+#include "state/StateDatabase.h"
 
 namespace {
 

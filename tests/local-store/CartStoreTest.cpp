@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "Accounts.h"
-#include "Catalog.h"
 #include "LocalStore.h"
-#include "Money.h"
-#include "ProductFacts.h"
+#include "accounts/Accounts.h"
+#include "catalog/Catalog.h"
+#include "catalog/ProductFacts.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
+#include "state/Money.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include "Accounts.h"
+#include "accounts/Accounts.h"
 #include "local-store/LocalStoreFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "RequestGate.h"
+#include "server/RequestGate.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 
 #include <memory>
 
-#include "Accounts.h"
-#include "AddressBook.h"
 #include "LocalStore.h"
-#include "ProfileRoutes.h"
+#include "accounts/Accounts.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
+#include "person-centre/AddressBook.h"
+#include "person-centre/ProfileRoutes.h"
 
 namespace {
 

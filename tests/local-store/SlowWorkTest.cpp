@@ -1,9 +1,9 @@
-#include "SlowWork.h"
+#include "server/SlowWork.h"
 
 #include <gtest/gtest.h>
 
-#include "FairMutex.h"
-#include "StateDatabase.h"
+#include "server/FairMutex.h"
+#include "state/StateDatabase.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StoreServer.h"
+#include "server/StoreServer.h"
 
 #include <gtest/gtest.h>
 

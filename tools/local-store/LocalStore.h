@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "Secrets.h"
+#include "state/Secrets.h"
 
 // The local store: a small HTTP server on 127.0.0.1 that answers the client's calls with the goods
 // and home feed of its data folder, serves the pictures and pages those point at, and keeps the

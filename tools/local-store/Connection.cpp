@@ -1,5 +1,0 @@
-#include "Connection.h"
-
-#include <unistd.h>
-
-Connection::~Connection() { ::close(socket); }

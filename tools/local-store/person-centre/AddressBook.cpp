@@ -1,0 +1,213 @@
+#include "person-centre/AddressBook.h"
+
+#include <QJsonArray>
+
+#include "accounts/Accounts.h"
+#include "accounts/Sessions.h"
+#include "server/RouteTable.h"
+#include "state/StateDatabase.h"
+#include "state/StoreClock.h"
+
+namespace {
+
+const QString kColumns =
+    QStringLiteral("id, user_name, telephone, province, city, district, addresss, is_default");
+
+QJsonObject item(const StateDatabase::Row &row)
+{
+    return {{QStringLiteral("addressId"), row[0].toLongLong()},
+            {QStringLiteral("userName"), row[1].toString()},
+            {QStringLiteral("telephone"), row[2].toString()},
+            {QStringLiteral("mobilephone"), row[2].toString()},
+            {QStringLiteral("province"), row[3].toString()},
+            {QStringLiteral("city"), row[4].toString()},
+            {QStringLiteral("district"), row[5].toString()},
+            {QStringLiteral("addresss"), row[6].toString()},
+            {QStringLiteral("isDefault"), row[7].toInt()}};
+}
+
+// Why a new address cannot be kept, or an empty text.
+QString addressProblem(const QJsonObject &fields)
+{
+    const QString name = fields[QStringLiteral("userName")].toString();
+    const QString street = fields[QStringLiteral("addresss")].toString();
+    if (name.isEmpty() || name.size() > AddressBook::kMaxNameLength)
+        return QStringLiteral("收货人应在 1 到 %1 个字之间").arg(AddressBook::kMaxNameLength);
+    if (!Accounts::isMobileNumber(fields[QStringLiteral("telephone")].toString()))
+        return QStringLiteral("请填写正确的11位手机号");
+    if (street.isEmpty() || street.size() > AddressBook::kMaxStreetLength)
+        return QStringLiteral("详细地址应在 1 到 %1 个字之间").arg(AddressBook::kMaxStreetLength);
+    // A parcel needs a province and a city; a city without districts has none to name.
+    if (fields[QStringLiteral("province")].toString().isEmpty() ||
+        fields[QStringLiteral("city")].toString().isEmpty())
+        return QStringLiteral("请选择省市区");
+    for (const char *key : {"province", "city", "district"}) {
+        if (fields[QLatin1String(key)].toString().size() > AddressBook::kMaxPlaceLength)
+            return QStringLiteral("地区名称过长");
+    }
+    return QString();
+}
+
+}  // namespace
+
+AddressBook::AddressBook(StateDatabase &database, const Sessions &sessions, const StoreClock &clock)
+    : m_database(database), m_sessions(sessions), m_clock(clock)
+{
+}
+
+void AddressBook::createTables()
+{
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS addresses ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                       " user_name TEXT NOT NULL,"
+                       " telephone TEXT NOT NULL,"
+                       " province TEXT NOT NULL,"
+                       " city TEXT NOT NULL,"
+                       " district TEXT NOT NULL,"
+                       " addresss TEXT NOT NULL,"
+                       " is_default INTEGER NOT NULL DEFAULT 0,"
+                       " created_at INTEGER NOT NULL)"));
+    // The database itself keeps one default per user.
+    m_database.execute(
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS one_default_address "
+                       "ON addresses (user_id) WHERE is_default = 1"));
+}
+
+void AddressBook::seed(qint64 demoUserId)
+{
+    const auto fields = [](const char *name, const char *phone, const char *province, const char *city,
+                           const char *district, const char *street) {
+        return QJsonObject{{QStringLiteral("userName"), QString::fromUtf8(name)},
+                           {QStringLiteral("telephone"), QString::fromLatin1(phone)},
+                           {QStringLiteral("province"), QString::fromUtf8(province)},
+                           {QStringLiteral("city"), QString::fromUtf8(city)},
+                           {QStringLiteral("district"), QString::fromUtf8(district)},
+                           {QStringLiteral("addresss"), QString::fromUtf8(street)}};
+    };
+    insert(demoUserId, fields("林小梵", "13800138000", "上海市", "上海市", "徐汇区", "漕溪北路88号6楼"),
+           true);
+    insert(demoUserId, fields("林小梵", "13800138000", "浙江省", "杭州市", "西湖区", "文三路159号"), false);
+}
+
+void AddressBook::addTo(RouteTable &routes)
+{
+    routes.add(QStringLiteral("POST"), QStringLiteral("/order/address/list"),
+               [this](const StoreRequest &request) { return list(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/order/address/add"),
+               [this](const StoreRequest &request) { return add(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/order/address/delete"),
+               [this](const StoreRequest &request) { return remove(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/order/address/adddefault"),
+               [this](const StoreRequest &request) { return makeDefault(request); });
+}
+
+qint64 AddressBook::defaultAddressId(qint64 userId) const
+{
+    return m_database
+        .value(QStringLiteral("SELECT id FROM addresses WHERE user_id = ? AND is_default = 1"), {userId})
+        .toLongLong();
+}
+
+std::optional<QJsonObject> AddressBook::address(qint64 userId, qint64 addressId) const
+{
+    const auto rows = m_database.query(
+        QStringLiteral("SELECT %1 FROM addresses WHERE user_id = ? AND id = ?").arg(kColumns),
+        {userId, addressId});
+    if (rows.empty()) return std::nullopt;
+    return item(rows.front());
+}
+
+StoreReply AddressBook::list(const StoreRequest &request) const
+{
+    const Sessions::User user = m_sessions.resolve(request);
+    if (!user) return user.refusal;
+    QJsonArray result;
+    for (const StateDatabase::Row &row : m_database.query(
+             QStringLiteral("SELECT %1 FROM addresses WHERE user_id = ? ORDER BY is_default DESC, id DESC")
+                 .arg(kColumns),
+             {*user.id})) {
+        result.append(item(row));
+    }
+    return StoreReply::success({{QStringLiteral("result"), result}});
+}
+
+StoreReply AddressBook::add(const StoreRequest &request)
+{
+    const Sessions::User user = m_sessions.resolve(request);
+    if (!user) return user.refusal;
+    QJsonObject fields;
+    for (const char *key : {"userName", "telephone", "province", "city", "district", "addresss"}) {
+        fields.insert(QLatin1String(key), request.text(QLatin1String(key)).trimmed());
+    }
+    if (const QString problem = addressProblem(fields); !problem.isEmpty())
+        return StoreReply::refusal(1, problem);
+    const qint64 count =
+        m_database.value(QStringLiteral("SELECT COUNT(*) FROM addresses WHERE user_id = ?"), {*user.id})
+            .toLongLong();
+    if (count >= kMaxAddresses)
+        return StoreReply::refusal(1, QStringLiteral("最多保存%1个收货地址").arg(kMaxAddresses));
+    const bool asDefault = request.text(QStringLiteral("isDefault")) == QLatin1String("1") || count == 0;
+    const qint64 id = insert(*user.id, fields, asDefault);
+    return StoreReply::success({{QStringLiteral("addressId"), id}});
+}
+
+qint64 AddressBook::insert(qint64 userId, const QJsonObject &fields, bool isDefault)
+{
+    m_database.execute(
+        QStringLiteral("INSERT INTO addresses (user_id, user_name, telephone, province, city, district, "
+                       "addresss, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {userId, fields[QStringLiteral("userName")].toString(),
+         fields[QStringLiteral("telephone")].toString(), fields[QStringLiteral("province")].toString(),
+         fields[QStringLiteral("city")].toString(), fields[QStringLiteral("district")].toString(),
+         fields[QStringLiteral("addresss")].toString(), m_clock.nowMs()});
+    const qint64 id = m_database.lastInsertId();
+    if (isDefault) setDefault(userId, id);
+    return id;
+}
+
+std::optional<qint64> AddressBook::ownAddress(const StoreRequest &request, qint64 userId,
+                                              StoreReply *refusal) const
+{
+    const std::optional<qint64> id = request.integerParameter(QStringLiteral("addressId"));
+    if (id && address(userId, *id)) return id;
+    *refusal = StoreReply::refusal(1, QStringLiteral("地址不存在"));
+    return std::nullopt;
+}
+
+void AddressBook::setDefault(qint64 userId, qint64 addressId)
+{
+    m_database.execute(QStringLiteral("UPDATE addresses SET is_default = 0 WHERE user_id = ?"), {userId});
+    m_database.execute(QStringLiteral("UPDATE addresses SET is_default = 1 WHERE user_id = ? AND id = ?"),
+                       {userId, addressId});
+}
+
+StoreReply AddressBook::remove(const StoreRequest &request)
+{
+    const Sessions::User user = m_sessions.resolve(request);
+    if (!user) return user.refusal;
+    StoreReply refusal;
+    const std::optional<qint64> id = ownAddress(request, *user.id, &refusal);
+    if (!id) return refusal;
+    const bool wasDefault = defaultAddressId(*user.id) == *id;
+    m_database.execute(QStringLiteral("DELETE FROM addresses WHERE id = ?"), {*id});
+    if (wasDefault) {
+        const QVariant newest = m_database.value(
+            QStringLiteral("SELECT id FROM addresses WHERE user_id = ? ORDER BY id DESC LIMIT 1"),
+            {*user.id});
+        if (newest.isValid()) setDefault(*user.id, newest.toLongLong());
+    }
+    return StoreReply::success();
+}
+
+StoreReply AddressBook::makeDefault(const StoreRequest &request)
+{
+    const Sessions::User user = m_sessions.resolve(request);
+    if (!user) return user.refusal;
+    StoreReply refusal;
+    const std::optional<qint64> id = ownAddress(request, *user.id, &refusal);
+    if (!id) return refusal;
+    setDefault(*user.id, *id);
+    return StoreReply::success();
+}
