@@ -9,6 +9,7 @@
 #include "accounts/AccountRoutes.h"
 #include "accounts/Accounts.h"
 #include "accounts/OutsideLoginProvider.h"
+#include "accounts/OutsideLoginRoutes.h"
 #include "accounts/Sessions.h"
 #include "accounts/SmsCodes.h"
 #include "accounts/SmsRoutes.h"
@@ -24,6 +25,7 @@
 #include "catalog/ProductLikes.h"
 #include "catalog/ProductRoutes.h"
 #include "catalog/Shelf.h"
+#include "catalog/ShelfStaffRoutes.h"
 #include "catalog/Stock.h"
 #include "daily-reports/ReportRoutes.h"
 #include "daily-reports/Reports.h"
@@ -43,16 +45,21 @@
 #include "ordering/Reviews.h"
 #include "payments/PaymentRoutes.h"
 #include "person-centre/AddressBook.h"
+#include "person-centre/AddressRoutes.h"
+#include "person-centre/LikeRoutes.h"
 #include "person-centre/Likes.h"
 #include "person-centre/NoticeBoard.h"
+#include "person-centre/NoticeRoutes.h"
 #include "person-centre/PersonCentreRoutes.h"
 #include "person-centre/ProfileRoutes.h"
+#include "person-centre/UploadRoutes.h"
 #include "person-centre/UploadedPicture.h"
 #include "person-centre/Uploads.h"
 #include "server/FairMutex.h"
 #include "server/RouteTable.h"
 #include "server/SlowWork.h"
 #include "server/StoreServer.h"
+#include "state/ClockRoutes.h"
 #include "state/RateLimits.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -116,15 +123,22 @@ struct LocalStore::Parts {
           carts(*database, shelf, stock, feed),
           accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes),
           smsRoutes(accounts, codes),
-          addresses(*database, sessions, clock),
+          outsideLogin(provider),
+          addresses(*database, clock),
+          addressRoutes(addresses, sessions),
           profiles(*database, sessions, clock, pictures, addresses),
-          notices(*database, sessions, clock),
-          likes(*database, sessions, clock, catalog),
+          notices(*database, clock),
+          noticeRoutes(notices, sessions),
+          likes(*database, clock, catalog),
+          likeRoutes(likes, sessions, catalog),
           uploads(*database, clock),
+          uploadRoutes(uploads),
           settings(*database),
           reviews(*database, clock),
-          praise(likes, sessions, catalog),
-          product(catalog, feed, homeFeed, media, praise, stock, reviews, shelf),
+          praise(likes, catalog),
+          product(catalog, feed, homeFeed, media, praise, sessions, stock, reviews, shelf),
+          shelfStaff(shelf),
+          clockRoutes(clock),
           orders(*database, clock, stock, settings),
           payments(*database, orders, shelf, sessions, settings, clock, keys.paymentAggregator),
           records(shelf),
@@ -206,25 +220,23 @@ struct LocalStore::Parts {
         appService.addTo(routes);
         payments.addTo(routes);
         product.addTo(routes);
-        clock.addTo(routes);
-        codes.addTo(routes);
-        provider.addTo(routes);
+        clockRoutes.addTo(routes);
+        outsideLogin.addTo(routes);
         accountRoutes.addTo(routes);
         smsRoutes.addTo(routes);
         personCentre.addTo(routes);
-        addresses.addTo(routes);
+        addressRoutes.addTo(routes);
         profiles.addTo(routes);
-        notices.addTo(routes);
-        likes.addTo(routes);
-        praise.addTo(routes);
-        uploads.addTo(routes);
+        noticeRoutes.addTo(routes);
+        likeRoutes.addTo(routes);
+        uploadRoutes.addTo(routes);
         checkout.addTo(routes);
         orderRoutes.addTo(routes);
         reviewRoutes.addTo(routes);
         orderStaff.addTo(routes);
         afterSale.addTo(routes);
         afterSaleStaff.addTo(routes);
-        shelf.addTo(routes);
+        shelfStaff.addTo(routes);
         cartRoutes.addTo(routes);
         search.addTo(routes);
         catalogs.addTo(routes);
@@ -254,15 +266,22 @@ struct LocalStore::Parts {
     Carts carts;
     AccountRoutes accountRoutes;
     SmsRoutes smsRoutes;
+    OutsideLoginRoutes outsideLogin;
     AddressBook addresses;
+    AddressRoutes addressRoutes;
     ProfileRoutes profiles;
     NoticeBoard notices;
+    NoticeRoutes noticeRoutes;
     Likes likes;
+    LikeRoutes likeRoutes;
     Uploads uploads;
+    UploadRoutes uploadRoutes;
     StoreSettings settings;
     Reviews reviews;
     ProductLikes praise;
     ProductRoutes product;
+    ShelfStaffRoutes shelfStaff;
+    ClockRoutes clockRoutes;
     Orders orders;
     PaymentRoutes payments;
     OrderRecords records;
@@ -439,5 +458,5 @@ QString LocalStore::storePathsHelp()
                .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion))
                .arg(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword))
                .arg(SmsCodes::kCodeLifetimeSeconds / 60) +
-           OrderStaffRoutes::help() + Shelf::help() + AfterSaleStaffRoutes::help();
+           OrderStaffRoutes::help() + ShelfStaffRoutes::help() + AfterSaleStaffRoutes::help();
 }

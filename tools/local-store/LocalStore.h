@@ -13,12 +13,13 @@
 // transaction per request. Test equipment: `scripts/run` and the end-to-end tests run it, the latter
 // in-process.
 //
-// An area of the store (accounts, carts, orders ...) is one class that takes what it needs of the
-// shared parts: the StateDatabase (statements with bound values only), the StoreClock (so codes and
-// orders age with /_store/clock/advance), and Sessions, through which every call made for a user is
-// resolved to that user or refused with status -6. It makes its own tables in createTables()
-// (CREATE TABLE IF NOT EXISTS), seeds a new state where it has to, and adds its paths to the
-// RouteTable in addTo(); LocalStore::Parts holds it and calls those three in order at start.
+// An area of the store (accounts, carts, orders ...) is one folder. Its models keep its state: each
+// takes what it needs of the shared parts, the StateDatabase (statements with bound values only) and
+// the StoreClock (so codes and orders age with /_store/clock/advance), makes its own tables in
+// createTables() (CREATE TABLE IF NOT EXISTS) and seeds a new state where it has to. Its ...Routes
+// classes, and only they, add its paths to the RouteTable in addTo(): they read the requests, resolve
+// every call made for a user through Sessions (to that user, or a refusal with status -6) and answer
+// from the models. LocalStore::Parts holds them all and calls those three in order at start.
 class LocalStore {
 public:
     struct Options {

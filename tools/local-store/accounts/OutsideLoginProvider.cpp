@@ -3,8 +3,6 @@
 #include <QHash>
 
 #include "accounts/Accounts.h"
-#include "media/MediaRoutes.h"
-#include "server/RouteTable.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -53,20 +51,13 @@ void OutsideLoginProvider::createTables()
                        " issued_at INTEGER NOT NULL)"));
 }
 
-void OutsideLoginProvider::addTo(RouteTable &routes)
+std::optional<OutsideLoginProvider::Authorization> OutsideLoginProvider::authorize(const QString &platform,
+                                                                                   const QString &account)
 {
-    routes.add(QStringLiteral("POST"), QStringLiteral("/outside-login/authorize"),
-               [this](const StoreRequest &request) { return authorize(request); });
-}
+    const auto known = platforms().constFind(platform);
+    if (known == platforms().cend() || account.isEmpty()) return std::nullopt;
 
-StoreReply OutsideLoginProvider::authorize(const StoreRequest &request)
-{
-    const auto platform = platforms().constFind(request.text(QStringLiteral("platform")));
-    const QString account = request.text(QStringLiteral("account"));
-    if (platform == platforms().cend() || account.isEmpty())
-        return StoreReply::refusal(1, QStringLiteral("未知的平台或账号"));
-
-    const QVariantList key{platform->id, secrets::digest(account)};
+    const QVariantList key{known->id, secrets::digest(account)};
     const QString select = QStringLiteral(
         "SELECT uid, user_name, picture, open_id FROM outside_accounts WHERE platform_id = ? AND "
         "account_digest = ?");
@@ -76,24 +67,18 @@ StoreReply OutsideLoginProvider::authorize(const StoreRequest &request)
             QStringLiteral(
                 "INSERT INTO outside_accounts (platform_id, account_digest, uid, user_name, picture, "
                 "open_id) VALUES (?, ?, ?, ?, ?, ?)"),
-            key + QVariantList{uid, platform->nickname + QStringLiteral("_") + secrets::randomDigits(6),
+            key + QVariantList{uid, known->nickname + QStringLiteral("_") + secrets::randomDigits(6),
                                Accounts::avatarPicture(uid.at(0).unicode()),
-                               platform->hasOpenId ? secrets::randomToken().left(28) : QString()});
+                               known->hasOpenId ? secrets::randomToken().left(28) : QString()});
     }
     const StateDatabase::Row row = m_database.query(select, key).front();
     const QString accessToken = secrets::randomToken();
     m_database.execute(
         QStringLiteral(
             "INSERT INTO outside_tokens (token_digest, platform_id, uid, issued_at) VALUES (?, ?, ?, ?)"),
-        {secrets::digest(accessToken), platform->id, row[0], m_clock.nowMs()});
-    QJsonObject reply{
-        {QStringLiteral("uid"), row[0].toString()},
-        {QStringLiteral("userName"), row[1].toString()},
-        {QStringLiteral("iconUrl"), MediaRoutes::pictureAddress(request.origin, row[2].toString())},
-        {QStringLiteral("accessToken"), accessToken},
-        {QStringLiteral("expiresIn"), kTokenLifetimeSeconds}};
-    if (!row[3].toString().isEmpty()) reply.insert(QStringLiteral("openId"), row[3].toString());
-    return StoreReply::success(reply);
+        {secrets::digest(accessToken), known->id, row[0], m_clock.nowMs()});
+    return Authorization{
+        {row[0].toString(), row[1].toString(), row[2].toString()}, row[3].toString(), accessToken};
 }
 
 std::optional<OutsideLoginProvider::Account> OutsideLoginProvider::redeem(const QString &platformId,

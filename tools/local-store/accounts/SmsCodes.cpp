@@ -1,8 +1,5 @@
 #include "accounts/SmsCodes.h"
 
-#include <QJsonObject>
-
-#include "server/RouteTable.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -130,15 +127,7 @@ SmsCodes::Check SmsCodes::redeem(const QString &token, const QString &mobilephon
     return Check::Wrong;
 }
 
-void SmsCodes::addTo(RouteTable &routes)
+std::optional<SmsGateway::Message> SmsCodes::lastSentTo(const QString &mobilephone) const
 {
-    routes.add(QStringLiteral("GET"), QStringLiteral("/_store/sms"), [this](const StoreRequest &request) {
-        const std::optional<SmsGateway::Message> sent =
-            m_gateway.lastTo(request.text(QStringLiteral("phone")));
-        if (!sent) return StoreReply::refusal(1, QStringLiteral("没有发往这个号码的短信"));
-        return StoreReply::success({{QStringLiteral("code"), sent->code},
-                                    {QStringLiteral("sentAt"), sent->sentAt},
-                                    {QStringLiteral("expiresAt"), sent->sentAt + kCodeLifetimeSeconds * 1000},
-                                    {QStringLiteral("purpose"), sent->purpose}});
-    });
+    return m_gateway.lastTo(mobilephone);
 }

@@ -7,12 +7,11 @@
 
 class StateDatabase;
 class StoreClock;
-class RouteTable;
 
 // SMS codes, sent and checked by the store alone: the client never sees a code. A send binds a fresh
 // SMS token (from /sms/generateSMSToken) to a number, a purpose and a new four-digit code, which the
-// SMS stand-in (SmsGateway) "sends"; tests read it through GET /_store/sms?phone=N. The call that
-// finishes a flow (sign-up, password reset, binding) hands back the token, the number and the typed
+// SMS stand-in (SmsGateway) "sends"; tests read it through lastSentTo() (GET /_store/sms?phone=N). The call
+// that finishes a flow (sign-up, password reset, binding) hands back the token, the number and the typed
 // code, and redeem() accepts them once, within the code's lifetime, for the newest code of that number.
 //
 // Four digits fall to guessing unless tries are few: a code is void after kTriesPerCode wrong tries,
@@ -49,8 +48,8 @@ public:
     Check redeem(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose,
                  const QString &caller);
 
-    // GET /_store/sms?phone=N: the newest code sent to N.
-    void addTo(RouteTable &routes);
+    // The newest message the gateway sent to `mobilephone`.
+    std::optional<SmsGateway::Message> lastSentTo(const QString &mobilephone) const;
 
 private:
     // Drops the tokens nobody can use any more.

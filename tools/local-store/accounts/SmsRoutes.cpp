@@ -24,6 +24,8 @@ void SmsRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return send(request, SmsCodes::Purpose::NewNumber); });
     routes.add(QStringLiteral("GET"), QStringLiteral("/sendToPhone4Psword"),
                [this](const StoreRequest &request) { return send(request, SmsCodes::Purpose::Password); });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/_store/sms"),
+               [this](const StoreRequest &request) { return lastSent(request); });
 }
 
 StoreReply SmsRoutes::send(const StoreRequest &request, SmsCodes::Purpose purpose)
@@ -55,4 +57,15 @@ StoreReply SmsRoutes::send(const StoreRequest &request, SmsCodes::Purpose purpos
             return StoreReply::refusal(kTooManyToday, QStringLiteral("今天发送的验证码太多了，明天再试"));
     }
     return StoreReply::refusal(-999, QStringLiteral("未知错误"));
+}
+
+StoreReply SmsRoutes::lastSent(const StoreRequest &request) const
+{
+    const std::optional<SmsGateway::Message> sent = m_codes.lastSentTo(request.text(QStringLiteral("phone")));
+    if (!sent) return StoreReply::refusal(1, QStringLiteral("没有发往这个号码的短信"));
+    return StoreReply::success(
+        {{QStringLiteral("code"), sent->code},
+         {QStringLiteral("sentAt"), sent->sentAt},
+         {QStringLiteral("expiresAt"), sent->sentAt + SmsCodes::kCodeLifetimeSeconds * 1000},
+         {QStringLiteral("purpose"), sent->purpose}});
 }

@@ -11,6 +11,7 @@ class RouteTable;
 // `phone`): /sendToPhoneWithToken for a number that has no account yet (sign-up, binding) and
 // /sendToPhone4Psword for one that has (password reset). A send answers the token again and never
 // the code. Whether a number has an account is told only under a live token, which that answer spends.
+// The store's staff read the newest code sent to a number with GET /_store/sms?phone=N.
 class SmsRoutes {
 public:
     static constexpr int kBadToken = -9;
@@ -23,6 +24,7 @@ public:
 
 private:
     StoreReply send(const StoreRequest &request, SmsCodes::Purpose purpose);
+    StoreReply lastSent(const StoreRequest &request) const;
 
     const Accounts &m_accounts;
     SmsCodes &m_codes;

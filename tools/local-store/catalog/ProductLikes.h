@@ -1,31 +1,27 @@
 #pragma once
 
-#include "server/StoreReply.h"
-#include "server/StoreRequest.h"
+#include <QtGlobal>
+
+#include <optional>
 
 class Catalog;
 class Likes;
-class RouteTable;
-class Sessions;
 
-// The product page's likes: /product/praise and /product/praise/cancel, each for a live session only,
-// and what the product detail tells of them (whether its shopper likes the product, and how many do).
+// The product page's likes: a shopper's like of a product of the catalogue and its withdrawal, and
+// what the product detail tells of them (whether its shopper likes the product, and how many do).
 // The likes themselves are the shoppers' Likes.
 class ProductLikes {
 public:
-    ProductLikes(Likes &likes, const Sessions &sessions, const Catalog &catalog);
+    ProductLikes(Likes &likes, const Catalog &catalog);
 
-    void addTo(RouteTable &routes);
-
-    // Whether the request's shopper (when its session is live) likes `productId`.
-    bool likedBy(const StoreRequest &request, qint64 productId) const;
+    // Likes the product or withdraws the like (twice, or a like that is not there, leaves it as asked);
+    // answers how many like it now. None when the catalogue has no such product.
+    std::optional<int> like(qint64 userId, qint64 productId, bool liked);
+    bool likedBy(qint64 userId, qint64 productId) const;
     // The likes the catalogue counts, and those of this store's shoppers.
     int count(qint64 productId) const;
 
 private:
-    StoreReply like(const StoreRequest &request, bool liked);
-
     Likes &m_likes;
-    const Sessions &m_sessions;
     const Catalog &m_catalog;
 };

@@ -1,5 +1,6 @@
 #include "catalog/ProductRoutes.h"
 
+#include "accounts/Sessions.h"
 #include "catalog/Catalog.h"
 #include "catalog/ProductLikes.h"
 #include "catalog/Shelf.h"
@@ -22,13 +23,14 @@ StoreReply invalidProductId() { return StoreReply::refusal(1, QStringLiteral("�
 }  // namespace
 
 ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
-                             const MediaRoutes &media, const ProductLikes &likes, const Stock &stock,
-                             const Reviews &reviews, const Shelf &shelf)
+                             const MediaRoutes &media, ProductLikes &likes, const Sessions &sessions,
+                             const Stock &stock, const Reviews &reviews, const Shelf &shelf)
     : m_catalog(catalog),
       m_feed(feed),
       m_flashSale(flashSale),
       m_media(media),
       m_likes(likes),
+      m_sessions(sessions),
       m_stock(stock),
       m_reviews(reviews),
       m_shelf(shelf)
@@ -39,6 +41,10 @@ void ProductRoutes::addTo(RouteTable &routes)
 {
     routes.add(QStringLiteral("POST"), QStringLiteral("/product/detail/v3"),
                [this](const StoreRequest &request) { return detail(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/product/praise"),
+               [this](const StoreRequest &request) { return like(request, true); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/product/praise/cancel"),
+               [this](const StoreRequest &request) { return like(request, false); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/order/sku"),
                [this](const StoreRequest &request) { return skuLists(request); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/order/sku/detail"),
@@ -95,7 +101,8 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
     ProductFacts facts(*product);
     facts.applyStockLeft(m_stock);
     QJsonObject item = facts.productItem(request.origin);
-    item.insert(QStringLiteral("isPraise"), m_likes.likedBy(request, product->productId) ? 1 : 0);
+    const Sessions::User user = m_sessions.resolve(request);
+    item.insert(QStringLiteral("isPraise"), user && m_likes.likedBy(*user.id, product->productId) ? 1 : 0);
     item.insert(QStringLiteral("praiseCount"), m_likes.count(product->productId));
     const QString page = QStringLiteral("product-%1").arg(product->productId);
     if (m_media.hasPage(page))
@@ -111,6 +118,16 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
         {QStringLiteral("productDetailImagesList"), facts.detailPictures(request.origin)}};
     facts.insertAddOn(reply);
     return StoreReply::success(reply);
+}
+
+StoreReply ProductRoutes::like(const StoreRequest &request, bool liked)
+{
+    const Sessions::User user = m_sessions.resolve(request);
+    if (!user) return user.refusal;
+    const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
+    const std::optional<int> count = productId ? m_likes.like(*user.id, *productId, liked) : std::nullopt;
+    if (!count) return StoreReply::refusal(1, QStringLiteral("商品不存在"));
+    return StoreReply::success({{QStringLiteral("praiseCount"), *count}});
 }
 
 StoreReply ProductRoutes::skuLists(const StoreRequest &request) const

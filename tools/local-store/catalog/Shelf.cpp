@@ -3,7 +3,6 @@
 #include "catalog/ProductFacts.h"
 #include "home-feed/HomeFeed.h"
 #include "home-feed/HomeFeedRoutes.h"
-#include "server/RouteTable.h"
 #include "state/Money.h"
 #include "state/StateDatabase.h"
 
@@ -18,20 +17,6 @@ void Shelf::createTables()
         QStringLiteral("CREATE TABLE IF NOT EXISTS off_shelf (product_id INTEGER PRIMARY KEY)"));
 }
 
-void Shelf::addTo(RouteTable &routes)
-{
-    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/goods/shelf"),
-               [this](const StoreRequest &request) { return setShelf(request); });
-}
-
-QString Shelf::help()
-{
-    return QStringLiteral(
-        "  POST /_store/goods/shelf     {\"productId\": N, \"onSale\": false|true} takes a product off the\n"
-        "                               shelf or puts it back: off it, orders refuse it and its cart\n"
-        "                               lines turn invalid.\n");
-}
-
 const Catalog::Product *Shelf::product(qint64 productId) const
 {
     const Catalog::Product *product = m_catalog.product(productId);
@@ -42,17 +27,11 @@ const Catalog::Product *Shelf::product(qint64 productId) const
     return off ? nullptr : product;
 }
 
-StoreReply Shelf::setShelf(const StoreRequest &request)
+void Shelf::setOnSale(qint64 productId, bool onSale)
 {
-    const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
-    if (!productId || !m_catalog.product(*productId))
-        return StoreReply::refusal(1, QStringLiteral("商品不存在"));
-    const QJsonValue onSale = request.parameter(QStringLiteral("onSale"));
-    if (!onSale.isBool()) return StoreReply::refusal(1, QStringLiteral("onSale 应为 true 或 false"));
-    m_database.execute(onSale.toBool() ? QStringLiteral("DELETE FROM off_shelf WHERE product_id = ?")
-                                       : QStringLiteral("INSERT OR IGNORE INTO off_shelf VALUES (?)"),
-                       {*productId});
-    return StoreReply::success();
+    m_database.execute(onSale ? QStringLiteral("DELETE FROM off_shelf WHERE product_id = ?")
+                              : QStringLiteral("INSERT OR IGNORE INTO off_shelf VALUES (?)"),
+                       {productId});
 }
 
 std::optional<Shelf::Item> Shelf::item(qint64 productId, const QString &skuProps, bool flash,

@@ -5,18 +5,15 @@
 #include <optional>
 
 #include "catalog/Catalog.h"
-#include "server/StoreReply.h"
-#include "server/StoreRequest.h"
 
 class HomeFeed;
 class HomeFeedRoutes;
-class RouteTable;
 class StateDatabase;
 
 // What the store sells now and at what price, as orders are priced: a SKU of a product of the catalog
 // at its own price, or, while the flash sale runs and lists the product, at the flash price from the
 // sale's allotment. Prices come from here whatever a client says they are. The store's staff take a
-// product off the shelf, and put it back, with POST /_store/goods/shelf; the state keeps which are off.
+// product off the shelf, and put it back (ShelfStaffRoutes); the state keeps which are off.
 class Shelf {
 public:
     struct Item {
@@ -41,8 +38,6 @@ public:
     Shelf(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale, StateDatabase &database);
 
     void createTables();
-    void addTo(RouteTable &routes);
-    static QString help();
 
     // The SKU `skuProps` of the product, at the flash price when `flash` asks for it; none with
     // *problem when the store does not sell it (or, asked at the flash price, the sale is not running
@@ -52,10 +47,10 @@ public:
     const Catalog::Product *product(qint64 productId) const;
     // The catalogue's product, on the shelf or not.
     const Catalog::Product *catalogProduct(qint64 productId) const { return m_catalog.product(productId); }
+    // Takes a product of the catalogue off the shelf or puts it back.
+    void setOnSale(qint64 productId, bool onSale);
 
 private:
-    StoreReply setShelf(const StoreRequest &request);
-
     const Catalog &m_catalog;
     const HomeFeed &m_feed;
     HomeFeedRoutes &m_flashSale;

@@ -1,10 +1,6 @@
 #include "person-centre/AddressBook.h"
 
-#include <QJsonArray>
-
 #include "accounts/Accounts.h"
-#include "accounts/Sessions.h"
-#include "server/RouteTable.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
 
@@ -50,8 +46,8 @@ QString addressProblem(const QJsonObject &fields)
 
 }  // namespace
 
-AddressBook::AddressBook(StateDatabase &database, const Sessions &sessions, const StoreClock &clock)
-    : m_database(database), m_sessions(sessions), m_clock(clock)
+AddressBook::AddressBook(StateDatabase &database, const StoreClock &clock)
+    : m_database(database), m_clock(clock)
 {
 }
 
@@ -91,18 +87,6 @@ void AddressBook::seed(qint64 demoUserId)
     insert(demoUserId, fields("林小梵", "13800138000", "浙江省", "杭州市", "西湖区", "文三路159号"), false);
 }
 
-void AddressBook::addTo(RouteTable &routes)
-{
-    routes.add(QStringLiteral("POST"), QStringLiteral("/order/address/list"),
-               [this](const StoreRequest &request) { return list(request); });
-    routes.add(QStringLiteral("POST"), QStringLiteral("/order/address/add"),
-               [this](const StoreRequest &request) { return add(request); });
-    routes.add(QStringLiteral("POST"), QStringLiteral("/order/address/delete"),
-               [this](const StoreRequest &request) { return remove(request); });
-    routes.add(QStringLiteral("POST"), QStringLiteral("/order/address/adddefault"),
-               [this](const StoreRequest &request) { return makeDefault(request); });
-}
-
 qint64 AddressBook::defaultAddressId(qint64 userId) const
 {
     return m_database
@@ -119,38 +103,31 @@ std::optional<QJsonObject> AddressBook::address(qint64 userId, qint64 addressId)
     return item(rows.front());
 }
 
-StoreReply AddressBook::list(const StoreRequest &request) const
+QJsonArray AddressBook::list(qint64 userId) const
 {
-    const Sessions::User user = m_sessions.resolve(request);
-    if (!user) return user.refusal;
     QJsonArray result;
     for (const StateDatabase::Row &row : m_database.query(
              QStringLiteral("SELECT %1 FROM addresses WHERE user_id = ? ORDER BY is_default DESC, id DESC")
                  .arg(kColumns),
-             {*user.id})) {
+             {userId})) {
         result.append(item(row));
     }
-    return StoreReply::success({{QStringLiteral("result"), result}});
+    return result;
 }
 
-StoreReply AddressBook::add(const StoreRequest &request)
+std::optional<qint64> AddressBook::add(qint64 userId, const QJsonObject &fields, bool asDefault,
+                                       QString *problem)
 {
-    const Sessions::User user = m_sessions.resolve(request);
-    if (!user) return user.refusal;
-    QJsonObject fields;
-    for (const char *key : {"userName", "telephone", "province", "city", "district", "addresss"}) {
-        fields.insert(QLatin1String(key), request.text(QLatin1String(key)).trimmed());
-    }
-    if (const QString problem = addressProblem(fields); !problem.isEmpty())
-        return StoreReply::refusal(1, problem);
+    *problem = addressProblem(fields);
+    if (!problem->isEmpty()) return std::nullopt;
     const qint64 count =
-        m_database.value(QStringLiteral("SELECT COUNT(*) FROM addresses WHERE user_id = ?"), {*user.id})
+        m_database.value(QStringLiteral("SELECT COUNT(*) FROM addresses WHERE user_id = ?"), {userId})
             .toLongLong();
-    if (count >= kMaxAddresses)
-        return StoreReply::refusal(1, QStringLiteral("最多保存%1个收货地址").arg(kMaxAddresses));
-    const bool asDefault = request.text(QStringLiteral("isDefault")) == QLatin1String("1") || count == 0;
-    const qint64 id = insert(*user.id, fields, asDefault);
-    return StoreReply::success({{QStringLiteral("addressId"), id}});
+    if (count >= kMaxAddresses) {
+        *problem = QStringLiteral("最多保存%1个收货地址").arg(kMaxAddresses);
+        return std::nullopt;
+    }
+    return insert(userId, fields, asDefault || count == 0);
 }
 
 qint64 AddressBook::insert(qint64 userId, const QJsonObject &fields, bool isDefault)
@@ -167,15 +144,6 @@ qint64 AddressBook::insert(qint64 userId, const QJsonObject &fields, bool isDefa
     return id;
 }
 
-std::optional<qint64> AddressBook::ownAddress(const StoreRequest &request, qint64 userId,
-                                              StoreReply *refusal) const
-{
-    const std::optional<qint64> id = request.integerParameter(QStringLiteral("addressId"));
-    if (id && address(userId, *id)) return id;
-    *refusal = StoreReply::refusal(1, QStringLiteral("地址不存在"));
-    return std::nullopt;
-}
-
 void AddressBook::setDefault(qint64 userId, qint64 addressId)
 {
     m_database.execute(QStringLiteral("UPDATE addresses SET is_default = 0 WHERE user_id = ?"), {userId});
@@ -183,31 +151,22 @@ void AddressBook::setDefault(qint64 userId, qint64 addressId)
                        {userId, addressId});
 }
 
-StoreReply AddressBook::remove(const StoreRequest &request)
+bool AddressBook::remove(qint64 userId, qint64 addressId)
 {
-    const Sessions::User user = m_sessions.resolve(request);
-    if (!user) return user.refusal;
-    StoreReply refusal;
-    const std::optional<qint64> id = ownAddress(request, *user.id, &refusal);
-    if (!id) return refusal;
-    const bool wasDefault = defaultAddressId(*user.id) == *id;
-    m_database.execute(QStringLiteral("DELETE FROM addresses WHERE id = ?"), {*id});
+    if (!address(userId, addressId)) return false;
+    const bool wasDefault = defaultAddressId(userId) == addressId;
+    m_database.execute(QStringLiteral("DELETE FROM addresses WHERE id = ?"), {addressId});
     if (wasDefault) {
         const QVariant newest = m_database.value(
-            QStringLiteral("SELECT id FROM addresses WHERE user_id = ? ORDER BY id DESC LIMIT 1"),
-            {*user.id});
-        if (newest.isValid()) setDefault(*user.id, newest.toLongLong());
+            QStringLiteral("SELECT id FROM addresses WHERE user_id = ? ORDER BY id DESC LIMIT 1"), {userId});
+        if (newest.isValid()) setDefault(userId, newest.toLongLong());
     }
-    return StoreReply::success();
+    return true;
 }
 
-StoreReply AddressBook::makeDefault(const StoreRequest &request)
+bool AddressBook::makeDefault(qint64 userId, qint64 addressId)
 {
-    const Sessions::User user = m_sessions.resolve(request);
-    if (!user) return user.refusal;
-    StoreReply refusal;
-    const std::optional<qint64> id = ownAddress(request, *user.id, &refusal);
-    if (!id) return refusal;
-    setDefault(*user.id, *id);
-    return StoreReply::success();
+    if (!address(userId, addressId)) return false;
+    setDefault(userId, addressId);
+    return true;
 }

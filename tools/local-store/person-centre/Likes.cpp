@@ -1,13 +1,6 @@
 #include "person-centre/Likes.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
-#include "accounts/Sessions.h"
 #include "catalog/Catalog.h"
-#include "media/MediaRoutes.h"
-#include "server/PageRequest.h"
-#include "server/RouteTable.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
 
@@ -15,36 +8,10 @@ namespace {
 
 constexpr int kDemoProducts = 23;
 
-// A list call: its user (the session's; none for a shopper who is not logged in) and its page.
-struct ListCall {
-    std::optional<qint64> userId;
-    PageRequest page;
-};
-
-// The list call of `request`, or the refusal.
-std::optional<ListCall> listCall(const Sessions &sessions, const StoreRequest &request, StoreReply *refusal)
-{
-    ListCall call;
-    if (!request.text(QStringLiteral("token")).isEmpty() ||
-        request.integerParameter(QStringLiteral("userId")) != 0) {
-        const Sessions::User user = sessions.resolve(request);
-        if (!user) {
-            *refusal = user.refusal;
-            return std::nullopt;
-        }
-        call.userId = user.id;
-    }
-    const std::optional<PageRequest> page = PageRequest::read(request, refusal);
-    if (!page) return std::nullopt;
-    call.page = *page;
-    return call;
-}
-
 }  // namespace
 
-Likes::Likes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,
-             const Catalog &catalog)
-    : m_database(database), m_sessions(sessions), m_clock(clock), m_catalog(catalog)
+Likes::Likes(StateDatabase &database, const StoreClock &clock, const Catalog &catalog)
+    : m_database(database), m_clock(clock), m_catalog(catalog)
 {
 }
 
@@ -73,14 +40,6 @@ void Likes::seed(qint64 demoUserId)
     // The earliest liked first, so the catalog's first product is the newest like.
     for (int i = std::min<int>(kDemoProducts, int(products.size())) - 1; i >= 0; --i)
         likeProduct(demoUserId, products[size_t(i)].productId, true);
-}
-
-void Likes::addTo(RouteTable &routes)
-{
-    routes.add(QStringLiteral("POST"), QStringLiteral("/praiseProducts/v3"),
-               [this](const StoreRequest &request) { return products(request); });
-    routes.add(QStringLiteral("POST"), QStringLiteral("/praiseNews"),
-               [this](const StoreRequest &request) { return reports(request); });
 }
 
 void Likes::likeProduct(qint64 userId, qint64 productId, bool liked)
@@ -124,44 +83,26 @@ void Likes::likeReport(qint64 userId, const Report &report, bool liked)
     }
 }
 
-StoreReply Likes::products(const StoreRequest &request) const
+std::vector<qint64> Likes::likedProducts(qint64 userId, qint64 offset, qint64 size) const
 {
-    StoreReply refusal;
-    const std::optional<ListCall> call = listCall(m_sessions, request, &refusal);
-    if (!call) return refusal;
-    QJsonArray result;
-    if (!call->userId) return StoreReply::success({{QStringLiteral("result"), result}});
-    // Liked products the catalog no longer has are left out of the page.
+    std::vector<qint64> ids;
     for (const StateDatabase::Row &row :
          m_database.query(QStringLiteral("SELECT product_id FROM product_likes WHERE user_id = ? "
                                          "ORDER BY liked_at DESC, rowid DESC LIMIT ? OFFSET ?"),
-                          {*call->userId, call->page.size, call->page.offset})) {
-        if (const Catalog::Product *product = m_catalog.product(row[0].toLongLong())) {
-            QJsonObject item = Catalog::listItem(*product, request.origin);
-            item.insert(QStringLiteral("isPraise"), 1);
-            item.insert(QStringLiteral("isFlash"), 0);
-            result.append(item);
-        }
+                          {userId, size, offset})) {
+        ids.push_back(row[0].toLongLong());
     }
-    return StoreReply::success({{QStringLiteral("result"), result}});
+    return ids;
 }
 
-StoreReply Likes::reports(const StoreRequest &request) const
+std::vector<Likes::Report> Likes::likedReports(qint64 userId, qint64 offset, qint64 size) const
 {
-    StoreReply refusal;
-    const std::optional<ListCall> call = listCall(m_sessions, request, &refusal);
-    if (!call) return refusal;
-    QJsonArray result;
-    if (!call->userId) return StoreReply::success({{QStringLiteral("result"), result}});
+    std::vector<Report> reports;
     for (const StateDatabase::Row &row : m_database.query(
              QStringLiteral("SELECT daily_id, type, title, picture FROM report_likes WHERE user_id = ? "
                             "ORDER BY liked_at DESC, rowid DESC LIMIT ? OFFSET ?"),
-             {*call->userId, call->page.size, call->page.offset})) {
-        result.append(QJsonObject{
-            {QStringLiteral("dailyId"), row[0].toString()},
-            {QStringLiteral("type"), row[1].toInt()},
-            {QStringLiteral("title"), row[2].toString()},
-            {QStringLiteral("bgImg"), MediaRoutes::pictureAddress(request.origin, row[3].toString())}});
+             {userId, size, offset})) {
+        reports.push_back({row[0].toString(), row[1].toInt(), row[2].toString(), row[3].toString()});
     }
-    return StoreReply::success({{QStringLiteral("result"), result}});
+    return reports;
 }

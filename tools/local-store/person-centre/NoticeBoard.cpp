@@ -1,12 +1,5 @@
 #include "person-centre/NoticeBoard.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-
-#include "accounts/Sessions.h"
-#include "media/MediaRoutes.h"
-#include "server/PageRequest.h"
-#include "server/RouteTable.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
 
@@ -28,8 +21,8 @@ std::vector<NoticeBoard::Notice> welcomeSet()
 
 }  // namespace
 
-NoticeBoard::NoticeBoard(StateDatabase &database, const Sessions &sessions, const StoreClock &clock)
-    : m_database(database), m_sessions(sessions), m_clock(clock)
+NoticeBoard::NoticeBoard(StateDatabase &database, const StoreClock &clock)
+    : m_database(database), m_clock(clock)
 {
 }
 
@@ -49,12 +42,6 @@ void NoticeBoard::createTables()
     m_database.execute(
         QStringLiteral("CREATE TABLE IF NOT EXISTS notice_welcomes ("
                        " user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE)"));
-}
-
-void NoticeBoard::addTo(RouteTable &routes)
-{
-    routes.add(QStringLiteral("POST"), QStringLiteral("/listNotice"),
-               [this](const StoreRequest &request) { return list(request); });
 }
 
 void NoticeBoard::add(qint64 userId, const Notice &notice)
@@ -93,42 +80,20 @@ bool NoticeBoard::hasUnread(qint64 userId)
                .toLongLong() > 0;
 }
 
-StoreReply NoticeBoard::list(const StoreRequest &request)
+std::vector<NoticeBoard::Posted> NoticeBoard::read(qint64 userId, qint64 offset, qint64 size)
 {
-    const Sessions::User user = m_sessions.resolve(request);
-    if (!user) return user.refusal;
-    StoreReply refusal;
-    const std::optional<PageRequest> page = PageRequest::read(request, &refusal);
-    if (!page) return refusal;
-    welcome(*user.id);
+    welcome(userId);
     const auto rows = m_database.query(
         QStringLiteral("SELECT id, type, content, source_id, sender_name, sender_picture, created_at "
                        "FROM notices WHERE user_id = ? ORDER BY created_at DESC, id DESC LIMIT ? OFFSET ?"),
-        {*user.id, page->size, page->offset});
-    QJsonArray result;
+        {userId, size, offset});
+    std::vector<Posted> page;
     for (const StateDatabase::Row &row : rows) {
-        const int type = row[1].toInt();
-        const QString content = row[2].toString();
-        const QString picture = row[5].toString();
-        const QString id = row[0].toString();
-        result.append(QJsonObject{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("userID"), QString::number(*user.id)},
-            {QStringLiteral("parentUserId"), QString::number(*user.id)},
-            {QStringLiteral("soruceId"), row[3].toString()},
-            {QStringLiteral("commentId"), type == CommentReply ? id : QString()},
-            {QStringLiteral("content"), content},
-            {QStringLiteral("profileImageUrl"),
-             picture.isEmpty() ? QString() : MediaRoutes::pictureAddress(request.origin, picture)},
-            {QStringLiteral("screenName"), row[4].toString()},
-            {QStringLiteral("notince_sn"), id},
-            {QStringLiteral("noticeSn"), id},
-            {QStringLiteral("createTime"), row[6].toLongLong()},
-            {QStringLiteral("updateTime"), row[6].toLongLong()},
-            {QStringLiteral("isDeleted"), 0},
-            {QStringLiteral("type"), type},
-        });
+        page.push_back(
+            {row[0].toLongLong(),
+             {row[1].toInt(), row[2].toString(), row[3].toString(), row[4].toString(), row[5].toString()},
+             row[6].toLongLong()});
         m_database.execute(QStringLiteral("UPDATE notices SET is_read = 1 WHERE id = ?"), {row[0]});
     }
-    return StoreReply::success({{QStringLiteral("result"), result}});
+    return page;
 }

@@ -2,15 +2,12 @@
 
 #include <QString>
 
-#include "server/StoreReply.h"
-#include "server/StoreRequest.h"
+#include <vector>
 
-class RouteTable;
-class Sessions;
 class StateDatabase;
 class StoreClock;
 
-// The shoppers' messages (/listNotice, paged, newest first). A message is a reply to the shopper's
+// The shoppers' messages, in the state (NoticeRoutes lists them). A message is a reply to the shopper's
 // comment on a report (type 1, pointing at the report), parcel news (type 22, pointing at the order)
 // or a plain system message (type 0); each says what it has to say in words. (The client also knows
 // type 33, a notice whose whole text is the address of a web page, which the store does not send.)
@@ -29,21 +26,27 @@ public:
         QString senderPicture;
     };
 
-    NoticeBoard(StateDatabase &database, const Sessions &sessions, const StoreClock &clock);
+    // A message as the board keeps it.
+    struct Posted {
+        qint64 id = 0;
+        Notice notice;
+        qint64 postedAt = 0;  // ms since 1970
+    };
+
+    NoticeBoard(StateDatabase &database, const StoreClock &clock);
 
     void createTables();
-    void addTo(RouteTable &routes);
 
     void add(qint64 userId, const Notice &notice);
     // Whether the user has a message they have not read yet.
     bool hasUnread(qint64 userId);
+    // `size` of the user's messages from `offset` on, newest first; they are read from now on.
+    std::vector<Posted> read(qint64 userId, qint64 offset, qint64 size);
 
 private:
-    StoreReply list(const StoreRequest &request);
     // The welcome set, on the user's first look.
     void welcome(qint64 userId);
 
     StateDatabase &m_database;
-    const Sessions &m_sessions;
     const StoreClock &m_clock;
 };

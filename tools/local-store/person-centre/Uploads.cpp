@@ -3,16 +3,9 @@
 #include <vector>
 
 #include "person-centre/UploadedPicture.h"
-#include "server/RouteTable.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
-
-namespace {
-
-const QString kFolder = QStringLiteral("/uploads/");
-
-}  // namespace
 
 Uploads::Uploads(StateDatabase &database, const StoreClock &clock) : m_database(database), m_clock(clock) {}
 
@@ -27,15 +20,12 @@ void Uploads::createTables()
                        " uploaded_at INTEGER NOT NULL)"));
 }
 
-void Uploads::addTo(RouteTable &routes)
+std::optional<Uploads::Photo> Uploads::photo(const QString &name) const
 {
-    routes.addFolder(QStringLiteral("GET"), kFolder, [this](const StoreRequest &request) {
-        const auto rows =
-            m_database.query(QStringLiteral("SELECT content_type, bytes FROM uploads WHERE name = ?"),
-                             {request.path.mid(kFolder.size())});
-        if (rows.empty()) return StoreReply::missingFile(request.path);
-        return StoreReply::content(rows.front()[0].toByteArray(), rows.front()[1].toByteArray());
-    });
+    const auto rows =
+        m_database.query(QStringLiteral("SELECT content_type, bytes FROM uploads WHERE name = ?"), {name});
+    if (rows.empty()) return std::nullopt;
+    return Photo{rows.front()[0].toByteArray(), rows.front()[1].toByteArray()};
 }
 
 std::optional<QStringList> Uploads::keep(const StoreRequest &request, const QString &field, int maxCount,
@@ -70,4 +60,6 @@ std::optional<QStringList> Uploads::keep(const StoreRequest &request, const QStr
     return names;
 }
 
-QString Uploads::address(const QString &origin, const QString &name) { return origin + kFolder + name; }
+QString Uploads::folder() { return QStringLiteral("/uploads/"); }
+
+QString Uploads::address(const QString &origin, const QString &name) { return origin + folder() + name; }

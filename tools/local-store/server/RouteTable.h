@@ -9,8 +9,8 @@
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 
-// The one table from (method, path) to the code that answers it. Each area of the store adds its
-// paths here, so a new screen's calls are one `add` each.
+// The one table from (method, path) to the code that answers it. Each area's ...Routes classes add
+// its paths here, so a new screen's calls are one `add` each.
 class RouteTable {
 public:
     using Handler = std::function<StoreReply(const StoreRequest &)>;

@@ -4,11 +4,9 @@
 
 #include <functional>
 
-class RouteTable;
-
 // The store's sense of time: a source (the wall clock unless a test sets its own) plus an offset that
 // only moves forward, so that tests and a newcomer can let codes and sales run out without waiting
-// (POST /_store/clock/advance).
+// (ClockRoutes).
 class StoreClock {
 public:
     using Source = std::function<qint64()>;  // milliseconds since 1970
@@ -20,8 +18,6 @@ public:
     qint64 nowMs() const;
     qint64 nowSeconds() const { return nowMs() / 1000; }
     void advance(qint64 seconds);
-
-    void addTo(RouteTable &routes);
 
     static constexpr qint64 maxAdvanceSeconds = 366LL * 24 * 3600;
 
