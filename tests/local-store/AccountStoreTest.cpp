@@ -310,6 +310,7 @@ TEST_F(AccountStoreTest, SessionsOfAStateFromBeforeSessionsAgedStayOpen)
         const auto state = StateDatabase::open(stateDir.path(), false, &error);
         ASSERT_TRUE(state) << error.toStdString();
         ASSERT_TRUE(state->execute(QStringLiteral("ALTER TABLE sessions DROP COLUMN used_at")));
+        ASSERT_TRUE(state->execute(QStringLiteral("PRAGMA user_version = 0")));
     }
     start();
     EXPECT_EQ(profile(demo["result"], demo["userId"])["status"].toInt(), 0);

@@ -62,6 +62,7 @@
 #include "state/ClockRoutes.h"
 #include "state/RateLimits.h"
 #include "state/StateDatabase.h"
+#include "state/StateSchema.h"
 #include "state/StoreClock.h"
 #include "state/StoreSettings.h"
 
@@ -327,7 +328,7 @@ std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *
         Reports::load(dir.filePath(QStringLiteral("reports.json")), *catalog, error);
     if (!reports) return nullptr;
     std::unique_ptr<StateDatabase> database = StateDatabase::open(options.stateDir, options.reset, error);
-    if (!database) return nullptr;
+    if (!database || !stateschema::bringUpToDate(*database, options.stateDir, error)) return nullptr;
     std::optional<Keys> keys = keysOf(options.stateDir, error);
     if (!keys) return nullptr;
 

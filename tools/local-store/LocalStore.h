@@ -29,7 +29,8 @@ public:
         secrets::HashCost hashCost = secrets::HashCost::Interactive;
     };
 
-    // Null with *error when a data file is missing or malformed, or the state cannot be opened.
+    // Null with *error when a data file is missing or malformed, or the state cannot be opened or is
+    // of a version this store does not know (see StateSchema.h).
     static std::unique_ptr<LocalStore> create(const Options &options, QString *error);
     // A store whose state lives in memory, with the cheapest password hash: for tests.
     static std::unique_ptr<LocalStore> create(const QString &dataDir, QString *error);

@@ -14,16 +14,6 @@ void Sessions::createTables()
                        " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
                        " opened_at INTEGER NOT NULL,"
                        " used_at INTEGER NOT NULL DEFAULT 0)"));
-    // A state from before sessions aged: its sessions count as used when they were opened.
-    const bool aged = m_database
-                          .value(QStringLiteral("SELECT 1 FROM pragma_table_info('sessions') "
-                                                "WHERE name = 'used_at'"))
-                          .isValid();
-    if (!aged) {
-        m_database.execute(
-            QStringLiteral("ALTER TABLE sessions ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0"));
-        m_database.execute(QStringLiteral("UPDATE sessions SET used_at = opened_at"));
-    }
 }
 
 QString Sessions::open(qint64 userId)

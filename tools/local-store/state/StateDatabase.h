@@ -10,7 +10,8 @@
 struct sqlite3;
 
 // The store's state: one SQLite file under the state folder (or memory, for a store that forgets on
-// exit). Every area of the store creates its own tables at start (CREATE TABLE IF NOT EXISTS) and
+// exit), whose shape carries a version (StateSchema). Every area of the store creates its own tables
+// at start (CREATE TABLE IF NOT EXISTS) and
 // reaches them only through query() and execute(), whose values are always bound parameters, never
 // text pasted into the SQL. The server runs each request inside one transaction (inTransaction), so a
 // request's writes land together or not at all.
