@@ -50,6 +50,9 @@ protected:
         ScreenTestBase::SetUp();
         startLocalStore();
         pointHostsAt(localStore->origin());
+        changeSettings([this](platform::Settings &settings) {
+            settings.keys.paymentAggregatorKey = localStore->paymentAggregatorKey();
+        });
         launchClient();
     }
 

@@ -155,7 +155,7 @@ protected:
     // The store's own record of an order of the demo shopper.
     QJsonObject storedOrder(const QString &orderId)
     {
-        StoreClient client(localStore->origin());
+        StoreClient client(*localStore);
         const platform::UserDefaults &defaults = platform::UserDefaults::standard();
         return client.post(QStringLiteral("/order/detail"),
                            {{"token", defaults.string(QStringLiteral("token"))},
