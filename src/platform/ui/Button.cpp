@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextMeasurer.h"
 
 namespace platform {
@@ -262,10 +261,7 @@ void Button::draw(QPainter &painter) const
 
 // Touches ----------------------------------------------------------------------------------------
 
-bool Button::blocksAncestorGesture(const GestureRecognizer &recognizer) const
-{
-    return m_enabled && dynamic_cast<const TapGestureRecognizer *>(&recognizer) != nullptr;
-}
+bool Button::keepsTapsFromAncestors() const { return m_enabled; }
 
 bool Button::isInside(const Touch &touch) const
 {

@@ -92,7 +92,7 @@ public:
     // Image and title side by side plus the content insets, in whole points.
     QSizeF sizeThatFits(const QSizeF &size) const override;
     void draw(QPainter &painter) const override;
-    bool blocksAncestorGesture(const GestureRecognizer &recognizer) const override;
+    bool keepsTapsFromAncestors() const override;
 
     void touchBegan(const Touch &touch) override;
     void touchMoved(const Touch &touch) override;
