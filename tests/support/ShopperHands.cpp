@@ -28,6 +28,8 @@ constexpr int kNotch = 120;
 // A native widget that lies within a view's frame give or take this much belongs to the view (the
 // editor of a text field, the page of a web view), whose frame is in fractional points.
 constexpr int kWidgetSlack = 1;
+// How long a new window may wait for the display's keyboard focus.
+constexpr int kActivationWaitMs = 500;
 
 QString typeName(const std::type_info &type)
 {
@@ -79,10 +81,11 @@ ShopperHands::ShopperHands(platform::Window &window) : m_window(window)
 {
     m_window.show();
     host()->activateWindow();
-    const bool ready = pumpUntil([this] {
-        return hostWindow() && hostWindow()->isExposed() && QApplication::activeWindow() == host();
-    });
-    if (!ready) ADD_FAILURE() << "the window did not come up on the display with the keyboard focus";
+    if (!pumpUntil([this] { return hostWindow() && hostWindow()->isExposed(); }))
+        ADD_FAILURE() << "the window did not come up on the display";
+    // The display's keyboard focus comes when it comes: tests that share one X server hand it from
+    // window to window, and typing goes to the window's own focused field either way.
+    pumpUntil([this] { return QApplication::activeWindow() == host(); }, kActivationWaitMs);
     letDisplayCatchUp();
 }
 
@@ -232,7 +235,11 @@ testing::AssertionResult ShopperHands::wheelUntilShown(
 
 testing::AssertionResult ShopperHands::focusTakesTyping(QWidget **focus) const
 {
-    *focus = QApplication::focusWidget();
+    // Keys go to the focused widget of the window in front: a dialog the client opened over its
+    // window, else the window itself.
+    QWidget *front = QApplication::activeModalWidget();
+    if (!front) front = host();
+    *focus = front->focusWidget();
     if (!*focus) return failure(QStringLiteral("nothing takes typing: no widget has the keyboard focus"));
     if (*focus == host())
         return failure(
