@@ -291,10 +291,10 @@ void CheckoutScreen::pingArrived(const ResponseEnvelope &envelope)
               [next](CheckoutScreen &screen) { screen.afterRefusal(next); });
         return;
     }
-    if (m_hud) m_hud->hide(true, kHudHideDelay);
-    m_busy = false;
-    if (!PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<CheckoutScreen>(), true))
-        stopSequence();
+    // The payment's own sheet asks the shopper at once: the overlay of the order's making would only
+    // linger behind it, so it goes now rather than some seconds later.
+    stopSequence();
+    PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<CheckoutScreen>(), true);
 }
 
 void CheckoutScreen::stopSequence()

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
 #include "ui/shared/CartFile.h"
@@ -98,6 +100,26 @@ TEST_F(CheckoutSequenceTest, SeveralOrdersAtOnceOpenTheOrderListAfterAFailedPaym
     ASSERT_TRUE(tapAlertButton("确认"));
     advance(1);
     EXPECT_TRUE(opened<MyIndentTableScene>());
+}
+
+// The payment sheet asks the shopper as soon as the order is made and its payment prepared: the
+// overlay of the making is gone by then, not left behind the sheet.
+TEST_F(CheckoutSequenceTest, TheOverlayOfTheOrdersMakingGoesWhenThePaymentSheetAsks)
+{
+    payWith("");
+    const auto screen = open(Kind::BuyNow);
+    screen->pay();
+    const auto overlays = platform::ProgressHUD::hudsOn(screen->view().get());
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(overlays.front()->labelText(), "正在生成订单");
+    pumpUntil([] { return !platform::ActionSheet::visibleSheets().empty(); });
+    advance(0.5);
+    EXPECT_TRUE(platform::ProgressHUD::hudsOn(screen->view().get()).empty());
+    EXPECT_FALSE(screen->isBusy());
+
+    ASSERT_TRUE(tapAlertButton("取消"));
+    awaitOutcome(*screen);
+    EXPECT_EQ(alertMessages(), QStringList{"支付失败"});
 }
 
 TEST_F(CheckoutSequenceTest, OnlyTheDeviceCartsCheckoutEmptiesTheDeviceCart)
