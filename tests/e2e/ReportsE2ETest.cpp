@@ -122,6 +122,11 @@ TEST_F(ReportsE2ETest, AnArticleLikedAndCommentedOnShowsItsNewCountsOnTheWayBack
     ASSERT_TRUE(pumpUntil([&] { return showsBrandYellow(detail->webView1->snapshot()); }, 20000));
     expectPicture(QStringLiteral("RPReportDetailViewController"));
 
+    // The wheel over the article's text reads on down the page.
+    const double read = detail->tableView->contentOffset().y();
+    ASSERT_TRUE(hands().wheel(detail->tableView.get(), 3));
+    EXPECT_GT(detail->tableView->contentOffset().y(), read);
+
     ASSERT_TRUE(hands().click(detail->zanBtn.get()));
     settle();
     EXPECT_TRUE(detail->zanBtn->isSelected());
