@@ -209,6 +209,20 @@ TEST_F(WebViewTest, APageShowsOverItsViewWithoutTouchingTheWindowWhileItPaints)
     EXPECT_TRUE(engineWidget()->isVisible());
 }
 
+// The window already painted before the page was asked for, and nothing moves on it after: the one
+// paint that follows the load shows the page.
+TEST_F(WebViewTest, APageAskedForOnAStillWindowShowsAfterTheNextPaint)
+{
+    servePage(store, QStringLiteral("/a.html"), QStringLiteral("<html><body><h1>页面</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    screen->view()->addSubview(view);
+    window().show();
+    pumpUntil([] { return false; }, 300);
+    load(store.url(QStringLiteral("/a.html")));
+    EXPECT_TRUE(engineWidgetShows());
+}
+
 TEST_F(WebViewTest, PageLoadedBeforeItShowsLaysOutAtTheViewsSize)
 {
     servePage(store, QStringLiteral("/long.html"),
