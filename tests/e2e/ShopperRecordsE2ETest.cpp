@@ -114,7 +114,7 @@ TEST_F(ShopperRecordsE2ETest, TheDemoShopperRenamesTheProfileAndKeepsAddressesMe
     ASSERT_TRUE(hands().click(centre->messageBtn.get()));
     const auto messages = settled<RPMyMessageTableViewController>();
     ASSERT_TRUE(messages);
-    EXPECT_EQ(messages->tableView->numberOfRows(0), 20);
+    EXPECT_EQ(messages->tableView->numberOfRows(0), 3) << "the store's welcome, and nothing else yet";
     expectPicture(QStringLiteral("RPMyMessageTableViewController"));
 
     ASSERT_EQ(personalCentre(), centre);
