@@ -36,7 +36,45 @@ namespace {
 // into the cart, the cart opened from the product page, a count changed and a line deleted, the
 // product page's and the home feed's cart badges following the store's count; and a guest's cart
 // checked out through the login, a new address and the payment sheet.
-class CartE2ETest : public ShopperE2EFixture {};
+class CartE2ETest : public ShopperE2EFixture {
+protected:
+    // On the new-address form on top: the receiver and the number typed, the area picked by clicking the
+    // province below the first and turning the district column with the wheel, the street typed, and
+    // "完成". `*district` is the district picked.
+    void typeNewAddress(QString *district)
+    {
+        const auto form = std::dynamic_pointer_cast<RPAddressAddTableViewController>(top());
+        ASSERT_TRUE(form);
+        const auto field = [&](int row) {
+            return std::static_pointer_cast<RPAdressAddBaseTableViewCell>(
+                       form->tableView->cellForRow(IndexPath{0, row}))
+                ->textField;
+        };
+        ASSERT_TRUE(hands().click(field(0).get()));
+        ASSERT_TRUE(hands().type(QStringLiteral("王小二")));
+        ASSERT_TRUE(hands().click(field(1).get()));
+        ASSERT_TRUE(hands().type(QStringLiteral("13912345678")));
+        ASSERT_TRUE(hands().click(field(2).get()));
+        advance(platform::Keyboard::kAnimationDuration);
+        const auto area = std::static_pointer_cast<RPAdressAddAddressTableViewCell>(
+            form->tableView->cellForRow(IndexPath{0, 2}));
+        platform::PickerView &picker = *area->pickView;
+        ASSERT_TRUE(hands().click(picker.viewForRow(1, 0).get())) << "the province below the first";
+        advance(1);
+        ASSERT_EQ(picker.selectedRow(0), 1);
+        for (int turn = 0; turn < 5 && picker.selectedRow(2) < 2; ++turn) {
+            ASSERT_TRUE(hands().wheel(picker.viewForRow(picker.selectedRow(2), 2).get(), 1));
+            advance(1);
+        }
+        ASSERT_GE(picker.selectedRow(2), 2) << "the wheel turns the district column";
+        *district = area->titleForRow(picker, picker.selectedRow(2), 2);
+        EXPECT_EQ(field(2)->text(), QStringLiteral("天津市 %1 %2").arg(area->city, *district));
+        ASSERT_TRUE(hands().click(field(3).get()));
+        ASSERT_TRUE(hands().type(QStringLiteral("南京路100号")));
+        expectPicture(QStringLiteral("RPAddressAddTableViewController"));
+        ASSERT_TRUE(hands().click(form->rightItem.get()));
+    }
+};
 
 TEST_F(CartE2ETest, TwoSkusIntoTheCartACountChangedALineDeletedAndTheBadgesFollow)
 {
@@ -120,7 +158,7 @@ TEST_F(CartE2ETest, AGuestLogsInAtCheckoutAddsAnAddressAndPays)
 
     typeLogin(QString::fromLatin1(Accounts::kDemoPhone), QStringLiteral("not-the-password"));
     settle();
-    ASSERT_EQ(alertMessages().size(), 1) << "a wrong password is refused";
+    ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("账号或密码错误")}) << "the store's refusal";
     ASSERT_TRUE(hands().clickChoice(QStringLiteral("确认")));
     ASSERT_TRUE(std::dynamic_pointer_cast<RPLoginViewController>(top()));
     logInAsTheDemoShopper();
@@ -150,36 +188,8 @@ TEST_F(CartE2ETest, AGuestLogsInAtCheckoutAddsAnAddressAndPays)
     const auto footer = std::static_pointer_cast<RPAddressListFootView>(list->tableView->tableFooterView());
     ASSERT_TRUE(hands().click(footer->addButton.get()));
     settle();
-    const auto form = std::dynamic_pointer_cast<RPAddressAddTableViewController>(top());
-    ASSERT_TRUE(form);
-    const auto field = [&](int row) {
-        return std::static_pointer_cast<RPAdressAddBaseTableViewCell>(
-                   form->tableView->cellForRow(IndexPath{0, row}))
-            ->textField;
-    };
-    ASSERT_TRUE(hands().click(field(0).get()));
-    ASSERT_TRUE(hands().type(QStringLiteral("王小二")));
-    ASSERT_TRUE(hands().click(field(1).get()));
-    ASSERT_TRUE(hands().type(QStringLiteral("13912345678")));
-    ASSERT_TRUE(hands().click(field(2).get()));
-    advance(platform::Keyboard::kAnimationDuration);
-    const auto area = std::static_pointer_cast<RPAdressAddAddressTableViewCell>(
-        form->tableView->cellForRow(IndexPath{0, 2}));
-    platform::PickerView &picker = *area->pickView;
-    ASSERT_TRUE(hands().click(picker.viewForRow(1, 0).get())) << "the province below the first";
-    advance(1);
-    ASSERT_EQ(picker.selectedRow(0), 1);
-    for (int turn = 0; turn < 5 && picker.selectedRow(2) < 2; ++turn) {
-        ASSERT_TRUE(hands().wheel(picker.viewForRow(picker.selectedRow(2), 2).get(), 1));
-        advance(1);
-    }
-    ASSERT_GE(picker.selectedRow(2), 2) << "the wheel turns the district column";
-    const QString district = area->titleForRow(picker, picker.selectedRow(2), 2);
-    EXPECT_EQ(field(2)->text(), QStringLiteral("天津市 %1 %2").arg(area->city, district));
-    ASSERT_TRUE(hands().click(field(3).get()));
-    ASSERT_TRUE(hands().type(QStringLiteral("南京路100号")));
-    expectPicture(QStringLiteral("RPAddressAddTableViewController"));
-    ASSERT_TRUE(hands().click(form->rightItem.get()));
+    QString district;
+    typeNewAddress(&district);
     ASSERT_TRUE(waitForReplies());
     ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("地址添加成功")});
     ASSERT_TRUE(hands().clickChoice(QStringLiteral("确认")));
@@ -214,6 +224,7 @@ TEST_F(CartE2ETest, AGuestLogsInAtCheckoutAddsAnAddressAndPays)
     settle();
     EXPECT_EQ(tabFrame()->selectedIndex(), 0);
     EXPECT_EQ(navigation->topViewController(), feed) << "the first tab at its root";
+    EXPECT_TRUE(feed->btn()->countLabel()->isHidden()) << "the paid line left the cart";
 }
 
 }  // namespace
