@@ -8,13 +8,10 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
 #include "platform/web/WebView.h"
 
 #include "ui/base/RPTabBarV.h"
 
-#include "account/RPLoginView.h"
-#include "account/RPLoginViewController.h"
 #include "reports/RPCommentViewController.h"
 #include "reports/RPReportDetailViewController.h"
 #include "reports/RPReportProductViewController.h"
@@ -23,7 +20,6 @@
 
 #include "app/RPStartViewController.h"
 
-#include "Accounts.h"
 #include "LaunchedClientTest.h"
 
 namespace {

@@ -20,7 +20,6 @@
 
 #include "app/RPStartViewController.h"
 
-#include "Accounts.h"
 #include "Catalog.h"
 #include "LaunchedClientTest.h"
 #include "ProductFacts.h"
