@@ -293,7 +293,8 @@ void CheckoutScreen::pingArrived(const ResponseEnvelope &envelope)
     }
     if (m_hud) m_hud->hide(true, kHudHideDelay);
     m_busy = false;
-    if (!PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<CheckoutScreen>(), true))
+    if (!PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<CheckoutScreen>(), true,
+                               m_rules.failedPayment))
         stopSequence();
 }
 

@@ -100,6 +100,21 @@ TEST_F(CheckoutSequenceTest, SeveralOrdersAtOnceOpenTheOrderListAfterAFailedPaym
     EXPECT_TRUE(opened<MyIndentTableScene>());
 }
 
+// Buy now makes one order: whatever ids the store answers, its own failed payment opens that order.
+TEST_F(CheckoutSequenceTest, BuyNowsFailedPaymentAlwaysOpensTheOrdersDetail)
+{
+    routeCreation("88:89");
+    // A charge the aggregator cannot start: the confirmation gets the failure itself.
+    store.route("/order/paypre", reply(0, {{"charge", Value::Object{{"channel", "alipay"}}}}));
+    pay(*open(Kind::BuyNow));
+    ASSERT_EQ(alertMessages(), QStringList{"支付失败"});
+    ASSERT_TRUE(tapAlertButton("确认"));
+    advance(1);
+    const auto detail = opened<MyIndentDetailsScene>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->inputs->orderId, "88:89");
+}
+
 TEST_F(CheckoutSequenceTest, OnlyTheDeviceCartsCheckoutEmptiesTheDeviceCart)
 {
     const struct {
