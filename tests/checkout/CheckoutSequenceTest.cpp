@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/services/PaymentAggregator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
+#include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
 #include "ui/shared/CartFile.h"
@@ -295,6 +297,22 @@ TEST_F(CheckoutSequenceTest, TheChannelRowsChooseWhatIsPaidWith)
     pay(*screen);
     EXPECT_EQ(store.lastRequest("/order/paypre").json->at(0)["channel"], Value("wx"));
     EXPECT_EQ(recordedAnalytics().filter("wechatpay").size(), 1);
+}
+
+// A device without WeChat cannot pay a charge for WeChat Pay: the shopper is told, the order stays.
+TEST_F(CheckoutSequenceTest, WeChatPayOnADeviceWithoutWeChatStopsWithTheOrderUnpaid)
+{
+    changeSettings([](platform::Settings &settings) { settings.standIns.schemesWithoutApp = {"weixin"}; });
+    const qsizetype returns = platform::PaymentAggregator::shared().openedUrls().size();
+    const auto screen = open(Kind::ServerCart);
+    screen->chooseChannel("wx");
+    pay(*screen);
+    EXPECT_EQ(alertMessages(), QStringList{"该设备没有安装微信"});
+    advance(1);
+    EXPECT_TRUE(platform::ProgressHUD::hudsOn(screen->view().get()).empty()) << "the overlay is gone";
+    EXPECT_EQ(platform::PaymentAggregator::shared().openedUrls().size(), returns) << "nothing was paid";
+    EXPECT_EQ(screen->orderId(), "88");
+    EXPECT_EQ(navigation->topViewController(), screen);
 }
 
 TEST_F(CheckoutSequenceTest, TheNoteEditorSavesAtMostFiftyCharacters)
