@@ -153,6 +153,32 @@ TEST_F(CheckoutSequenceTest, WithoutAnAddressPayingAsksForOneFirst)
     EXPECT_TRUE(store.requests("/order/add/v3").empty());
 }
 
+TEST_F(CheckoutSequenceTest, WithoutADefaultAddressTheFirstIsUsed)
+{
+    routeAddresses({address("7", "0"), address("9", "0")});
+    const auto screen = open(Kind::DeviceCart);
+    ASSERT_TRUE(screen->entity);
+    EXPECT_EQ(screen->entity->addressId, "7");
+}
+
+// A creation the store calls a success but names no order for is no order: nothing is paid or emptied.
+TEST_F(CheckoutSequenceTest, ACreationWithoutAnOrderIdStopsAndKeepsTheDeviceCart)
+{
+    auto kept = std::make_shared<RPProductDetailEntity>(*product());
+    kept->skuProps = "12:102";
+    kept->buyNum = "1";
+    kept->buyMax = "5";
+    ASSERT_TRUE(CartFile::save(dataFolder(), {kept}));
+    store.route("/order/add/v3", reply(0, {{"orderSn", "2026121200000088"}}));
+    const auto screen = open(Kind::DeviceCart);
+    pay(*screen);
+    EXPECT_EQ(alertMessages(), QStringList{"服务器异常"});
+    EXPECT_EQ(CartFile::read(dataFolder()).size(), 1u);
+    EXPECT_TRUE(store.requests("/order/paypre").empty());
+    EXPECT_TRUE(screen->orderId().isEmpty());
+    EXPECT_FALSE(screen->isBusy());
+}
+
 TEST_F(CheckoutSequenceTest, APurchaseWithoutLinesIsRefusedBeforeAnyOrder)
 {
     const auto screen = open(Kind::DeviceCart, 0);
@@ -212,6 +238,7 @@ TEST_F(CheckoutSequenceTest, RefusalsLeavePriceAgainOrStayAsTheScreenSays)
         {"device cart, creation -801", Kind::DeviceCart, "/order/add/v3", -801, PricesAgain},
         {"device cart, creation -88", Kind::DeviceCart, "/order/add/v3", -88, Stays},
         {"device cart, creation -802", Kind::DeviceCart, "/order/add/v3", -802, Stays},
+        {"device cart, preparation -801", Kind::DeviceCart, "/order/paypre", -801, Stays},
         {"buy now, creation -801", Kind::BuyNow, "/order/add", -801, PricesAgain},
         {"buy now, creation -88", Kind::BuyNow, "/order/add", -88, Stays},
         {"buy now, preparation -801", Kind::BuyNow, "/order/paypre", -801, PricesAgain},
