@@ -41,7 +41,7 @@ protected:
         pointHostsAt(localStore->origin());
         platform::ShareService::shared().setLoginProvider(
             localStore->origin() + QStringLiteral("/outside-login/authorize"), QStringLiteral("this-phone"));
-        client = std::make_unique<StoreClient>(localStore->origin());
+        client = std::make_unique<StoreClient>(*localStore);
     }
 
     void TearDown() override
@@ -187,9 +187,14 @@ TEST_F(StoreFlowsTest, BindingGivesTheNumberToTheLoggedInAccount)
     step<RPFindPassWordViewController>(kNewNumber, 1);
     step<RPCodeViewController>(smsCode(kNewNumber), RPCodeViewController::kReturnDelay);
     EXPECT_EQ(top(), root);
-    const QJsonObject profile = client->post(QStringLiteral("/listProfile/v3"),
-                                             {{"token", demo["result"]}, {"userId", demo["userId"]}});
-    EXPECT_EQ(profile["result"].toObject()["mobilephone"].toString(), kNewNumber);
+    const auto profile = [this](const QJsonObject &session) {
+        return client->post(QStringLiteral("/listProfile/v3"),
+                            {{"token", session["result"]}, {"userId", session["userId"]}});
+    };
+    EXPECT_EQ(profile(demo)["status"].toInt(), -6) << "the session of the old number ended";
+    const QJsonObject rebound =
+        client->post(QStringLiteral("/login"), {{"mobilephone", kNewNumber}, {"passwd", kDemoPassword}});
+    EXPECT_EQ(profile(rebound)["result"].toObject()["mobilephone"].toString(), kNewNumber);
 }
 
 TEST_F(StoreFlowsTest, OutsideLoginIsTakenOnlyForTheUidItsTokenWasIssuedFor)

@@ -121,7 +121,7 @@ protected:
     void SetUp() override
     {
         ClientTestBase::SetUp();
-        store.route(QStringLiteral("/_store/pay"), [](const RecordedRequest &request) {
+        store.route(QStringLiteral("/payment-aggregator/pay"), [](const RecordedRequest &request) {
             return TestReply::json(
                 payload({{"status", 0}, {"result", (*request.json)[QStringLiteral("result")]}}));
         });

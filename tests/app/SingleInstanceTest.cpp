@@ -63,7 +63,7 @@ TEST_F(SingleInstanceTest, APushGivenToASecondStartReachesTheRunningClient)
 
 TEST_F(SingleInstanceTest, APaymentReturnAddressGivenToASecondStartIsRouted)
 {
-    store.route(QStringLiteral("/_store/pay"), [](const RecordedRequest &request) {
+    store.route(QStringLiteral("/payment-aggregator/pay"), [](const RecordedRequest &request) {
         Value answer;
         answer.insert(QStringLiteral("status"), 0);
         answer.insert(QStringLiteral("result"), (*request.json)[QStringLiteral("result")]);

@@ -39,7 +39,7 @@ protected:
         ASSERT_NE(localStore->listen(0), 0);
         localStore->restartFlashSale(0);
         pointHostsAt(localStore->origin());
-        client = std::make_unique<StoreClient>(localStore->origin());
+        client = std::make_unique<StoreClient>(*localStore);
         const std::optional<Catalog> catalog =
             Catalog::load(LocalStore::shippedDataFolder() + "/catalog.json", &error);
         ASSERT_TRUE(catalog);

@@ -68,7 +68,7 @@ protected:
                                                                       {"amount", first["amount"]},
                                                                       {"order_no", first["order_no"]}}}}));
         });
-        store.route(QStringLiteral("/_store/pay"), [](const RecordedRequest &request) {
+        store.route(QStringLiteral("/payment-aggregator/pay"), [](const RecordedRequest &request) {
             return TestReply::json(reply(0, {{"result", (*request.json)[QStringLiteral("result")]}}));
         });
         payWith(QStringLiteral("success"));

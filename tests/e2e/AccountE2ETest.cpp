@@ -72,7 +72,7 @@ TEST_F(AccountE2ETest, ANewcomerSignsUpFromThePersonalCentreAndIsLoggedIn)
     advance(0.4);
     const QString number = QStringLiteral("13712345678");
     step<RPSigninViewController>(number, 1);
-    StoreClient client(localStore->origin());
+    StoreClient client(*localStore);
     const QString code =
         client.get(QStringLiteral("/_store/sms"), QUrlQuery{{QStringLiteral("phone"), number}})["code"]
             .toString();

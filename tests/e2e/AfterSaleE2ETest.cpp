@@ -86,11 +86,7 @@ protected:
                                                             {"channel", "alipay"},
                                                             {"client_ip", "127.0.0.1"}}});
         const QJsonObject charge = prepared["charge"].toObject();
-        client->post("/_store/pay", {{"charge", charge["id"]},
-                                     {"order_no", charge["order_no"]},
-                                     {"channel", charge["channel"]},
-                                     {"amount", charge["amount"]},
-                                     {"result", "success"}});
+        EXPECT_EQ(client->notifyPayment(charge, "success").json()["result"].toString(), "success");
         EXPECT_EQ(client->post("/_store/order/ship", {{"orderId", orderId}})["status"].toInt(), 0);
         EXPECT_EQ(post("/order/receive", {{"orderId", orderId}})["status"].toInt(), 0);
         return post("/order/detail", {{"orderId", orderId}, {"addressId", "1"}})["result"]
@@ -142,7 +138,7 @@ TEST_F(AfterSaleE2ETest, AReceivedOrderIsClaimedWithAPhotoAndFollowedToItsRefund
     ASSERT_TRUE(photo.save(QDir(photos.path()).filePath(QStringLiteral("scratch.jpg"))));
     platform::PhotoPicker::setFolder(platform::PhotoPicker::Source::PhotoLibrary, photos.path());
 
-    client = std::make_unique<StoreClient>(localStore->origin());
+    client = std::make_unique<StoreClient>(*localStore);
     const QJsonObject login =
         client->post("/login", {{"mobilephone", QString::fromLatin1(Accounts::kDemoPhone)},
                                 {"passwd", QString::fromLatin1(Accounts::kDemoPassword)}});

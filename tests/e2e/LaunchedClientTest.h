@@ -32,6 +32,9 @@ protected:
         ScreenTestBase::SetUp();
         startLocalStore();
         pointHostsAt(localStore->origin());
+        changeSettings([this](platform::Settings &settings) {
+            settings.keys.paymentAggregatorKey = localStore->paymentAggregatorKey();
+        });
         launchClient();
     }
 

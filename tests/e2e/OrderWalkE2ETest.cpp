@@ -102,7 +102,7 @@ TEST_F(OrderWalkE2ETest, FromPurchaseToTheReviewOnTheProductPage)
     EXPECT_EQ(storedOrder(orderId)["payType"].toString(), QStringLiteral("alipay"));
 
     // The store ships it; the shopper confirms receipt.
-    StoreClient client(localStore->origin());
+    StoreClient client(*localStore);
     ASSERT_EQ(client.post("/_store/order/ship", {{"orderId", orderId}})["status"].toInt(), 0);
     openShortcut(2);
     const auto waiting = settled<RPWaitConsigneeViewController>();

@@ -136,7 +136,7 @@ protected:
     // The demo shopper logs in on this device, as the login screen does: the device's cart becomes theirs.
     void logIn()
     {
-        StoreClient client(localStore->origin());
+        StoreClient client(*localStore);
         const QJsonObject answer =
             client.post(QStringLiteral("/login"), {{"mobilephone", QString::fromLatin1(Accounts::kDemoPhone)},
                                                    {"passwd", QString::fromLatin1(Accounts::kDemoPassword)},
@@ -166,7 +166,7 @@ protected:
     // The store's own record of an order of the demo shopper.
     QJsonObject storedOrder(const QString &orderId)
     {
-        StoreClient client(localStore->origin());
+        StoreClient client(*localStore);
         const platform::UserDefaults &defaults = platform::UserDefaults::standard();
         return client.post(QStringLiteral("/order/detail"),
                            {{"token", defaults.string(QStringLiteral("token"))},

@@ -5,6 +5,7 @@
 
 #include "Accounts.h"
 #include "LocalStore.h"
+#include "StateDatabase.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
 
@@ -163,6 +164,82 @@ TEST_F(AccountStoreTest, FinalCallsRefuseAnyCodeButTheLiveOneOfThatNumber)
     EXPECT_EQ(finish(QStringLiteral("/resetPsword"), kNewNumber, code, "secret2")["status"].toInt(), -11);
 }
 
+TEST_F(AccountStoreTest, ACodeIsVoidAfterFiveWrongTries)
+{
+    const Sms code = sms(kNewNumber);
+    const QString wrong = code.code == "0000" ? "1111" : "0000";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(finish(QStringLiteral("/setPsword"), kNewNumber, {code.token, wrong}, "secret1")["status"]
+                      .toInt(),
+                  -11);
+    const QJsonObject refused = finish(QStringLiteral("/setPsword"), kNewNumber, code, "secret1");
+    EXPECT_EQ(refused["status"].toInt(), -11) << "the right code comes too late";
+    EXPECT_EQ(refused["errorInfo"].toString(), "验证码输入错误");
+
+    advanceStoreClock(30);
+    EXPECT_EQ(finish(QStringLiteral("/setPsword"), kNewNumber, sms(kNewNumber), "secret1")["status"].toInt(),
+              0)
+        << "a new code";
+}
+
+TEST_F(AccountStoreTest, CodeChecksAreBoundedPerNumberAndPerCallerAnHour)
+{
+    const auto check = [&](const QString &phone, const Sms &code) {
+        return finish(QStringLiteral("/setPsword"), phone, code, "secret1");
+    };
+    // Ten checks of a number in an hour, whatever codes they try.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(check(kNewNumber, {smsToken(), "0000"})["status"].toInt(), -11);
+    const QJsonObject refused = check(kNewNumber, sms(kNewNumber));
+    EXPECT_EQ(refused["status"].toInt(), -11) << "not even the right code is checked";
+    EXPECT_EQ(refused["errorInfo"].toString(), "验证码尝试次数过多，请一小时后再试");
+    advanceStoreClock(3600);
+    EXPECT_EQ(check(kNewNumber, sms(kNewNumber))["status"].toInt(), 0) << "an hour later";
+
+    // Thirty checks from one address in an hour, whatever numbers they name: 1 above and 29 here.
+    for (int i = 0; i < 29; ++i)
+        EXPECT_EQ(check(QStringLiteral("1391234%1").arg(5000 + i), {smsToken(), "0000"})["status"].toInt(),
+                  -11);
+    EXPECT_EQ(
+        check(QStringLiteral("13700001111"), sms(QStringLiteral("13700001111")))["errorInfo"].toString(),
+        "验证码尝试次数过多，请一小时后再试");
+}
+
+TEST_F(AccountStoreTest, SendsTellWhetherANumberIsRegisteredOnlyUnderALiveTokenWhichThatSpends)
+{
+    for (const QString &token : {QString(), QStringLiteral("not-a-token")}) {
+        SCOPED_TRACE(token.toStdString());
+        for (const QString &path : {kSignUpSend, kPasswordSend}) {
+            EXPECT_EQ(send(path, kDemoPhone, token)["status"].toInt(), -9) << path.toStdString();
+            EXPECT_EQ(send(path, kNewNumber, token)["status"].toInt(), -9) << path.toStdString();
+        }
+    }
+    const QString token = smsToken();
+    EXPECT_EQ(send(kSignUpSend, kDemoPhone, token)["status"].toInt(), -12);
+    EXPECT_EQ(send(kSignUpSend, QStringLiteral("13911112222"), token)["status"].toInt(), -9)
+        << "the answer cost the token";
+}
+
+TEST_F(AccountStoreTest, TheStateKeepsNoCodeAndForgetsUsedAndStaleTokens)
+{
+    QString error;
+    const auto state = StateDatabase::open(stateDir.path(), false, &error);
+    ASSERT_TRUE(state) << error.toStdString();
+    const auto rows = [&state] {
+        return state->value(QStringLiteral("SELECT COUNT(*) FROM sms_codes")).toInt();
+    };
+
+    for (int i = 0; i < 50; ++i) smsToken();
+    const Sms code = sms(kNewNumber);
+    for (const StateDatabase::Row &row : state->query(QStringLiteral("SELECT * FROM sms_codes")))
+        for (const QVariant &value : row) EXPECT_NE(value.toString(), code.code);
+    ASSERT_EQ(finish(QStringLiteral("/setPsword"), kNewNumber, code, "secret1")["status"].toInt(), 0);
+    EXPECT_EQ(rows(), 50) << "the used code is gone";
+
+    advanceStoreClock(10 * 60 + 1);
+    smsToken();
+    EXPECT_EQ(rows(), 1) << "the stale tokens are gone";
+}
+
 TEST_F(AccountStoreTest, SendsAreRefusedByNumberRegistrationTokenAndPace)
 {
     const auto status = [&](const QString &path, const QString &phone, const QString &token) {
@@ -194,13 +271,19 @@ TEST_F(AccountStoreTest, SendsAreRefusedByNumberRegistrationTokenAndPace)
     EXPECT_EQ(status(kPasswordSend, kDemoPhone, stale), -9);
 }
 
-TEST_F(AccountStoreTest, PasswordResetReplacesThePassword)
+TEST_F(AccountStoreTest, PasswordResetReplacesThePasswordAndEndsEverySessionOfTheAccount)
 {
+    const QJsonObject here = login(kDemoPhone, kDemoPassword);
+    const QJsonObject there = login(kDemoPhone, kDemoPassword);
     const Sms code = sms(kDemoPhone, kPasswordSend);
     EXPECT_EQ(finish(QStringLiteral("/resetPsword"), kDemoPhone, code, "short")["status"].toInt(), 1);
     EXPECT_EQ(finish(QStringLiteral("/resetPsword"), kDemoPhone, code, "newpass1")["status"].toInt(), 0);
+    EXPECT_EQ(profile(here["result"], here["userId"])["status"].toInt(), -6);
+    EXPECT_EQ(profile(there["result"], there["userId"])["status"].toInt(), -6);
     EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), -10);
-    EXPECT_EQ(login(kDemoPhone, "newpass1")["status"].toInt(), 0);
+    const QJsonObject after = login(kDemoPhone, "newpass1");
+    EXPECT_EQ(after["status"].toInt(), 0);
+    EXPECT_EQ(profile(after["result"], after["userId"])["status"].toInt(), 0) << "a session opened after it";
     EXPECT_EQ(finish(QStringLiteral("/setPsword"), kDemoPhone, code, "newpass2")["status"].toInt(), -12);
 }
 
@@ -249,6 +332,56 @@ TEST_F(AccountStoreTest, ACodeFinishesOnlyTheFlowItWasSentFor)
     EXPECT_EQ(login(kNewNumber, "secret3")["status"].toInt(), 0);
 }
 
+TEST_F(AccountStoreTest, ASessionEndsAfterThirtyDaysWithoutUse)
+{
+    const QJsonObject used = login(kDemoPhone, kDemoPassword);
+    const QJsonObject idle = login(kDemoPhone, kDemoPassword);
+    for (int month = 0; month < 3; ++month) {
+        advanceStoreClock(29 * 24 * 3600);
+        EXPECT_EQ(profile(used["result"], used["userId"])["status"].toInt(), 0) << "used every 29 days";
+    }
+    EXPECT_EQ(profile(idle["result"], idle["userId"])["status"].toInt(), -6) << "87 days without use";
+    advanceStoreClock(30 * 24 * 3600 + 1);
+    EXPECT_EQ(profile(used["result"], used["userId"])["status"].toInt(), -6);
+}
+
+TEST_F(AccountStoreTest, SessionsOfAStateFromBeforeSessionsAgedStayOpen)
+{
+    const QJsonObject demo = login(kDemoPhone, kDemoPassword);
+    client.reset();
+    store.reset();
+    {
+        QString error;
+        const auto state = StateDatabase::open(stateDir.path(), false, &error);
+        ASSERT_TRUE(state) << error.toStdString();
+        ASSERT_TRUE(state->execute(QStringLiteral("ALTER TABLE sessions DROP COLUMN used_at")));
+    }
+    start();
+    EXPECT_EQ(profile(demo["result"], demo["userId"])["status"].toInt(), 0);
+}
+
+TEST_F(AccountStoreTest, WrongPasswordsAreThrottledPerNumberUntilTheWindowPassesOrAReset)
+{
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(login(kDemoPhone, "guess" + QString::number(i))["status"].toInt(), -10);
+    const QJsonObject throttled = login(kDemoPhone, kDemoPassword);
+    EXPECT_EQ(throttled["status"].toInt(), -10) << "even the right password, for now";
+    EXPECT_EQ(throttled["errorInfo"].toString(), "密码错误次数太多，请15分钟后再试");
+
+    const Sms code = sms(kNewNumber);
+    ASSERT_EQ(finish(QStringLiteral("/setPsword"), kNewNumber, code, "secret1")["status"].toInt(), 0);
+    EXPECT_EQ(login(kNewNumber, "secret1")["status"].toInt(), 0) << "another number is not held up";
+
+    advanceStoreClock(15 * 60);
+    EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), 0) << "the window has passed";
+
+    for (int i = 0; i < 5; ++i) login(kDemoPhone, "guess");
+    ASSERT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), -10);
+    const Sms reset = sms(kDemoPhone, kPasswordSend);
+    ASSERT_EQ(finish(QStringLiteral("/resetPsword"), kDemoPhone, reset, "newpass1")["status"].toInt(), 0);
+    EXPECT_EQ(login(kDemoPhone, "newpass1")["status"].toInt(), 0) << "who proved the number logs in at once";
+}
+
 TEST_F(AccountStoreTest, SessionsAnswerOnlyTheirOwnUserUntilLogout)
 {
     const QJsonObject demo = login(kDemoPhone, kDemoPassword);
@@ -289,10 +422,12 @@ TEST_F(AccountStoreTest, BindingGivesTheNumberToTheSessionsOwnUserOnly)
     EXPECT_EQ(bind(code, kNewNumber, QString(), demo["userId"]), -6);
     EXPECT_EQ(bind(code, kNewNumber, demo["result"], demo["userId"].toInteger() + 1), -6);
     EXPECT_EQ(bind(code, kNewNumber, demo["result"], demo["userId"]), 0);
-    EXPECT_EQ(profile(demo["result"], demo["userId"])["result"].toObject()["mobilephone"].toString(),
+    EXPECT_EQ(profile(demo["result"], demo["userId"])["status"].toInt(), -6)
+        << "sessions opened under the old number end";
+    const QJsonObject rebound = login(kNewNumber, kDemoPassword);
+    EXPECT_EQ(rebound["status"].toInt(), 0) << "the account logs in by its new number";
+    EXPECT_EQ(profile(rebound["result"], rebound["userId"])["result"].toObject()["mobilephone"].toString(),
               kNewNumber);
-    EXPECT_EQ(login(kNewNumber, kDemoPassword)["status"].toInt(), 0)
-        << "the account logs in by its new number";
 
     advanceStoreClock(60);
     const Sms other = sms("13822223333");

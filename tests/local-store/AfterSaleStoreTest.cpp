@@ -68,7 +68,8 @@ protected:
 TEST_F(AfterSaleStoreTest, AClaimGoesFromApplicationToRefundAndTheOrderShowsIt)
 {
     const QString orderId = receivedOrder(1001);
-    const QByteArray photo = pictureBytes(Qt::green);
+    // A picture that carries a page after its end, as a file made to be both.
+    const QByteArray photo = pictureBytes(Qt::green) + "<script>alert(1)</script>";
     const QJsonObject made = apply(application(orderId), {photo});
     ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
     const QString caseId = idText(made["id"]);
@@ -89,7 +90,10 @@ TEST_F(AfterSaleStoreTest, AClaimGoesFromApplicationToRefundAndTheOrderShowsIt)
     EXPECT_EQ(head["source"].toInt(), 0);
     EXPECT_EQ(head["reason"].toString(), "商品质量问题");
     EXPECT_EQ(head["description"].toString(), "鞋底开胶了");
-    EXPECT_EQ(client->call("GET", QUrl(head["imageUrls"].toArray().at(0).toString()).path()).body, photo);
+    const QByteArray served =
+        client->call("GET", QUrl(head["imageUrls"].toArray().at(0).toString()).path()).body;
+    EXPECT_TRUE(samePicture(served, photo));
+    EXPECT_FALSE(served.contains("<script>")) << "the picture alone, drawn afresh";
     const QJsonArray opened = progress["stepList"].toArray();
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened.at(0).toObject()["source"].toInt(), 1) << "the shopper's step";

@@ -175,9 +175,12 @@ TEST_F(LocalStoreTest, CallsTheStoreCannotTakeAreAnsweredWithJsonRefusals)
         QByteArray body;
         int httpStatus;
     };
-    for (const Case &c : {Case{"GET", "/no/such/path", {}, 404}, Case{"GET", "/images/none.png", {}, 404},
-                          Case{"GET", "/images/../home.json", {}, 404}, Case{"GET", "/home/v4", {}, 405},
-                          Case{"POST", "/recom/product", "{\"currentPage\":", 400}}) {
+    for (const Case &c :
+         {Case{"GET", "/no/such/path", {}, 404}, Case{"GET", "/images/none.png", {}, 404},
+          Case{"GET", "/images/../home.json", {}, 404}, Case{"GET", "/home/v4", {}, 405},
+          Case{"POST", "/recom/product", "{\"currentPage\":", 400},
+          Case{"POST", "/setPsword", "{\"deviceId\": \"" + QByteArray(1'000'000, 'x') + "\"}", 400},
+          Case{"GET", "/fresh/product?q=" + QString(4001, QLatin1Char('x')), {}, 400}}) {
         const HttpAnswer answer = call(c.method, c.path, c.body);
         EXPECT_EQ(answer.status, c.httpStatus) << c.path.toStdString();
         EXPECT_EQ(answer.contentType, "application/json");

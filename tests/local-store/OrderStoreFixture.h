@@ -108,14 +108,12 @@ protected:
                                                                {"client_ip", "192.168.1.8"}}});
     }
 
-    // What the payment stand-in tells the store about a charge.
+    // What the payment aggregator tells the store about a charge.
     QJsonObject report(const QJsonObject &charge, const QString &result)
     {
-        return client->post("/_store/pay", {{"charge", charge["id"]},
-                                            {"order_no", charge["order_no"]},
-                                            {"channel", charge["channel"]},
-                                            {"amount", charge["amount"]},
-                                            {"result", result}});
+        const HttpAnswer answer = client->notifyPayment(charge, result);
+        EXPECT_EQ(answer.status, 200);
+        return answer.json();
     }
 
     // Prepares the payment of the order and reports `result`; the result that stands.

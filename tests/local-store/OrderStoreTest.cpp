@@ -148,7 +148,7 @@ TEST_F(OrderStoreTest, AnOrderGoesFromPaymentToReviewAndTheReviewShowsOnTheProdu
     EXPECT_EQ(newest["level"].toInt(), 4);
     const HttpAnswer served =
         client->call("GET", QUrl(newest["imageUrlArray"].toArray().at(0).toString()).path());
-    EXPECT_EQ(served.body, photo);
+    EXPECT_TRUE(samePicture(served.body, photo));
     EXPECT_EQ(served.contentType, "image/png") << "what it is, whatever the upload claimed";
 
     ASSERT_EQ(call("/order/delete", {{"orderId", id}})["status"].toInt(), 0);
@@ -345,6 +345,20 @@ TEST_F(OrderStoreTest, CreationRefusalsFollowTheStoresData)
              return stale;
          },
          -801},
+        {"a total that is no amount",
+         [&] {
+             QJsonObject unreadable = line(1001, chosen);
+             unreadable["allPrice"] = "59元";
+             return unreadable;
+         },
+         -801},
+        {"a device id longer than any device's",
+         [&] {
+             QJsonObject device = line(1001, chosen);
+             device["deviceId"] = QString(201, QLatin1Char('x'));
+             return device;
+         },
+         1},
         {"no address",
          [&] {
              QJsonObject nowhere = line(1001, chosen);
@@ -391,6 +405,40 @@ TEST_F(OrderStoreTest, AnOrderRefusedForALaterLinesStockLeavesTheEarlierLinesSto
     EXPECT_EQ(left(1002, first.skuProps), 5);
     EXPECT_EQ(left(1001, later.skuProps), 1);
     EXPECT_TRUE(list("/order/list").isEmpty());
+}
+
+TEST_F(OrderStoreTest, AShopperBuysNoMoreAtTheFlashPriceThanTheSaleAllowsWhateverTheOrders)
+{
+    // 1001 in the flash sale: five a shopper.
+    std::vector<Sku> skus;
+    for (const QJsonValue &value : client->post("/order/sku", {{"productId", 1001}})["skuList"].toArray())
+        skus.push_back({value.toObject()["skuProps"].toString(), {}, 0});
+    ASSERT_GE(skus.size(), 2u);
+    const auto atFlashPrice = [&](int count, const Sku &chosen) {
+        QJsonObject flash = line(1001, chosen, count);
+        flash["isFlash"] = "1";
+        return flash;
+    };
+    const auto buy = [&](const QJsonArray &lines) { return create(lines)["status"].toInt(); };
+
+    const QJsonObject six = create({atFlashPrice(6, skus[0])});
+    EXPECT_EQ(six["status"].toInt(), -88);
+    EXPECT_TRUE(six["errorInfo"].toString().endsWith("的闪电购每人限购5件"));
+    EXPECT_EQ(buy({atFlashPrice(3, skus[0]), atFlashPrice(3, skus[1])}), -88) << "two SKUs of one product";
+    const QJsonObject five = create({atFlashPrice(5, skus[0])});
+    ASSERT_EQ(five["status"].toInt(), 0);
+    EXPECT_EQ(buy({atFlashPrice(1, skus[1])}), -88) << "with the five of an earlier order";
+    EXPECT_EQ(buy({line(1001, sku(1001, 6), 6)}), 0) << "at its own price there is no such limit";
+
+    ASSERT_EQ(call("/order/cancel", {{"orderId", idText(five["orderId"])}})["status"].toInt(), 0);
+    const QJsonObject again = create({atFlashPrice(5, skus[1])});
+    EXPECT_EQ(again["status"].toInt(), 0) << "a cancelled order counts for nothing";
+    ASSERT_EQ(pay(idText(again["orderId"])), "success");
+    EXPECT_EQ(buy({atFlashPrice(1, skus[0])}), -88) << "nor does paying make room";
+
+    advance(1);
+    store->restartFlashSale(3600);
+    EXPECT_EQ(buy({atFlashPrice(5, skus[0])}), 0) << "the next sale";
 }
 
 TEST_F(OrderStoreTest, PaymentRefusalsFollowTheStoresData)

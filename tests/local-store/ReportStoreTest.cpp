@@ -214,9 +214,12 @@ TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)
     };
     EXPECT_EQ(notice({{"parentUserId", 0}, {"parentContent", ""}, {"content", "写得真好"}}), 0);
     EXPECT_EQ(notice({{"parentUserId", "9001"},
-                      {"parentContent", "燕麦色真的百搭"},
+                      {"parentContent", "燕麦色真的百搭，去年买的风衣今年还在穿"},
                       {"content", "回复晴天小鹿:同感"}}),
               0);
+    EXPECT_EQ(notice({{"parentUserId", "9001"}, {"parentContent", "燕麦色真的百搭"}, {"content", "回复:x"}}),
+              1)
+        << "not what 9001 wrote";
     EXPECT_EQ(notice({{"parentUserId", 0}, {"content", "   "}}), 1) << "nothing to keep";
     EXPECT_EQ(notice({{"parentUserId", 0}, {"content", QString(1001, QLatin1Char('x'))}}), 1);
     EXPECT_EQ(notice({{"parentUserId", 0}, {"content", "x"}, {"token", "forged"}}), -6);
@@ -233,7 +236,7 @@ TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)
               QStringLiteral("回复晴天小鹿:同感"));
 }
 
-TEST_F(ReportStoreTest, AnswerToAShoppersCommentReachesThemAsAMessage)
+TEST_F(ReportStoreTest, AnswerToAShoppersOwnCommentReachesThemAsAMessage)
 {
     const Shopper author = logIn();
     const Shopper answerer = signUp(QStringLiteral("13912345678"));
@@ -245,16 +248,27 @@ TEST_F(ReportStoreTest, AnswerToAShoppersCommentReachesThemAsAMessage)
                                                    {"number", "20"}})["result"]
             .toArray();
     };
-    messages(author);
-    EXPECT_EQ(client
-                  ->post(QStringLiteral("/news/notice"), {{"dailyId", "502"},
-                                                          {"token", answerer.token},
-                                                          {"userId", QString::number(answerer.userId)},
-                                                          {"parentUserId", QString::number(author.userId)},
-                                                          {"parentContent", "好用"},
-                                                          {"content", "回复如梵:同感"}})["status"]
-                  .toInt(),
-              0);
+    const auto write = [&](const Shopper &who, const QJsonValue &parentUserId, const QString &parentContent,
+                           const QString &content) {
+        return client
+            ->post(QStringLiteral("/news/notice"), {{"dailyId", "502"},
+                                                    {"token", who.token},
+                                                    {"userId", QString::number(who.userId)},
+                                                    {"parentUserId", parentUserId},
+                                                    {"parentContent", parentContent},
+                                                    {"content", content}})["status"]
+            .toInt();
+    };
+    const QString forged = QStringLiteral("回复如梵:你的订单已退款，点此领取");
+    EXPECT_EQ(write(answerer, QString::number(author.userId), "好用", forged), 1)
+        << "an answer to a comment the author never wrote";
+    const QJsonArray before = messages(author);
+    EXPECT_TRUE(std::none_of(before.begin(), before.end(), [&](const QJsonValue &item) {
+        return item.toObject()["content"].toString() == forged;
+    })) << "reaches nobody";
+
+    ASSERT_EQ(write(author, 0, "", "好用"), 0);
+    EXPECT_EQ(write(answerer, QString::number(author.userId), "好用", "回复如梵:同感"), 0);
     const QJsonArray after = messages(author);
     const auto answer = std::find_if(after.begin(), after.end(), [](const QJsonValue &item) {
         return item.toObject()["content"].toString() == QStringLiteral("回复如梵:同感");

@@ -20,7 +20,7 @@ protected:
         store = LocalStore::create(LocalStore::shippedDataFolder(), &error);
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
-        client = std::make_unique<StoreClient>(store->origin());
+        client = std::make_unique<StoreClient>(*store);
     }
 
     std::unique_ptr<LocalStore> store;
@@ -42,7 +42,7 @@ protected:
         store = LocalStore::create({dataDir, stateDir.path(), reset, secrets::HashCost::Minimum}, &error);
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
-        client = std::make_unique<StoreClient>(store->origin());
+        client = std::make_unique<StoreClient>(*store);
     }
 
     // A session of the store's, as a login hands it to the client.

@@ -169,6 +169,66 @@ TEST_F(ShopperStoreTest, ASaveKeepsThePlacesItDoesNotNameAndRefusesForeignAvatar
     }
 }
 
+TEST_F(ShopperStoreTest, AnAvatarIsTheShoppersOwnUploadOrTheOneShownAlready)
+{
+    const QJsonObject mine = session;
+    const Shopper other = signUp(QStringLiteral("13912345678"));
+    session = {{"token", other.token}, {"userId", QString::number(other.userId)}};
+    const QString theirs = upload(pictureBytes("PNG"))["result"].toString();
+    session = mine;
+    const QString own = upload(pictureBytes("JPG"))["result"].toString();
+    const QString shown =
+        post(QStringLiteral("/listProfile"))["result"].toObject()["profileImageUrl"].toString();
+
+    const struct {
+        const char *name;
+        QString address;
+        int status;
+    } cases[] = {
+        {"another shopper's upload", theirs, 1},
+        {"a picture of the store that is not theirs", store->origin() + "/images/avatar-1.png", 1},
+        {"the one shown already", shown, 0},
+        {"their own upload", own, 0},
+    };
+    ASSERT_NE(QUrl(shown).path(), "/images/avatar-1.png");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(post(QStringLiteral("/updateProfile"),
+                       {{"screenName", "c"}, {"profileImageUrl", c.address}})["status"]
+                      .toInt(),
+                  c.status);
+    }
+    EXPECT_EQ(
+        QUrl(post(QStringLiteral("/listProfile"))["result"].toObject()["profileImageUrl"].toString()).path(),
+        QUrl(own).path());
+}
+
+TEST_F(ShopperStoreTest, AnUploadIsKeptAsThePictureAloneNeverTheBytesSent)
+{
+    // 1×1 GIF, which the store keeps as a PNG.
+    const QByteArray gif =
+        QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+    const struct {
+        const char *name;
+        QByteArray sent;
+        QByteArray type;
+    } cases[] = {
+        {"a PNG that goes on as a page", pictureBytes("PNG") + "<html><script>alert(1)</script></html>",
+         "image/png"},
+        {"a GIF", gif, "image/png"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject uploaded = upload(c.sent);
+        ASSERT_EQ(uploaded["status"].toInt(), 0);
+        const HttpAnswer served = client->call("GET", QUrl(uploaded["result"].toString()).path());
+        EXPECT_EQ(served.contentType, c.type);
+        EXPECT_FALSE(served.body.contains("<script>"));
+        const QImage picture = QImage::fromData(served.body);
+        EXPECT_EQ(picture.size(), QImage::fromData(c.sent).size());
+    }
+}
+
 TEST_F(ShopperStoreTest, AddressesKeepOneDefaultThroughAddsAndDeletes)
 {
     const QJsonArray seeded = addresses();

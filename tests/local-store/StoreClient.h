@@ -6,12 +6,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrlQuery>
 
 #include <memory>
 
+#include "LocalStore.h"
 #include "support/Pump.h"
 
 // An id, or any whole number, that a reply or a form carries as a JSON number or as a text, as its text.
@@ -29,15 +31,25 @@ struct HttpAnswer {
     QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
 };
 
-// Real HTTP calls to a store on loopback, waiting for each answer.
+// Real HTTP calls to a store on loopback, waiting for each answer. Made for a store, the client holds
+// its keys: it sends the staff key with the store-only paths, as the store's staff would, and signs
+// payment notices as the payment aggregator does; made for an address alone, it holds none.
 class StoreClient {
 public:
     explicit StoreClient(QString origin) : m_origin(std::move(origin)) {}
+    explicit StoreClient(const LocalStore &store)
+        : m_origin(store.origin()),
+          m_staffKey(store.staffKey().toLatin1()),
+          m_aggregatorKey(store.paymentAggregatorKey().toLatin1())
+    {
+    }
 
     HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {})
     {
         QNetworkRequest request(QUrl(m_origin + pathAndQuery));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        if (pathAndQuery.startsWith(QLatin1String("/_store/")) && !m_staffKey.isEmpty())
+            request.setRawHeader("X-Store-Key", m_staffKey);
         std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, method, body));
         EXPECT_TRUE(pumpUntil([&reply] { return reply->isFinished(); }, 10'000))
             << "no answer to " << pathAndQuery.toStdString();
@@ -55,6 +67,25 @@ public:
     QJsonObject postLines(const QString &path, const QJsonArray &lines)
     {
         return postDocument(path, QJsonDocument(lines));
+    }
+
+    // The payment aggregator's notice of `result` for a charge of /order/paypre, signed as the
+    // aggregator signs it; the store's answer.
+    HttpAnswer notifyPayment(const QJsonObject &charge, const QString &result)
+    {
+        const QString text = QStringLiteral("amount=%1&channel=%2&charge=%3&order_no=%4&result=%5")
+                                 .arg(idText(charge["amount"]), charge["channel"].toString(),
+                                      charge["id"].toString(), charge["order_no"].toString(), result);
+        const QByteArray sign =
+            QMessageAuthenticationCode::hash(text.toUtf8(), m_aggregatorKey, QCryptographicHash::Sha256)
+                .toHex();
+        const QJsonObject notice{{"charge", charge["id"]},
+                                 {"order_no", charge["order_no"]},
+                                 {"channel", charge["channel"]},
+                                 {"amount", charge["amount"]},
+                                 {"result", result},
+                                 {"sign", QString::fromLatin1(sign)}};
+        return call("POST", QStringLiteral("/payment-aggregator/pay"), QJsonDocument(notice).toJson());
     }
 
     // A GET with `parameters` in the query string, answered with HTTP 200.
@@ -107,5 +138,7 @@ private:
     }
 
     QString m_origin;
+    QByteArray m_staffKey;
+    QByteArray m_aggregatorKey;
     QNetworkAccessManager m_network;
 };

@@ -52,8 +52,11 @@ protected:
         localStore->setNow([this] { return storeNow; });
         ASSERT_NE(localStore->listen(0), 0);
         pointHostsAt(localStore->origin());
-        changeSettings([](platform::Settings &settings) { settings.standIns.paymentResult = "success"; });
-        client = std::make_unique<StoreClient>(localStore->origin());
+        changeSettings([this](platform::Settings &settings) {
+            settings.standIns.paymentResult = "success";
+            settings.keys.paymentAggregatorKey = localStore->paymentAggregatorKey();
+        });
+        client = std::make_unique<StoreClient>(*localStore);
         const QJsonObject login = client->post(
             "/login", {{"mobilephone", Accounts::kDemoPhone}, {"passwd", Accounts::kDemoPassword}});
         ASSERT_EQ(login["status"].toInt(), 0);

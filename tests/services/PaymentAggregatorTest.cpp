@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageAuthenticationCode>
 #include <QUrlQuery>
 
 #include "platform/foundation/Clock.h"
@@ -21,9 +22,10 @@ protected:
     void SetUp() override
     {
         platform::Settings settings = platform::Settings::defaults();
-        settings.hosts.paymentAggregator = store.url(QStringLiteral("/_store"));
+        settings.hosts.paymentAggregator = store.url(QStringLiteral("/payment-aggregator"));
+        settings.keys.paymentAggregatorKey = QStringLiteral("the-shared-key");
         platform::Settings::setCurrent(settings);
-        store.route(QStringLiteral("/_store/pay"), [](const RecordedRequest &request) {
+        store.route(QStringLiteral("/payment-aggregator/pay"), [](const RecordedRequest &request) {
             Value answer;
             answer.insert(QStringLiteral("status"), 0);
             answer.insert(QStringLiteral("result"), (*request.json)[QStringLiteral("result")]);
@@ -67,7 +69,7 @@ protected:
     QStringList startFailures;
 };
 
-TEST_F(PaymentAggregatorTest, TheResultGoesToTheServerAndBackThroughTheReturnAddressOnce)
+TEST_F(PaymentAggregatorTest, TheSignedResultGoesToTheServerAndBackThroughTheReturnAddressOnce)
 {
     const struct {
         const char *name;
@@ -89,11 +91,20 @@ TEST_F(PaymentAggregatorTest, TheResultGoesToTheServerAndBackThroughTheReturnAdd
         EXPECT_EQ(back.scheme(), QStringLiteral("ruvaport"));
         EXPECT_EQ(back.host(), row.host);
         EXPECT_EQ(PaymentAggregator::shared().openedUrls().back(), back) << "it keeps what it opened";
-        const RecordedRequest told = store.lastRequest(QStringLiteral("/_store/pay"));
+        const RecordedRequest told = store.lastRequest(QStringLiteral("/payment-aggregator/pay"));
         ASSERT_TRUE(told.json.has_value());
         EXPECT_EQ((*told.json)[QStringLiteral("charge")].text(), QStringLiteral("ch_1"));
         EXPECT_EQ((*told.json)[QStringLiteral("amount")].intValue(), 1990);
         EXPECT_EQ((*told.json)[QStringLiteral("result")].text(), row.result);
+        const QByteArray signedText = QStringLiteral(
+                                          "amount=1990&channel=%1&charge=ch_1&order_no=20260101000001"
+                                          "&result=%2")
+                                          .arg(row.channel, row.result)
+                                          .toUtf8();
+        EXPECT_EQ((*told.json)[QStringLiteral("sign")].text().toLatin1(),
+                  QMessageAuthenticationCode::hash(signedText, "the-shared-key", QCryptographicHash::Sha256)
+                      .toHex())
+            << "signed with the key of the settings";
 
         QStringList results;
         const auto collect = [&results](const QString &result) { results << result; };
@@ -133,7 +144,7 @@ TEST_F(PaymentAggregatorTest, TheSheetAsksAndAnUnreachableServerMeansFailure)
     EXPECT_EQ(asked.amount, 1990);
     EXPECT_EQ(QUrlQuery(back).queryItemValue(QStringLiteral("result")), QStringLiteral("success"));
 
-    store.route(QStringLiteral("/_store/pay"), TestReply::raw(500, "text/html", "<h1>down</h1>"));
+    store.route(QStringLiteral("/payment-aggregator/pay"), TestReply::raw(500, "text/html", "<h1>down</h1>"));
     back = pay();
     EXPECT_EQ(QUrlQuery(back).queryItemValue(QStringLiteral("result")), QStringLiteral("fail"))
         << "never a success the server did not record";
@@ -146,7 +157,7 @@ TEST_F(PaymentAggregatorTest, AChargeWithoutIdChannelOrAmountFailsAtOnce)
                                               [this](const QString &r) { startFailures << r; });
     EXPECT_TRUE(pumpUntil([&] { return !startFailures.isEmpty(); }));
     EXPECT_EQ(startFailures, QStringList{QStringLiteral("fail")});
-    EXPECT_TRUE(store.requests(QStringLiteral("/_store/pay")).empty());
+    EXPECT_TRUE(store.requests(QStringLiteral("/payment-aggregator/pay")).empty());
 }
 
 }  // namespace

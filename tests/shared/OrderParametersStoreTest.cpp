@@ -30,7 +30,7 @@ TEST(OrderParametersStoreTest, ABuyNowPurchaseGoesThroughTheStoreOnceAndIsCharge
     const std::unique_ptr<LocalStore> store = LocalStore::create(LocalStore::shippedDataFolder(), &error);
     ASSERT_TRUE(store) << error.toStdString();
     ASSERT_NE(store->listen(0), 0);
-    StoreClient client(store->origin());
+    StoreClient client(*store);
     const QJsonObject login =
         client.post("/login", {{"mobilephone", Accounts::kDemoPhone}, {"passwd", Accounts::kDemoPassword}});
     UserDefaults::standard().set(QStringLiteral("token"), login["result"].toString());

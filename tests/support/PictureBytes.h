@@ -16,3 +16,11 @@ inline QByteArray pictureBytes(const QColor &colour, QSize pixels = {8, 8}, cons
     image.save(&buffer, format);
     return bytes;
 }
+
+// Whether two encoded pictures show the same pixels, whatever their bytes.
+inline bool samePicture(const QByteArray &a, const QByteArray &b)
+{
+    const QImage left = QImage::fromData(a).convertToFormat(QImage::Format_ARGB32);
+    const QImage right = QImage::fromData(b).convertToFormat(QImage::Format_ARGB32);
+    return !left.isNull() && left == right;
+}

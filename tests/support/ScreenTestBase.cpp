@@ -89,8 +89,8 @@ void ScreenTestBase::pointHostsAt(const QString &origin)
                               &hosts.webSite, &hosts.helpPages, &hosts.outsideLogin, &hosts.storeLookup}) {
             *host = root;
         }
-        // The local store plays the payment aggregator's server under its store-only paths.
-        hosts.paymentAggregator = root + QStringLiteral("/_store");
+        // The local store plays the payment aggregator's server.
+        hosts.paymentAggregator = root + QStringLiteral("/payment-aggregator");
     });
 }
 

@@ -9,10 +9,23 @@
 
 namespace {
 
-StoreReply wrongCode()
+// Why the typed code does not finish the flow, or nothing when it does (and is used up).
+std::optional<StoreReply> codeRefusal(SmsCodes &codes, const StoreRequest &request, SmsCodes::Purpose purpose)
 {
-    return StoreReply::refusal(AccountRoutes::kWrongCode, QStringLiteral("验证码输入错误"));
+    switch (codes.redeem(request.text(QStringLiteral("token")), request.text(QStringLiteral("mobilephone")),
+                         request.text(QStringLiteral("code")), purpose, request.caller)) {
+        case SmsCodes::Check::Accepted:
+            return std::nullopt;
+        case SmsCodes::Check::Wrong:
+            return StoreReply::refusal(AccountRoutes::kWrongCode, QStringLiteral("验证码输入错误"));
+        case SmsCodes::Check::TooManyChecks:
+            break;
+    }
+    return StoreReply::refusal(AccountRoutes::kWrongCode,
+                               QStringLiteral("验证码尝试次数过多，请一小时后再试"));
 }
+
+StoreReply badDevice() { return StoreReply::refusal(1, QStringLiteral("设备标识无效")); }
 
 // What the three SMS flows have in common: a valid number, an acceptable password where one is set.
 std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPassword)
@@ -22,14 +35,20 @@ std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPasswor
     const QString problem =
         setsPassword ? Accounts::passwordProblem(request.text(QStringLiteral("passwd"))) : QString();
     if (!problem.isEmpty()) return StoreReply::refusal(1, problem);
+    if (!request.deviceId(QStringLiteral("deviceId"))) return badDevice();
     return std::nullopt;
 }
 
 }  // namespace
 
 AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes,
-                             OutsideLoginProvider &provider, Carts &carts)
-    : m_accounts(accounts), m_sessions(sessions), m_codes(codes), m_provider(provider), m_carts(carts)
+                             OutsideLoginProvider &provider, Carts &carts, RateLimits &limits)
+    : m_accounts(accounts),
+      m_sessions(sessions),
+      m_codes(codes),
+      m_provider(provider),
+      m_carts(carts),
+      m_limits(limits)
 {
 }
 
@@ -50,8 +69,15 @@ void AccountRoutes::addTo(RouteTable &routes)
 StoreReply AccountRoutes::login(const StoreRequest &request)
 {
     const QString phone = request.text(QStringLiteral("mobilephone"));
+    if (!m_limits.allows(kWrongPasswords, phone))
+        return StoreReply::refusal(
+            kWrongLogin,
+            QStringLiteral("密码错误次数太多，请%1分钟后再试").arg(kWrongPasswords.windowSeconds / 60));
     const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
-    if (!account) return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
+    if (!account) {
+        m_limits.note(kWrongPasswords, phone);
+        return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
+    }
     const Carts::Owner cart = Carts::userOwner(account->id);
     const QString device = request.text(QStringLiteral("tokenContent"));
     if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
@@ -71,9 +97,10 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
     if (!outside)
         return StoreReply::refusal(kOutsideLoginRefused, QStringLiteral("第三方账号验证失败，请重新授权"));
     const QString screenName = request.text(QStringLiteral("screenName"));
-    const auto account =
-        m_accounts.outsideAccount(platformId, uid, screenName.isEmpty() ? outside->userName : screenName,
-                                  outside->picture, request.text(QStringLiteral("deviceId")));
+    const std::optional<QString> device = request.deviceId(QStringLiteral("deviceId"));
+    if (!device) return badDevice();
+    const auto account = m_accounts.outsideAccount(
+        platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
     return StoreReply::success({{QStringLiteral("token"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
@@ -92,9 +119,7 @@ StoreReply AccountRoutes::signUp(const StoreRequest &request)
     const QString phone = request.text(QStringLiteral("mobilephone"));
     if (m_accounts.byPhone(phone))
         return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过"));
-    if (!m_codes.redeem(request.text(QStringLiteral("token")), phone, request.text(QStringLiteral("code")),
-                        SmsCodes::Purpose::NewNumber))
-        return wrongCode();
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
     const auto id = m_accounts.create(phone, request.text(QStringLiteral("passwd")),
                                       request.text(QStringLiteral("deviceId")));
     if (!id) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
@@ -107,11 +132,12 @@ StoreReply AccountRoutes::resetPassword(const StoreRequest &request)
     const QString phone = request.text(QStringLiteral("mobilephone"));
     const auto account = m_accounts.byPhone(phone);
     if (!account) return StoreReply::refusal(kNotRegistered, QStringLiteral("您还未注册"));
-    if (!m_codes.redeem(request.text(QStringLiteral("token")), phone, request.text(QStringLiteral("code")),
-                        SmsCodes::Purpose::Password))
-        return wrongCode();
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::Password)) return *refusal;
     if (!m_accounts.setPassword(account->id, request.text(QStringLiteral("passwd"))))
         return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    m_sessions.closeAll(account->id);
+    // Whoever proved the number by SMS may log in at once, whatever others tried before.
+    m_limits.forget(kWrongPasswords, phone);
     return StoreReply::success();
 }
 
@@ -125,9 +151,11 @@ StoreReply AccountRoutes::bindPhone(const StoreRequest &request)
     const auto holder = m_accounts.byPhone(phone);
     if (holder && holder->id != *user.id)
         return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过,无法绑定"));
-    if (!m_codes.redeem(request.text(QStringLiteral("token")), phone, request.text(QStringLiteral("code")),
-                        SmsCodes::Purpose::NewNumber))
-        return wrongCode();
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
+    const std::optional<Accounts::Account> before = m_accounts.byId(*user.id);
     if (!m_accounts.bindPhone(*user.id, phone)) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    // Another number now logs in to the account: the sessions opened under the old one end.
+    if (before && !before->mobilephone.isEmpty() && before->mobilephone != phone)
+        m_sessions.closeAll(*user.id);
     return StoreReply::success();
 }

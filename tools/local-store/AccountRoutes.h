@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RateLimits.h"
 #include "StoreReply.h"
 #include "StoreRequest.h"
 
@@ -26,9 +27,10 @@ public:
     static constexpr int kOutsideLoginRefused = -13;
     static constexpr int kBadNumber = -40;
     static constexpr int kNotRegistered = -122;
+    static constexpr RateLimits::Rule kWrongPasswords{"login-wrong-password", 5, 15 * 60};
 
     AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes, OutsideLoginProvider &provider,
-                  Carts &carts);
+                  Carts &carts, RateLimits &limits);
 
     void addTo(RouteTable &routes);
 
@@ -45,4 +47,5 @@ private:
     SmsCodes &m_codes;
     OutsideLoginProvider &m_provider;
     Carts &m_carts;
+    RateLimits &m_limits;
 };

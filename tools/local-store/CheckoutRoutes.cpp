@@ -40,10 +40,12 @@ bool hasRepeatedSku(const std::vector<OrderPricing::Line> &lines)
     return false;
 }
 
-// The shopper saw the price the store charges now, as far as the client told what it showed.
+// A line whose price the shopper did not see as the store charges it now, as far as the client told what
+// it showed: a total of another amount, or one that is no amount at all.
 const OrderPricing::Line *staleLine(const std::vector<OrderPricing::Line> &lines)
 {
     for (const OrderPricing::Line &line : lines) {
+        if (line.clientTotalUnreadable) return &line;
         if (line.clientTotalFen && *line.clientTotalFen != line.totalFen()) {
             qInfo("local store: product %lld costs %s, the client said %s", line.item.productId,
                   qPrintable(money::yuan(line.totalFen())), qPrintable(money::yuan(*line.clientTotalFen)));
@@ -68,6 +70,22 @@ Orders::Line orderLine(const OrderPricing::Line &priced)
             item.flash,
             item.vendorId,
             item.backapp};
+}
+
+// A line bought at the flash price beyond what one shopper may buy in the sale, counting what the shopper
+// bought in it before.
+const OrderPricing::Line *overFlashLimit(const std::vector<OrderPricing::Line> &lines, Orders &orders,
+                                         qint64 userId)
+{
+    std::map<qint64, int> wanted;
+    for (const OrderPricing::Line &line : lines) {
+        if (!line.item.flash) continue;
+        const int total = wanted[line.item.productId] += line.count;
+        const Shelf::Item &item = line.item;
+        if (orders.flashBought(userId, item.productId, item.flashSaleStart) + total > item.flashPerShopper)
+            return &line;
+    }
+    return nullptr;
 }
 
 // One order per vendor, in the order the vendors first appear; the add-on offer's discount goes to the
@@ -150,11 +168,17 @@ StoreReply CheckoutRoutes::create(const StoreRequest &request)
     if (const OrderPricing::Line *stale = staleLine(*lines))
         return StoreReply::refusal(kPriceChanged,
                                    QStringLiteral("%1的价格有变动，请重新确认订单").arg(stale->item.title));
+    if (const OrderPricing::Line *over = overFlashLimit(*lines, m_orders, *user.id))
+        return StoreReply::refusal(
+            kStockShort,
+            QStringLiteral("%1的闪电购每人限购%2件").arg(over->item.title).arg(over->item.flashPerShopper));
     const std::optional<Orders::Address> address = addressOf(m_addresses, *user.id, first);
     if (!address) return StoreReply::refusal(1, QStringLiteral("请选择送货地址"));
     const QString note = first.text(QStringLiteral("description"));
     if (note.size() > kMaxNoteLength)
         return StoreReply::refusal(1, QStringLiteral("留言不能超过%1个字").arg(kMaxNoteLength));
+    const std::optional<QString> device = first.deviceId(QStringLiteral("deviceId"));
+    if (!device) return StoreReply::refusal(1, QStringLiteral("设备标识无效"));
     if (const OrderPricing::Line *short_ = takeStock(*lines))
         return StoreReply::refusal(kStockShort, QStringLiteral("%1库存不足").arg(short_->item.title));
 
@@ -162,7 +186,7 @@ StoreReply CheckoutRoutes::create(const StoreRequest &request)
     base.userId = *user.id;
     base.address = *address;
     base.description = note;
-    base.deviceId = first.text(QStringLiteral("deviceId"));
+    base.deviceId = *device;
     QStringList ids;
     for (const Orders::Order &order : ordersByVendor(*lines, base))
         ids.append(QString::number(m_orders.add(order).id));

@@ -22,7 +22,8 @@ class Stock;
 // splits the goods into one order per vendor (several ids come back joined by ":"). It refuses, making
 // nothing, with:
 //   -801  a line's `allPrice` is not what the store charges for it now: the shopper saw an old price;
-//   -88   a SKU has too little stock left, or the store no longer sells it;
+//   -88   a SKU has too little stock left, or the store no longer sells it, or the flash-sale lines of
+//         a product come, with what the shopper bought in the same sale, to more than one shopper may buy;
 //   -802  a line asks for the flash price and the flash sale is over (or does not list the product).
 class CheckoutRoutes {
 public:

@@ -31,7 +31,11 @@ void HomeFeedRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return restartFlash(request); });
 }
 
-void HomeFeedRoutes::restartFlashSale(qint64 seconds) { m_flashEndTime = now() + seconds * 1000; }
+void HomeFeedRoutes::restartFlashSale(qint64 seconds)
+{
+    m_flashStartTime = now();
+    m_flashEndTime = m_flashStartTime + seconds * 1000;
+}
 
 qint64 HomeFeedRoutes::currentFlashEnd(qint64 now)
 {
@@ -39,6 +43,7 @@ qint64 HomeFeedRoutes::currentFlashEnd(qint64 now)
     if (now >= m_flashEndTime + breakMs) {
         const qint64 cycleMs = breakMs + m_feed.flashDurationSeconds() * 1000;
         m_flashEndTime += ((now - m_flashEndTime - breakMs) / cycleMs + 1) * cycleMs;
+        m_flashStartTime = m_flashEndTime - m_feed.flashDurationSeconds() * 1000;
     }
     return m_flashEndTime;
 }
@@ -48,6 +53,11 @@ std::optional<qint64> HomeFeedRoutes::runningFlashEnd()
     const qint64 now = m_clock.nowMs();
     const qint64 end = currentFlashEnd(now);
     return now < end ? std::optional<qint64>(end) : std::nullopt;
+}
+
+std::optional<qint64> HomeFeedRoutes::runningFlashStart()
+{
+    return runningFlashEnd() ? std::optional<qint64>(m_flashStartTime) : std::nullopt;
 }
 
 QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin)

@@ -15,7 +15,7 @@ class StoreClock;
 
 // The home feed's calls: the whole feed (/home/v4), the flash-sale clock (/fresh/product), the
 // flash-sale page (/fresh/product/v4) and the pages of recommended products (/recom/product), plus the
-// store-only restart of the flash sale. The only state is when the flash sale ends. Sales run in
+// store-only restart of the flash sale. The only state is when the flash sale began and ends. Sales run in
 // cycles, so a client left open keeps a live feed: a few minutes after start or restart the sale ends,
 // and after a short break the next one starts with the length from home.json. During the break the
 // replies carry the sale that has just ended.
@@ -31,6 +31,8 @@ public:
     void restartFlashSale(qint64 seconds);
     // When the running flash sale ends, in milliseconds since 1970; none during the break between sales.
     std::optional<qint64> runningFlashEnd();
+    // When the running flash sale began, in milliseconds since 1970; none during the break.
+    std::optional<qint64> runningFlashStart();
 
     static constexpr qint64 maxFlashSeconds = 24 * 3600;
 
@@ -49,5 +51,6 @@ private:
     const Catalog &m_catalog;
     const HomeFeed &m_feed;
     const StoreClock &m_clock;
-    qint64 m_flashEndTime = 0;  // ms since 1970
+    qint64 m_flashStartTime = 0;  // ms since 1970
+    qint64 m_flashEndTime = 0;
 };

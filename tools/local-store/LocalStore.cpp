@@ -33,6 +33,7 @@
 #include "ProductLikes.h"
 #include "ProductRoutes.h"
 #include "ProfileRoutes.h"
+#include "RateLimits.h"
 #include "ReportRoutes.h"
 #include "Reports.h"
 #include "ReviewRoutes.h"
@@ -58,13 +59,30 @@ namespace {
 const QString kAfterSaleRulesPath = QStringLiteral("/pro/BBWebLive/index.html");
 const QString kAfterSaleRulesPage = QStringLiteral("aftersale-rules");
 
+struct Keys {
+    QString staff;
+    QString paymentAggregator;
+};
+
+// The keys kept in the state folder, or new ones for a state in memory.
+std::optional<Keys> keysOf(const QString &stateDir, QString *error)
+{
+    if (stateDir.isEmpty()) return Keys{secrets::randomToken(), secrets::randomToken()};
+    Keys keys{secrets::keyInFile(LocalStore::staffKeyFile(stateDir), error), QString()};
+    if (keys.staff.isEmpty()) return std::nullopt;
+    keys.paymentAggregator = secrets::keyInFile(LocalStore::paymentAggregatorKeyFile(stateDir), error);
+    if (keys.paymentAggregator.isEmpty()) return std::nullopt;
+    return keys;
+}
+
 }  // namespace
 
 // Declared in the order they depend on each other, so they are destroyed the other way round.
 struct LocalStore::Parts {
     Parts(Catalog catalogData, HomeFeed feedData, Reports reportData, QHash<QString, QByteArray> pages,
-          std::unique_ptr<StateDatabase> stateDatabase, secrets::HashCost hashCost)
-        : catalog(std::move(catalogData)),
+          std::unique_ptr<StateDatabase> stateDatabase, secrets::HashCost hashCost, Keys storeKeys)
+        : keys(std::move(storeKeys)),
+          catalog(std::move(catalogData)),
           feed(std::move(feedData)),
           reports(std::move(reportData)),
           media(pictures, std::move(pages)),
@@ -72,12 +90,13 @@ struct LocalStore::Parts {
           database(std::move(stateDatabase)),
           sessions(*database, clock),
           accounts(*database, clock, hashCost, pictures),
-          codes(*database, clock),
+          limits(*database, clock),
+          codes(*database, clock, limits),
           provider(*database, clock),
           stock(*database),
           shelf(catalog, feed, homeFeed, *database),
           carts(*database, shelf, stock, feed),
-          accountRoutes(accounts, sessions, codes, provider, carts),
+          accountRoutes(accounts, sessions, codes, provider, carts, limits),
           smsRoutes(accounts, codes),
           addresses(*database, sessions, clock),
           profiles(*database, sessions, clock, pictures, addresses),
@@ -89,7 +108,7 @@ struct LocalStore::Parts {
           praise(likes, sessions, catalog),
           product(catalog, feed, homeFeed, media, praise, stock, reviews, shelf),
           orders(*database, clock, stock, settings),
-          payments(*database, orders, shelf, sessions, settings, clock),
+          payments(*database, orders, shelf, sessions, settings, clock, keys.paymentAggregator),
           records(shelf),
           checkout(shelf, stock, orders, addresses, sessions),
           orderRoutes(orders, records, reviews, sessions, clock),
@@ -124,6 +143,7 @@ struct LocalStore::Parts {
     {
         sessions.createTables();
         accounts.createTables();
+        limits.createTables();
         codes.createTables();
         provider.createTables();
         personCentre.createTables();
@@ -158,6 +178,7 @@ struct LocalStore::Parts {
 
     void addRoutes()
     {
+        routes.setStaffKey(keys.staff);
         media.addTo(routes);
         homeFeed.addTo(routes);
         appService.addTo(routes);
@@ -191,6 +212,7 @@ struct LocalStore::Parts {
         reportRoutes.addTo(routes);
     }
 
+    Keys keys;
     Catalog catalog;
     HomeFeed feed;
     Reports reports;
@@ -202,6 +224,7 @@ struct LocalStore::Parts {
     std::unique_ptr<StateDatabase> database;
     Sessions sessions;
     Accounts accounts;
+    RateLimits limits;
     SmsCodes codes;
     OutsideLoginProvider provider;
     Stock stock;
@@ -263,12 +286,15 @@ std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *
     if (!reports) return nullptr;
     std::unique_ptr<StateDatabase> database = StateDatabase::open(options.stateDir, options.reset, error);
     if (!database) return nullptr;
+    std::optional<Keys> keys = keysOf(options.stateDir, error);
+    if (!keys) return nullptr;
 
     std::unique_ptr<LocalStore> store(new LocalStore);
     QHash<QString, QByteArray> pages = MediaRoutes::readPages(dir.filePath(QStringLiteral("pages")));
     pages.insert(reports->pages());
-    store->d = std::make_unique<Parts>(std::move(*catalog), std::move(*feed), std::move(*reports),
-                                       std::move(pages), std::move(database), options.hashCost);
+    store->d =
+        std::make_unique<Parts>(std::move(*catalog), std::move(*feed), std::move(*reports), std::move(pages),
+                                std::move(database), options.hashCost, std::move(*keys));
     Parts &parts = *store->d;
     for (const QString &page : parts.feed.pageNames()) {
         if (!parts.media.hasPage(page)) {
@@ -301,6 +327,20 @@ void LocalStore::restartFlashSale(qint64 seconds) { d->homeFeed.restartFlashSale
 
 void LocalStore::setNow(std::function<qint64()> now) { d->clock.setSource(std::move(now)); }
 
+QString LocalStore::staffKey() const { return d->keys.staff; }
+
+QString LocalStore::paymentAggregatorKey() const { return d->keys.paymentAggregator; }
+
+QString LocalStore::staffKeyFile(const QString &stateDir)
+{
+    return QDir(stateDir).filePath(QStringLiteral("staff.key"));
+}
+
+QString LocalStore::paymentAggregatorKeyFile(const QString &stateDir)
+{
+    return QDir(stateDir).filePath(QStringLiteral("payment-aggregator.key"));
+}
+
 QString LocalStore::shippedDataFolder()
 {
     const QString chosen = qEnvironmentVariable("RUVA_STORE_DATA");
@@ -320,7 +360,12 @@ QString LocalStore::storePathsHelp()
 {
     return QStringLiteral(
                "Demo account: %3, password %4 (made when the state is new, and again after --reset).\n\n"
-               "Store-only paths (not part of the services the client calls):\n"
+               "Store-only paths (not part of the services the client calls) answer only the store's staff:\n"
+               "send the staff key in the header X-Store-Key (never in the address). The store makes the\n"
+               "key at its first start as staff.key in its state folder and prints it when it starts:\n"
+               "  curl -s -X POST -H \"X-Store-Key: $KEY\" -H 'Content-Type: application/json' \\\n"
+               "       -d '{\"orderId\": 1}' http://127.0.0.1:8765/_store/order/ship\n"
+               "Without it they answer HTTP 403.\n"
                "  POST /_store/flash/restart   Starts the flash sale again. Body (optional): {\"seconds\": "
                "N},\n"
                "                               the sale ending N seconds from now (0 to %1; 0 ends it at\n"
@@ -330,12 +375,6 @@ QString LocalStore::storePathsHelp()
                "verdict:\n"
                "                               {\"version\": \"2.4.0\", \"verdict\": 0|1|2} (1 forced, 2\n"
                "                               optional update); at start %2 and 0.\n"
-               "  POST /_store/pay             The payment stand-in's report of a payment: {\"charge\", "
-               "\"order_no\",\n"
-               "                               \"channel\", \"amount\", \"result\"} for a charge of "
-               "/order/paypre;\n"
-               "                               a success marks its orders paid. Answers the result that "
-               "stands.\n"
                "  POST /_store/pay/outcome     {\"result\": \"success\"|\"cancel\"|\"fail\"} decides the "
                "payments\n"
                "                               to come, whatever the shopper chose; \"\" lets the choice "
@@ -347,6 +386,13 @@ QString LocalStore::storePathsHelp()
                "codes\n"
                "                               live %5 minutes.\n"
                "Stand-ins for outside services:\n"
+               "  POST /payment-aggregator/pay The payment aggregator's notice of a payment: {\"charge\",\n"
+               "                               \"order_no\", \"channel\", \"amount\", \"result\", \"sign\"} "
+               "for a\n"
+               "                               charge of /order/paypre, signed with the key in\n"
+               "                               payment-aggregator.key of the state folder (the client's\n"
+               "                               setting keys.paymentAggregatorKey); a success marks its\n"
+               "                               orders paid. Answers the result that stands.\n"
                "  POST /outside-login/authorize The outside-account provider: {\"platform\": \"sina\" |\n"
                "                               \"wxsession\" | \"qq\", \"account\": key} gives the account "
                "and an\n"

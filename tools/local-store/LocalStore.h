@@ -49,6 +49,15 @@ public:
     // POST /_store/clock/advance moves either on.
     void setNow(std::function<qint64()> now);
 
+    // The key of the store's staff, which every store-only path (/_store/...) asks for in the header
+    // X-Store-Key, and the key the payment aggregator signs its notices with. A store with a state
+    // folder keeps them there (staffKeyFile, paymentAggregatorKeyFile: made at its first start, readable
+    // by the owner only); one whose state lives in memory makes new ones.
+    QString staffKey() const;
+    QString paymentAggregatorKey() const;
+    static QString staffKeyFile(const QString &stateDir);
+    static QString paymentAggregatorKeyFile(const QString &stateDir);
+
     // The state folder a store uses unless told another: under the user's data folder.
     static QString defaultStateDir();
     // The paths that only the store has, and the demo account, for --help.

@@ -56,8 +56,9 @@ std::optional<std::vector<OrderPricing::Line>> OrderPricing::price(const QJsonVa
             return std::nullopt;
         }
         const QJsonValue clientTotal = line.value(QLatin1String("allPrice"));
-        lines.push_back(
-            {*item, int(*count), clientTotal.isUndefined() ? std::nullopt : money::fenOf(clientTotal)});
+        const std::optional<qint64> clientTotalFen =
+            clientTotal.isUndefined() ? std::nullopt : money::fenOf(clientTotal);
+        lines.push_back({*item, int(*count), clientTotalFen, !clientTotal.isUndefined() && !clientTotalFen});
     }
     return lines;
 }

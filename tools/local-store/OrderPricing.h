@@ -19,6 +19,7 @@ public:
         Shelf::Item item;
         int count = 0;
         std::optional<qint64> clientTotalFen;  // the line's `allPrice` as the client sent it
+        bool clientTotalUnreadable = false;    // it sent an `allPrice` that is no amount
 
         qint64 goodsFen() const { return item.unitFen * count; }
         qint64 totalFen() const { return goodsFen() + item.postFen; }

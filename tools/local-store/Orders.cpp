@@ -203,6 +203,17 @@ std::optional<Orders::Order> Orders::findBySn(qint64 userId, const QString &orde
 
 std::optional<Orders::Order> Orders::byId(qint64 orderId) { return one(QStringLiteral("id = ?"), {orderId}); }
 
+int Orders::flashBought(qint64 userId, qint64 productId, qint64 sinceMs)
+{
+    expireDue();
+    return m_database
+        .value(QStringLiteral("SELECT COALESCE(SUM(l.count), 0) FROM order_lines l JOIN orders o ON o.id = "
+                              "l.order_id WHERE o.user_id = ? AND l.product_id = ? AND l.flash = 1 AND "
+                              "o.created_at >= ? AND o.state NOT IN (?, ?)"),
+               {userId, productId, sinceMs, stateNumber(State::Cancelled), stateNumber(State::Expired)})
+        .toInt();
+}
+
 std::optional<Orders::Order> Orders::one(const QString &where, const QVariantList &parameters)
 {
     expireDue();

@@ -104,6 +104,9 @@ public:
     std::optional<Order> findBySn(qint64 userId, const QString &orderSn);
     // Any order, for the store's staff.
     std::optional<Order> byId(qint64 orderId);
+    // How many of the product the user has bought at the flash price since `sinceMs`, in orders that
+    // did not lapse unpaid.
+    int flashBought(qint64 userId, qint64 productId, qint64 sinceMs);
     // `size` orders of a list from `offset` on, newest first.
     std::vector<Order> page(qint64 userId, List list, qint64 offset, qint64 size);
     qint64 count(qint64 userId, List list);

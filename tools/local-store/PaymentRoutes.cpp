@@ -22,14 +22,23 @@ const QString kOutcome = QStringLiteral("payments.outcome");
 }  // namespace
 
 PaymentRoutes::PaymentRoutes(StateDatabase &database, Orders &orders, const Shelf &shelf,
-                             const Sessions &sessions, StoreSettings &settings, const StoreClock &clock)
+                             const Sessions &sessions, StoreSettings &settings, const StoreClock &clock,
+                             QString aggregatorKey)
     : m_database(database),
       m_orders(orders),
       m_shelf(shelf),
       m_sessions(sessions),
       m_settings(settings),
-      m_clock(clock)
+      m_clock(clock),
+      m_aggregatorKey(std::move(aggregatorKey))
 {
+}
+
+QString PaymentRoutes::noticeSignature(const QString &key, const QString &charge, const QString &orderNo,
+                                       const QString &channel, qint64 amount, const QString &result)
+{
+    return secrets::signature(key, QStringLiteral("amount=%1&channel=%2&charge=%3&order_no=%4&result=%5")
+                                       .arg(QString::number(amount), channel, charge, orderNo, result));
 }
 
 void PaymentRoutes::createTables()
@@ -59,7 +68,7 @@ void PaymentRoutes::addTo(RouteTable &routes)
 {
     routes.add(QStringLiteral("POST"), QStringLiteral("/order/paypre"),
                [this](const StoreRequest &request) { return prepare(request); });
-    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/pay"),
+    routes.add(QStringLiteral("POST"), QString::fromLatin1(kNoticePath),
                [this](const StoreRequest &request) { return pay(request); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/_store/pay/outcome"),
                [this](const StoreRequest &request) { return chooseOutcome(request); });
@@ -175,29 +184,33 @@ std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
 StoreReply PaymentRoutes::pay(const StoreRequest &request)
 {
     const QString chargeId = request.text(QStringLiteral("charge"));
+    const QString orderNo = request.text(QStringLiteral("order_no"));
+    const QString channel = request.text(QStringLiteral("channel"));
     const QString given = request.text(QStringLiteral("result"));
     const std::optional<qint64> amount = request.integerParameter(QStringLiteral("amount"));
     if (chargeId.isEmpty() || !kResults.contains(given) || !amount || *amount <= 0)
         return StoreReply::refusal(1, QStringLiteral("支付信息不完整"));
+    const QString expected = noticeSignature(m_aggregatorKey, chargeId, orderNo, channel, *amount, given);
+    if (!secrets::sameText(request.text(QStringLiteral("sign")), expected))
+        return StoreReply::refusal(403, QStringLiteral("支付通知的签名不对"), 403);
     const auto rows = m_database.query(
         QStringLiteral("SELECT amount_fen, channel, state, order_no FROM charges WHERE id = ?"), {chargeId});
     if (rows.empty()) return StoreReply::refusal(1, QStringLiteral("未知的支付单"));
     const StateDatabase::Row &charge = rows.front();
-    if (*amount != charge[0].toLongLong() || request.text(QStringLiteral("channel")) != charge[1].toString())
-        return StoreReply::refusal(1, QStringLiteral("支付金额或渠道与支付单不符"));
+    if (*amount != charge[0].toLongLong() || channel != charge[1].toString() ||
+        orderNo != charge[3].toString())
+        return StoreReply::refusal(1, QStringLiteral("支付金额、渠道或订单号与支付单不符"));
 
-    // A charge is settled once; a later report gets the result that stands.
+    // A charge is settled once; a later notice gets the result that stands.
     QString result = charge[2].toString();
-    if (result == QLatin1String("open")) {
-        const QString outcome = m_settings.value(kOutcome);
-        result = outcome.isEmpty() ? given : outcome;
-        if (result == QLatin1String("success") && !settle(chargeId, charge[1].toString()))
-            result = QStringLiteral("fail");
-        m_database.execute(QStringLiteral("UPDATE charges SET state = ? WHERE id = ?"), {result, chargeId});
-    }
+    if (result != QLatin1String("open")) return StoreReply::success({{QStringLiteral("result"), result}});
+    const QString outcome = m_settings.value(kOutcome);
+    result = outcome.isEmpty() ? given : outcome;
+    if (result == QLatin1String("success") && !settle(chargeId, channel)) result = QStringLiteral("fail");
+    m_database.execute(QStringLiteral("UPDATE charges SET state = ? WHERE id = ?"), {result, chargeId});
     m_database.execute(QStringLiteral("INSERT INTO payments (charge, order_no, channel, amount, result, "
                                       "recorded_at) VALUES (?, ?, ?, ?, ?, ?)"),
-                       {chargeId, charge[3], charge[1], *amount, result, m_clock.nowMs()});
+                       {chargeId, orderNo, channel, *amount, result, m_clock.nowMs()});
     return StoreReply::success({{QStringLiteral("result"), result}});
 }
 

@@ -28,22 +28,34 @@ class StoreSettings;
 // store no longer sells a line's product or SKU; -801 when a line's price has changed since the order
 // was made (the order then takes the new price, which the next attempt charges).
 //
-// The payment aggregator's server: the client's payment stand-in reports each result to
-// POST /_store/pay (charge, order_no, channel, amount, result); the store records it and answers the
-// result that stands: the one given, unless /_store/pay/outcome has chosen another for the payments to
-// come, and "fail" for a charge whose orders can no longer be paid. A successful charge marks its
-// orders paid. GET /_store/payments lists what was recorded, oldest first.
+// The payment aggregator's server: the client's payment stand-in tells it each result the way a
+// provider's notice would, POST /payment-aggregator/pay with `charge`, `order_no`, `channel`, `amount`,
+// `result` and `sign`, the notice's signature under the key the store shares with the aggregator
+// (noticeSignature). The store takes only a notice whose signature holds and whose charge, amount,
+// channel and order number are what it issued; it records the first and answers the result that
+// stands: the one given, unless /_store/pay/outcome has chosen another for the payments to come, and
+// "fail" for a charge whose orders can no longer be paid. A successful charge marks its orders paid; a
+// charge is settled once, and a later notice of it gets the result that stands and records nothing.
+// GET /_store/payments lists what was recorded, oldest first.
 class PaymentRoutes {
 public:
     static constexpr int kPriceChanged = -801;
     static constexpr int kStockShort = -88;
     static constexpr int kFlashOver = -802;
 
+    // Where the aggregator's notices come, beside the store's own calls.
+    static constexpr auto kNoticePath = "/payment-aggregator/pay";
+
     PaymentRoutes(StateDatabase &database, Orders &orders, const Shelf &shelf, const Sessions &sessions,
-                  StoreSettings &settings, const StoreClock &clock);
+                  StoreSettings &settings, const StoreClock &clock, QString aggregatorKey);
 
     void createTables();
     void addTo(RouteTable &routes);
+
+    // The signature of a notice: HMAC-SHA-256 under `key`, in hexadecimal digits, of its fields in the
+    // order of their names, "amount=<fen>&channel=<c>&charge=<id>&order_no=<n>&result=<r>".
+    static QString noticeSignature(const QString &key, const QString &charge, const QString &orderNo,
+                                   const QString &channel, qint64 amount, const QString &result);
 
 private:
     StoreReply prepare(const StoreRequest &request);
@@ -65,4 +77,5 @@ private:
     const Sessions &m_sessions;
     StoreSettings &m_settings;
     const StoreClock &m_clock;
+    const QString m_aggregatorKey;
 };

@@ -104,14 +104,15 @@ StoreReply ProfileRoutes::upload(const StoreRequest &request)
     const QByteArray &bytes = request.files.front().data;
     if (bytes.size() > kMaxUploadBytes)
         return StoreReply::refusal(1, QStringLiteral("图片不能超过%1MB").arg(kMaxUploadBytes / 1024 / 1024));
-    const std::optional<UploadedPicture> type = UploadedPicture::of(bytes);
-    if (!type) return StoreReply::refusal(1, QStringLiteral("请上传JPG、PNG或GIF图片"));
-    const QString name =
-        QStringLiteral("upload-%1.%2").arg(secrets::randomToken().left(24), QLatin1String(type->extension));
-    m_database.execute(QStringLiteral("INSERT INTO uploaded_pictures (name, user_id, content_type, bytes, "
-                                      "uploaded_at) VALUES (?, ?, ?, ?, ?)"),
-                       {name, *user.id, QString::fromLatin1(type->contentType), bytes, m_clock.nowMs()});
-    m_pictures.keep(name, type->contentType, bytes);
+    const std::optional<UploadedPicture> picture = UploadedPicture::of(bytes);
+    if (!picture) return StoreReply::refusal(1, QStringLiteral("请上传JPG、PNG或GIF图片"));
+    const QString name = QStringLiteral("upload-%1.%2")
+                             .arg(secrets::randomToken().left(24), QLatin1String(picture->extension));
+    m_database.execute(
+        QStringLiteral("INSERT INTO uploaded_pictures (name, user_id, content_type, bytes, "
+                       "uploaded_at) VALUES (?, ?, ?, ?, ?)"),
+        {name, *user.id, QString::fromLatin1(picture->contentType), picture->bytes, m_clock.nowMs()});
+    m_pictures.keep(name, picture->contentType, picture->bytes);
     forgetOldUploads(*user.id);
     return StoreReply::success(
         {{QStringLiteral("result"), MediaRoutes::pictureAddress(request.origin, name)}});
@@ -127,15 +128,18 @@ void ProfileRoutes::forgetOldUploads(qint64 userId)
                        {userId, kKeptUploads});
 }
 
-QString ProfileRoutes::ownPicture(const QString &address) const
+QString ProfileRoutes::ownPicture(const QString &address, qint64 userId) const
 {
-    const QUrl url(address);
-    const QString path = url.path();
+    const QString path = QUrl(address).path();
     if (!path.startsWith(kPicturesFolder)) return QString();
     const QString name = path.mid(kPicturesFolder.size());
-    QByteArray contentType;
-    return !name.contains(QLatin1Char('/')) && !m_pictures.picture(name, &contentType).isEmpty() ? name
-                                                                                                 : QString();
+    const bool own =
+        m_database
+            .value(QStringLiteral("SELECT 1 FROM uploaded_pictures WHERE name = ?1 AND user_id = ?2 "
+                                  "UNION SELECT 1 FROM users WHERE id = ?2 AND picture = ?1"),
+                   {name, userId})
+            .isValid();
+    return own ? name : QString();
 }
 
 StoreReply ProfileRoutes::update(const StoreRequest &request)
@@ -161,7 +165,7 @@ StoreReply ProfileRoutes::update(const StoreRequest &request)
     if (province.size() > kMaxPlaceLength || city.size() > kMaxPlaceLength)
         return StoreReply::refusal(1, QStringLiteral("地区名称过长"));
     const QString address = request.text(QStringLiteral("profileImageUrl"));
-    const QString picture = address.isEmpty() ? QString() : ownPicture(address);
+    const QString picture = address.isEmpty() ? QString() : ownPicture(address, *user.id);
     if (!address.isEmpty() && picture.isEmpty()) return StoreReply::refusal(1, QStringLiteral("头像无效"));
 
     const auto part = [noBirthday](qint64 value) { return noBirthday ? QString() : QString::number(value); };

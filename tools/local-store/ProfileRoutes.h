@@ -27,7 +27,8 @@ class StoreClock;
 // keeps their kKeptUploads newest uploads and the one their profile shows.
 //
 // A save takes the nickname, gender, birthday, province and city, and the avatar when it names a
-// picture of this store. The bound mobile number is not changed here: only the SMS binding does that.
+// picture the shopper uploaded here (or the one the profile shows already), never another's. The bound mobile
+// number is not changed here: only the SMS binding does that.
 class ProfileRoutes {
 public:
     static constexpr qint64 kMaxUploadBytes = UploadedPicture::kMaxBytes;
@@ -52,8 +53,9 @@ private:
     StoreReply profile(const StoreRequest &request) const;
     StoreReply upload(const StoreRequest &request);
     StoreReply update(const StoreRequest &request);
-    // The picture name an avatar address of this store stands for; empty when it names none.
-    QString ownPicture(const QString &address) const;
+    // The picture an avatar address of this store stands for when it is the user's: one they uploaded,
+    // or the one their profile shows now; empty otherwise.
+    QString ownPicture(const QString &address, qint64 userId) const;
     void forgetOldUploads(qint64 userId);
 
     StateDatabase &m_database;

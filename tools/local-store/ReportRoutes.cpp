@@ -239,6 +239,15 @@ std::vector<ReportRoutes::Comment> ReportRoutes::comments(const Reports::Report 
     return comments;
 }
 
+std::optional<ReportRoutes::Comment> ReportRoutes::commentOf(const Reports::Report &report, qint64 userId,
+                                                             const QString &content) const
+{
+    for (Comment &comment : comments(report, m_clock.nowMs())) {
+        if (comment.userId == userId && comment.content == content) return std::move(comment);
+    }
+    return std::nullopt;
+}
+
 QJsonArray ReportRoutes::commentItems(const std::vector<Comment> &comments, qint64 from, qint64 count,
                                       const QString &origin)
 {
@@ -302,10 +311,10 @@ ReportRoutes::Praiser ReportRoutes::praiser(const StoreRequest &request) const
         if (!user) return {QString(), user.refusal, std::nullopt};
         return {QStringLiteral("user:%1").arg(*user.id), {}, user.id};
     }
-    const QString device = request.parameter(QStringLiteral("tokenContent")).toString();
-    if (device.isEmpty())
+    const std::optional<QString> device = request.deviceId(QStringLiteral("tokenContent"));
+    if (!device || device->isEmpty())
         return {QString(), StoreReply::refusal(1, QStringLiteral("缺少设备标识")), std::nullopt};
-    return {QStringLiteral("device:") + device, {}, std::nullopt};
+    return {QStringLiteral("device:") + *device, {}, std::nullopt};
 }
 
 bool ReportRoutes::setPraised(const Reports::Report &report, const QString &praiser,
@@ -356,8 +365,14 @@ StoreReply ReportRoutes::notice(const StoreRequest &request)
         return StoreReply::refusal(1, QStringLiteral("评论最多%1个字").arg(maxCommentLength));
     const std::optional<qint64> parentUserId = request.integerParameter(QStringLiteral("parentUserId"), 0);
     if (!parentUserId || *parentUserId < 0) return StoreReply::refusal(1, QStringLiteral("回复的对象无效"));
-    const QString parentContent =
-        *parentUserId == 0 ? QString() : request.parameter(QStringLiteral("parentContent")).toString();
+    // An answer names the comment it answers by its author and text: one of the report's own comments.
+    QString parentContent;
+    if (*parentUserId != 0) {
+        const std::optional<Comment> parent =
+            commentOf(*report, *parentUserId, request.parameter(QStringLiteral("parentContent")).toString());
+        if (!parent) return StoreReply::refusal(1, QStringLiteral("回复的评论不存在"));
+        parentContent = parent->content;
+    }
     m_database.execute(
         QStringLiteral("INSERT INTO report_comments (daily_id, user_id, content, parent_user_id,"
                        " parent_content, created_at) VALUES (?, ?, ?, ?, ?, ?)"),

@@ -26,7 +26,8 @@ class StoreClock;
 // A shopper who is logged in praises as that user (the session is checked), and the report joins the
 // user's liked reports (Likes); one who is not praises as the device (`tokenContent`). The list and
 // the detail tell each asker whether they praised, by the `userId` they send, or their device for user
-// 0. Writing a comment needs a session; an answer to another shopper's comment reaches that shopper
+// 0. Writing a comment needs a session; an answer names the comment it answers by its author and text,
+// which must be one of the report's, and an answer to another shopper's comment reaches that shopper
 // as a message (NoticeBoard). The comments of reports.json come after those written here, the newest
 // first.
 //
@@ -96,6 +97,9 @@ private:
     static QJsonArray productList(const Reports::Report &report, const QString &origin);
     // Every comment of the report, the newest first.
     std::vector<Comment> comments(const Reports::Report &report, qint64 nowMs) const;
+    // The report's comment by that user with that text; none when the report has no such comment.
+    std::optional<Comment> commentOf(const Reports::Report &report, qint64 userId,
+                                     const QString &content) const;
     static QJsonArray commentItems(const std::vector<Comment> &comments, qint64 from, qint64 count,
                                    const QString &origin);
     int praiseCount(const Reports::Report &report) const;

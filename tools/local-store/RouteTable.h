@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "StoreReply.h"
@@ -25,11 +26,18 @@ public:
     // Every path under `folder` (which ends in "/"), for files named in the path such as pictures.
     void addFolder(const QString &method, const QString &folder, Handler handler);
 
+    // The store-only paths (under /_store/) answer only a request that carries this key.
+    void setStaffKey(const QString &key) { m_staffKey = key; }
+
     // The matching route's answer; a JSON refusal with HTTP 404 for an unknown path and 405 for a
-    // known path asked with another method.
+    // known path asked with another method, 403 for a store-only path without the staff key and 400 for
+    // a call with a text longer than any field takes.
     StoreReply dispatch(const StoreRequest &request) const;
 
 private:
+    // The refusal of a store-only path asked without the staff key, known path or not.
+    std::optional<StoreReply> staffRefusal(const StoreRequest &request) const;
+
     struct Route {
         QString method;
         QString path;
@@ -37,4 +45,5 @@ private:
         Handler handler;
     };
     std::vector<Route> m_routes;
+    QString m_staffKey;
 };

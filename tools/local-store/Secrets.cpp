@@ -1,5 +1,8 @@
 #include "Secrets.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <sodium.h>
 
 namespace secrets {
@@ -27,6 +30,56 @@ QString digest(const QString &text)
     crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char *>(bytes.constData()),
                        quint64(bytes.size()), nullptr, 0);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(hash), sizeof hash).toHex());
+}
+
+QString signature(const QString &key, const QString &text)
+{
+    const QByteArray keyBytes = key.toUtf8();
+    const QByteArray bytes = text.toUtf8();
+    crypto_auth_hmacsha256_state state;
+    unsigned char mac[crypto_auth_hmacsha256_BYTES];
+    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char *>(keyBytes.constData()),
+                                size_t(keyBytes.size()));
+    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                  quint64(bytes.size()));
+    crypto_auth_hmacsha256_final(&state, mac);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(mac), sizeof mac).toHex());
+}
+
+bool sameText(const QString &a, const QString &b)
+{
+    const QByteArray left = a.toUtf8();
+    const QByteArray right = b.toUtf8();
+    return left.size() == right.size() &&
+           sodium_memcmp(left.constData(), right.constData(), size_t(left.size())) == 0;
+}
+
+QString keyInFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    // Made only where there is none yet, readable by the owner from the start.
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QByteArray made = randomToken().toLatin1() + '\n';
+        if (file.write(made) != made.size() || !file.flush()) {
+            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+            file.remove();
+            return QString();
+        }
+        file.close();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return QString();
+    }
+    static const QRegularExpression shape(QStringLiteral("^[0-9a-f]{64}$"));
+    const QString key = QString::fromLatin1(file.read(200)).trimmed();
+    if (!shape.match(key).hasMatch()) {
+        *error = QStringLiteral("%1 holds no key (64 hexadecimal digits); remove it to have a new one made")
+                     .arg(path);
+        return QString();
+    }
+    return key;
 }
 
 QString hashPassword(const QString &password, HashCost cost)

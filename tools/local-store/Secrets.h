@@ -17,6 +17,14 @@ QString randomToken();
 QString randomDigits(int digits);
 // BLAKE2b of the text, as hexadecimal digits.
 QString digest(const QString &text);
+// HMAC-SHA-256 of the text under `key`, as hexadecimal digits.
+QString signature(const QString &key, const QString &text);
+// Whether two texts are equal, taking as long whichever of their characters differ, so that a caller
+// cannot learn a secret a character at a time from how fast it is refused.
+bool sameText(const QString &a, const QString &b);
+// The key kept in `path`: 64 hexadecimal digits, made at random (readable by the owner only) when the
+// file is not there yet. Empty with *error when the file cannot be made or holds no such key.
+QString keyInFile(const QString &path, QString *error);
 // An encoded Argon2id hash with its salt and cost; empty when the library ran out of memory.
 QString hashPassword(const QString &password, HashCost cost);
 bool passwordMatches(const QString &password, const QString &hash);

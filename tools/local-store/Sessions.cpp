@@ -12,15 +12,30 @@ void Sessions::createTables()
         QStringLiteral("CREATE TABLE IF NOT EXISTS sessions ("
                        " token_digest TEXT PRIMARY KEY,"
                        " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
-                       " opened_at INTEGER NOT NULL)"));
+                       " opened_at INTEGER NOT NULL,"
+                       " used_at INTEGER NOT NULL DEFAULT 0)"));
+    // A state from before sessions aged: its sessions count as used when they were opened.
+    const bool aged = m_database
+                          .value(QStringLiteral("SELECT 1 FROM pragma_table_info('sessions') "
+                                                "WHERE name = 'used_at'"))
+                          .isValid();
+    if (!aged) {
+        m_database.execute(
+            QStringLiteral("ALTER TABLE sessions ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0"));
+        m_database.execute(QStringLiteral("UPDATE sessions SET used_at = opened_at"));
+    }
 }
 
 QString Sessions::open(qint64 userId)
 {
+    const qint64 now = m_clock.nowMs();
+    m_database.execute(QStringLiteral("DELETE FROM sessions WHERE used_at < ?"),
+                       {now - kIdleLifetimeSeconds * 1000});
     const QString token = secrets::randomToken();
     m_database.execute(
-        QStringLiteral("INSERT INTO sessions (token_digest, user_id, opened_at) VALUES (?, ?, ?)"),
-        {secrets::digest(token), userId, m_clock.nowMs()});
+        QStringLiteral(
+            "INSERT INTO sessions (token_digest, user_id, opened_at, used_at) VALUES (?, ?, ?, ?)"),
+        {secrets::digest(token), userId, now, now});
     return token;
 }
 
@@ -28,6 +43,11 @@ void Sessions::close(const QString &token)
 {
     m_database.execute(QStringLiteral("DELETE FROM sessions WHERE token_digest = ?"),
                        {secrets::digest(token)});
+}
+
+void Sessions::closeAll(qint64 userId)
+{
+    m_database.execute(QStringLiteral("DELETE FROM sessions WHERE user_id = ?"), {userId});
 }
 
 Sessions::User Sessions::resolve(const StoreRequest &request, const QString &tokenKey,
@@ -38,10 +58,18 @@ Sessions::User Sessions::resolve(const StoreRequest &request, const QString &tok
     const std::optional<qint64> userId = request.integerParameter(QStringLiteral("userId"));
     if (token.isString() && !token.toString().isEmpty() &&
         (userId || (userIdAbsent && userIdSent == UserId::MayBeLeftOut))) {
-        const QVariant owner =
-            m_database.value(QStringLiteral("SELECT user_id FROM sessions WHERE token_digest = ?"),
-                             {secrets::digest(token.toString())});
-        if (owner.isValid() && (!userId || owner.toLongLong() == *userId)) return {owner.toLongLong(), {}};
+        const QString digest = secrets::digest(token.toString());
+        const qint64 now = m_clock.nowMs();
+        const auto rows = m_database.query(
+            QStringLiteral("SELECT user_id FROM sessions WHERE token_digest = ? AND used_at >= ?"),
+            {digest, now - kIdleLifetimeSeconds * 1000});
+        const std::optional<qint64> owner =
+            rows.empty() ? std::nullopt : std::optional<qint64>(rows.front()[0].toLongLong());
+        if (owner && (!userId || *owner == *userId)) {
+            m_database.execute(QStringLiteral("UPDATE sessions SET used_at = ? WHERE token_digest = ?"),
+                               {now, digest});
+            return {*owner, {}};
+        }
     }
     return {std::nullopt, StoreReply::refusal(kExpiredStatus, QStringLiteral("登录已失效，请重新登录"))};
 }

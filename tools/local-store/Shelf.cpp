@@ -83,11 +83,14 @@ std::optional<Shelf::Item> Shelf::item(qint64 productId, const QString &skuProps
               facts.addOn()};
     if (flash) {
         const HomeFeed::FlashProduct *sale = m_feed.flashProduct(productId);
-        if (!sale || !m_flashSale.runningFlashEnd()) {
+        const std::optional<qint64> start = sale ? m_flashSale.runningFlashStart() : std::nullopt;
+        if (!start) {
             *problem = Problem::FlashOver;
             return std::nullopt;
         }
         item.flash = true;
+        item.flashPerShopper = QStringView(sale->buyMax).toInt();
+        item.flashSaleStart = *start;
         item.unitFen = money::fenOf(sale->flashPrice).value_or(item.unitFen);
         item.initialStock = sale->flashBuyMax;
     }

@@ -32,6 +32,9 @@ public:
         qint64 vendorId = 0;
         bool backapp = false;
         bool addOn = false;  // counts towards the add-on offer
+        // At the flash price: how many one shopper may buy in the sale, and when the sale began.
+        int flashPerShopper = 0;
+        qint64 flashSaleStart = 0;  // ms since 1970
     };
     enum class Problem { None, NoProduct, NoSku, FlashOver };
 

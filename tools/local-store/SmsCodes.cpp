@@ -14,91 +14,131 @@ QString purposeName(SmsCodes::Purpose purpose)
     return purpose == SmsCodes::Purpose::Password ? QStringLiteral("password") : QStringLiteral("new-number");
 }
 
+// The code is digested with its token, so that the ten thousand codes cannot be tried against a copy
+// of the state.
+QString codeDigest(const QString &token, const QString &code)
+{
+    return secrets::digest(token + QLatin1Char(':') + code);
+}
+
 }  // namespace
 
-SmsCodes::SmsCodes(StateDatabase &database, const StoreClock &clock) : m_database(database), m_clock(clock) {}
+SmsCodes::SmsCodes(StateDatabase &database, const StoreClock &clock, RateLimits &limits)
+    : m_database(database), m_clock(clock), m_limits(limits)
+{
+}
 
 void SmsCodes::createTables()
 {
-    // state: issued (no code yet), sent, used, replaced (a newer code went to the number).
+    // Earlier states kept the codes themselves.
+    m_database.execute(QStringLiteral("DROP TABLE IF EXISTS sms_tokens"));
+    // state: issued (no code yet) or sent; a used, replaced or void code's row is deleted.
     m_database.execute(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS sms_tokens ("
+        QStringLiteral("CREATE TABLE IF NOT EXISTS sms_codes ("
                        " token_digest TEXT PRIMARY KEY,"
                        " issued_at INTEGER NOT NULL,"
                        " state TEXT NOT NULL DEFAULT 'issued',"
                        " mobilephone TEXT,"
                        " purpose TEXT,"
-                       " code TEXT,"
-                       " sent_at INTEGER)"));
+                       " code_digest TEXT,"
+                       " sent_at INTEGER,"
+                       " wrong_tries INTEGER NOT NULL DEFAULT 0)"));
     m_database.execute(QStringLiteral(
-        "CREATE INDEX IF NOT EXISTS sms_tokens_by_phone ON sms_tokens (mobilephone, sent_at)"));
+        "CREATE INDEX IF NOT EXISTS sms_codes_by_phone ON sms_codes (mobilephone, purpose, state)"));
+}
+
+void SmsCodes::forgetStale()
+{
+    const qint64 now = m_clock.nowMs();
+    m_database.execute(QStringLiteral("DELETE FROM sms_codes WHERE (state = 'issued' AND issued_at < ?) OR "
+                                      "(state = 'sent' AND sent_at < ?)"),
+                       {now - kTokenLifetimeSeconds * 1000, now - kCodeLifetimeSeconds * 1000});
 }
 
 QString SmsCodes::issueToken()
 {
+    forgetStale();
     const QString token = secrets::randomToken();
-    m_database.execute(QStringLiteral("INSERT INTO sms_tokens (token_digest, issued_at) VALUES (?, ?)"),
+    m_database.execute(QStringLiteral("INSERT INTO sms_codes (token_digest, issued_at) VALUES (?, ?)"),
                        {secrets::digest(token), m_clock.nowMs()});
     return token;
 }
 
+bool SmsCodes::tokenLive(const QString &token)
+{
+    forgetStale();
+    return m_database
+        .value(QStringLiteral("SELECT 1 FROM sms_codes WHERE token_digest = ? AND state = 'issued'"),
+               {secrets::digest(token)})
+        .isValid();
+}
+
+void SmsCodes::spend(const QString &token)
+{
+    m_database.execute(QStringLiteral("DELETE FROM sms_codes WHERE token_digest = ?"),
+                       {secrets::digest(token)});
+}
+
 SmsCodes::SendResult SmsCodes::send(const QString &token, const QString &mobilephone, Purpose purpose)
 {
-    const qint64 now = m_clock.nowMs();
-    const QString tokenDigest = secrets::digest(token);
-    const bool tokenLive =
-        m_database
-            .value(
-                QStringLiteral("SELECT COUNT(*) FROM sms_tokens WHERE token_digest = ? AND state = 'issued' "
-                               "AND issued_at >= ?"),
-                {tokenDigest, now - kTokenLifetimeSeconds * 1000})
-            .toLongLong() > 0;
-    if (!tokenLive) return SendResult::BadToken;
-    const QString sentSince =
-        QStringLiteral("SELECT COUNT(*) FROM sms_tokens WHERE mobilephone = ? AND sent_at >= ?");
-    if (m_database.value(sentSince, {mobilephone, now - kResendPauseSeconds * 1000}).toLongLong() > 0)
-        return SendResult::TooOften;
-    if (m_database.value(sentSince, {mobilephone, now - 24 * 3600 * 1000LL}).toLongLong() >= kSendsPerDay)
-        return SendResult::TooManyToday;
+    if (!tokenLive(token)) return SendResult::BadToken;
+    if (!m_limits.allows(kResendPause, mobilephone)) return SendResult::TooOften;
+    if (!m_limits.allows(kSendsPerDay, mobilephone)) return SendResult::TooManyToday;
+    m_limits.note(kResendPause, mobilephone);
+    m_limits.note(kSendsPerDay, mobilephone);
 
+    const qint64 now = m_clock.nowMs();
     const QString code = secrets::randomDigits(kCodeDigits);
-    m_database.execute(QStringLiteral("UPDATE sms_tokens SET state = 'replaced' WHERE mobilephone = ? AND "
-                                      "purpose = ? AND state = 'sent'"),
-                       {mobilephone, purposeName(purpose)});
-    m_database.execute(QStringLiteral("UPDATE sms_tokens SET state = 'sent', mobilephone = ?, purpose = ?, "
-                                      "code = ?, sent_at = ? WHERE token_digest = ?"),
-                       {mobilephone, purposeName(purpose), code, now, tokenDigest});
-    // The stand-in for the SMS gateway: the shopper at the desk reads the code here.
-    qInfo("local store: SMS to %s: 您的验证码是 %s，%lld 分钟内有效", qPrintable(mobilephone),
-          qPrintable(code), kCodeLifetimeSeconds / 60);
+    m_database.execute(
+        QStringLiteral("DELETE FROM sms_codes WHERE mobilephone = ? AND purpose = ? AND state = 'sent'"),
+        {mobilephone, purposeName(purpose)});
+    m_database.execute(
+        QStringLiteral("UPDATE sms_codes SET state = 'sent', mobilephone = ?, purpose = ?, "
+                       "code_digest = ?, sent_at = ? WHERE token_digest = ?"),
+        {mobilephone, purposeName(purpose), codeDigest(token, code), now, secrets::digest(token)});
+    m_gateway.send(mobilephone, {code, purposeName(purpose), now}, kCodeLifetimeSeconds / 60);
     return SendResult::Sent;
 }
 
-bool SmsCodes::redeem(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose)
+SmsCodes::Check SmsCodes::redeem(const QString &token, const QString &mobilephone, const QString &code,
+                                 Purpose purpose, const QString &caller)
 {
-    if (code.isEmpty()) return false;
-    m_database.execute(QStringLiteral("UPDATE sms_tokens SET state = 'used' WHERE token_digest = ? AND "
-                                      "state = 'sent' AND mobilephone = ? AND purpose = ? AND code = ? AND "
-                                      "sent_at >= ?"),
-                       {secrets::digest(token), mobilephone, purposeName(purpose), code,
-                        m_clock.nowMs() - kCodeLifetimeSeconds * 1000});
-    return m_database.changes() == 1;
+    if (!m_limits.allows(kChecksPerNumber, mobilephone) || !m_limits.allows(kChecksPerCaller, caller))
+        return Check::TooManyChecks;
+    m_limits.note(kChecksPerNumber, mobilephone);
+    m_limits.note(kChecksPerCaller, caller);
+    forgetStale();
+    const QString tokenDigest = secrets::digest(token);
+    const auto rows =
+        m_database.query(QStringLiteral("SELECT code_digest, wrong_tries FROM sms_codes WHERE "
+                                        "token_digest = ? AND state = 'sent' AND mobilephone = ? "
+                                        "AND purpose = ?"),
+                         {tokenDigest, mobilephone, purposeName(purpose)});
+    if (rows.empty()) return Check::Wrong;
+    if (!code.isEmpty() && secrets::sameText(rows.front()[0].toString(), codeDigest(token, code))) {
+        spend(token);
+        return Check::Accepted;
+    }
+    // The last wrong try voids the code: the shopper asks for a new one.
+    if (rows.front()[1].toInt() + 1 >= kTriesPerCode) {
+        spend(token);
+    } else {
+        m_database.execute(
+            QStringLiteral("UPDATE sms_codes SET wrong_tries = wrong_tries + 1 WHERE token_digest = ?"),
+            {tokenDigest});
+    }
+    return Check::Wrong;
 }
 
 void SmsCodes::addTo(RouteTable &routes)
 {
     routes.add(QStringLiteral("GET"), QStringLiteral("/_store/sms"), [this](const StoreRequest &request) {
-        const auto rows = m_database.query(
-            QStringLiteral("SELECT code, sent_at, purpose, state FROM sms_tokens WHERE mobilephone = ? AND "
-                           "sent_at IS NOT NULL ORDER BY sent_at DESC, rowid DESC LIMIT 1"),
-            {request.text(QStringLiteral("phone"))});
-        if (rows.empty()) return StoreReply::refusal(1, QStringLiteral("没有发往这个号码的短信"));
-        const StateDatabase::Row &row = rows.front();
-        return StoreReply::success(
-            {{QStringLiteral("code"), row[0].toString()},
-             {QStringLiteral("sentAt"), row[1].toLongLong()},
-             {QStringLiteral("expiresAt"), row[1].toLongLong() + kCodeLifetimeSeconds * 1000},
-             {QStringLiteral("purpose"), row[2].toString()},
-             {QStringLiteral("state"), row[3].toString()}});
+        const std::optional<SmsGateway::Message> sent =
+            m_gateway.lastTo(request.text(QStringLiteral("phone")));
+        if (!sent) return StoreReply::refusal(1, QStringLiteral("没有发往这个号码的短信"));
+        return StoreReply::success({{QStringLiteral("code"), sent->code},
+                                    {QStringLiteral("sentAt"), sent->sentAt},
+                                    {QStringLiteral("expiresAt"), sent->sentAt + kCodeLifetimeSeconds * 1000},
+                                    {QStringLiteral("purpose"), sent->purpose}});
     });
 }

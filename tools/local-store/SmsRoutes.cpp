@@ -4,6 +4,15 @@
 #include "Accounts.h"
 #include "RouteTable.h"
 
+namespace {
+
+StoreReply badToken()
+{
+    return StoreReply::refusal(SmsRoutes::kBadToken, QStringLiteral("验证码已失效，请重新获取"));
+}
+
+}  // namespace
+
 SmsRoutes::SmsRoutes(const Accounts &accounts, SmsCodes &codes) : m_accounts(accounts), m_codes(codes) {}
 
 void SmsRoutes::addTo(RouteTable &routes)
@@ -23,16 +32,23 @@ StoreReply SmsRoutes::send(const StoreRequest &request, SmsCodes::Purpose purpos
     const QString phone = request.text(QStringLiteral("phone"));
     if (!Accounts::isMobileNumber(phone))
         return StoreReply::refusal(AccountRoutes::kBadNumber, QStringLiteral("号码错误"));
+    // Whether a number is registered is told only to a caller who holds a live token, and costs it the
+    // token, so numbers cannot be probed by the thousand.
+    if (!m_codes.tokenLive(token)) return badToken();
     const bool registered = m_accounts.byPhone(phone).has_value();
-    if (purpose == SmsCodes::Purpose::NewNumber && registered)
+    if (purpose == SmsCodes::Purpose::NewNumber && registered) {
+        m_codes.spend(token);
         return StoreReply::refusal(AccountRoutes::kNumberTaken, QStringLiteral("该号码已经注册过"));
-    if (purpose == SmsCodes::Purpose::Password && !registered)
+    }
+    if (purpose == SmsCodes::Purpose::Password && !registered) {
+        m_codes.spend(token);
         return StoreReply::refusal(AccountRoutes::kNotRegistered, QStringLiteral("您还未注册"));
+    }
     switch (m_codes.send(token, phone, purpose)) {
         case SmsCodes::SendResult::Sent:
             return StoreReply::success({{QStringLiteral("token"), token}});
         case SmsCodes::SendResult::BadToken:
-            return StoreReply::refusal(kBadToken, QStringLiteral("验证码已失效，请重新获取"));
+            return badToken();
         case SmsCodes::SendResult::TooOften:
             return StoreReply::refusal(kTooOften, QStringLiteral("号码频繁发送,30秒后再试"));
         case SmsCodes::SendResult::TooManyToday:

@@ -10,7 +10,7 @@ class RouteTable;
 // The SMS calls: a fresh SMS token (GET /sms/generateSMSToken), then a send under it (GET, `token` and
 // `phone`): /sendToPhoneWithToken for a number that has no account yet (sign-up, binding) and
 // /sendToPhone4Psword for one that has (password reset). A send answers the token again and never
-// the code.
+// the code. Whether a number has an account is told only under a live token, which that answer spends.
 class SmsRoutes {
 public:
     static constexpr int kBadToken = -9;

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 QJsonValue StoreRequest::parameter(const QString &name) const
@@ -22,6 +23,38 @@ StoreRequest StoreRequest::firstEntry() const
 }
 
 QString StoreRequest::text(const QString &name) const { return parameter(name).toString(); }
+
+std::optional<QString> StoreRequest::deviceId(const QString &name) const
+{
+    const QString id = text(name);
+    return id.size() > kMaxDeviceIdLength ? std::nullopt : std::optional<QString>(id);
+}
+
+namespace {
+
+qsizetype longestIn(const QJsonValue &value)
+{
+    qsizetype longest = value.isString() ? value.toString().size() : 0;
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray()) longest = std::max(longest, longestIn(item));
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto member = object.begin(); member != object.end(); ++member)
+            longest = std::max({longest, member.key().size(), longestIn(member.value())});
+    }
+    return longest;
+}
+
+}  // namespace
+
+qsizetype StoreRequest::longestText() const
+{
+    qsizetype longest = longestIn(body);
+    for (const auto &[name, value] : query.queryItems(QUrl::FullyDecoded))
+        longest = std::max({longest, name.size(), value.size()});
+    return longest;
+}
 QString StoreRequest::textParameter(const QString &name) const { return textOf(parameter(name)); }
 
 QString StoreRequest::textOf(const QJsonValue &value)

@@ -60,7 +60,14 @@ void StoreServer::send(const QHttpServerRequest &request, QTcpSocket *socket, co
 
 bool StoreServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    StoreRequest call{methodName(request.method()), request.url().path(), request.query(), {}, origin(), {}};
+    StoreRequest call{methodName(request.method()),
+                      request.url().path(),
+                      request.query(),
+                      {},
+                      origin(),
+                      {},
+                      request.remoteAddress().toString(),
+                      header(request, "x-store-key")};
     const QByteArray body = request.body();
     const QByteArray contentType = header(request, "content-type");
     if (contentType.trimmed().toLower().startsWith("multipart/")) {

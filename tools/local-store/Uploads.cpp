@@ -1,6 +1,5 @@
 #include "Uploads.h"
 
-#include <utility>
 #include <vector>
 
 #include "RouteTable.h"
@@ -43,28 +42,29 @@ std::optional<QStringList> Uploads::keep(const StoreRequest &request, const QStr
                                          qint64 userId, QString *problem)
 {
     // Every photo is checked before any is kept, so a refused upload leaves nothing behind.
-    std::vector<std::pair<const QByteArray *, UploadedPicture>> photos;
+    std::vector<UploadedPicture> photos;
     for (const StoreRequest::File &file : request.files) {
         if (file.name != field || file.data.isEmpty()) continue;
-        const std::optional<UploadedPicture> type = UploadedPicture::of(file.data);
-        if (!type) {
+        std::optional<UploadedPicture> photo = UploadedPicture::of(file.data);
+        if (!photo) {
             *problem = QStringLiteral("请上传不超过%1MB的JPG、PNG或GIF图片")
                            .arg(UploadedPicture::kMaxBytes / 1024 / 1024);
             return std::nullopt;
         }
-        photos.emplace_back(&file.data, *type);
+        photos.push_back(std::move(*photo));
     }
     if (photos.size() > size_t(maxCount)) {
         *problem = QStringLiteral("最多上传%1张图片").arg(maxCount);
         return std::nullopt;
     }
     QStringList names;
-    for (const auto &[bytes, type] : photos) {
+    for (const UploadedPicture &photo : photos) {
         const QString name =
-            secrets::randomToken().left(32) + QLatin1Char('.') + QLatin1String(type.extension);
-        m_database.execute(QStringLiteral("INSERT INTO uploads (name, user_id, content_type, bytes, "
-                                          "uploaded_at) VALUES (?, ?, ?, ?, ?)"),
-                           {name, userId, QString::fromLatin1(type.contentType), *bytes, m_clock.nowMs()});
+            secrets::randomToken().left(32) + QLatin1Char('.') + QLatin1String(photo.extension);
+        m_database.execute(
+            QStringLiteral("INSERT INTO uploads (name, user_id, content_type, bytes, "
+                           "uploaded_at) VALUES (?, ?, ?, ?, ?)"),
+            {name, userId, QString::fromLatin1(photo.contentType), photo.bytes, m_clock.nowMs()});
         names.append(name);
     }
     return names;

@@ -14,8 +14,8 @@ class StoreClock;
 
 // Photos that shoppers upload with reviews and after-sale claims, kept in the state and served at
 // /uploads/<name>. A name is random, so an address cannot be guessed from another; only pictures the
-// store takes (UploadedPicture) are kept, and they are served with the type of what they are, whatever
-// the upload claimed.
+// store takes (UploadedPicture) are kept, drawn afresh, and they are served with the type of what they
+// are, whatever the upload claimed.
 class Uploads {
 public:
     Uploads(StateDatabase &database, const StoreClock &clock);

@@ -31,7 +31,8 @@ int main(int argc, char **argv)
         QStringLiteral("DIR"), shippedData);
     const QCommandLineOption stateOption(
         QStringLiteral("state"),
-        QStringLiteral("State folder: accounts, sessions, codes, orders, payments, reviews (default %1).")
+        QStringLiteral("State folder: accounts, sessions, codes, orders, payments, reviews, and the staff's "
+                       "and the payment aggregator's keys (default %1).")
             .arg(LocalStore::defaultStateDir()),
         QStringLiteral("DIR"), LocalStore::defaultStateDir());
     const QCommandLineOption resetOption(
@@ -63,9 +64,14 @@ int main(int argc, char **argv)
             << " (another program may hold the port)\n";
         return 1;
     }
-    // scripts/run reads the address from the first line.
+    // scripts/run reads the address from the first line and the staff key from its own.
     QTextStream(stdout) << "ruva-local-store: serving " << store->origin() << "\n"
                         << "ruva-local-store: state in " << options.stateDir << "\n"
+                        << "ruva-local-store: staff key " << store->staffKey()
+                        << " (store-only paths take it in the header X-Store-Key; kept in "
+                        << LocalStore::staffKeyFile(options.stateDir) << ")\n"
+                        << "ruva-local-store: the payment aggregator's key is in "
+                        << LocalStore::paymentAggregatorKeyFile(options.stateDir) << "\n"
                         << "ruva-local-store: demo account " << Accounts::kDemoPhone << ", password "
                         << Accounts::kDemoPassword << "; a sign-up's SMS codes go to the messages on stderr"
                         << Qt::endl;

@@ -1,6 +1,7 @@
 #include "platform/services/PaymentAggregator.h"
 
 #include <QDebug>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QUrlQuery>
 
@@ -19,6 +20,21 @@ QString newNonce()
     quint64 words[2];
     QRandomGenerator::system()->fillRange(words);
     return QString::number(words[0], 16) + QString::number(words[1], 16);
+}
+
+// The signature the aggregator's server checks: HMAC-SHA-256 under the shared key, in hexadecimal
+// digits, of the notice's fields in the order of their names.
+QString noticeSignature(const Value &report)
+{
+    const QString text =
+        QStringLiteral("amount=%1&channel=%2&charge=%3&order_no=%4&result=%5")
+            .arg(QString::number(report[QStringLiteral("amount")].intValue()),
+                 report[QStringLiteral("channel")].text(), report[QStringLiteral("charge")].text(),
+                 report[QStringLiteral("order_no")].text(), report[QStringLiteral("result")].text());
+    return QString::fromLatin1(
+        QMessageAuthenticationCode::hash(
+            text.toUtf8(), Settings::current().keys.paymentAggregatorKey.toUtf8(), QCryptographicHash::Sha256)
+            .toHex());
 }
 
 QString returnHost(const QString &channel)
@@ -83,6 +99,7 @@ void PaymentAggregator::decided(const Value &charge, const QString &scheme, cons
     report.insert(QStringLiteral("channel"), charge[QStringLiteral("channel")]);
     report.insert(QStringLiteral("amount"), charge[QStringLiteral("amount")]);
     report.insert(QStringLiteral("result"), result);
+    report.insert(QStringLiteral("sign"), noticeSignature(report));
     HttpRequest request;
     request.url = QUrl(Settings::current().hosts.paymentAggregator + QStringLiteral("/pay"));
     request.parameters = report;

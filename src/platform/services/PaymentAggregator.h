@@ -18,8 +18,10 @@ namespace platform {
 //   from the shopper on a small payment sheet (channel, amount, 支付 / 取消), or, where the settings
 //   name one (`standIns.paymentResult`: "success", "cancel", "fail"), that one without a sheet;
 // - it tells the aggregator's server (the setting `hosts.paymentAggregator`, POST <server>/pay with the
-//   charge's id, order number, channel, amount and the result), which records the payment and answers
-//   with the result that stands ("fail" when the server cannot be reached);
+//   charge's id, order number, channel, amount and the result, and `sign`: HMAC-SHA-256 under the
+//   setting `keys.paymentAggregatorKey`, in hexadecimal digits, of
+//   "amount=<fen>&channel=<c>&charge=<id>&order_no=<n>&result=<r>"), which records the payment and
+//   answers with the result that stands ("fail" when the server cannot be reached or refuses);
 // - it returns to the client the way a payment app does: it opens the return address
 //   "<scheme>://<host>/?result=<result>&charge=<id>&nonce=<n>" (host "safepay" after Alipay, "pay"
 //   after WeChat, resultHost otherwise) through UrlOpener, which hands it to the running client, and

@@ -51,6 +51,7 @@ const Entry<QString> kTexts[] = {
     {"keys", "weiboRedirectUrl", [](Settings &s) { return &s.keys.weiboRedirectUrl; }},
     {"keys", "analyticsAppId", [](Settings &s) { return &s.keys.analyticsAppId; }},
     {"keys", "pushAccessKey", [](Settings &s) { return &s.keys.pushAccessKey; }},
+    {"keys", "paymentAggregatorKey", [](Settings &s) { return &s.keys.paymentAggregatorKey; }},
     {"store", "customerServicePhone", [](Settings &s) { return &s.store.customerServicePhone; }},
     {"store", "appStoreId", [](Settings &s) { return &s.store.appStoreId; }},
     {nullptr, "dataFolder", [](Settings &s) { return &s.dataFolder; }},
@@ -170,7 +171,7 @@ Settings Settings::defaults()
     Settings s;
     const QString localStore = QStringLiteral("http://127.0.0.1:%1").arg(localStorePort);
     s.hosts = {localStore, localStore, localStore, localStore,
-               localStore, localStore, localStore, localStore + QStringLiteral("/_store"),
+               localStore, localStore, localStore, localStore + QStringLiteral("/payment-aggregator"),
                localStore};
     s.store.customerServicePhone = QStringLiteral("4008208820");
     s.store.appStoreId = QStringLiteral("1000000001");
@@ -184,6 +185,9 @@ Settings Settings::defaults()
     s.keys.analyticsAppId = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
     s.keys.pushAccessId = 2200000000u;
     s.keys.pushAccessKey = QStringLiteral("A0B1C2D3E4F5");
+    // A placeholder: the local store makes its own key and scripts/run hands it over.
+    s.keys.paymentAggregatorKey =
+        QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
     s.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     s.standIns.photoLibraryFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     s.deviceIdentifierFile = DeviceIdentifier::defaultPath();

@@ -56,6 +56,8 @@ struct ServiceKeys {
     QString analyticsAppId;
     quint32 pushAccessId = 0;
     QString pushAccessKey;
+    // What the payment stand-in signs its notices to the aggregator's server with.
+    QString paymentAggregatorKey;
 };
 
 // Everything that differs between installations: where the services are, their keys, the data
