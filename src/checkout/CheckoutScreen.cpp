@@ -291,11 +291,11 @@ void CheckoutScreen::pingArrived(const ResponseEnvelope &envelope)
               [next](CheckoutScreen &screen) { screen.afterRefusal(next); });
         return;
     }
-    if (m_hud) m_hud->hide(true, kHudHideDelay);
-    m_busy = false;
-    if (!PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<CheckoutScreen>(), true,
-                               m_rules.failedPayment))
-        stopSequence();
+    // The payment's own sheet asks the shopper at once: the overlay of the order's making would only
+    // linger behind it, so it goes now rather than some seconds later.
+    stopSequence();
+    PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<CheckoutScreen>(), true,
+                          m_rules.failedPayment);
 }
 
 void CheckoutScreen::stopSequence()

@@ -66,7 +66,6 @@ public:
         AfterRefusal afterPreparation(const QString &status) const;
     };
 
-    static constexpr double kHudHideDelay = 3.0;
     static constexpr double kPayButtonHeight = 49;
 
     void viewWillAppear(bool animated) override;

@@ -65,6 +65,8 @@ RPWaitForGoodsTableViewCell::RPWaitForGoodsTableViewCell()
     parcelBox->setBorderWidth(0.5);
     parcelBox->setBorderColor(orderlook::css("#dddddd"));
     postDetail = orderlook::textBlock(QRectF(5, 0, w - 40, 35), 11, "#333333");
+    // The shipped text takes two lines, which the usual 8-point margins of a text block would cut.
+    postDetail->setTextContainerInset(platform::EdgeInsets{3, 0, 0, 0});
     postDetail->setText(kPreparing);
     timeLabel = orderlook::label(QRectF(10, 45, 120, 10), 10, "#aaaaaa");
     postSn = orderlook::label(QRectF(120, 45, 200, 10), 10, "#aaaaaa");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/PaymentAggregator.h"
+#include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/ProgressHUD.h"
@@ -115,6 +116,26 @@ TEST_F(CheckoutSequenceTest, BuyNowsFailedPaymentAlwaysOpensTheOrdersDetail)
     const auto detail = opened<MyIndentDetailsScene>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->inputs->orderId, "88:89");
+}
+
+// The payment sheet asks the shopper as soon as the order is made and its payment prepared: the
+// overlay of the making is gone by then, not left behind the sheet.
+TEST_F(CheckoutSequenceTest, TheOverlayOfTheOrdersMakingGoesWhenThePaymentSheetAsks)
+{
+    payWith("");
+    const auto screen = open(Kind::BuyNow);
+    screen->pay();
+    const auto overlays = platform::ProgressHUD::hudsOn(screen->view().get());
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(overlays.front()->labelText(), "正在生成订单");
+    pumpUntil([] { return !platform::ActionSheet::visibleSheets().empty(); });
+    advance(0.5);
+    EXPECT_TRUE(platform::ProgressHUD::hudsOn(screen->view().get()).empty());
+    EXPECT_FALSE(screen->isBusy());
+
+    ASSERT_TRUE(tapAlertButton("取消"));
+    awaitOutcome(*screen);
+    EXPECT_EQ(alertMessages(), QStringList{"支付失败"});
 }
 
 TEST_F(CheckoutSequenceTest, OnlyTheDeviceCartsCheckoutEmptiesTheDeviceCart)

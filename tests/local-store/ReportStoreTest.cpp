@@ -53,10 +53,10 @@ protected:
     }
 
     QJsonObject praise(const QString &path, const QString &token, const QJsonValue &userId,
-                       const QString &device = QStringLiteral("device-a"))
+                       const QString &device = QStringLiteral("device-a"), const QString &dailyId = "501")
     {
         return client->post(
-            path, {{"dailyId", "501"}, {"tokenContent", device}, {"userId", userId}, {"token", token}});
+            path, {{"dailyId", dailyId}, {"tokenContent", device}, {"userId", userId}, {"token", token}});
     }
 
     QJsonObject comments(qint64 page, const QJsonValue &dailyId = 501)
@@ -183,6 +183,51 @@ TEST_F(ReportStoreTest, PraiseCountsOncePerShopperOrDeviceAndIsToldOnlyToThem)
     start();
     EXPECT_EQ(detail(501)["result"].toArray()[0].toObject()["praiseCount"].toInt(), base + 1)
         << "kept over a restart";
+}
+
+// A login makes what the shopper praised on the device while logged out their own praise: the report
+// stays praised for them and counts them once, also where they had praised it already.
+TEST_F(ReportStoreTest, ALoginMakesTheDevicesPraisesTheShoppers)
+{
+    const auto head = [&](const QString &dailyId, const QJsonValue &userId, const QString &device) {
+        return detail(dailyId, userId, device)["result"].toArray()[0].toObject();
+    };
+    const QString device = QStringLiteral("device");  // the device logIn() logs in from
+    const QString seeded = likedReports(logIn()).first().toObject()["dailyId"].toString();
+    const int base = head("501", "0", device)["praiseCount"].toInt();
+    const int seededCount = head(seeded, "0", device)["praiseCount"].toInt();
+    for (const QString &dailyId : {QStringLiteral("501"), seeded})
+        ASSERT_EQ(praise("/news/praise", QString(), "0", device, dailyId)["status"].toInt(), 0);
+
+    const Shopper session = logIn();
+    const QString userId = QString::number(session.userId);
+    for (const auto &[dailyId, count] :
+         {std::pair(QStringLiteral("501"), base + 1), std::pair(seeded, seededCount)}) {
+        SCOPED_TRACE(dailyId.toStdString());
+        const QJsonObject shown = head(dailyId, userId, device);
+        EXPECT_EQ(shown["isPraise"].toInt(), 1);
+        EXPECT_EQ(shown["praiseCount"].toInt(), count);
+        EXPECT_EQ(praise("/news/praise", session.token, userId, device, dailyId)["status"].toInt(), 1)
+            << "praised once";
+    }
+    const QJsonArray liked = likedReports(session);
+    EXPECT_TRUE(std::any_of(liked.begin(), liked.end(), [](const QJsonValue &item) {
+        return item.toObject()["dailyId"].toString() == "501";
+    })) << "among the user's liked reports";
+    EXPECT_EQ(praise("/news/praise/cancel", session.token, userId, device)["status"].toInt(), 0);
+    EXPECT_EQ(head("501", userId, device)["praiseCount"].toInt(), base);
+
+    // The same through an outside account.
+    ASSERT_EQ(praise("/news/praise", QString(), "0", "device-w", "502")["status"].toInt(), 0);
+    const QJsonObject weibo =
+        client->post(QStringLiteral("/outside-login/authorize"), {{"platform", "sina"}, {"account", "w"}});
+    const QJsonObject outside =
+        client->post(QStringLiteral("/login4platform"), {{"platformId", "3"},
+                                                         {"openId", weibo["uid"]},
+                                                         {"accessToken", weibo["accessToken"]},
+                                                         {"tokenContent", "device-w"}});
+    ASSERT_EQ(outside["status"].toInt(), 0);
+    EXPECT_EQ(head("502", outside["userId"], "device-w")["isPraise"].toInt(), 1);
 }
 
 TEST_F(ReportStoreTest, DemoShoppersLikedReportsAreReportsTheyPraised)

@@ -20,6 +20,7 @@
 #include "orders/RPLoseShopViewController.h"
 #include "orders/RPMyIndentTableViewCell.h"
 #include "orders/RPShopAssessViewController.h"
+#include "orders/RPWaitForGoodsTableViewCell.h"
 #include "orders/RPWaitPayCell.h"
 
 #include "support/Gestures.h"
@@ -179,6 +180,30 @@ TEST_F(OrderListsTest, TheAwaitingReceiptListEndsWithAShortPage)
     ASSERT_TRUE(asked.json);
     EXPECT_EQ((*asked.json)[QStringLiteral("number")], Value(qint64(20)));
     EXPECT_EQ(list->table()->refreshFooter()->state(), platform::RefreshControl::State::NoMoreData);
+}
+
+// A shipped order's parcel text takes up to two lines; they show whole in the parcel box.
+TEST_F(OrderListsTest, TheParcelTextOfAShippedOrderShowsWhole)
+{
+    Value shipped = listedOrder(1, 1);
+    shipped.insert(QStringLiteral("imageUrlArray"), Value::Array{QStringLiteral("")});
+    shipped.insert(QStringLiteral("tmsCode"), QStringLiteral("SF2655400100001"));
+    shipped.insert(QStringLiteral("tmsComName"), QStringLiteral("顺丰速运"));
+    shipped.insert(QStringLiteral("tmsSendTime"), qint64(1772413200000));
+    store.route(QStringLiteral("/order/list/wait"),
+                success(Value::Object{{QStringLiteral("result"), Value::Array{shipped}}}));
+    for (const double width : {320.0, 375.0, 414.0}) {
+        SCOPED_TRACE(width);
+        useDevice(width, 667);
+        navigation = showInNavigation<RPBaseNavigationController>(root);
+        const auto list = open(std::make_shared<RPWaitConsigneeViewController>());
+        const auto order = row<RPWaitForGoodsTableViewCell>(*list->table(), 0);
+        ASSERT_TRUE(order);
+        const platform::TextView &parcel = *order->postDetail;
+        EXPECT_TRUE(parcel.text().contains(QStringLiteral("顺丰速运已接单配送")));
+        EXPECT_LE(parcel.contentSize().height(), parcel.height());
+        EXPECT_EQ(parcel.frame(), QRectF(5, 0, width - 40, 35));
+    }
 }
 
 // Each list without entries shows the empty-list picture in place of its table and says there is no

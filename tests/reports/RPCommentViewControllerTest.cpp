@@ -113,13 +113,21 @@ TEST_F(RPCommentViewControllerTest, FirstPageShowsTheCommentsAndOpensTheKeyboard
     EXPECT_TRUE(screen->textField->isFirstResponder());
 }
 
+// The desktop's keyboard takes no room on the screen: while the field has it, the input bar stays at
+// the bottom. A keyboard that takes room (here an accessory bar over it) lifts the bar by its height.
 TEST_F(RPCommentViewControllerTest, InputBarFollowsTheKeyboardAndTheDimmedListClosesIt)
 {
     open();
     advance(RPCommentViewController::kKeyboardDelay);
     ASSERT_TRUE(screen->textField->isFirstResponder());
     EXPECT_FALSE(screen->spaceView->isHidden());
-    EXPECT_EQ(screen->textBackGround->frame(), QRectF(0, 667 - 40 - platform::Keyboard::kHeight, 375, 40));
+    advance(0.1);
+    EXPECT_EQ(screen->textBackGround->presentationFrame(), QRectF(0, 667 - 40, 375, 40));
+
+    ASSERT_TRUE(tap(screen->spaceView.get()));
+    screen->textField->setInputAccessoryView(platform::View::make(QRectF(0, 0, 375, 44)));
+    screen->textField->becomeFirstResponder();
+    EXPECT_EQ(screen->textBackGround->frame(), QRectF(0, 667 - 40 - 44, 375, 40));
     advance(0.05);
     EXPECT_GT(screen->textBackGround->presentationFrame().top(), screen->textBackGround->top())
         << "halfway through its 0.1 s";

@@ -49,7 +49,7 @@ TEST_F(KeyboardTest, MovingToAnotherInputKeepsTheKeyboardUp)
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[0].first, Keyboard::kWillShowNotification);
     EXPECT_EQ(posted[1].first, Keyboard::kWillShowNotification);
-    EXPECT_EQ(posted[1].second, QRectF(0, 480 - Keyboard::kHeight, 320, Keyboard::kHeight));
+    EXPECT_EQ(posted[1].second, QRectF(0, 480, 320, 0)) << "the desktop's own keyboard takes no room";
     EXPECT_EQ(Keyboard::shared().frame(), posted[1].second);
 }
 
@@ -65,7 +65,7 @@ TEST_F(KeyboardTest, EndEditingReachesOnlyInputsInsideTheView)
     EXPECT_FALSE(Keyboard::shared().isShown());
     EXPECT_EQ(Keyboard::shared().frame(), QRectF());
     EXPECT_EQ(posted.back().first, Keyboard::kWillHideNotification);
-    EXPECT_EQ(posted.back().second, QRectF(0, 480, 320, Keyboard::kHeight)) << "down below the screen";
+    EXPECT_EQ(posted.back().second, QRectF(0, 480, 320, 0)) << "down below the screen";
 }
 
 TEST_F(KeyboardTest, DidHideFollowsOnceTheKeyboardIsDownUnlessItCameBack)
@@ -76,7 +76,7 @@ TEST_F(KeyboardTest, DidHideFollowsOnceTheKeyboardIsDownUnlessItCameBack)
     EXPECT_EQ(posted.back().first, Keyboard::kWillHideNotification);
     Clock::shared().advance(0.01);
     EXPECT_EQ(posted.back().first, Keyboard::kDidHideNotification);
-    EXPECT_EQ(posted.back().second, QRectF(0, 480, 320, Keyboard::kHeight));
+    EXPECT_EQ(posted.back().second, QRectF(0, 480, 320, 0));
 
     first->becomeFirstResponder();
     first->resignFirstResponder();

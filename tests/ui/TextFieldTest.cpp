@@ -90,7 +90,7 @@ TEST_F(TextFieldTest, TapBeginsEditingAndRaisesTheKeyboard)
     EXPECT_EQ(delegate->calls, std::vector<QString>{"didBegin"});
     ASSERT_EQ(keyboard.size(), 1u);
     EXPECT_EQ(keyboard[0].first, Keyboard::kWillShowNotification);
-    EXPECT_EQ(keyboard[0].second, QRectF(0, 480 - Keyboard::kHeight, 320, Keyboard::kHeight));
+    EXPECT_EQ(keyboard[0].second, QRectF(0, 480, 320, 0));
 
     field->pressReturn();  // this delegate ends editing on return
     EXPECT_FALSE(field->isFirstResponder());

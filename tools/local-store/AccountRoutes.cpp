@@ -3,6 +3,7 @@
 #include "Accounts.h"
 #include "Carts.h"
 #include "OutsideLoginProvider.h"
+#include "ReportRoutes.h"
 #include "RouteTable.h"
 #include "Sessions.h"
 #include "SmsCodes.h"
@@ -42,13 +43,15 @@ std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPasswor
 }  // namespace
 
 AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes,
-                             OutsideLoginProvider &provider, Carts &carts, RateLimits &limits)
+                             OutsideLoginProvider &provider, Carts &carts, RateLimits &limits,
+                             ReportRoutes &reports)
     : m_accounts(accounts),
       m_sessions(sessions),
       m_codes(codes),
       m_provider(provider),
       m_carts(carts),
-      m_limits(limits)
+      m_limits(limits),
+      m_reports(reports)
 {
 }
 
@@ -81,6 +84,7 @@ StoreReply AccountRoutes::login(const StoreRequest &request)
     const Carts::Owner cart = Carts::userOwner(account->id);
     const QString device = request.text(QStringLiteral("tokenContent"));
     if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
+    m_reports.adoptDevicePraises(device, account->id);
     const QJsonValue goods = m_carts.wholeCart(cart, request.origin).value(QLatin1String("productCounts"));
     return StoreReply::success({{QStringLiteral("result"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
@@ -102,6 +106,7 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
     const auto account = m_accounts.outsideAccount(
         platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    m_reports.adoptDevicePraises(request.text(QStringLiteral("tokenContent")), account->id);
     return StoreReply::success({{QStringLiteral("token"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
                                 {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});

@@ -7,6 +7,7 @@
 class Accounts;
 class Carts;
 class OutsideLoginProvider;
+class ReportRoutes;
 class RouteTable;
 class Sessions;
 class SmsCodes;
@@ -17,7 +18,8 @@ class SmsCodes;
 // three takes the SMS token, the number and the typed `code`, and goes through only when the code is
 // the live one the store sent to that number for that flow. A login by number and password takes the
 // lines the shopper put into the device's cart while logged out into the account's cart, and tells
-// the cart's count.
+// the cart's count. Both logins make the reports praised from the device while logged out the
+// account's praises.
 class AccountRoutes {
 public:
     // Refusals the client reads by status.
@@ -30,7 +32,7 @@ public:
     static constexpr RateLimits::Rule kWrongPasswords{"login-wrong-password", 5, 15 * 60};
 
     AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes, OutsideLoginProvider &provider,
-                  Carts &carts, RateLimits &limits);
+                  Carts &carts, RateLimits &limits, ReportRoutes &reports);
 
     void addTo(RouteTable &routes);
 
@@ -48,4 +50,5 @@ private:
     OutsideLoginProvider &m_provider;
     Carts &m_carts;
     RateLimits &m_limits;
+    ReportRoutes &m_reports;
 };

@@ -96,7 +96,7 @@ struct LocalStore::Parts {
           stock(*database),
           shelf(catalog, feed, homeFeed, *database),
           carts(*database, shelf, stock, feed),
-          accountRoutes(accounts, sessions, codes, provider, carts, limits),
+          accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes),
           smsRoutes(accounts, codes),
           addresses(*database, sessions, clock),
           profiles(*database, sessions, clock, pictures, addresses),

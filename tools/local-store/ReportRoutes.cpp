@@ -21,6 +21,10 @@ StoreReply unknownReport() { return StoreReply::refusal(1, QStringLiteral("日�
 
 constexpr int kSeededPraises = 4;
 
+// Who a praise is by: a user, or the device of a shopper who is not logged in.
+QString userPraiser(qint64 userId) { return QStringLiteral("user:%1").arg(userId); }
+QString devicePraiser(const QString &device) { return QStringLiteral("device:") + device; }
+
 }  // namespace
 
 ReportRoutes::ReportRoutes(const Reports &reports, StateDatabase &database, const Sessions &sessions,
@@ -39,7 +43,7 @@ void ReportRoutes::seed(qint64 demoUserId)
     int seeded = 0;
     for (const Reports::Report &report : m_reports.reports()) {
         if (report.daysAgo == 0) continue;
-        setPraised(report, QStringLiteral("user:%1").arg(demoUserId), demoUserId, true);
+        setPraised(report, userPraiser(demoUserId), demoUserId, true);
         if (++seeded == kSeededPraises) break;
     }
 }
@@ -298,9 +302,9 @@ std::vector<ReportRoutes::Comment> ReportRoutes::writtenComments(const Reports::
 QString ReportRoutes::asker(const StoreRequest &request)
 {
     const std::optional<qint64> userId = request.integerParameter(QStringLiteral("userId"));
-    if (userId && *userId != 0) return QStringLiteral("user:%1").arg(*userId);
+    if (userId && *userId != 0) return userPraiser(*userId);
     const QString device = request.parameter(QStringLiteral("tokenContent")).toString();
-    return device.isEmpty() ? QString() : QStringLiteral("device:") + device;
+    return device.isEmpty() ? QString() : devicePraiser(device);
 }
 
 ReportRoutes::Praiser ReportRoutes::praiser(const StoreRequest &request) const
@@ -309,12 +313,12 @@ ReportRoutes::Praiser ReportRoutes::praiser(const StoreRequest &request) const
     if (!token.isEmpty()) {
         const Sessions::User user = m_sessions.resolve(request);
         if (!user) return {QString(), user.refusal, std::nullopt};
-        return {QStringLiteral("user:%1").arg(*user.id), {}, user.id};
+        return {userPraiser(*user.id), {}, user.id};
     }
     const std::optional<QString> device = request.deviceId(QStringLiteral("tokenContent"));
     if (!device || device->isEmpty())
         return {QString(), StoreReply::refusal(1, QStringLiteral("缺少设备标识")), std::nullopt};
-    return {QStringLiteral("device:") + *device, {}, std::nullopt};
+    return {devicePraiser(*device), {}, std::nullopt};
 }
 
 bool ReportRoutes::setPraised(const Reports::Report &report, const QString &praiser,
@@ -337,6 +341,21 @@ bool ReportRoutes::setPraised(const Reports::Report &report, const QString &prai
                            praised);
     }
     return true;
+}
+
+void ReportRoutes::adoptDevicePraises(const QString &device, qint64 userId)
+{
+    if (device.isEmpty()) return;
+    const QString fromDevice = devicePraiser(device);
+    const auto praised = m_database.query(
+        QStringLiteral("SELECT daily_id FROM report_praises WHERE praiser = ?"), {fromDevice});
+    for (const auto &row : praised) {
+        const Reports::Report *report = m_reports.report(row[0].toLongLong());
+        if (!report) continue;
+        setPraised(*report, fromDevice, std::nullopt, false);
+        // A report the user praised already keeps that one praise.
+        setPraised(*report, userPraiser(userId), userId, true);
+    }
 }
 
 StoreReply ReportRoutes::praise(const StoreRequest &request, bool cancel)

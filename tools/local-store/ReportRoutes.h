@@ -24,7 +24,8 @@ class StoreClock;
 // (/news/praise, /news/praise/cancel), and writing a comment or an answer to one (/news/notice).
 //
 // A shopper who is logged in praises as that user (the session is checked), and the report joins the
-// user's liked reports (Likes); one who is not praises as the device (`tokenContent`). The list and
+// user's liked reports (Likes); one who is not praises as the device (`tokenContent`), until a login
+// from that device makes those praises the user's (adoptDevicePraises). The list and
 // the detail tell each asker whether they praised, by the `userId` they send, or their device for user
 // 0. Writing a comment needs a session; an answer names the comment it answers by its author and text,
 // which must be one of the report's, and an answer to another shopper's comment reaches that shopper
@@ -49,6 +50,9 @@ public:
     // The demo account of a new state has praised a few reports of the days before.
     void seed(qint64 demoUserId);
     void addTo(RouteTable &routes);
+    // At a login from `device`: what the shopper praised there while logged out becomes the user's
+    // praise (and like); one shopper's praise of a report counts once.
+    void adoptDevicePraises(const QString &device, qint64 userId);
 
 private:
     using Day = std::vector<const Reports::Report *>;

@@ -27,7 +27,7 @@ QRectF Keyboard::frame() const
     const auto input = m_input->inputView();
     const auto accessory = m_input->inputAccessoryView();
     const double height =
-        (input ? input->frame().height() : kHeight) + (accessory ? accessory->frame().height() : 0);
+        (input ? input->frame().height() : 0) + (accessory ? accessory->frame().height() : 0);
     return QRectF(0, screen::height() - height, screen::width(), height);
 }
 

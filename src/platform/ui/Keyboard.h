@@ -13,14 +13,15 @@ class TextInput;
 class View;
 
 // The soft keyboard as the screens see it on a desktop: it is "up" while a text input is the first
-// responder, 216 points high at the bottom of the screen (or as high as the input's input view, plus
-// its accessory view; those two are shown there, on the key window's overlays). Screens lift their
-// content on its will-show and will-hide notifications, whose object is
+// responder. The desktop's own keyboard types into the input and takes no room on the screen, so the
+// keyboard's frame holds only the input's input view and, above it, its accessory view, shown at the
+// bottom of the screen on the key window's overlays; an input with neither has a keyboard 0 points
+// high at the screen's bottom edge. Screens lift their content on its will-show and will-hide
+// notifications, whose object is
 // {"x", "y", "width", "height": the keyboard's final frame in screen points, "duration": seconds}.
 // Moving from one input to another posts will-show again without a will-hide in between.
 class Keyboard {
 public:
-    static constexpr double kHeight = 216;
     static constexpr double kAnimationDuration = 0.25;
     static constexpr const char *kWillShowNotification = "keyboardWillShow";
     static constexpr const char *kWillHideNotification = "keyboardWillHide";
