@@ -51,8 +51,10 @@ function(ruva_test_folder name dir)
     set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS ${dir})
   else()
     # Parameterised cases are named by their suites' name generators; the printed parameter would put
-    # bytes and addresses into the names, which then change from run to run.
+    # bytes and addresses into the names, which then change from run to run. The Qt platform comes from
+    # the environment (scripts/test runs some tests again on a real X server); without one, the tests
+    # run headless (tests/support/TestMain.cpp).
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 LABELS ${dir})
+      PROPERTIES TIMEOUT 120 LABELS ${dir})
   endif()
 endfunction()

@@ -51,7 +51,8 @@ void PickerSheet::buildPanel()
     addGestureRecognizer(tap);
 }
 
-QRectF PickerSheet::pickerFrame() const { return QRectF(10, 30, width(), 216); }
+// The whole width of the panel: a picker further right would run past the window's edge.
+QRectF PickerSheet::pickerFrame() const { return QRectF(0, 30, width(), 216); }
 
 void PickerSheet::slideIn()
 {

@@ -32,7 +32,7 @@ public:
     std::shared_ptr<platform::Button> addButton;
 
 protected:
-    // Builds the panel and its buttons; a subclass adds its picker at kPickerFrame afterwards.
+    // Builds the panel and its buttons; a subclass adds its picker at pickerFrame() afterwards.
     void buildPanel();
     QRectF pickerFrame() const;
 };

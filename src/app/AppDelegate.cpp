@@ -67,7 +67,7 @@ void AppDelegate::setShared(std::shared_ptr<AppDelegate> delegate)
     sharedDelegate() = std::move(delegate);
     RPBaseViewController::setCurrentScreenRecorder([](const std::shared_ptr<RPBaseViewController> &screen) {
         if (const auto &current = shared()) {
-            current->vc = screen;
+            current->screenBecameCurrent(screen);
         }
     });
 }
@@ -227,7 +227,26 @@ void AppDelegate::toSelecterViewControler()
     if (userDicForMessege.size() == 0) {
         return;
     }
+    // The start screen is current for its first seconds and lies in no navigation stack: the payload
+    // then waits for the first screen that does, rather than being lost.
+    const auto current = vc.lock();
+    if (!current || !current->navigationController()) {
+        m_launchPayloadWaits = true;
+        return;
+    }
     routePayload(userDicForMessege);
+}
+
+void AppDelegate::screenBecameCurrent(const std::shared_ptr<RPBaseViewController> &screen)
+{
+    vc = screen;
+    if (!m_launchPayloadWaits || !screen->navigationController()) return;
+    m_launchPayloadWaits = false;
+    // Once the screen has appeared: a push from inside its appearance would start one transition
+    // within another.
+    platform::dispatch::toMain([weak = weak_from_this()] {
+        if (const auto self = weak.lock()) self->routePayload(self->userDicForMessege);
+    });
 }
 
 void AppDelegate::didReceiveRemoteNotification(const platform::Value &userInfo)

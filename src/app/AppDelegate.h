@@ -41,7 +41,8 @@ public:
     void registerPush();
     void didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &deviceToken);
 
-    // Opens what the push payload the client was started with points at.
+    // Opens what the push payload the client was started with points at, on the current screen's
+    // stack; when the current screen is in none (the start screen), on the first screen that is.
     void toSelecterViewControler();
     // A push received while the client runs: offered in an alert while the client is in use, else
     // opened at once.
@@ -94,9 +95,13 @@ private:
     void startPushClient(const platform::LaunchOptions &launchOptions);
     void resetCartLevelAndBadges();
     void routePayload(const platform::Value &payload);
+    // Records `screen` as `vc`, and routes a launch payload that waits for a screen in a stack.
+    void screenBecameCurrent(const std::shared_ptr<RPBaseViewController> &screen);
     void versionVerdict(qint64 verdict, bool newerInStore);
     std::shared_ptr<platform::AlertView> showVersionAlert(int tag);
     void openStorePage() const;
     // Runs `step` on this delegate `seconds` later on the clock, unless the delegate is gone by then.
     void after(double seconds, void (AppDelegate::*step)());
+
+    bool m_launchPayloadWaits = false;
 };

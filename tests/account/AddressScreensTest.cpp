@@ -22,6 +22,7 @@
 #include "account/RPAdressListTableViewCell.h"
 #include "account/RPAdressListViewController.h"
 #include "account/RPInfoPickerViewController.h"
+#include "account/RPMyBirthView.h"
 
 using platform::IndexPath;
 using platform::Value;
@@ -347,6 +348,29 @@ TEST_F(AddressScreensTest, TheAreaListFileAndTheAreaSheetsNames)
         sheet->confirm();
         EXPECT_EQ(delegate->reported, QString::fromUtf8(c.reported));
         sheet->removeFromSuperview();
+    }
+}
+
+TEST_F(AddressScreensTest, TheAreaAndBirthdaySheetsPickersLieWithinTheWindow)
+{
+    const QRectF screen(0, 0, 375, 667);
+    const struct {
+        const char *name;
+        std::shared_ptr<PickerSheet> sheet;
+    } sheets[] = {
+        {"area sheet", RPInfoPickerViewController::make(screen, smallAreas())},
+        {"birthday sheet", RPMyBirthView::make(screen)},
+    };
+    for (const auto &row : sheets) {
+        SCOPED_TRACE(row.name);
+        root->view()->addSubview(row.sheet);
+        row.sheet->slideIn();
+        advance(PickerSheet::kSlideDuration);
+        for (const auto &picker : row.sheet->baseView->subviews()) {
+            const QRectF shown = picker->convertRect(picker->bounds(), nullptr);
+            EXPECT_TRUE(screen.contains(shown)) << ::testing::PrintToString(shown);
+        }
+        row.sheet->removeFromSuperview();
     }
 }
 

@@ -101,6 +101,25 @@ TEST_F(AppDelegateRoutingTest, TheLaunchPayloadOpensHalfASecondLaterOnTheScreenC
     EXPECT_EQ(opened<ReportDetailScene>()->inputs->dailyId, QStringLiteral("501"));
 }
 
+TEST_F(AppDelegateRoutingTest, ALaunchPayloadDueWhileNoScreenIsInAStackOpensOnTheFirstOneThatIs)
+{
+    // As at launch: the start screen, the window's root and in no navigation stack, is current.
+    const auto startScreen = std::make_shared<RPBaseViewController>();
+    show(startScreen);
+    platform::LaunchOptions options;
+    options.remoteNotification = payload({{"productId", "1126"}});
+    delegate->didFinishLaunchingWithOptions(options);
+    advance(1);
+    EXPECT_EQ(window().rootViewController(), startScreen) << "nothing opened over the start screen";
+
+    showCurrent(std::make_shared<RPBaseViewController>());
+    ASSERT_NE(opened<ProductDetailScene>(), nullptr);
+    EXPECT_EQ(opened<ProductDetailScene>()->inputs->productId, QStringLiteral("1126"));
+
+    showCurrent(std::make_shared<RPBaseViewController>());
+    EXPECT_TRUE(nothingOpened()) << "the payload opens once";
+}
+
 // A checkout screen as the payment routing reads it.
 class CheckoutStandIn : public RPBaseViewController, public PaymentReturnSource {
 public:

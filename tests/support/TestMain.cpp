@@ -18,8 +18,8 @@ void setUnlessGiven(const char *name, const QByteArray &value)
     if (qEnvironmentVariableIsEmpty(name)) qputenv(name, value);
 }
 
-// The headless environment of every test, as scripts/test sets it, kept here because CTest hands the
-// tests it discovers in a binary only one environment variable: a runtime folder of this user's own,
+// The environment of every test, as scripts/test sets it, kept here because CTest hands the tests it
+// discovers in a binary no environment of their own: a runtime folder of this user's own,
 // where the client's single-instance socket lives, and for the browser engine, should a test open a
 // page, no GPU, and no sandbox when running as root, where the engine refuses to start with it.
 void prepareEnvironment()
@@ -36,8 +36,9 @@ void prepareEnvironment()
 
 }  // namespace
 
-// Every test binary runs inside one application object, headless, so that event loops, fonts and
-// painting work as they do in the client.
+// Every test binary runs inside one application object, so that event loops, fonts and painting work
+// as they do in the client: headless, unless the environment names a platform (scripts/test runs some
+// tests again on a real X server).
 int main(int argc, char **argv)
 {
     setUnlessGiven("QT_QPA_PLATFORM", "offscreen");

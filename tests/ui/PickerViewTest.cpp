@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+
 #include <map>
 #include <vector>
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PickerColumn.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/Window.h"
 
 #include "support/Gestures.h"
 
@@ -159,6 +165,89 @@ TEST_F(PickerViewTest, CustomRowViewsAreOfferedBackForReuse)
     ASSERT_TRUE(view);
     EXPECT_EQ(view->frame().width(), 78) << "a narrower row view keeps its width";
     EXPECT_EQ(view->frame().left(), 1);
+}
+
+// The picker in a shown window, on a sheet whose own tap closes it, used with a mouse: Qt's events on the
+// window's host widget.
+class PickerViewMouseTest : public PickerViewTest {
+protected:
+    void SetUp() override
+    {
+        PickerViewTest::SetUp();
+        window = std::make_unique<Window>(QSizeF(320, 480));
+        const auto sheet = View::make(window->bounds());
+        auto tap = TapGestureRecognizer::make();
+        tap->addAction([this](GestureRecognizer &) { ++sheetTaps; });
+        sheet->addGestureRecognizer(tap);
+        window->rootView()->addSubview(sheet);
+        picker->setFrame(QRectF(0, 480 - PickerView::kDefaultHeight, 320, PickerView::kDefaultHeight));
+        sheet->addSubview(picker);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->hostWidget()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        PickerViewTest::TearDown();
+    }
+
+    // Where row `row` of the district column would stand with the column at rest on its first row.
+    QPoint districtRow(int row) const
+    {
+        const double middle = picker->frame().center().y();
+        return QPointF(255, middle + row * PickerView::kDefaultRowHeight).toPoint();
+    }
+    void wheel(const QPoint &at, const QPoint &angle, const QPoint &pixels = QPoint())
+    {
+        QWidget *host = window->hostWidget();
+        QWheelEvent event(at, host->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(host, &event);
+    }
+
+    std::unique_ptr<Window> window;
+    int sheetTaps = 0;
+};
+
+TEST_F(PickerViewMouseTest, AClickOnARowBringsItToTheMiddleAndChoosesIt)
+{
+    QTest::mouseClick(window->hostWidget(), Qt::LeftButton, {}, districtRow(2));
+    EXPECT_TRUE(columns->chosen.empty()) << "told once the row is there";
+    Clock::shared().advance(ScrollView::kAnimationDuration);
+    EXPECT_EQ(picker->selectedRow(2), 2);
+    EXPECT_EQ(columns->chosen, (std::vector<std::pair<int, int>>{{2, 2}}));
+    EXPECT_EQ(sheetTaps, 0) << "the row's click is the picker's";
+
+    QTest::mouseClick(window->hostWidget(), Qt::LeftButton, {}, districtRow(-1));
+    Clock::shared().advance(ScrollView::kAnimationDuration);
+    EXPECT_EQ(picker->selectedRow(2), 1) << "the row above the middle";
+    QTest::mouseClick(window->hostWidget(), Qt::LeftButton, {}, districtRow(0));
+    Clock::shared().advance(ScrollView::kAnimationDuration);
+    EXPECT_EQ(columns->chosen.size(), 2u) << "the chosen row again tells nothing";
+}
+
+TEST_F(PickerViewMouseTest, EachWheelNotchMovesOneRowAndChoosesIt)
+{
+    const QPoint over = districtRow(0);
+    const QPoint notchDown(0, -120);
+    wheel(over, notchDown);
+    EXPECT_EQ(picker->selectedRow(2), 1);
+    wheel(over, notchDown);
+    EXPECT_EQ(picker->selectedRow(2), 2);
+    wheel(over, -notchDown);
+    EXPECT_EQ(columns->chosen, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}, {1, 2}}));
+
+    // A touch pad scrolls by pixels: a row once a notch's worth has gathered.
+    const QPoint pixelsDown(0, -int(View::kPointsPerWheelNotch / 2));
+    wheel(over, QPoint(0, -60), pixelsDown);
+    EXPECT_EQ(picker->selectedRow(2), 1);
+    wheel(over, QPoint(0, -60), pixelsDown);
+    EXPECT_EQ(picker->selectedRow(2), 2);
+
+    for (int i = 0; i < 20; ++i) wheel(over, notchDown);
+    EXPECT_EQ(picker->selectedRow(2), 11) << "the last row";
+    EXPECT_EQ(sheetTaps, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/ViewController.h"
 
 #include "WebTestBase.h"
+#include "support/PaintingWatch.h"
 
 namespace {
 
@@ -158,9 +159,14 @@ TEST_F(WebViewTest, ShownPageStepsAsideForWhatCoversIt)
     load(store.url(QStringLiteral("/a.html")));
 
     ASSERT_TRUE(engineWidgetShows());
-    // The page draws itself a moment after its load ends.
-    ASSERT_TRUE(pumpUntil([&] { return view->snapshot().pixelColor(10, 10) == QColor(0xff, 0xde, 0x00); },
-                          kLoadTimeoutMs));
+    // The page draws itself a moment after its load ends, a part at a time.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const QImage shown = view->snapshot();
+            return shown.pixelColor(10, 10) == QColor(0xff, 0xde, 0x00) &&
+                   shown.pixelColor(10, 100) == QColor(0xff, 0xde, 0x00);
+        },
+        kLoadTimeoutMs));
 
     const auto cover = platform::View::make(QRectF(0, 300, 375, 100));
     cover->setBackgroundColor(Qt::black);
@@ -178,6 +184,28 @@ TEST_F(WebViewTest, ShownPageStepsAsideForWhatCoversIt)
     // Off the tree, the widget goes with the view.
     view->removeFromSuperview();
     EXPECT_FALSE(engineWidget()->isVisible());
+}
+
+// On a real display the engine's widget is a native surface: made and placed inside the window's paint
+// it replaced the window's surface under the painter, and the client crashed.
+TEST_F(WebViewTest, APageShowsOverItsViewWithoutTouchingTheWindowWhileItPaints)
+{
+    servePage(store, QStringLiteral("/a.html"), QStringLiteral("<html><body><h1>页面</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    screen->view()->addSubview(view);
+    window().show();
+    QWidget *host = window().hostWidget();
+    const QSize size = host->size();
+    const PaintingWatch painting(host);
+    load(store.url(QStringLiteral("/a.html")));
+
+    ASSERT_TRUE(engineWidgetShows());
+    EXPECT_EQ(engineWidget()->geometry(), QRect(0, 64, 375, 603));
+    EXPECT_EQ(painting.faults, QStringList());
+    host->repaint();
+    EXPECT_EQ(host->size(), size) << "the window keeps its size";
+    EXPECT_TRUE(engineWidget()->isVisible());
 }
 
 TEST_F(WebViewTest, PageLoadedBeforeItShowsLaysOutAtTheViewsSize)

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextMeasurer.h"
 
 namespace platform {
@@ -261,10 +260,7 @@ void Button::draw(QPainter &painter) const
 
 // Touches ----------------------------------------------------------------------------------------
 
-bool Button::blocksAncestorGesture(const GestureRecognizer &recognizer) const
-{
-    return m_enabled && dynamic_cast<const TapGestureRecognizer *>(&recognizer) != nullptr;
-}
+bool Button::keepsTapsFromAncestors() const { return m_enabled; }
 
 bool Button::isInside(const Touch &touch) const
 {

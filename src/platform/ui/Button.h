@@ -93,7 +93,7 @@ public:
     // laid end to end (a tag cloud's) do not drift by a rounded point each.
     QSizeF sizeThatFits(const QSizeF &size) const override;
     void draw(QPainter &painter) const override;
-    bool blocksAncestorGesture(const GestureRecognizer &recognizer) const override;
+    bool keepsTapsFromAncestors() const override;
 
     void touchBegan(const Touch &touch) override;
     void touchMoved(const Touch &touch) override;

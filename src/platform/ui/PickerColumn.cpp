@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/TapGestureRecognizer.h"
+
 namespace platform {
 
 // Rounds where a drag comes to rest to a row, and reports the row once the column has stopped.
@@ -19,6 +21,7 @@ struct PickerColumn::Snapper : ScrollViewDelegate {
         if (!decelerate) column.settle();
     }
     void scrollViewDidEndDecelerating(ScrollView &) override { column.settle(); }
+    void scrollViewDidEndScrollingAnimation(ScrollView &) override { column.animationEnded(); }
 
     PickerColumn &column;
 };
@@ -29,6 +32,9 @@ PickerColumn::PickerColumn(const QRectF &frame)
     setDelegate(m_snapper);
     setShowsVerticalScrollIndicator(false);
     setAlwaysBounceVertical(true);
+    auto tap = TapGestureRecognizer::make();
+    tap->addAction([this](GestureRecognizer &recognizer) { rowTapped(recognizer.locationInView(this)); });
+    addGestureRecognizer(tap);
 }
 
 PickerColumn::~PickerColumn() = default;
@@ -72,6 +78,7 @@ int PickerColumn::selectedRow() const { return rowAt(contentOffset().y()); }
 
 void PickerColumn::selectRow(int row, bool animated)
 {
+    m_tappedRow.reset();
     if (row < 0 || row >= m_rowCount) return;
     setContentOffset(QPointF(0, offsetForRow(row)), animated);
 }
@@ -147,8 +154,35 @@ void PickerColumn::placeRows()
     }
 }
 
+void PickerColumn::rowTapped(const QPointF &location)
+{
+    // Bounds are in content coordinates: the row under the finger, wherever the column is scrolled.
+    const int row = static_cast<int>(std::floor(location.y() / m_rowHeight));
+    if (row < 0 || row >= m_rowCount || row == selectedRow()) return;
+    selectRow(row, true);
+    m_tappedRow = row;
+}
+
+void PickerColumn::animationEnded()
+{
+    if (m_tappedRow && *m_tappedRow == selectedRow()) settle();
+}
+
+bool PickerColumn::scrollWheel(const QPointF &delta)
+{
+    if (m_rowCount == 0 || delta.y() == 0) return false;
+    m_wheelRows += delta.y() / kPointsPerWheelNotch;
+    const int rows = static_cast<int>(m_wheelRows);
+    if (rows == 0) return true;
+    m_wheelRows -= rows;
+    const int row = std::clamp(selectedRow() + rows, 0, m_rowCount - 1);
+    if (row != selectedRow()) settleOnRow(row);
+    return true;
+}
+
 void PickerColumn::settle()
 {
+    m_tappedRow.reset();
     const int row = selectedRow();
     // Exactly on the row, whatever the drag left over.
     if (row >= 0) setContentOffset(QPointF(0, offsetForRow(row)));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/ScrollView.h"
@@ -10,8 +11,9 @@
 namespace platform {
 
 // One column of a PickerView: a vertical ScrollView of rows whose offset always comes to rest with a
-// row in the middle of the column (the selected row). Views exist for the rows in sight only; a view
-// that goes out of sight is offered back to the row provider for another row.
+// row in the middle of the column (the selected row). A drag, a tap on a row (which brings it to the
+// middle) and each notch of the mouse wheel (one row) come to rest on a row. Views exist for the rows
+// in sight only; a view that goes out of sight is offered back to the row provider for another row.
 class PickerColumn : public ScrollView {
 public:
     using RowProvider = std::function<std::shared_ptr<View>(int row, const std::shared_ptr<View> &reusing)>;
@@ -19,8 +21,8 @@ public:
     explicit PickerColumn(const QRectF &frame = QRectF());
     ~PickerColumn() override;
 
-    // Rows asked of `provider` as they come into sight; `settled` hears of each row a drag comes to
-    // rest on. The picker that owns the column clears both when it goes.
+    // Rows asked of `provider` as they come into sight; `settled` hears of each row a drag, a tap or
+    // the wheel comes to rest on. The picker that owns the column clears both when it goes.
     void setRowProvider(RowProvider provider);
     void setSettleHandler(std::function<void(int row)> settled);
 
@@ -37,6 +39,7 @@ public:
     std::shared_ptr<View> viewForRow(int row) const;
 
     void layoutSubviews() override;
+    bool scrollWheel(const QPointF &delta) override;
 
 protected:
     void contentOffsetDidChange() override;
@@ -50,6 +53,8 @@ private:
     void placeRows();
     void dropRowViews();
     void settle();
+    void rowTapped(const QPointF &location);
+    void animationEnded();
 
     int m_rowCount = 0;
     double m_rowHeight = 32;
@@ -59,6 +64,10 @@ private:
     std::map<int, std::shared_ptr<View>> m_rowViews;
     std::vector<std::shared_ptr<View>> m_spare;
     std::shared_ptr<Snapper> m_snapper;
+    // The row a tap is bringing to the middle; it is reported when the column gets there.
+    std::optional<int> m_tappedRow;
+    // Wheel notches not yet turned into a whole row (a touch pad scrolls by pixels).
+    double m_wheelRows = 0;
 };
 
 }  // namespace platform

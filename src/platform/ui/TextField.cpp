@@ -16,6 +16,7 @@ const QColor kClearButtonColor(178, 178, 178);
 constexpr double kRoundedRectPadding = 7;
 constexpr double kLinePadding = 2;
 constexpr double kClearButtonDiameter = 14;
+constexpr QChar kSecureBullet(0x2022);
 
 Qt::Alignment qtAlignment(HorizontalAlignment alignment)
 {
@@ -191,7 +192,7 @@ void TextField::draw(QPainter &painter) const
     if (placeEditor(painter, area)) return;
     const bool empty = text().isEmpty() && !hasMarkedText();
     const QString shown =
-        empty ? m_placeholder : (m_secure ? QString(text().size(), QChar(0x2022)) : text()) + markedText();
+        empty ? m_placeholder : (m_secure ? QString(text().size(), kSecureBullet) : text()) + markedText();
     const LaidOutText line = TextMeasurer::shared().layout(shown, font(), area.width(), 1);
     QRectF lineBox = area;
     lineBox.setTop(area.top() + (area.height() - line.lineHeight) / 2);
@@ -230,8 +231,11 @@ QWidget *TextField::makeEditor(QWidget *parent)
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
     edit->setAttribute(Qt::WA_TranslucentBackground);
+    // The editor hides secure text with the same bullet the view draws.
     edit->setStyleSheet(
-        QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(textColor().name()));
+        QStringLiteral("QLineEdit { background: transparent; color: %1; lineedit-password-character: %2; }")
+            .arg(textColor().name())
+            .arg(kSecureBullet.unicode()));
     edit->setAlignment(qtAlignment(textAlignment()));
     edit->setEchoMode(m_secure ? QLineEdit::Password : QLineEdit::Normal);
     edit->setPlaceholderText(m_placeholder);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/WidgetPlacer.h"
 #include "platform/ui/Window.h"
 
 namespace platform {
@@ -145,6 +146,8 @@ bool TextInput::isSenderOf(const Notification &notification) const
            notification.object[QStringLiteral("sender")].intValue() == reinterpret_cast<qint64>(this);
 }
 
+bool TextInput::keepsTapsFromAncestors() const { return true; }
+
 void TextInput::touchBegan(const Touch &) {}
 
 void TextInput::touchEnded(const Touch &touch)
@@ -199,13 +202,26 @@ void TextInput::editorEdited()
 
 bool TextInput::placeEditor(QPainter &painter, const QRectF &rect) const
 {
-    if (!m_editor || painter.device() != m_editor->parentWidget()) return false;
-    m_editor->setGeometry(painter.worldTransform().mapRect(rect).toAlignedRect());
+    if (!m_editor || !m_placer || painter.device() != m_placer->host()) return false;
+    m_placer->showAt(painter.worldTransform().mapRect(rect).toAlignedRect());
+    // Until the editor shows, the view's own text stands in for it.
+    return m_editor->isVisible();
+}
+
+void TextInput::placeEditorNow(const std::optional<QRect> &geometry)
+{
+    if (!m_editor) return;
+    if (!geometry) {
+        // The window no longer draws this view (another screen lies over it).
+        m_editor->hide();
+        return;
+    }
+    m_editor->setGeometry(*geometry);
     if (!m_editor->isVisible()) {
         m_editor->show();
         m_editor->setFocus();
+        setNeedsDisplay();
     }
-    return true;
 }
 
 void TextInput::didMoveToWindow()
@@ -227,10 +243,13 @@ void TextInput::openEditor()
     m_editor->installEventFilter(m_watcher.get());
     // It shows once the view is painted and knows where it is on screen.
     m_editor->hide();
+    m_placer = std::make_unique<WidgetPlacer>(
+        host, [this](const std::optional<QRect> &geometry) { placeEditorNow(geometry); });
 }
 
 void TextInput::closeEditor()
 {
+    m_placer.reset();
     if (!m_editor) return;
     // Later: this may run inside one of the editor's own signals.
     m_editor->removeEventFilter(m_watcher.get());

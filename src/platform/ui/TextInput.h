@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Alignment.h"
@@ -18,6 +20,7 @@ class QWidget;
 namespace platform {
 
 class EditorWatcher;
+class WidgetPlacer;
 
 // What a text field and an editable text view share: the text and its look, the keyboard (first
 // responder), and typing that asks the delegate before every change.
@@ -68,6 +71,8 @@ public:
 
     bool isSenderOf(const Notification &notification) const;
 
+    // A tap on the input begins editing, even inside a view whose tap recogniser ends it.
+    bool keepsTapsFromAncestors() const override;
     void touchBegan(const Touch &touch) override;
     void touchEnded(const Touch &touch) override;
 
@@ -96,8 +101,9 @@ protected:
     void editorEdited();
     // A change from the keyboard that the delegate is not asked about (the clear button).
     void commitText(const QString &text);
-    // Moves the editor over `rect` (bounds coordinates) when `painter` paints the window's host
-    // widget; true when the editor shows there, so the view leaves the text to it.
+    // Notes that the editor belongs over `rect` (bounds coordinates) when `painter` paints the window's
+    // host widget; it is moved and shown there after the paint. True when the editor already shows, so
+    // the view leaves the text to it.
     bool placeEditor(QPainter &painter, const QRectF &rect) const;
 
     void didMoveToWindow() override;
@@ -110,6 +116,7 @@ private:
     void postTextDidChange();
     void openEditor();
     void closeEditor();
+    void placeEditorNow(const std::optional<QRect> &geometry);
     // Editing ends without asking anyone (the view left its window).
     void endEditingNow();
 
@@ -123,6 +130,7 @@ private:
     std::shared_ptr<View> m_accessoryView;
     QPointer<QWidget> m_editor;
     std::unique_ptr<EditorWatcher> m_watcher;
+    std::unique_ptr<WidgetPlacer> m_placer;
     bool m_syncingEditor = false;
 };
 

@@ -360,7 +360,7 @@ const std::vector<std::shared_ptr<GestureRecognizer>> &View::gestureRecognizers(
     return m_recognizers;
 }
 
-bool View::blocksAncestorGesture(const GestureRecognizer &) const { return false; }
+bool View::keepsTapsFromAncestors() const { return false; }
 
 // Layout -----------------------------------------------------------------------------------------
 

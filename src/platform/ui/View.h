@@ -115,8 +115,9 @@ public:
     void removeGestureRecognizer(const GestureRecognizer *recognizer);
     const std::vector<std::shared_ptr<GestureRecognizer>> &gestureRecognizers() const;
     // A control's own tap wins over a tap recogniser of a view around it, as on the phone: a view that
-    // answers true here keeps `recognizer` (attached to one of its ancestors) out of touches it is hit by.
-    virtual bool blocksAncestorGesture(const GestureRecognizer &recognizer) const;
+    // answers true here (an enabled button, a text input) keeps the tap recognisers of its ancestors out
+    // of the touches it is hit by. Other recognisers (a scroll view's pan) still see them.
+    virtual bool keepsTapsFromAncestors() const;
 
     // Layout: setNeedsLayout marks the view; layoutIfNeeded runs layoutSubviews on marked views of the
     // subtree (the window does it before every paint). A frame size change marks the view.
@@ -148,8 +149,10 @@ public:
     virtual void touchEnded(const Touch &touch);
     virtual void touchCancelled(const Touch &touch);
     // The mouse wheel (or a touch pad's scroll) over this view: `delta` is how far, in points, the user
-    // asks the content to move on, positive y towards the content's end (the bottom). The window offers
-    // it to the hit view and then its ancestors until one answers true; the default answers false.
+    // asks the content to move on, positive y towards the content's end (the bottom); one notch of a
+    // mouse wheel is kPointsPerWheelNotch. The window offers it to the hit view and then its ancestors
+    // until one answers true; the default answers false.
+    static constexpr double kPointsPerWheelNotch = 40;
     virtual bool scrollWheel(const QPointF &delta);
 
 protected:

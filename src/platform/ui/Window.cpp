@@ -11,6 +11,7 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/LogCategories.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WindowHost.h"
 
@@ -243,18 +244,18 @@ void Window::touchCancel()
     endSequence();
 }
 
-// The enabled recognisers of `hit` and its ancestors, but not those a view between blocks.
+// The enabled recognisers of `hit` and its ancestors, but no tap recogniser above a control that keeps
+// its taps: the control handles the touch.
 std::vector<std::shared_ptr<GestureRecognizer>> Window::recognizersFor(const View *hit)
 {
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers;
+    bool tapsKept = false;
     for (const View *holder = hit; holder; holder = holder->superview()) {
         for (const auto &recognizer : holder->gestureRecognizers()) {
-            if (!recognizer->isEnabled()) continue;
-            bool blocked = false;
-            for (const View *inner = hit; inner != holder && !blocked; inner = inner->superview())
-                blocked = inner->blocksAncestorGesture(*recognizer);
-            if (!blocked) recognizers.push_back(recognizer);
+            const bool isTap = dynamic_cast<const TapGestureRecognizer *>(recognizer.get()) != nullptr;
+            if (recognizer->isEnabled() && !(tapsKept && isTap)) recognizers.push_back(recognizer);
         }
+        tapsKept = tapsKept || holder->keepsTapsFromAncestors();
     }
     return recognizers;
 }

@@ -9,12 +9,6 @@
 #include "platform/ui/Window.h"
 
 namespace platform {
-namespace {
-
-// One notch of a mouse wheel (120 eighths of a degree) scrolls this many points.
-constexpr double kPointsPerNotch = 40;
-
-}  // namespace
 
 WindowHost::WindowHost(Window &window) : m_window(window)
 {
@@ -31,6 +25,9 @@ void WindowHost::paintEvent(QPaintEvent *)
 
 void WindowHost::mousePressEvent(QMouseEvent *event)
 {
+    // A click gives the window the keyboard, for the text field it lands on; a window manager does
+    // this itself, a bare X server (a virtual display) does not.
+    if (!isActiveWindow()) activateWindow();
     if (event->button() == Qt::LeftButton) m_window.touchDown(event->position());
 }
 
@@ -46,10 +43,11 @@ void WindowHost::mouseReleaseEvent(QMouseEvent *event)
 
 void WindowHost::wheelEvent(QWheelEvent *event)
 {
-    // Qt reports a turn away from the user (towards the top of the content) as positive.
+    // Qt reports a turn away from the user (towards the top of the content) as positive, and one notch
+    // as 120 eighths of a degree.
     const QPointF delta = !event->pixelDelta().isNull()
                               ? -QPointF(event->pixelDelta())
-                              : -QPointF(event->angleDelta()) / 120.0 * kPointsPerNotch;
+                              : -QPointF(event->angleDelta()) / 120.0 * View::kPointsPerWheelNotch;
     if (m_window.scrollWheel(event->position(), delta))
         event->accept();
     else

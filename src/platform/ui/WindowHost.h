@@ -7,7 +7,7 @@ namespace platform {
 class Window;
 
 // The Qt widget that shows a Window: a fixed W × H pixel surface that paints the view tree and turns
-// the left mouse button into a finger and the wheel into scrolling.
+// the left mouse button into a finger and the wheel into scrolling. A click makes it the active window.
 class WindowHost : public QWidget {
 public:
     explicit WindowHost(Window &window);

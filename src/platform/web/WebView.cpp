@@ -7,6 +7,7 @@
 #include <QRegion>
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/ui/WidgetPlacer.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebEngine.h"
 
@@ -30,42 +31,19 @@ bool showsOver(const View &view, const QRectF &area)
 
 }  // namespace
 
-// Notices each repaint of the window's host widget, so the web view can tell afterwards whether it was
-// drawn in it: a view that was hidden or taken off the tree is not, and its widget must go too.
-class WebView::HostWatcher : public QObject {
-public:
-    HostWatcher(const WebView &view, QWidget *host) : m_view(view), m_host(host)
-    {
-        host->installEventFilter(this);
-    }
-    ~HostWatcher() override
-    {
-        if (m_host) m_host->removeEventFilter(this);
-    }
-    QWidget *host() const { return m_host; }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            m_view.m_placed = false;
-            QMetaObject::invokeMethod(
-                this, [this] { m_view.hostPainted(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    const WebView &m_view;
-    QPointer<QWidget> m_host;
-};
-
 WebView::WebView(const QRectF &frame) : View(frame) {}
 
 WebView::~WebView()
 {
-    m_hostWatcher.reset();
+    m_placer.reset();
+    dropWidget();
+}
+
+void WebView::dropWidget() const
+{
     // Later: the view may go from inside one of the page's own signals.
     if (m_widget) m_widget->deleteLater();
+    m_widget = nullptr;
 }
 
 void WebView::setDelegate(std::weak_ptr<WebViewDelegate> delegate) { m_delegate = std::move(delegate); }
@@ -85,8 +63,8 @@ void WebView::setScriptReturn(const QString &name, const QString &text)
 WebPageBackend *WebView::page()
 {
     if (m_page && m_page->isOpen()) return m_page.get();
-    if (m_widget) m_widget->deleteLater();
-    m_hostWatcher.reset();
+    dropWidget();
+    m_placer.reset();
     WebBackend *engine = WebEngine::shared().backend();
     if (!engine) return nullptr;
     m_page = engine->makePage(*this);
@@ -210,28 +188,49 @@ void WebView::draw(QPainter &painter) const
 
 void WebView::paintLive(QPainter &painter, QWidget *host) const
 {
-    if (!m_hostWatcher || m_hostWatcher->host() != host) {
-        m_hostWatcher = std::make_unique<HostWatcher>(*this, host);
-        if (m_widget) m_widget->deleteLater();
-        m_widget = m_page->makeWidget(host);
-        m_widget->hide();
+    if (!m_placer || m_placer->host() != host) {
+        dropWidget();
+        m_placer = std::make_unique<WidgetPlacer>(
+            host, [this](const std::optional<QRect> &geometry) { placeWidget(geometry); });
     }
-    m_placed = true;
+    const bool shown = m_widget && m_widget->isVisible();
     if (isCovered()) {
-        if (m_widget->isVisible()) freezeLater();
         if (!m_picture.isNull()) painter.drawImage(bounds(), m_picture);
         return;
     }
+    // Until the widget shows (after this paint), the last picture stands in for it.
+    if (!shown && !m_picture.isNull()) painter.drawImage(bounds(), m_picture);
     const QRect geometry = painter.worldTransform().mapRect(bounds()).toAlignedRect();
-    m_widget->setGeometry(geometry);
     // Only the part its clipping ancestors let show, as the view's own drawing would be clipped.
     const QRectF visible = visibleRect();
-    if (visible == bounds()) {
-        m_widget->clearMask();
-    } else {
-        m_widget->setMask(
-            painter.worldTransform().mapRect(visible).toAlignedRect().translated(-geometry.topLeft()));
+    m_mask = visible == bounds()
+                 ? QRect()
+                 : painter.worldTransform().mapRect(visible).toAlignedRect().translated(-geometry.topLeft());
+    m_placer->showAt(geometry);
+}
+
+// After a paint of the window: the widget goes where the paint put the view, made on its first showing;
+// a view the paint did not show (covered, hidden, off the tree) leaves a last picture of the page and
+// puts the widget away.
+void WebView::placeWidget(const std::optional<QRect> &geometry) const
+{
+    if (!geometry) {
+        if (!m_widget || !m_widget->isVisible()) return;
+        m_picture = m_widget->grab().toImage();
+        m_widget->hide();
+        setNeedsDisplay();
+        return;
     }
+    if (!m_page || !m_page->isOpen() || !m_placer || !m_placer->host()) return;
+    if (!m_widget) {
+        m_widget = m_page->makeWidget(m_placer->host());
+        m_widget->hide();
+    }
+    m_widget->setGeometry(*geometry);
+    if (m_mask.isNull())
+        m_widget->clearMask();
+    else
+        m_widget->setMask(m_mask);
     if (!m_widget->isVisible()) m_widget->show();
 }
 
@@ -268,27 +267,6 @@ bool WebView::isCovered() const
     it = it == overlays.end() ? overlays.begin() : it + 1;
     return std::any_of(it, overlays.end(),
                        [&area](const auto &overlay) { return showsOver(*overlay, area); });
-}
-
-// Takes a last picture of the page and puts the widget away, in the next turn: not from inside the
-// window's own repaint.
-void WebView::freezeLater() const
-{
-    dispatch::toMain([weak = weak_from_this()] {
-        const auto self = std::static_pointer_cast<const WebView>(weak.lock());
-        if (!self || !self->m_widget || !self->m_widget->isVisible()) return;
-        self->m_picture = self->m_widget->grab().toImage();
-        self->m_widget->hide();
-        self->setNeedsDisplay();
-    });
-}
-
-void WebView::hostPainted() const
-{
-    if (!m_placed && m_widget && m_widget->isVisible()) {
-        m_picture = m_widget->grab().toImage();
-        m_widget->hide();
-    }
 }
 
 void WebView::didMoveToWindow()

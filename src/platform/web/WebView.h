@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/foundation/Value.h"
@@ -19,6 +21,8 @@
 #include "platform/web/backend/WebBackend.h"
 
 namespace platform {
+
+class WidgetPlacer;
 
 // A web page in the view tree, shown by the browser engine (see WebEngine), which starts with the
 // first load of the first web view.
@@ -68,19 +72,17 @@ protected:
     void didMoveToWindow() override;
 
 private:
-    class HostWatcher;
-
     // The page, made (and the engine started) on first use; null without an engine.
     WebPageBackend *page();
     void giveLayoutSize();
     void loadingChanged(WebLoadState state, const QString &error) override;
     void scriptCalled(const QString &name, const QString &arguments) override;
     void paintLive(QPainter &painter, QWidget *host) const;
+    void placeWidget(const std::optional<QRect> &geometry) const;
+    void dropWidget() const;
     bool isCovered() const;
     // The part of the bounds that no clipping ancestor cuts away (a page longer than the list it lies in).
     QRectF visibleRect() const;
-    void freezeLater() const;
-    void hostPainted() const;
 
     std::weak_ptr<WebViewDelegate> m_delegate;
     std::vector<ScriptFunction> m_functions;
@@ -89,9 +91,9 @@ private:
     std::unique_ptr<WebPageBackend> m_page;
     bool m_loading = false;
     mutable QPointer<QWidget> m_widget;
-    mutable std::unique_ptr<HostWatcher> m_hostWatcher;
+    mutable std::unique_ptr<WidgetPlacer> m_placer;
+    mutable QRect m_mask;
     mutable QImage m_picture;
-    mutable bool m_placed = false;
 };
 
 }  // namespace platform
