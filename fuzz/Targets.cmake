@@ -2,7 +2,7 @@
 # and its dictionary, when there is one, <name>.dict), its source here, and the sources of the code it
 # exercises, relative to src/. The foundation layer is in every target. After LINK come the layer
 # libraries that code calls into without the target exercising them (settings, screen size, text
-# measuring); they carry no coverage.
+# measuring); they carry no coverage. After STORE come sources of the local store (tools/local-store/).
 # Whoever includes this defines ruva_fuzz_target(): fuzz/CMakeLists.txt builds the targets,
 # cmake/FuzzChecks.cmake turns each into a short test run.
 ruva_fuzz_target(reply_envelope ReplyEnvelopeFuzzer.cpp
@@ -47,3 +47,5 @@ ruva_fuzz_target(order_records OrderRecordsFuzzer.cpp
                  orders/RPIndentAddressEntity.cpp orders/RPLogisticsEntity.cpp orders/RPWaitForPostModel.cpp
                  orders/OrderAmounts.cpp
                  LINK platform_ui platform_services)
+ruva_fuzz_target(store_request StoreRequestFuzzer.cpp
+                 STORE RequestGate.cpp StoreRequest.cpp StoreReply.cpp MultipartForm.cpp)

@@ -178,7 +178,7 @@ TEST_F(ShopperRecordsE2ETest, TheDemoShopperEditsTheProfileAndKeepsAddresses)
     ASSERT_TRUE(tap(centre->messageBtn.get()));
     const auto messages = settled<RPMyMessageTableViewController>();
     ASSERT_TRUE(messages);
-    EXPECT_EQ(messages->tableView->numberOfRows(0), 20);
+    EXPECT_EQ(messages->tableView->numberOfRows(0), 3) << "the store's welcome, and nothing else yet";
     expectPicture(QStringLiteral("RPMyMessageTableViewController"));
 
     shownNavigation(*tabFrame)->popToRootViewController(false);

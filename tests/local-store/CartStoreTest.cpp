@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 
 #include "Accounts.h"
@@ -326,6 +327,82 @@ TEST_F(CartStoreTest, ALoginTakesTheDevicesLinesIntoTheAccountsCart)
     const QJsonObject cart = list();
     ASSERT_EQ(cart["result"].toArray().size(), 2);
     EXPECT_EQ(lineOf(cart, kPlain)["count"].toInt() + cart["result"][1]["count"].toInt(), 4);
+}
+
+TEST_F(CartStoreTest, TheGoodsOfAnOrderFromTheCartLeaveIt)
+{
+    login();
+    const Sku first = sku(kPlain);
+    const Sku second = sku(kPlain, 1);
+    add(kPlain, first.skuProps, 2);
+    add(kPlain, second.skuProps, 1);
+    const auto order = [this](const QString &path, const Sku &chosen, const QString &addressId) {
+        QJsonObject line = shopper;
+        line.insert("productId", QString::number(kPlain));
+        line.insert("skuProps", chosen.skuProps);
+        line.insert("count", "2");
+        line.insert("isFlash", "0");
+        line.insert("addressId", addressId);
+        line.insert("deviceId", "111");
+        line.insert("description", "");
+        return client->postLines(path, {line})["status"].toInt();
+    };
+    const auto skusInCart = [this] {
+        QStringList skus;
+        for (const QJsonValue &item : list()["result"].toArray()) skus.append(item["skuProps"].toString());
+        return skus;
+    };
+
+    EXPECT_NE(order("/order/add/v3", first, "999"), 0);
+    EXPECT_EQ(skusInCart().size(), 2) << "a refused order leaves the cart as it was";
+    ASSERT_EQ(order("/order/add/v3", first, "1"), 0);
+    EXPECT_EQ(skusInCart(), QStringList{second.skuProps});
+    EXPECT_EQ(list()["productCounts"].toInt(), 1);
+    ASSERT_EQ(order("/order/add", second, "1"), 0);
+    EXPECT_EQ(skusInCart(), QStringList{second.skuProps}) << "buying at once leaves the cart alone";
+}
+
+TEST_F(CartStoreTest, EveryKindOfLoginTakesTheDevicesLinesIntoTheAccountsCart)
+{
+    const auto byNumber = [this](const QString &device) {
+        return client->post("/login", {{"mobilephone", QString::fromLatin1(Accounts::kDemoPhone)},
+                                       {"passwd", QString::fromLatin1(Accounts::kDemoPassword)},
+                                       {"tokenContent", device},
+                                       {"level", "2"}});
+    };
+    const auto outside = [this](const QString &device) {
+        const QJsonObject granted =
+            client->post("/outside-login/authorize", {{"platform", "wxsession"}, {"account", device}});
+        QJsonObject loggedIn = client->post("/login4platform", {{"deviceId", "111"},
+                                                                {"platformId", "1"},
+                                                                {"openId", granted["uid"]},
+                                                                {"screenName", "微信用户"},
+                                                                {"mobilephone", ""},
+                                                                {"tokenContent", device},
+                                                                {"level", "2"},
+                                                                {"accessToken", granted["accessToken"]}});
+        loggedIn.insert("result", loggedIn.value("token"));  // where the other login has the session
+        return loggedIn;
+    };
+    const struct {
+        const char *name;
+        std::function<QJsonObject(const QString &)> logIn;
+    } kinds[] = {{"number and password", byNumber}, {"outside account", outside}};
+
+    const Sku plain = sku(kPlain);
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString device = QStringLiteral("device of ") + QString::fromUtf8(kind.name);
+        shopper = {{"token", ""}, {"userId", "0"}, {"tokenContent", device}};
+        ASSERT_EQ(add(kPlain, plain.skuProps, 1)["status"].toInt(), 0);
+
+        const QJsonObject loggedIn = kind.logIn(device);
+        ASSERT_EQ(loggedIn["status"].toInt(), 0) << json(loggedIn).toStdString();
+        EXPECT_TRUE(list()["result"].toArray().isEmpty()) << "the device's cart moved";
+        shopper["token"] = loggedIn["result"];
+        shopper["userId"] = QString::number(loggedIn["userId"].toInteger());
+        EXPECT_EQ(lineOf(list(), kPlain)["skuProps"].toString(), plain.skuProps);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,15 @@ void AccountRoutes::addTo(RouteTable &routes)
     post("/bangdingPhone", &AccountRoutes::bindPhone);
 }
 
+QString AccountRoutes::adoptDeviceHoldings(const StoreRequest &request, qint64 userId)
+{
+    const Carts::Owner cart = Carts::userOwner(userId);
+    const QString device = request.text(QStringLiteral("tokenContent"));
+    if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
+    m_reports.adoptDevicePraises(device, userId);
+    return cart;
+}
+
 StoreReply AccountRoutes::login(const StoreRequest &request)
 {
     const QString phone = request.text(QStringLiteral("mobilephone"));
@@ -81,10 +90,7 @@ StoreReply AccountRoutes::login(const StoreRequest &request)
         m_limits.note(kWrongPasswords, phone);
         return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
     }
-    const Carts::Owner cart = Carts::userOwner(account->id);
-    const QString device = request.text(QStringLiteral("tokenContent"));
-    if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
-    m_reports.adoptDevicePraises(device, account->id);
+    const Carts::Owner cart = adoptDeviceHoldings(request, account->id);
     const QJsonValue goods = m_carts.wholeCart(cart, request.origin).value(QLatin1String("productCounts"));
     return StoreReply::success({{QStringLiteral("result"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
@@ -106,7 +112,7 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
     const auto account = m_accounts.outsideAccount(
         platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
-    m_reports.adoptDevicePraises(request.text(QStringLiteral("tokenContent")), account->id);
+    adoptDeviceHoldings(request, account->id);
     return StoreReply::success({{QStringLiteral("token"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
                                 {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});

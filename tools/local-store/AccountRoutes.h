@@ -16,10 +16,9 @@ class SmsCodes;
 // logout, and the three calls that finish an SMS flow: sign-up (/setPsword), password reset
 // (/resetPsword) and binding a number to the logged-in account (/bangdingPhone). Each of the last
 // three takes the SMS token, the number and the typed `code`, and goes through only when the code is
-// the live one the store sent to that number for that flow. A login by number and password takes the
-// lines the shopper put into the device's cart while logged out into the account's cart, and tells
-// the cart's count. Both logins make the reports praised from the device while logged out the
-// account's praises.
+// the live one the store sent to that number for that flow. Both logins take the lines the shopper put
+// into the device's cart while logged out into the account's cart, and make the reports praised from
+// the device the account's praises; the login by number and password also tells the cart's count.
 class AccountRoutes {
 public:
     // Refusals the client reads by status.
@@ -43,6 +42,9 @@ private:
     StoreReply signUp(const StoreRequest &request);
     StoreReply resetPassword(const StoreRequest &request);
     StoreReply bindPhone(const StoreRequest &request);
+    // Moves the cart and the praises of the request's device (`tokenContent`) to the user; the user's
+    // cart.
+    QString adoptDeviceHoldings(const StoreRequest &request, qint64 userId);
 
     Accounts &m_accounts;
     Sessions &m_sessions;

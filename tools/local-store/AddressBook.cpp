@@ -37,6 +37,10 @@ QString addressProblem(const QJsonObject &fields)
         return QStringLiteral("请填写正确的11位手机号");
     if (street.isEmpty() || street.size() > AddressBook::kMaxStreetLength)
         return QStringLiteral("详细地址应在 1 到 %1 个字之间").arg(AddressBook::kMaxStreetLength);
+    // A parcel needs a province and a city; a city without districts has none to name.
+    if (fields[QStringLiteral("province")].toString().isEmpty() ||
+        fields[QStringLiteral("city")].toString().isEmpty())
+        return QStringLiteral("请选择省市区");
     for (const char *key : {"province", "city", "district"}) {
         if (fields[QLatin1String(key)].toString().size() > AddressBook::kMaxPlaceLength)
             return QStringLiteral("地区名称过长");

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "AddressBook.h"
+#include "Carts.h"
 #include "Money.h"
 #include "Orders.h"
 #include "ProductFacts.h"
@@ -127,8 +128,13 @@ std::optional<Orders::Address> addressOf(const AddressBook &book, qint64 userId,
 }  // namespace
 
 CheckoutRoutes::CheckoutRoutes(const Shelf &shelf, Stock &stock, Orders &orders, const AddressBook &addresses,
-                               const Sessions &sessions)
-    : m_pricing(shelf), m_stock(stock), m_orders(orders), m_addresses(addresses), m_sessions(sessions)
+                               const Sessions &sessions, Carts &carts)
+    : m_pricing(shelf),
+      m_stock(stock),
+      m_orders(orders),
+      m_addresses(addresses),
+      m_sessions(sessions),
+      m_carts(carts)
 {
 }
 
@@ -136,9 +142,10 @@ void CheckoutRoutes::addTo(RouteTable &routes)
 {
     routes.add(QStringLiteral("POST"), QStringLiteral("/order/postprice"),
                [this](const StoreRequest &request) { return price(request); });
-    for (const QString &path : {QStringLiteral("/order/add"), QStringLiteral("/order/add/v3")})
-        routes.add(QStringLiteral("POST"), path,
-                   [this](const StoreRequest &request) { return create(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/order/add"),
+               [this](const StoreRequest &request) { return create(request, false); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/order/add/v3"),
+               [this](const StoreRequest &request) { return create(request, true); });
 }
 
 StoreReply CheckoutRoutes::price(const StoreRequest &request) const
@@ -149,7 +156,7 @@ StoreReply CheckoutRoutes::price(const StoreRequest &request) const
     return StoreReply::success(OrderPricing::pricingReply(*lines));
 }
 
-StoreReply CheckoutRoutes::create(const StoreRequest &request)
+StoreReply CheckoutRoutes::create(const StoreRequest &request, bool fromCart)
 {
     const StoreRequest first = request.firstEntry();
     const Sessions::User user = m_sessions.resolve(first);
@@ -191,6 +198,10 @@ StoreReply CheckoutRoutes::create(const StoreRequest &request)
     for (const Orders::Order &order : ordersByVendor(*lines, base))
         ids.append(QString::number(m_orders.add(order).id));
     if (!requestId.isEmpty()) m_orders.rememberPurchase(*user.id, requestId, ids.join(QLatin1Char(':')));
+    if (fromCart) {
+        for (const OrderPricing::Line &line : *lines)
+            m_carts.remove(Carts::userOwner(*user.id), line.item.productId, line.item.skuProps);
+    }
     return purchaseReply(ids.join(QLatin1Char(':')));
 }
 

@@ -7,13 +7,15 @@
 #include "StoreRequest.h"
 
 class AddressBook;
+class Carts;
 class Orders;
 class RouteTable;
 class Sessions;
 class Stock;
 
 // Pricing and creating orders: /order/postprice prices lines for anyone; /order/add (buy now) and
-// /order/add/v3 (the carts) make the orders of a logged-in shopper. Both take an array of lines; the
+// /order/add/v3 (the carts) make the orders of a logged-in shopper; the goods an order from the carts
+// was made of leave the shopper's server cart. Both take an array of lines; the
 // first carries the session, `addressId`, the note (`description`) and `deviceId`, and may carry
 // `requestId`, the purchase's idempotency key: a key the shopper used before gets the orders it made
 // then, so a second tap or a repeated request never buys twice.
@@ -34,13 +36,13 @@ public:
     static constexpr int kMaxRequestIdLength = 64;
 
     CheckoutRoutes(const Shelf &shelf, Stock &stock, Orders &orders, const AddressBook &addresses,
-                   const Sessions &sessions);
+                   const Sessions &sessions, Carts &carts);
 
     void addTo(RouteTable &routes);
 
 private:
     StoreReply price(const StoreRequest &request) const;
-    StoreReply create(const StoreRequest &request);
+    StoreReply create(const StoreRequest &request, bool fromCart);
     // Takes the stock of every line, or none of it; the line that lacks stock otherwise.
     const OrderPricing::Line *takeStock(const std::vector<OrderPricing::Line> &lines);
     StoreReply purchaseReply(const QString &orderIds);
@@ -50,4 +52,5 @@ private:
     Orders &m_orders;
     const AddressBook &m_addresses;
     const Sessions &m_sessions;
+    Carts &m_carts;
 };

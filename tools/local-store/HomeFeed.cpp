@@ -53,13 +53,15 @@ QString pageAddressOrEmpty(const QString &origin, const QJsonValue &page)
     return page.toString().isEmpty() ? QString() : MediaRoutes::pageAddress(origin, page.toString());
 }
 
-QJsonObject flashItem(const HomeFeed::FlashProduct &flash, const QString &origin, qint64 flashEndTime)
+QJsonObject flashItem(const HomeFeed::FlashProduct &flash, const QString &origin, qint64 flashEndTime,
+                      HomeFeed::SellingPrice selling)
 {
     const Catalog::Product &product = flash.product;
     return {{QStringLiteral("productId"), product.productId},
             {QStringLiteral("imageUrl"), MediaRoutes::pictureAddress(origin, Catalog::pictureFile(product))},
             {QStringLiteral("title"), product.title},
-            {QStringLiteral("marketPrice"), product.marketPrice},
+            {QStringLiteral("marketPrice"),
+             selling == HomeFeed::SellingPrice::Sale ? flash.flashPrice : product.marketPrice},
             {QStringLiteral("basePrice"), product.basePrice},
             {QStringLiteral("flashPrice"), flash.flashPrice},
             {QStringLiteral("buyMax"), flash.buyMax},
@@ -126,7 +128,8 @@ void HomeFeed::insertActivity(QJsonObject &reply, const QString &origin) const
                  pageAddressOrEmpty(origin, m_activity.value(QLatin1String("page"))));
 }
 
-void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime) const
+void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime,
+                               SellingPrice selling) const
 {
     reply.insert(QStringLiteral("freshProductImageUrl"),
                  MediaRoutes::pictureAddress(
@@ -135,7 +138,8 @@ void HomeFeed::insertFlashSale(QJsonObject &reply, const QString &origin, qint64
     reply.insert(QStringLiteral("freshProductRecommend"),
                  m_flashSale.value(QLatin1String("recommend")).toString());
     QJsonArray products;
-    for (const FlashProduct &flash : m_flashProducts) products.append(flashItem(flash, origin, flashEndTime));
+    for (const FlashProduct &flash : m_flashProducts)
+        products.append(flashItem(flash, origin, flashEndTime, selling));
     reply.insert(QStringLiteral("freshProduct"), products);
 }
 

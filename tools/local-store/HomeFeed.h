@@ -41,9 +41,13 @@ public:
     QJsonArray bannerList(const QString &origin) const;
     // ISACTITY with the activity's picture and page.
     void insertActivity(QJsonObject &reply, const QString &origin) const;
+    // What a flash-sale product's `marketPrice`, the price its card sells it at, is: the ordinary price,
+    // or the sale's (the flash-sale page's cards show only that one price).
+    enum class SellingPrice { Ordinary, Sale };
     // The sale's picture, title and slogan, and `freshProduct` ending at flashEndTime (ms), which lies
     // in the past while the store waits for the next sale.
-    void insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime) const;
+    void insertFlashSale(QJsonObject &reply, const QString &origin, qint64 flashEndTime,
+                         SellingPrice selling = SellingPrice::Ordinary) const;
     // What the flash-sale page adds to that: the number of shoppers and the sale's description.
     void insertFlashSaleStory(QJsonObject &reply) const;
     QJsonArray recomThList(const QString &origin) const;

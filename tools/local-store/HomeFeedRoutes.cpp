@@ -60,11 +60,11 @@ std::optional<qint64> HomeFeedRoutes::runningFlashStart()
     return runningFlashEnd() ? std::optional<qint64>(m_flashStartTime) : std::nullopt;
 }
 
-QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin)
+QJsonObject HomeFeedRoutes::flashSaleFields(const QString &origin, HomeFeed::SellingPrice selling)
 {
     const qint64 now = m_clock.nowMs();
     QJsonObject fields{{QStringLiteral("currentTime"), now}};
-    m_feed.insertFlashSale(fields, origin, currentFlashEnd(now));
+    m_feed.insertFlashSale(fields, origin, currentFlashEnd(now), selling);
     return fields;
 }
 
@@ -91,7 +91,7 @@ StoreReply HomeFeedRoutes::flashClock(const StoreRequest &request)
 
 StoreReply HomeFeedRoutes::flashPage(const StoreRequest &request)
 {
-    QJsonObject reply = flashSaleFields(request.origin);
+    QJsonObject reply = flashSaleFields(request.origin, HomeFeed::SellingPrice::Sale);
     m_feed.insertFlashSaleStory(reply);
     return StoreReply::success(reply);
 }

@@ -5,20 +5,20 @@
 
 #include <optional>
 
+#include "HomeFeed.h"
 #include "StoreReply.h"
 #include "StoreRequest.h"
 
 class Catalog;
-class HomeFeed;
 class RouteTable;
 class StoreClock;
 
 // The home feed's calls: the whole feed (/home/v4), the flash-sale clock (/fresh/product), the
-// flash-sale page (/fresh/product/v4) and the pages of recommended products (/recom/product), plus the
-// store-only restart of the flash sale. The only state is when the flash sale began and ends. Sales run in
-// cycles, so a client left open keeps a live feed: a few minutes after start or restart the sale ends,
-// and after a short break the next one starts with the length from home.json. During the break the
-// replies carry the sale that has just ended.
+// flash-sale page (/fresh/product/v4, whose cards sell at the sale's prices) and the pages of
+// recommended products (/recom/product), plus the store-only restart of the flash sale. The only state
+// is when the flash sale began and ends. Sales run in cycles, so a client left open keeps a live feed:
+// a few minutes after start or restart the sale ends, and after a short break the next one starts with
+// the length from home.json. During the break the replies carry the sale that has just ended.
 class HomeFeedRoutes {
 public:
     HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed, const StoreClock &clock);
@@ -44,7 +44,8 @@ private:
     StoreReply restartFlash(const StoreRequest &request);
 
     // `currentTime` and the flash sale as they are now.
-    QJsonObject flashSaleFields(const QString &origin);
+    QJsonObject flashSaleFields(const QString &origin,
+                                HomeFeed::SellingPrice selling = HomeFeed::SellingPrice::Ordinary);
     // When the sale ends, moving on to the next sale once the break after the last one is over.
     qint64 currentFlashEnd(qint64 now);
 

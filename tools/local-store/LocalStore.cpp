@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <mutex>
+
 #include "AccountRoutes.h"
 #include "Accounts.h"
 #include "AddressBook.h"
@@ -16,6 +18,7 @@
 #include "Catalog.h"
 #include "CatalogRoutes.h"
 #include "CheckoutRoutes.h"
+#include "FairMutex.h"
 #include "HomeFeed.h"
 #include "HomeFeedRoutes.h"
 #include "Likes.h"
@@ -42,6 +45,7 @@
 #include "SearchRoutes.h"
 #include "Sessions.h"
 #include "Shelf.h"
+#include "SlowWork.h"
 #include "SmsCodes.h"
 #include "SmsRoutes.h"
 #include "StateDatabase.h"
@@ -51,6 +55,7 @@
 #include "StoreSettings.h"
 #include "TagRoutes.h"
 #include "ThemeRoutes.h"
+#include "UploadedPicture.h"
 #include "Uploads.h"
 
 namespace {
@@ -58,6 +63,19 @@ namespace {
 // The help pages host serves the after-sale rules at this address; the page is one of data/pages.
 const QString kAfterSaleRulesPath = QStringLiteral("/pro/BBWebLive/index.html");
 const QString kAfterSaleRulesPage = QStringLiteral("aftersale-rules");
+
+// The largest call the client makes is an after-sale claim with all its photos; the parts' own headers
+// and the form's text fields take far less than the room left beside them.
+constexpr qint64 kFormRoom = 1024 * 1024;
+
+StoreServer::Limits serverLimits()
+{
+    StoreServer::Limits limits;
+    limits.maxFormBytes =
+        std::max(AfterSaleRoutes::kMaxPhotos, ReviewRoutes::kMaxPhotos) * UploadedPicture::kMaxBytes +
+        kFormRoom;
+    return limits;
+}
 
 struct Keys {
     QString staff;
@@ -110,10 +128,10 @@ struct LocalStore::Parts {
           orders(*database, clock, stock, settings),
           payments(*database, orders, shelf, sessions, settings, clock, keys.paymentAggregator),
           records(shelf),
-          checkout(shelf, stock, orders, addresses, sessions),
+          checkout(shelf, stock, orders, addresses, sessions, carts),
           orderRoutes(orders, records, reviews, sessions, clock),
           reviewRoutes(orders, reviews, uploads, sessions),
-          orderStaff(orders, stock, shelf, clock),
+          orderStaff(orders, stock, shelf, clock, notices),
           personCentre(*database, sessions, clock, profiles, notices, orders),
           cases(*database, clock, orders),
           afterSale(cases, orders, uploads, sessions, clock),
@@ -124,18 +142,22 @@ struct LocalStore::Parts {
           catalogs(catalog),
           tags(catalog, *database, sessions),
           themes(feed),
-          server([this](const StoreRequest &request) { return answer(request); })
+          server([this](const StoreRequest &request) { return answer(request); }, serverLimits())
     {
     }
 
-    // Every call runs in one transaction: what it wrote lands whole, or, when a statement failed,
-    // not at all, and the client hears that the server is unwell.
+    // Calls arrive on several threads; the state serves one at a time, holding `state` (slow work
+    // such as a password hash is done outside it, see SlowWork). Every call runs in one transaction:
+    // what it wrote lands whole, or, when a statement failed, not at all, and the client hears that
+    // the server is unwell.
     StoreReply answer(const StoreRequest &request)
     {
-        bool rolledBack = false;
-        StoreReply reply =
-            database->inTransaction<StoreReply>([&] { return routes.dispatch(request); }, &rolledBack);
-        return rolledBack ? StoreReply::refusal(500, QStringLiteral("服务器异常"), 500) : reply;
+        return SlowWork::perform<StoreReply>(state, [&] {
+            bool rolledBack = false;
+            StoreReply reply =
+                database->inTransaction<StoreReply>([&] { return routes.dispatch(request); }, &rolledBack);
+            return rolledBack ? StoreReply::refusal(500, QStringLiteral("服务器异常"), 500) : reply;
+        });
     }
 
     // Each area makes its tables; then a new state is seeded.
@@ -259,7 +281,8 @@ struct LocalStore::Parts {
     TagRoutes tags;
     ThemeRoutes themes;
     RouteTable routes;
-    StoreServer server;
+    FairMutex state;
+    StoreServer server;  // last, so that it stops serving before anything it serves goes
 };
 
 LocalStore::LocalStore() = default;
@@ -323,9 +346,17 @@ quint16 LocalStore::port() const { return d->server.port(); }
 
 QString LocalStore::origin() const { return d->server.origin(); }
 
-void LocalStore::restartFlashSale(qint64 seconds) { d->homeFeed.restartFlashSale(seconds); }
+void LocalStore::restartFlashSale(qint64 seconds)
+{
+    const std::lock_guard<FairMutex> held(d->state);
+    d->homeFeed.restartFlashSale(seconds);
+}
 
-void LocalStore::setNow(std::function<qint64()> now) { d->clock.setSource(std::move(now)); }
+void LocalStore::setNow(std::function<qint64()> now)
+{
+    const std::lock_guard<FairMutex> held(d->state);
+    d->clock.setSource(std::move(now));
+}
 
 QString LocalStore::staffKey() const { return d->keys.staff; }
 

@@ -38,7 +38,9 @@ public:
     static QString shippedDataFolder();
     ~LocalStore();
 
-    // Listens on 127.0.0.1; port 0 takes a free one. Returns the port, 0 when it cannot listen.
+    // Listens on 127.0.0.1; port 0 takes a free one. Returns the port, 0 when it cannot listen. Calls
+    // are served on threads of the store's own from then on, until the store is destroyed; the calls
+    // below may be made meanwhile from any thread.
     quint16 listen(quint16 port);
     quint16 port() const;
     QString origin() const;  // "http://127.0.0.1:<port>"
@@ -46,7 +48,7 @@ public:
     // The flash sale ends `seconds` from now (0: it is over at once); the next follows after a break.
     void restartFlashSale(qint64 seconds);
     // The store's clock in milliseconds since 1970: the system's unless a test sets one it can move;
-    // POST /_store/clock/advance moves either on.
+    // POST /_store/clock/advance moves either on. `now` is called on the store's threads.
     void setNow(std::function<qint64()> now);
 
     // The key of the store's staff, which every store-only path (/_store/...) asks for in the header

@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "Accounts.h"
 #include "MediaRoutes.h"
 #include "PageRequest.h"
 #include "RouteTable.h"
@@ -15,29 +14,16 @@ namespace {
 
 constexpr qint64 kHourMs = 3600 * 1000;
 
-// The welcome set: two dozen messages of every kind, an hour or more apart, so the list pages.
+// The welcome set: a new shopper has written no comment and bought nothing yet, so it holds only
+// the store's own news, in words.
 std::vector<NoticeBoard::Notice> welcomeSet()
 {
     using N = NoticeBoard::Notice;
-    const QString replier = QStringLiteral("小梵同学");
-    const QString picture = Accounts::avatarPicture(4);
-    const std::vector<N> kinds = {
-        {NoticeBoard::System, QStringLiteral("欢迎来到如梵百货，新人礼包已放进你的账户"), {}, {}, {}},
-        {NoticeBoard::WebPage, QStringLiteral("spring-sale"), {}, {}, {}},
-        {NoticeBoard::CommentReply, QStringLiteral("说得太对了，我也买了同款！"), QStringLiteral("501"),
-         replier, picture},
-        {NoticeBoard::Parcel,
-         QStringLiteral("你的包裹已从上海发出，请留意查收"),
-         QStringLiteral("1001"),
-         {},
-         {}},
-        {NoticeBoard::WebPage, QStringLiteral("member-day"), {}, {}, {}},
-        {NoticeBoard::CommentReply, QStringLiteral("谢谢分享，收藏了～"), QStringLiteral("502"),
-         QStringLiteral("爱逛街的猫"), Accounts::avatarPicture(5)},
+    return {
+        N{NoticeBoard::System, QStringLiteral("欢迎来到如梵百货！每天十点闪购开抢。"), {}, {}, {}},
+        N{NoticeBoard::System, QStringLiteral("春季焕新季：全场满299减50，首页横幅进入活动。"), {}, {}, {}},
+        N{NoticeBoard::System, QStringLiteral("会员日：全场九五折，首页活动图进入。"), {}, {}, {}},
     };
-    std::vector<N> set;
-    for (int i = 0; i < 23; ++i) set.push_back(kinds[i % kinds.size()]);
-    return set;
 }
 
 }  // namespace
@@ -89,7 +75,7 @@ void NoticeBoard::welcome(qint64 userId)
     for (size_t i = 0; i < set.size(); ++i) {
         const Notice &notice = set[i];
         // The oldest first, so the first of the set is the newest message.
-        const qint64 at = now - qint64(set.size() - i) * 5 * kHourMs;
+        const qint64 at = now - qint64(set.size() - i) * kHourMs;
         m_database.execute(
             QStringLiteral("INSERT INTO notices (user_id, type, content, source_id, "
                            "sender_name, sender_picture, created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -122,8 +108,7 @@ StoreReply NoticeBoard::list(const StoreRequest &request)
     QJsonArray result;
     for (const StateDatabase::Row &row : rows) {
         const int type = row[1].toInt();
-        const QString content =
-            type == WebPage ? MediaRoutes::pageAddress(request.origin, row[2].toString()) : row[2].toString();
+        const QString content = row[2].toString();
         const QString picture = row[5].toString();
         const QString id = row[0].toString();
         result.append(QJsonObject{

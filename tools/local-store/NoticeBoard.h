@@ -11,18 +11,19 @@ class StateDatabase;
 class StoreClock;
 
 // The shoppers' messages (/listNotice, paged, newest first). A message is a reply to the shopper's
-// comment on a report (type 1, pointing at the report), parcel news (type 22, pointing at the order),
-// a notice that opens a web page (type 33, whose content is the page's address) or a plain system
-// message (any other type). A user's first look finds a welcome set of each kind; a page that is
-// read marks its messages read, which is what the personal centre's new-message flag asks about.
-// Other areas post messages with add().
+// comment on a report (type 1, pointing at the report), parcel news (type 22, pointing at the order)
+// or a plain system message (type 0); each says what it has to say in words. (The client also knows
+// type 33, a notice whose whole text is the address of a web page, which the store does not send.)
+// A user's first look finds the store's welcome; the other messages are posted by the areas that
+// make them, with add(), when what they tell of happens. A page that is read marks its messages read,
+// which is what the personal centre's new-message flag asks about.
 class NoticeBoard {
 public:
-    enum Type { System = 0, CommentReply = 1, Parcel = 22, WebPage = 33 };
+    enum Type { System = 0, CommentReply = 1, Parcel = 22 };
 
     struct Notice {
         int type = System;
-        QString content;     // for a web page: its name among the store's pages
+        QString content;
         QString sourceId;    // the report or order it points at
         QString senderName;  // who replied (type 1)
         QString senderPicture;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "CheckoutRoutes.h"
+#include "NoticeBoard.h"
 #include "Orders.h"
 #include "ParcelTrace.h"
 #include "RouteTable.h"
@@ -30,8 +31,9 @@ StoreReply noOrder() { return StoreReply::refusal(1, QStringLiteral("订单不�
 
 }  // namespace
 
-OrderStaffRoutes::OrderStaffRoutes(Orders &orders, Stock &stock, const Shelf &shelf, const StoreClock &clock)
-    : m_orders(orders), m_stock(stock), m_shelf(shelf), m_clock(clock)
+OrderStaffRoutes::OrderStaffRoutes(Orders &orders, Stock &stock, const Shelf &shelf, const StoreClock &clock,
+                                   NoticeBoard &notices)
+    : m_orders(orders), m_stock(stock), m_shelf(shelf), m_clock(clock), m_notices(notices)
 {
 }
 
@@ -55,12 +57,16 @@ QString OrderStaffRoutes::help()
                "  whose sale is over, -88 for a product no longer sold, -801 when a price changed since\n"
                "  the order (it then takes the new price). Unpaid orders expire after %2 minutes (unless\n"
                "  a deadline is set below) by the store's clock, and give their stock back.\n"
-               "  POST /_store/order/ship      {\"orderId\": N, \"parcelCode\": \"...\"}: a paid order "
-               "leaves; the\n"
-               "                               code is made up when none is given. Its trace grows by "
-               "the clock.\n"
-               "  POST /_store/order/state     {\"orderId\": N, \"state\": S} sets the state directly, S "
-               "one of\n"
+               "  An order is named by {\"orderSn\": \"...\"}, its 订单号 as the client shows it (or the "
+               "whole\n"
+               "  number), or by {\"orderId\": N}.\n"
+               "  POST /_store/order/ship      {\"orderSn\": \"...\", \"parcelCode\": \"...\"}: a paid order "
+               "leaves and\n"
+               "                               its shopper gets a message; the code is made up when none "
+               "is given.\n"
+               "                               Its trace grows by the clock.\n"
+               "  POST /_store/order/state     {\"orderSn\": \"...\", \"state\": S} sets the state "
+               "directly, S one of\n"
                "                               %3.\n"
                "  POST /_store/orders/expire   Every unpaid order expires now.\n"
                "  POST /_store/orders/deadline {\"seconds\": N}: how long new orders wait for payment (1 "
@@ -86,24 +92,42 @@ void OrderStaffRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &) { return expire(); });
 }
 
+std::optional<Orders::Order> OrderStaffRoutes::namedOrder(const StoreRequest &request)
+{
+    const QString number = request.text(QStringLiteral("orderSn"));
+    if (!number.isEmpty()) return m_orders.byNumber(number);
+    const std::optional<qint64> orderId = request.integerParameter(QStringLiteral("orderId"));
+    return orderId ? m_orders.byId(*orderId) : std::nullopt;
+}
+
+void OrderStaffRoutes::shipOrder(Orders::Order &order, const QString &parcelCode)
+{
+    m_orders.setShipped(order, parcelCode, parcelTrace::carrierName());
+    m_notices.add(order.userId, {NoticeBoard::Parcel,
+                                 QStringLiteral("订单%1已发货：%2 %3")
+                                     .arg(order.orderSn.right(Orders::kShownNumberLength),
+                                          parcelTrace::carrierName(), parcelCode),
+                                 QString::number(order.id),
+                                 {},
+                                 {}});
+}
+
 StoreReply OrderStaffRoutes::ship(const StoreRequest &request)
 {
-    const std::optional<qint64> orderId = request.integerParameter(QStringLiteral("orderId"));
-    std::optional<Orders::Order> order = orderId ? m_orders.byId(*orderId) : std::nullopt;
+    std::optional<Orders::Order> order = namedOrder(request);
     if (!order) return noOrder();
     if (order->state != Orders::State::Paid)
         return StoreReply::refusal(1, QStringLiteral("只有已付款的订单可以发货"));
     QString code = request.text(QStringLiteral("parcelCode")).trimmed();
     if (code.isEmpty()) code = parcelTrace::newParcelCode(order->id, m_clock.nowMs());
     if (code.size() > 32) return StoreReply::refusal(1, QStringLiteral("运单号过长"));
-    m_orders.setShipped(*order, code, parcelTrace::carrierName());
+    shipOrder(*order, code);
     return StoreReply::success({{QStringLiteral("parcelCode"), code}});
 }
 
 StoreReply OrderStaffRoutes::setState(const StoreRequest &request)
 {
-    const std::optional<qint64> orderId = request.integerParameter(QStringLiteral("orderId"));
-    std::optional<Orders::Order> order = orderId ? m_orders.byId(*orderId) : std::nullopt;
+    std::optional<Orders::Order> order = namedOrder(request);
     if (!order) return noOrder();
     const QString name = request.text(QStringLiteral("state"));
     for (const auto &[known, state] : kStates) {
@@ -111,8 +135,7 @@ StoreReply OrderStaffRoutes::setState(const StoreRequest &request)
         if (state == Orders::State::Paid)
             m_orders.setPaid(*order, QStringLiteral("alipay"));
         else if (state == Orders::State::Shipped)
-            m_orders.setShipped(*order, parcelTrace::newParcelCode(order->id, m_clock.nowMs()),
-                                parcelTrace::carrierName());
+            shipOrder(*order, parcelTrace::newParcelCode(order->id, m_clock.nowMs()));
         else if (state == Orders::State::Received)
             m_orders.setReceived(*order);
         else

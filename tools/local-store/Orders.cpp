@@ -203,6 +203,12 @@ std::optional<Orders::Order> Orders::findBySn(qint64 userId, const QString &orde
 
 std::optional<Orders::Order> Orders::byId(qint64 orderId) { return one(QStringLiteral("id = ?"), {orderId}); }
 
+std::optional<Orders::Order> Orders::byNumber(const QString &number)
+{
+    if (number.size() < kShownNumberLength) return std::nullopt;
+    return one(QStringLiteral("substr(order_sn, -?) = ?"), {qint64(number.size()), number});
+}
+
 int Orders::flashBought(qint64 userId, qint64 productId, qint64 sinceMs)
 {
     expireDue();

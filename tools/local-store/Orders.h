@@ -29,6 +29,8 @@ public:
     enum class List { All, AwaitingPayment, Invalid, AwaitingReceipt, AwaitingReview, Reviewed };
 
     static constexpr qint64 kDefaultPayWindowSeconds = 30 * 60;
+    // How much of the end of an order's number the client shows as its 订单号.
+    static constexpr int kShownNumberLength = 12;
 
     struct Line {
         qint64 id = 0;
@@ -104,6 +106,9 @@ public:
     std::optional<Order> findBySn(qint64 userId, const QString &orderSn);
     // Any order, for the store's staff.
     std::optional<Order> byId(qint64 orderId);
+    // Any order, by its number or as much of its end as the client shows (kShownNumberLength
+    // characters, which hold the whole id); none for a shorter text.
+    std::optional<Order> byNumber(const QString &number);
     // How many of the product the user has bought at the flash price since `sinceMs`, in orders that
     // did not lapse unpaid.
     int flashBought(qint64 userId, qint64 productId, qint64 sinceMs);

@@ -5,6 +5,8 @@
 
 #include <sodium.h>
 
+#include "SlowWork.h"
+
 namespace secrets {
 
 bool initialise() { return sodium_init() >= 0; }
@@ -84,22 +86,36 @@ QString keyInFile(const QString &path, QString *error)
 
 QString hashPassword(const QString &password, HashCost cost)
 {
-    const QByteArray bytes = password.toUtf8();
-    const bool minimum = cost == HashCost::Minimum;
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, bytes.constData(), quint64(bytes.size()),
-                          minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        return QString();
-    return QString::fromLatin1(hash);
+    // Any hash of the password will do (each has its own salt), so a call run again takes the first.
+    const QString key = QStringLiteral("hash %1 %2").arg(int(cost)).arg(password);
+    return SlowWork::result(
+               key,
+               [password, cost] {
+                   const QByteArray bytes = password.toUtf8();
+                   const bool minimum = cost == HashCost::Minimum;
+                   char hash[crypto_pwhash_STRBYTES];
+                   if (crypto_pwhash_str(
+                           hash, bytes.constData(), quint64(bytes.size()),
+                           minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                           minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                       return QString();
+                   return QString::fromLatin1(hash);
+               })
+        .toString();
 }
 
 bool passwordMatches(const QString &password, const QString &hash)
 {
-    const QByteArray bytes = password.toUtf8();
-    const QByteArray encoded = hash.toLatin1();
-    return !encoded.isEmpty() &&
-           crypto_pwhash_str_verify(encoded.constData(), bytes.constData(), quint64(bytes.size())) == 0;
+    if (hash.isEmpty()) return false;
+    const QString key = QStringLiteral("check %1 %2").arg(hash, password);
+    return SlowWork::result(key,
+                            [password, hash] {
+                                const QByteArray bytes = password.toUtf8();
+                                return crypto_pwhash_str_verify(hash.toLatin1().constData(),
+                                                                bytes.constData(),
+                                                                quint64(bytes.size())) == 0;
+                            })
+        .toBool();
 }
 
 }  // namespace secrets

@@ -5,6 +5,8 @@
 // The store's secrets: random tokens, their digests (what the state keeps, so a copy of the state
 // file opens no session) and password hashes from libsodium's Argon2id. The hash cost is a store
 // setting: interactive for a store people use, the library's minimum for tests, which make many.
+// Hashing and checking a password are slow work (SlowWork): a call of the store that does either may
+// run twice.
 namespace secrets {
 
 enum class HashCost { Interactive, Minimum };

@@ -72,7 +72,8 @@ std::unique_ptr<StateDatabase> StateDatabase::open(const QString &folder, bool r
         }
         database->m_path = QDir(folder).filePath(kFileName);
         if (reset) {
-            for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")})
+            for (const QString &suffix :
+                 {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
                 QFile::remove(database->m_path + suffix);
         }
     }
@@ -84,8 +85,21 @@ std::unique_ptr<StateDatabase> StateDatabase::open(const QString &folder, bool r
                                                            : QStringLiteral("out of memory"));
         return nullptr;
     }
-    if (!folder.isEmpty()) QFile::setPermissions(database->m_path, QFile::ReadOwner | QFile::WriteOwner);
+    if (!folder.isEmpty() && !database->keepOnFile()) {
+        *error = QStringLiteral("cannot use %1: %2").arg(database->m_path, database->m_lastError);
+        return nullptr;
+    }
     return database;
+}
+
+bool StateDatabase::keepOnFile()
+{
+    // For its user alone; SQLite gives the log files it makes beside it the file's permissions.
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    // A commit appends to the write-ahead log and waits for no disk: a store that is killed keeps
+    // every call it answered; only a power cut could cost the last few.
+    return execute(QStringLiteral("PRAGMA journal_mode = WAL")) &&
+           execute(QStringLiteral("PRAGMA synchronous = NORMAL"));
 }
 
 StateDatabase::~StateDatabase() { sqlite3_close(m_db); }
@@ -166,7 +180,12 @@ void StateDatabase::begin()
 bool StateDatabase::finish()
 {
     const bool ok = !m_failed && execute(QStringLiteral("COMMIT"));
-    if (!ok) execute(QStringLiteral("ROLLBACK"));
-    m_failed = false;
+    if (!ok) rollBack();
     return ok;
+}
+
+void StateDatabase::rollBack()
+{
+    execute(QStringLiteral("ROLLBACK"));
+    m_failed = false;
 }

@@ -16,7 +16,7 @@ struct sqlite3;
 // request's writes land together or not at all.
 //
 // Parameters and columns are QVariants: integers (qint64), texts (QString), doubles, byte arrays and
-// null (an invalid QVariant). Main thread only, like the server.
+// null (an invalid QVariant). One thread at a time: the store serves its calls one after another.
 class StateDatabase {
 public:
     using Row = QVariantList;
@@ -39,14 +39,20 @@ public:
     int changes() const;
 
     // Runs `work` in a transaction: committed when no statement failed meanwhile, else rolled back
-    // and *rolledBack set. Transactions do not nest: `work` must not call inTransaction.
+    // and *rolledBack set; rolled back as well when `work` throws, which goes on to the caller.
+    // Transactions do not nest: `work` must not call inTransaction.
     template <class Result>
     Result inTransaction(const std::function<Result()> &work, bool *rolledBack)
     {
         begin();
-        Result result = work();
-        *rolledBack = !finish();
-        return result;
+        try {
+            Result result = work();
+            *rolledBack = !finish();
+            return result;
+        } catch (...) {
+            rollBack();
+            throw;
+        }
     }
     bool failed() const { return m_failed; }
     QString lastError() const { return m_lastError; }
@@ -56,9 +62,11 @@ private:
     StateDatabase() = default;
     struct Statement;
     std::unique_ptr<Statement> prepare(const QString &sql, const QVariantList &parameters);
+    bool keepOnFile();
     void noteFailure();
     void begin();
     bool finish();
+    void rollBack();
 
     sqlite3 *m_db = nullptr;
     QString m_path;

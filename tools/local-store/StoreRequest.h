@@ -28,7 +28,7 @@ struct StoreRequest {
     QString method;  // "GET", "POST", ...
     QString path;
     QUrlQuery query;
-    QJsonValue body;  // undefined when the request has none
+    QJsonValue body;  // null when the request has none
     QString origin;   // "http://127.0.0.1:<port>": where this store's pictures and pages are found
     std::vector<File> files;
     QString caller;       // the address the call came from
