@@ -28,6 +28,7 @@ ruva_fuzz_target(cart_records CartRecordsFuzzer.cpp
                  platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/shared/RecordFields.cpp
                  ui/shared/CardText.cpp ui/shared/Fen.cpp ui/shared/OrderLineParameters.cpp
                  ui/shared/RPProductDetailEntity.cpp ui/shared/RPNetWorkShopCarEntity.cpp cart/ShopCarModel.cpp
+                 cart/CartItemParameters.cpp
                  LINK net ui_base platform_services)
 ruva_fuzz_target(account_records AccountRecordsFuzzer.cpp
                  platform/http/HttpClient.cpp net/ResponseEnvelope.cpp net/MyTool.cpp ui/shared/RecordFields.cpp

@@ -54,6 +54,17 @@ protected:
         return {};
     }
 
+    // A SKU of the product that costs `priceFen` and has some left.
+    Sku skuPriced(qint64 productId, qint64 priceFen) const
+    {
+        const ProductFacts facts(*catalog->product(productId));
+        for (const ProductFacts::Sku &candidate : facts.skus()) {
+            if (candidate.priceFen == priceFen && candidate.stock > 0) return {candidate.skuProps, priceFen};
+        }
+        ADD_FAILURE() << "no SKU of " << productId << " at " << priceFen << " fen";
+        return {};
+    }
+
     // A cart line as the client sends it, with the shopper's keys; prices the client has no say in.
     QJsonObject line(qint64 productId, const QString &skuProps, const QJsonObject &more = {}) const
     {
@@ -191,6 +202,26 @@ TEST_F(CartStoreTest, SelectionAndTheAddOnOfferDecideTheTotals)
     EXPECT_DOUBLE_EQ(cart["orderAllprice"].toDouble(), 0.0);
     EXPECT_EQ(cart["productCounts"].toInt(), 0);
     EXPECT_EQ(cart["result"].toArray().size(), 2);
+}
+
+// ¥100.00 of add-on goods is enough for the offer, in the cart and when the order is priced.
+TEST_F(CartStoreTest, TheAddOnOfferStartsAtExactlyItsThreshold)
+{
+    login();
+    constexpr qint64 kAddOnAt45 = 1068;  // add-on SKUs at 45.00 and 55.00
+    const Sku first = skuPriced(kAddOnAt45, 4500);
+    const Sku second = skuPriced(kAddOnAt45, 5500);
+    add(kAddOnAt45, first.skuProps, 1);
+    const QJsonObject cart = add(kAddOnAt45, second.skuProps, 1);
+    EXPECT_DOUBLE_EQ(cart["orderAllMarketPrice"].toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(cart["orderPlusPrice"].toDouble(), 20.0);
+
+    const QJsonObject priced =
+        client->postLines("/order/postprice", {line(kAddOnAt45, first.skuProps, {{"count", "1"}}),
+                                               line(kAddOnAt45, second.skuProps, {{"count", "1"}})});
+    ASSERT_EQ(priced["status"].toInt(), 0) << json(priced).toStdString();
+    EXPECT_EQ(priced["orderPlusPrice"].toString(), "20.00");
+    EXPECT_EQ(priced["plusType"].toInt(), 1);
 }
 
 TEST_F(CartStoreTest, SoldOutAndRemovedGoodsTurnInvalidAndLeaveTheTotals)

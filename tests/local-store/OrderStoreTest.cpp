@@ -428,6 +428,20 @@ TEST_F(OrderStoreTest, CreationRefusalsFollowTheStoresData)
     EXPECT_EQ(left(1001, chosen.skuProps), 1) << "nor took stock";
 }
 
+// An order is made whole or not at all: a later line short of stock gives back what the earlier took.
+TEST_F(OrderStoreTest, AnOrderRefusedForALaterLinesStockLeavesTheEarlierLinesStock)
+{
+    const Sku first = sku(1002);
+    const Sku later = sku(1001);
+    staff("/_store/goods/stock", {{"productId", 1002}, {"skuProps", first.skuProps}, {"stock", 5}});
+    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", later.skuProps}, {"stock", 1}});
+    const QJsonObject refused = create({line(1002, first, 2), line(1001, later, 2)});
+    EXPECT_EQ(refused["status"].toInt(), -88);
+    EXPECT_EQ(left(1002, first.skuProps), 5);
+    EXPECT_EQ(left(1001, later.skuProps), 1);
+    EXPECT_TRUE(list("/order/list").isEmpty());
+}
+
 TEST_F(OrderStoreTest, AShopperBuysNoMoreAtTheFlashPriceThanTheSaleAllowsWhateverTheOrders)
 {
     // 1001 in the flash sale: five a shopper.

@@ -186,7 +186,7 @@ int main(int argc, char **argv)
     platform::WebEngine::prepareApplication();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
-    QApplication::setApplicationVersion(QLatin1String(platform::AppInfo::shortVersion));
+    QApplication::setApplicationVersion(platform::AppInfo::current().shortVersion);
     usePictures(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
 
     const CommandLine commandLine = readCommandLine(application);

@@ -171,8 +171,7 @@ QJsonObject Carts::wholeCart(const Owner &owner, const QString &origin) const
         items.append(item);
     }
 
-    const qint64 discountFen =
-        offered && addOnFen >= ProductFacts::kAddOnThresholdFen ? ProductFacts::kAddOnDiscountFen : 0;
+    const qint64 discountFen = ProductFacts::addOnDiscountFen(addOnFen);
     return {
         {QStringLiteral("result"), items},
         {QStringLiteral("orderAllMarketPrice"), yuan(goodsFen)},

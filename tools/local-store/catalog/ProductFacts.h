@@ -73,6 +73,11 @@ public:
     // The add-on offer of the products that have one: so much off when such goods come to so much.
     static constexpr qint64 kAddOnThresholdFen = 10000;
     static constexpr qint64 kAddOnDiscountFen = 2000;
+    // What the offer takes off goods in it worth `addOnGoodsFen`, in the cart and in an order alike.
+    static qint64 addOnDiscountFen(qint64 addOnGoodsFen)
+    {
+        return addOnGoodsFen >= kAddOnThresholdFen ? kAddOnDiscountFen : 0;
+    }
     static QString addOnTitle();
     static QString addOnDescription();
     // plusType, plusAllPrice, plusTitle, plusPrice and plusDesc, for the top level of the detail reply.

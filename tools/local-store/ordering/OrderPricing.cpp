@@ -67,7 +67,7 @@ qint64 OrderPricing::discountFen(const std::vector<Line> &lines)
 {
     qint64 addOnGoods = 0;
     for (const Line &line : lines) addOnGoods += line.item.addOn ? line.goodsFen() : 0;
-    return addOnGoods >= ProductFacts::kAddOnThresholdFen ? ProductFacts::kAddOnDiscountFen : 0;
+    return ProductFacts::addOnDiscountFen(addOnGoods);
 }
 
 QJsonObject OrderPricing::pricingReply(const std::vector<Line> &lines)
