@@ -13,13 +13,14 @@
 // transaction per request. Test equipment: `scripts/run` and the end-to-end tests run it, the latter
 // in-process.
 //
-// An area of the store (accounts, carts, orders ...) is one folder. Its models keep its state: each
-// takes what it needs of the shared parts, the StateDatabase (statements with bound values only) and
-// the StoreClock (so codes and orders age with /_store/clock/advance), makes its own tables in
-// createTables() (CREATE TABLE IF NOT EXISTS) and seeds a new state where it has to. Its ...Routes
-// classes, and only they, add its paths to the RouteTable in addTo(): they read the requests, resolve
-// every call made for a user through Sessions (to that user, or a refusal with status -6) and answer
-// from the models. LocalStore::Parts holds them all and calls those three in order at start.
+// An area of the store (accounts, carts, orders ...) is one folder. What keeps its state, mostly a
+// model beside its ...Routes classes, takes what it needs of the shared parts, the StateDatabase
+// (statements with bound values only) and the StoreClock (so codes and orders age with
+// /_store/clock/advance), makes its own tables in createTables() (CREATE TABLE IF NOT EXISTS) and
+// seeds a new state where it has to. Its ...Routes classes, and only they, add its paths to the
+// RouteTable in addTo(): they read the requests and resolve every call made for a user through
+// Sessions (to that user, or a refusal with status -6). LocalStore::Parts holds them all and calls
+// those three in order at start, once the state is of the current version (StateSchema).
 class LocalStore {
 public:
     struct Options {
