@@ -2,7 +2,7 @@
 # and its dictionary, when there is one, <name>.dict), its source here, and the sources of the code it
 # exercises, relative to src/. The foundation layer is in every target. After LINK come the layer
 # libraries that code calls into without the target exercising them (settings, screen size, text
-# measuring); they carry no coverage.
+# measuring); they carry no coverage. After STORE come sources of the local store (tools/local-store/).
 # Whoever includes this defines ruva_fuzz_target(): fuzz/CMakeLists.txt builds the targets,
 # cmake/FuzzChecks.cmake turns each into a short test run.
 ruva_fuzz_target(reply_envelope ReplyEnvelopeFuzzer.cpp
@@ -28,6 +28,7 @@ ruva_fuzz_target(cart_records CartRecordsFuzzer.cpp
                  platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/shared/RecordFields.cpp
                  ui/shared/CardText.cpp ui/shared/Fen.cpp ui/shared/OrderLineParameters.cpp
                  ui/shared/RPProductDetailEntity.cpp ui/shared/RPNetWorkShopCarEntity.cpp cart/ShopCarModel.cpp
+                 cart/CartItemParameters.cpp
                  LINK net ui_base platform_services)
 ruva_fuzz_target(account_records AccountRecordsFuzzer.cpp
                  platform/http/HttpClient.cpp net/ResponseEnvelope.cpp net/MyTool.cpp ui/shared/RecordFields.cpp
@@ -46,3 +47,6 @@ ruva_fuzz_target(order_records OrderRecordsFuzzer.cpp
                  orders/RPIndentAddressEntity.cpp orders/RPLogisticsEntity.cpp orders/RPWaitForPostModel.cpp
                  orders/OrderAmounts.cpp
                  LINK platform_ui platform_services)
+ruva_fuzz_target(store_request StoreRequestFuzzer.cpp
+                 STORE server/RequestGate.cpp server/StoreRequest.cpp server/StoreReply.cpp
+                 server/MultipartForm.cpp)

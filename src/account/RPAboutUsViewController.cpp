@@ -30,8 +30,7 @@ void RPAboutUsViewController::viewDidLoad()
         const char *colour;
     } lines[] = {
         {QStringLiteral("如梵百货"), 205, 20, "#333333"},
-        {QStringLiteral("版本 %1").arg(QString::fromLatin1(platform::AppInfo::shortVersion)), 235, 14,
-         "#aaaaaa"},
+        {QStringLiteral("版本 %1").arg(platform::AppInfo::current().shortVersion), 235, 14, "#aaaaaa"},
         {QStringLiteral("学生党必备省钱利器：每日精选好物，限时闪购，放心买。"), 275, 14, "#333333"},
     };
     for (const auto &line : lines) {

@@ -85,12 +85,17 @@ std::shared_ptr<platform::TableViewCell> RPAddressAddTableViewController::cellFo
 
 QString RPAddressAddTableViewController::missingField() const
 {
-    for (const char *key : {"userName", "telephone", "addresss"}) {
-        const QString name = QLatin1String(key);
-        if (params[name].text().isEmpty()) return QStringLiteral("请填写%1").arg(keys[name].text());
-        if (name == QLatin1String("telephone") && params[name].text().size() != 11)
-            return QStringLiteral("请填写正确的11位手机号");
-    }
+    const auto empty = [this](const char *key) { return params[QLatin1String(key)].text().isEmpty(); };
+    const auto fillIn = [this](const char *key) {
+        return QStringLiteral("请填写%1").arg(keys[QLatin1String(key)].text());
+    };
+    if (empty("userName")) return fillIn("userName");
+    if (empty("telephone")) return fillIn("telephone");
+    if (params[QStringLiteral("telephone")].text().size() != 11)
+        return QStringLiteral("请填写正确的11位手机号");
+    // A parcel needs the province and city the area row picks (a city may have no district).
+    if (empty("province") || empty("city")) return QStringLiteral("请选择省市区");
+    if (empty("addresss")) return fillIn("addresss");
     return QString();
 }
 

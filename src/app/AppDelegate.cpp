@@ -94,7 +94,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const platform::LaunchOptions &l
 void AppDelegate::seedLaunchKeys()
 {
     defaults().set(QStringLiteral("newNoti"), QStringLiteral("2"));
-    currentVersion = QLatin1String(platform::AppInfo::shortVersion);
+    currentVersion = platform::AppInfo::current().shortVersion;
     defaults().set(QStringLiteral("Version"), currentVersion);
 }
 

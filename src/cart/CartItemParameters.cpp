@@ -52,6 +52,11 @@ QString CartItemParameters::stored(const QString &key)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+const QString &CartItemParameters::priceOf(const RPProductDetailEntity &line)
+{
+    return line.isFlash ? line.flashPrice : line.marketPrice;
+}
+
 Value CartItemParameters::forLine(const RPProductDetailEntity &line, Request request)
 {
     Value record = Value::Object{};
@@ -66,7 +71,7 @@ Value CartItemParameters::forLine(const RPProductDetailEntity &line, Request req
     insertPresent(record, "isFlash", line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
     insertPresent(record, "vendorId", line.vendorId);
     insertPresent(record, "deviceId", MyTool::deviceVersion());
-    insertPresent(record, "marketPrice", line.isFlash ? line.flashPrice : line.marketPrice);
+    insertPresent(record, "marketPrice", priceOf(line));
     insertPresent(record, "imageUrl", line.imageUrl);
     insertPresent(record, "title", line.title);
     // A null description travels as an empty one.

@@ -14,6 +14,8 @@ public:
     enum class Request { Increase, Decrease, SelectOne, SelectAll, DeleteMarked, SwipeDelete, ClearInvalid };
 
     static platform::Value forLine(const RPProductDetailEntity &line, Request request);
+    // What a line is sold at, in the cart and at the till: its flash price for a flash line.
+    static const QString &priceOf(const RPProductDetailEntity &line);
 
     // What the cart's records are made of: a text under `key` unless it is null, and a user default's
     // text (null when the key is not stored).

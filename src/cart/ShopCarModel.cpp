@@ -8,6 +8,8 @@
 
 #include "ui/shared/OrderLineParameters.h"
 
+#include "cart/CartItemParameters.h"
+
 using platform::Value;
 
 namespace {
@@ -106,15 +108,16 @@ Value ShopCarModel::orderLines() const
         order.skuProps = line->newskuProps;
         order.count = QString::number(line->count);
         order.postPrice = line->postPrice;
+        const QString &price = CartItemParameters::priceOf(*line);
         // Exact, from the line's texts, as the store prices it.
-        order.allPrice = OrderLineParameters::lineTotal(line->marketPrice, line->count, line->postPrice);
+        order.allPrice = OrderLineParameters::lineTotal(price, line->count, line->postPrice);
         order.addressId = QStringLiteral("1111");
         order.vendorId = line->vendorId;
         order.isFlash = line->isFlashStr;
         order.skuDesc = line->skuDesc;
         order.plusType = QString::number(line->plusType);
         order.isBackapp = line->isBackapp;
-        order.marketPrice = line->marketPrice;
+        order.marketPrice = price;
         records.append(order.toValue(OrderLineParameters::Variant::ServerCart));
     }
     return records;

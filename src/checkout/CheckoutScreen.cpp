@@ -294,7 +294,8 @@ void CheckoutScreen::pingArrived(const ResponseEnvelope &envelope)
     // The payment's own sheet asks the shopper at once: the overlay of the order's making would only
     // linger behind it, so it goes now rather than some seconds later.
     stopSequence();
-    PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<CheckoutScreen>(), true);
+    PaymentHandOff::start(envelope[QStringLiteral("charge")], sharedAs<CheckoutScreen>(), true,
+                          m_rules.failedPayment);
 }
 
 void CheckoutScreen::stopSequence()

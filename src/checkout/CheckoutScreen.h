@@ -14,6 +14,7 @@
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/AddressPickReceiver.h"
+#include "ui/shared/PaymentOutcome.h"
 #include "ui/shared/PaymentReturnSource.h"
 #include "ui/shared/PurchaseKey.h"
 
@@ -53,6 +54,8 @@ public:
         // Buy now also sends the amount to pay as `plusAllPrice`.
         bool sendsPlusAllPrice = false;
         QString creationText;  // shown on the progress overlay while the order is made
+        // The order screen a payment the aggregator fails opens (buy now: always the order's detail).
+        PaymentOutcome::FailedOrder failedPayment = PaymentOutcome::FailedOrder::ByCount;
         // The refusal statuses ("-801" ...) after which the screen prices again, or leaves.
         QStringList repriceAfterCreation;
         QStringList leaveAfterCreation;

@@ -32,6 +32,7 @@ CheckoutScreen::Rules RPOrderSureViewController::rules()
     rules.repriceAfterCreation = {QStringLiteral("-801")};
     rules.repriceAfterPreparation = {QStringLiteral("-801")};
     rules.leaveAfterPreparation = {QStringLiteral("-802")};
+    rules.failedPayment = PaymentOutcome::FailedOrder::Detail;
     return rules;
 }
 

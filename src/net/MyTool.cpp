@@ -213,7 +213,7 @@ void MyTool::checkVersion(std::function<void(bool newer)> done)
         }
         const QVersionNumber store = QVersionNumber::fromString(published.text()).normalized();
         const QVersionNumber running =
-            QVersionNumber::fromString(QLatin1String(platform::AppInfo::shortVersion)).normalized();
+            QVersionNumber::fromString(platform::AppInfo::current().shortVersion).normalized();
         done(!store.isNull() && QVersionNumber::compare(store, running) > 0);
     });
 }

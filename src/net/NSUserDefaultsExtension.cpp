@@ -23,7 +23,4 @@ std::optional<QString> NSUserDefaultsExtension::versionFromSandBox()
     return saved.text();
 }
 
-QString NSUserDefaultsExtension::versionFromInfoPlist()
-{
-    return QLatin1String(platform::AppInfo::buildVersion);
-}
+QString NSUserDefaultsExtension::versionFromInfoPlist() { return platform::AppInfo::current().buildVersion; }

@@ -107,11 +107,15 @@ void OrderListViewController::answered(const ProductPager::Request &request, con
     // An empty first page empties the list.
     const bool emptied = outcome == ProductPager::Outcome::End && request.page == 1;
     pageArrived(emptied ? ProductPager::Outcome::Replace : outcome, items);
-    if (footer()) {
-        endsList(items.size()) ? footer()->endRefreshingWithNoMoreData() : footer()->resetNoMoreData();
-    }
+    updateFooter(items.size());
     showEntries();
     m_table->reloadData();
+}
+
+void OrderListViewController::updateFooter(qint64 count)
+{
+    if (!footer()) return;
+    endsList(count) ? footer()->endRefreshingWithNoMoreData() : footer()->resetNoMoreData();
 }
 
 void OrderListViewController::pageRefused(const ResponseEnvelope &envelope)

@@ -56,6 +56,9 @@ protected:
     virtual void replyArrived(const ResponseEnvelope &) {}
     // Whether a page of `count` items is the last; by default only an empty page is.
     virtual bool endsList(qint64 count) const { return count == 0; }
+    // After a page of `count` items was applied: the footer says there is no more when the page ended
+    // the list, else it takes pulls again.
+    virtual void updateFooter(qint64 count);
     // A refused page: the store's message in an alert.
     virtual void pageRefused(const ResponseEnvelope &envelope);
     // After an answer was applied: the table or the empty-list picture.

@@ -81,6 +81,11 @@ void RPMyIndentTableViewController::pageArrived(ProductPager::Outcome outcome, c
     if (outcome == ProductPager::Outcome::Append) dataArr.insert(dataArr.end(), page.begin(), page.end());
 }
 
+void RPMyIndentTableViewController::updateFooter(qint64 count)
+{
+    if (!dataArr.empty()) OrderListViewController::updateFooter(count);
+}
+
 void RPMyIndentTableViewController::showEntries()
 {
     table()->setHidden(dataArr.empty());

@@ -67,6 +67,8 @@ public:
     void pushCommentVC();
 
     qint64 state() const { return m_state; }
+    // The reviews the table shows, as the last setter handed them.
+    const std::vector<std::shared_ptr<RPProductDetailCommentEntity>> &judgeArr() const { return m_judgeArr; }
     const std::shared_ptr<platform::TableView> &introduceTableView() const { return m_introduceTableView; }
     const std::shared_ptr<RPProductDetailSectionView> &sectionView() const { return m_sectionView; }
     double top() const { return m_top; }

@@ -26,7 +26,7 @@ void CommentPaging::restart()
 
 bool CommentPaging::pageArrived(const Request &request)
 {
-    if (request.generation != m_generation) return false;
+    if (!isCurrent(request)) return false;
     m_page = request.page;
     return true;
 }

@@ -40,6 +40,8 @@ public:
     void restart();
     // The page of `request` arrived; false when it belongs to comments that were replaced since.
     bool pageArrived(const Request &request);
+    // Whether `request` still belongs to the comments shown (its refusal ends the footer's loading).
+    bool isCurrent(const Request &request) const { return request.generation == m_generation; }
 
     // The last page that arrived (1 for the newest).
     qint64 page() const { return m_page; }

@@ -106,6 +106,8 @@ void RPCommentViewController::nextPageArrived(const CommentPaging::Request &requ
 {
     if (envelope.status() != QLatin1String("0")) {
         showRefusal(envelope.result().text());
+        // The footer takes pulls again: the next one asks for this page once more.
+        if (m_paging.isCurrent(request)) commentTableView->refreshFooter()->endRefreshing();
         return;
     }
     if (!m_paging.pageArrived(request)) return;

@@ -185,8 +185,9 @@ void ReportScreen::getMoreComment()
 void ReportScreen::commentsArrived(const CommentPaging::Request &request, const ResponseEnvelope &envelope)
 {
     if (envelope.status() != QLatin1String("0")) {
-        // The footer stays as it is until the report is shown again.
         refuse(envelope.result().text(), false);
+        // The footer takes pulls again: the next one asks for this page once more.
+        if (m_paging.isCurrent(request)) footer()->endRefreshing();
         return;
     }
     if (!m_paging.pageArrived(request)) return;

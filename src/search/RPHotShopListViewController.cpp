@@ -42,6 +42,8 @@ void RPHotShopListViewController::registerScene()
 RPHotShopListViewController::RPHotShopListViewController()
     : m_paging([this](const ProductPager::Request &request) { sendPage(request); })
 {
+    // Nothing found shows the prompt; the list ends only with an empty page after results.
+    m_paging.list.pager.setEmptyFirstPageEnds(false);
 }
 
 void RPHotShopListViewController::viewDidLoad()

@@ -195,21 +195,27 @@ TEST_F(AddressScreensTest, TheFormChecksItsFieldsInTurn)
         const char *name;
         const char *userName;
         const char *phone;
+        bool areaPicked;
         const char *street;
         const char *message;  // nullptr: sent
     };
     const Case cases[] = {
-        {"no name", "", "13912345678", "文三路", "请填写姓名"},
-        {"no number", "甲", "", "文三路", "请填写手机号"},
-        {"ten digits", "甲", "1391234567", "文三路", "请填写正确的11位手机号"},
-        {"no street", "甲", "13912345678", "", "请填写详细地址"},
-        {"eleven characters that are not all digits", "甲", "1391234567x", "文三路", nullptr},
+        {"no name", "", "13912345678", true, "文三路", "请填写姓名"},
+        {"no number", "甲", "", true, "文三路", "请填写手机号"},
+        {"ten digits", "甲", "1391234567", true, "文三路", "请填写正确的11位手机号"},
+        {"no area: the parcel would go to a street alone", "甲", "13912345678", false, "文三路",
+         "请选择省市区"},
+        {"no street", "甲", "13912345678", true, "", "请填写详细地址"},
+        {"eleven characters that are not all digits", "甲", "1391234567x", true, "文三路", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         navigation->popToRootViewController(false);
         const auto form = openForm();
         const int before = int(store.requests(QStringLiteral("/order/address/add")).size());
+        const auto areaRow = std::make_shared<RPAdressAddAddressTableViewCell>(smallAreas());
+        areaRow->attach(form);
+        if (c.areaPicked) areaRow->pickView->settleOnRow(0, 0);
         const char *texts[] = {c.userName, c.phone, nullptr, c.street};
         for (int i : {0, 1, 3}) {
             field(*form, i).becomeFirstResponder();
@@ -218,7 +224,7 @@ TEST_F(AddressScreensTest, TheFormChecksItsFieldsInTurn)
         // The street is still being typed when "完成" is tapped.
         ASSERT_TRUE(tap(form->rightItem.get()));
         if (c.message) {
-            EXPECT_EQ(alertMessages(), QStringList{QString::fromUtf8(c.message)});
+            ASSERT_EQ(alertMessages(), QStringList{QString::fromUtf8(c.message)});
             EXPECT_EQ(platform::AlertView::visibleAlerts().front()->title(), "提示");
             closeAlerts();
             continue;
@@ -231,9 +237,9 @@ TEST_F(AddressScreensTest, TheFormChecksItsFieldsInTurn)
                                       {QStringLiteral("userName"), QStringLiteral("甲")},
                                       {QStringLiteral("mobilephone"), QStringLiteral("1391234567x")},
                                       {QStringLiteral("telephone"), QStringLiteral("1391234567x")},
-                                      {QStringLiteral("province"), QString()},
-                                      {QStringLiteral("city"), QString()},
-                                      {QStringLiteral("district"), QString()},
+                                      {QStringLiteral("province"), QStringLiteral("浙江省")},
+                                      {QStringLiteral("city"), QStringLiteral("杭州市")},
+                                      {QStringLiteral("district"), QStringLiteral("西湖区")},
                                       {QStringLiteral("addresss"), QStringLiteral("文三路")},
                                       {QStringLiteral("isDefault"), QStringLiteral("1")}}));
         EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("地址添加成功")});
@@ -245,6 +251,9 @@ TEST_F(AddressScreensTest, TheFormChecksItsFieldsInTurn)
     // A refusal keeps the form and what was typed.
     store.route(QStringLiteral("/order/address/add"), Value::Object{{QStringLiteral("status"), 1}});
     const auto form = openForm();
+    const auto areaRow = std::make_shared<RPAdressAddAddressTableViewCell>(smallAreas());
+    areaRow->attach(form);
+    areaRow->pickView->settleOnRow(0, 0);
     for (int i : {0, 1, 3}) {
         field(*form, i).becomeFirstResponder();
         type(field(*form, i), i == 1 ? QStringLiteral("13912345678") : QStringLiteral("甲"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 
@@ -303,37 +305,44 @@ TEST_F(RPLoginViewControllerTest, OutsideLoginSendsTheUidWithTheProvidersTokenAn
 
 TEST_F(RPLoginViewControllerTest, OutsideServiceFailuresShowTheirTextAndPostNothing)
 {
-    using Consent = platform::ShareService::Consent;
+    using platform::ShareService;
     struct Case {
         const char *name;
-        Consent consent;
+        std::optional<int> code;  // none: the provider answers
         TestReply provider;
-        const char *toast;
+        const char *toast;  // empty: nothing is shown
     };
     const TestReply account = TestReply::json(
         Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("uid"), QStringLiteral("u-1")}});
     const Case cases[] = {
-        {"authorisation cancelled", Consent::CancelAuthorization, account, "您取消了登录授权"},
-        {"login cancelled", Consent::CancelLogin, account, "您取消了登录"},
-        {"no account", Consent::Authorize,
+        {"authorisation cancelled", ShareService::LoginAuthorizationCancelled, account, "您取消了登录授权"},
+        {"login cancelled", ShareService::LoginCancelled, account, "您取消了登录"},
+        {"no account", std::nullopt,
          TestReply::json(Value::Object{{QStringLiteral("status"), 1},
                                        {QStringLiteral("errorInfo"), QStringLiteral("x")}}),
          "获取账户失败"},
-        {"provider down", Consent::Authorize, TestReply::raw(500, "text/plain", "down"), "网络错误"},
+        {"provider down", std::nullopt, TestReply::raw(500, "text/plain", "down"), "网络错误"},
+        {"a code the screen does not know", 5054, account, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        platform::ShareService::shared().setConsent(c.consent);
+        ShareService::shared().answerLoginsWith(c.code);
         store.route(QStringLiteral("/outside-login/authorize"), c.provider);
+        advance(2);
+        const QStringList before = toasts(*login);
         ASSERT_TRUE(tap(login->outsideButton(1).get()));
-        ASSERT_TRUE(pumpUntil([&] { return toasts(*login).contains(QString::fromUtf8(c.toast)); }));
-        advance(1.1);
+        if (c.toast[0]) {
+            ASSERT_TRUE(pumpUntil([&] { return toasts(*login).contains(QString::fromUtf8(c.toast)); }));
+        } else {
+            pumpUntil([] { return false; }, 100);
+            EXPECT_EQ(toasts(*login), before) << "nothing is shown";
+        }
     }
     EXPECT_TRUE(store.requests(QStringLiteral("/login4platform")).empty());
-    EXPECT_EQ(platform::ShareService::shared().loginRequests().size(), 4);
+    EXPECT_EQ(ShareService::shared().loginRequests().size(), 5);
 
     // The store's refusal shows its text; nothing is stored.
-    platform::ShareService::shared().setConsent(Consent::Authorize);
+    ShareService::shared().answerLoginsWith(std::nullopt);
     store.route(QStringLiteral("/outside-login/authorize"), account);
     store.route(QStringLiteral("/login4platform"),
                 Value::Object{{QStringLiteral("status"), -13},

@@ -334,6 +334,28 @@ TEST_F(SmsScreensTest, PasswordStepSendsTheTypedCodeAndLogsInByItself)
     EXPECT_EQ(defaults().value(QStringLiteral("mobilephone")), Value("13812345678"));
 }
 
+TEST_F(SmsScreensTest, TheNewPasswordOfAResetHasAtLeastSixCharacters)
+{
+    store.route(QStringLiteral("/resetPsword"), refusal(1));
+    const auto reset = pushInCode<RPResettingPsViewController>([](RPResettingPsViewController &screen) {
+        screen.psPhoneStr = QStringLiteral("13812345678");
+        screen.token = QStringLiteral("T1");
+        screen.typedCode = QStringLiteral("1234");
+    });
+    enterAndGoOn(*reset, QStringLiteral("12345"));
+    reset->next();
+    EXPECT_EQ(toasts(*reset), QStringList{QStringLiteral("密码不能小于六位数")});
+    EXPECT_TRUE(store.requests(QStringLiteral("/resetPsword")).empty());
+    advance(1.1);
+
+    enterAndGoOn(*reset, QStringLiteral("6"));
+    ASSERT_TRUE(waitForRequests(QStringLiteral("/resetPsword")));
+    EXPECT_EQ((*store.lastRequest(QStringLiteral("/resetPsword")).json)[QStringLiteral("passwd")],
+              Value("123456"));
+    ASSERT_TRUE(waitForReplies());
+    closeAlerts();
+}
+
 TEST_F(SmsScreensTest, AutomaticLoginWritesThreeKeysOrSaysWhyItFailed)
 {
     struct Case {

@@ -14,8 +14,8 @@
 #include "account/RPSigninView.h"
 #include "account/RPVerifyViewController.h"
 
-#include "Accounts.h"
 #include "LocalStore.h"
+#include "accounts/Accounts.h"
 #include "local-store/StoreClient.h"
 
 using platform::Value;
@@ -122,12 +122,16 @@ TEST_F(StoreFlowsTest, TheStoreRefusesAWrongAStaleOrAnotherNumbersCode)
         {"stale code", [this] { return smsCode(kNewNumber); }, [this] { advanceStoreClock(5 * 60 + 1); }},
         {"another number's code",
          [this] {
-             // A code the shopper got for another number of theirs.
-             const QString token = client->get(QStringLiteral("/sms/generateSMSToken"))["token"].toString();
-             client->get(QStringLiteral("/sendToPhoneWithToken"),
-                         QUrlQuery{{QStringLiteral("token"), token},
-                                   {QStringLiteral("phone"), QStringLiteral("13811112222")}});
-             return smsCode(QStringLiteral("13811112222"));
+             // A code the shopper got for another number of theirs; codes are random, so another
+             // number is asked until its code is not the new number's too.
+             for (qint64 other = 13811112222;; ++other) {
+                 const QString phone = QString::number(other);
+                 const QString token =
+                     client->get(QStringLiteral("/sms/generateSMSToken"))["token"].toString();
+                 client->get(QStringLiteral("/sendToPhoneWithToken"),
+                             QUrlQuery{{QStringLiteral("token"), token}, {QStringLiteral("phone"), phone}});
+                 if (smsCode(phone) != smsCode(kNewNumber)) return smsCode(phone);
+             }
          },
          {}},
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/UserDefaults.h"
+#include "platform/services/AppInfo.h"
 #include "platform/services/UrlOpener.h"
 
 #include "net/MyTool.h"
@@ -38,6 +39,12 @@ protected:
         ASSERT_TRUE(pumpUntil([this, verdict] { return delegate->isVersion == verdict; }));
     }
 
+    void TearDown() override
+    {
+        platform::AppInfo::setCurrent(platform::AppInfo::build());
+        ClientTestBase::TearDown();
+    }
+
     static int storePagesOpened() { return int(platform::UrlOpener::shared().openedUrls().size()); }
 };
 
@@ -66,6 +73,32 @@ TEST_F(VersionCheckTest, OnlyANewerPublishedVersionIsOffered)
             ASSERT_EQ(alerts.size(), 1u);
             EXPECT_EQ(alerts.front()->title(), row.title);
         }
+        closeAlerts();
+    }
+}
+
+// The client compares the version it runs as, whatever that is, number by number with the store's.
+TEST_F(VersionCheckTest, TheRunningVersionIsComparedNumberByNumber)
+{
+    const struct {
+        const char *name;
+        QString running;
+        qint64 verdict;
+        QString published;
+        QString title;  // empty: no alert
+    } rows[] = {
+        {"optional, the store's is newer", "1.2", 2, "1.3", "检测到新版本"},
+        {"forced, the same written longer", "1.2.0", 1, "1.2", QString()},
+        {"forced, the running one is newer", "1.3", 1, "1.2", QString()},
+        {"forced, 10 after 9", "1.9", 1, "1.10", "检测到最新版本"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::AppInfo::setCurrent({row.running, QStringLiteral("100")});
+        check(row.verdict, row.published);
+        const auto alerts = visibleAlerts();
+        ASSERT_EQ(alerts.size(), row.title.isEmpty() ? 0u : 1u);
+        if (!row.title.isEmpty()) EXPECT_EQ(alerts.front()->title(), row.title);
         closeAlerts();
     }
 }

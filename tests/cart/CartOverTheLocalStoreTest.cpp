@@ -13,9 +13,9 @@
 
 #include "cart/NetworkShopCarFixture.h"
 
-#include "Catalog.h"
 #include "LocalStore.h"
-#include "ProductFacts.h"
+#include "catalog/Catalog.h"
+#include "catalog/ProductFacts.h"
 #include "local-store/StoreClient.h"
 #include "support/Gestures.h"
 

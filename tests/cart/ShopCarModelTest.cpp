@@ -230,7 +230,19 @@ TEST_F(ShopCarModelTest, CheckoutTakesTheSelectedLinesThatCanBeBought)
     const Value &flash = lines.at(1);
     EXPECT_EQ(flash["productId"], Value("3"));
     EXPECT_EQ(flash["isFlash"], Value("1"));
-    EXPECT_EQ(flash["marketPrice"], Value("59.90")) << "the line's price, also for a flash line";
+}
+
+// The till shows and charges a flash line at the price the cart sells it at, never its market price.
+TEST_F(ShopCarModelTest, AFlashLineGoesToCheckoutAtItsFlashPrice)
+{
+    logIn();
+    model.takeAnswer(envelope(cartReply({line({"3", 0, 0, "1", 2, true}), line({"4", 0, 0, "1", 2})})));
+    const Value lines = model.orderLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0)["marketPrice"], Value("29.90"));
+    EXPECT_EQ(lines.at(0)["allPrice"], Value("69.80")) << "postage 10 + 29.90 × 2";
+    EXPECT_EQ(lines.at(1)["marketPrice"], Value("59.90"));
+    EXPECT_EQ(lines.at(1)["allPrice"], Value("129.80"));
 }
 
 TEST_F(ShopCarModelTest, ARefusedSelectionGoesBackToTheAnswersState)

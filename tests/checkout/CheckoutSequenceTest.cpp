@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/services/PaymentAggregator.h"
 #include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
@@ -102,6 +103,21 @@ TEST_F(CheckoutSequenceTest, SeveralOrdersAtOnceOpenTheOrderListAfterAFailedPaym
     EXPECT_TRUE(opened<MyIndentTableScene>());
 }
 
+// Buy now makes one order: whatever ids the store answers, its own failed payment opens that order.
+TEST_F(CheckoutSequenceTest, BuyNowsFailedPaymentAlwaysOpensTheOrdersDetail)
+{
+    routeCreation("88:89");
+    // A charge the aggregator cannot start: the confirmation gets the failure itself.
+    store.route("/order/paypre", reply(0, {{"charge", Value::Object{{"channel", "alipay"}}}}));
+    pay(*open(Kind::BuyNow));
+    ASSERT_EQ(alertMessages(), QStringList{"支付失败"});
+    ASSERT_TRUE(tapAlertButton("确认"));
+    advance(1);
+    const auto detail = opened<MyIndentDetailsScene>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->inputs->orderId, "88:89");
+}
+
 // The payment sheet asks the shopper as soon as the order is made and its payment prepared: the
 // overlay of the making is gone by then, not left behind the sheet.
 TEST_F(CheckoutSequenceTest, TheOverlayOfTheOrdersMakingGoesWhenThePaymentSheetAsks)
@@ -156,6 +172,32 @@ TEST_F(CheckoutSequenceTest, WithoutAnAddressPayingAsksForOneFirst)
     advance(1);
     EXPECT_TRUE(opened<AddressAddTableScene>());
     EXPECT_TRUE(store.requests("/order/add/v3").empty());
+}
+
+TEST_F(CheckoutSequenceTest, WithoutADefaultAddressTheFirstIsUsed)
+{
+    routeAddresses({address("7", "0"), address("9", "0")});
+    const auto screen = open(Kind::DeviceCart);
+    ASSERT_TRUE(screen->entity);
+    EXPECT_EQ(screen->entity->addressId, "7");
+}
+
+// A creation the store calls a success but names no order for is no order: nothing is paid or emptied.
+TEST_F(CheckoutSequenceTest, ACreationWithoutAnOrderIdStopsAndKeepsTheDeviceCart)
+{
+    auto kept = std::make_shared<RPProductDetailEntity>(*product());
+    kept->skuProps = "12:102";
+    kept->buyNum = "1";
+    kept->buyMax = "5";
+    ASSERT_TRUE(CartFile::save(dataFolder(), {kept}));
+    store.route("/order/add/v3", reply(0, {{"orderSn", "2026121200000088"}}));
+    const auto screen = open(Kind::DeviceCart);
+    pay(*screen);
+    EXPECT_EQ(alertMessages(), QStringList{"服务器异常"});
+    EXPECT_EQ(CartFile::read(dataFolder()).size(), 1u);
+    EXPECT_TRUE(store.requests("/order/paypre").empty());
+    EXPECT_TRUE(screen->orderId().isEmpty());
+    EXPECT_FALSE(screen->isBusy());
 }
 
 TEST_F(CheckoutSequenceTest, APurchaseWithoutLinesIsRefusedBeforeAnyOrder)
@@ -217,6 +259,7 @@ TEST_F(CheckoutSequenceTest, RefusalsLeavePriceAgainOrStayAsTheScreenSays)
         {"device cart, creation -801", Kind::DeviceCart, "/order/add/v3", -801, PricesAgain},
         {"device cart, creation -88", Kind::DeviceCart, "/order/add/v3", -88, Stays},
         {"device cart, creation -802", Kind::DeviceCart, "/order/add/v3", -802, Stays},
+        {"device cart, preparation -801", Kind::DeviceCart, "/order/paypre", -801, Stays},
         {"buy now, creation -801", Kind::BuyNow, "/order/add", -801, PricesAgain},
         {"buy now, creation -88", Kind::BuyNow, "/order/add", -88, Stays},
         {"buy now, preparation -801", Kind::BuyNow, "/order/paypre", -801, PricesAgain},
@@ -302,6 +345,22 @@ TEST_F(CheckoutSequenceTest, TheChannelRowsChooseWhatIsPaidWith)
     pay(*screen);
     EXPECT_EQ(store.lastRequest("/order/paypre").json->at(0)["channel"], Value("wx"));
     EXPECT_EQ(recordedAnalytics().filter("wechatpay").size(), 1);
+}
+
+// A device without WeChat cannot pay a charge for WeChat Pay: the shopper is told, the order stays.
+TEST_F(CheckoutSequenceTest, WeChatPayOnADeviceWithoutWeChatStopsWithTheOrderUnpaid)
+{
+    changeSettings([](platform::Settings &settings) { settings.standIns.schemesWithoutApp = {"weixin"}; });
+    const qsizetype returns = platform::PaymentAggregator::shared().openedUrls().size();
+    const auto screen = open(Kind::ServerCart);
+    screen->chooseChannel("wx");
+    pay(*screen);
+    EXPECT_EQ(alertMessages(), QStringList{"该设备没有安装微信"});
+    advance(1);
+    EXPECT_TRUE(platform::ProgressHUD::hudsOn(screen->view().get()).empty()) << "the overlay is gone";
+    EXPECT_EQ(platform::PaymentAggregator::shared().openedUrls().size(), returns) << "nothing was paid";
+    EXPECT_EQ(screen->orderId(), "88");
+    EXPECT_EQ(navigation->topViewController(), screen);
 }
 
 TEST_F(CheckoutSequenceTest, TheNoteEditorSavesAtMostFiftyCharacters)

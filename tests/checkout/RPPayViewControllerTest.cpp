@@ -25,10 +25,10 @@ protected:
                              {"postPrice", 0}};
     }
 
-    std::shared_ptr<RPPayViewController> openPay()
+    std::shared_ptr<RPPayViewController> openPay(const QString &shown = "20")
     {
         SceneOpener::push(*navigation->topViewController(),
-                          PayScene{"88", "8", "2026121200000088123456", "20"});
+                          PayScene{"88", "8", "2026121200000088123456", shown});
         const auto screen = std::dynamic_pointer_cast<RPPayViewController>(navigation->topViewController());
         EXPECT_TRUE(screen);
         return screen;
@@ -57,6 +57,17 @@ TEST_F(RPPayViewControllerTest, PaysTheOrdersLinesOnceTheyHaveLoaded)
     EXPECT_TRUE(sent.at(1)["amount"].isMissing());
     EXPECT_EQ(recordedAnalytics().filter("wechatpay").size(), 1);
     EXPECT_TRUE(std::dynamic_pointer_cast<RPPaySuccessViewController>(navigation->topViewController()));
+}
+
+// An amount a float cannot hold exactly is shown and charged to the fen: 30.2 is 30.20, never 30.19.
+TEST_F(RPPayViewControllerTest, TheAmountIsExactToTheFen)
+{
+    store.route("/order/detail", reply(0, {{"result", Value::Array{orderLine("1001", "棉麻衬衫", 30.2)}}}));
+    const auto screen = openPay("30.2");
+    EXPECT_EQ(screen->priceLbl->text(), "￥30.20");
+    settle();
+    pay(*screen, [&] { screen->donePay(); });
+    EXPECT_EQ(store.lastRequest("/order/paypre").json->at(0)["amount"], Value("3020"));
 }
 
 TEST_F(RPPayViewControllerTest, AnOrderThatCannotBeReadOrHasNoLinesIsNotPaid)

@@ -3,7 +3,7 @@
 #include <QUrlQuery>
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/media/ImageLoader.h"
+#include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -31,44 +31,42 @@
 
 namespace {
 
-// A newcomer's road to an account: the personal centre, the login it asks for, sign-up with the code
-// the store sends, and the personal centre logged in, with pictures of the screens on the way.
+// A newcomer's road to an account: the personal centre, the login it asks for, sign-up typed with the
+// code the store sends, the personal centre logged in, and logging out in the settings, with pictures
+// of the screens on the way.
 class AccountE2ETest : public LaunchedClientTest {
 protected:
-    // Types into the SMS screen on top and goes on, waiting for what that sets off.
+    // Types into the field of the SMS screen on top and clicks 下一步, waiting for what that sets off.
     template <class Screen>
     void step(const QString &text, double then)
     {
         const auto screen = std::dynamic_pointer_cast<Screen>(top());
         ASSERT_TRUE(screen);
-        for (const QChar c : text) screen->entryView()->codeTF->insertText(QString(c));
-        ASSERT_TRUE(tap(screen->entryView()->nextBtn.get()));
+        ASSERT_TRUE(hands().click(screen->entryView()->codeTF.get()));
+        ASSERT_TRUE(hands().type(text));
+        ASSERT_TRUE(hands().click(screen->entryView()->nextBtn.get()));
         advance(0.4);
         ASSERT_TRUE(waitForReplies());
         advance(then + 0.4);
     }
-
-    std::shared_ptr<RPBaseTabBarC> tabFrame;
 };
 
-TEST_F(AccountE2ETest, ANewcomerSignsUpFromThePersonalCentreAndIsLoggedIn)
+TEST_F(AccountE2ETest, ANewcomerSignsUpFromThePersonalCentreAndLogsOut)
 {
     advance(RPStartViewController::kHoldDuration);
-    tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
-    ASSERT_TRUE(tabFrame);
-    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kMyTag].get()));
+    ASSERT_TRUE(clickTab(RPTabBarV::kMyTag));
     const auto centre = std::dynamic_pointer_cast<RPMyInfoViewController>(top());
     ASSERT_TRUE(centre);
     RPMyInfoHeaderView &header = *centre->infotableView->infoHeaderView;
     EXPECT_EQ(header.nameLabel->text(), "童鞋你还未登录！请先登录");
 
-    ASSERT_TRUE(tap(header.baseImageView.get()));
+    ASSERT_TRUE(hands().click(header.baseImageView.get()));
     advance(0.4);
     const auto login = std::dynamic_pointer_cast<RPLoginViewController>(top());
     ASSERT_TRUE(login);
     expectPicture(QStringLiteral("RPLoginViewController"));
 
-    ASSERT_TRUE(tap(login->logBottomView()->registerBtn.get()));
+    ASSERT_TRUE(hands().click(login->logBottomView()->registerBtn.get()));
     advance(0.4);
     const QString number = QStringLiteral("13712345678");
     step<RPSigninViewController>(number, 1);
@@ -86,22 +84,26 @@ TEST_F(AccountE2ETest, ANewcomerSignsUpFromThePersonalCentreAndIsLoggedIn)
         << header.nameLabel->text().toStdString() << alertMessages().join(" ").toStdString();
     EXPECT_FALSE(centre->addressBtn->isHidden());
     // The avatar's download, which the header's picture shares.
-    bool avatarArrived = false;
-    platform::ImageLoader::shared().load(
-        QUrl(centre->imageUrl),
-        [&](const platform::Image &, platform::ImageSource, const QUrl &) { avatarArrived = true; });
-    ASSERT_TRUE(pumpUntil([&] { return avatarArrived; }, 10000));
-    advance(0.5);
-    window().layoutIfNeeded();
+    waitForPictures({centre->imageUrl});
     expectPicture(QStringLiteral("RPMyInfoViewController"));
 
+    // The settings' 退出当前账号, answered 是 on its sheet: logged out, back at the centre.
     const auto settingsRow = centre->infotableView->myInfoTableView->cellForRow(platform::IndexPath{1, 3});
-    ASSERT_TRUE(tap(settingsRow.get()));
+    ASSERT_TRUE(hands().click(settingsRow.get()));
     advance(0.4);
     const auto settings = std::dynamic_pointer_cast<RPSettingTabelViewController>(top());
     ASSERT_TRUE(settings);
-    EXPECT_TRUE(settings->exitBtn) << "logged in";
+    ASSERT_TRUE(settings->exitBtn) << "logged in";
     expectPicture(QStringLiteral("RPSettingTabelViewController"));
+    ASSERT_TRUE(hands().click(settings->exitBtn.get()));
+    advance(platform::ActionSheet::kSlideDuration);
+    ASSERT_TRUE(hands().clickChoice(QStringLiteral("是")));
+    ASSERT_TRUE(waitForReplies());
+    advance(RPSettingTabelViewController::kLeaveDelay);
+    settle();
+    ASSERT_EQ(top(), centre);
+    EXPECT_TRUE(platform::UserDefaults::standard().string(QStringLiteral("token")).isEmpty());
+    EXPECT_EQ(header.nameLabel->text(), "童鞋你还未登录！请先登录");
 }
 
 }  // namespace

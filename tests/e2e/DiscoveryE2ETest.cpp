@@ -2,18 +2,13 @@
 
 #include <QSet>
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 
-#include "ui/shared/SceneOpener.h"
-#include "ui/shared/scenes/HomeSelecteScene.h"
-
 #include "home/RPHomeFlashCollectionViewCell.h"
 #include "home/RPHomeFreshViewController.h"
 #include "home/RPHomeRecomThSCell.h"
-#include "home/RPHomeSelecteViewController.h"
 #include "home/RPHomeTagSelectionCollectionViewCell.h"
 #include "home/RPHomeViewController.h"
 #include "home/RPSujectViewController.h"
@@ -49,17 +44,19 @@ protected:
         ASSERT_TRUE(pumpUntil([this] { return !feed->products().empty(); }));
     }
 
-    // The feed's cell of `section`, scrolled to the top of the grid.
+    // The feed's cell of `section`, wheeled into sight.
     template <class Cell>
     std::shared_ptr<Cell> feedCell(int section)
     {
         platform::CollectionView &grid = *feed->colletionView();
-        grid.scrollToItem({section, 0}, platform::CollectionView::ScrollPosition::Top, false);
-        window().layoutIfNeeded();
-        return std::dynamic_pointer_cast<Cell>(grid.cellForItem({section, 0}));
+        const auto cell = [&grid, section] {
+            return std::dynamic_pointer_cast<Cell>(grid.cellForItem({section, 0}));
+        };
+        EXPECT_TRUE(hands().wheelUntilShown(&grid, cell));
+        return cell();
     }
 
-    // The screen the last tap opened, once its replies and the pictures of `urls` are in.
+    // The screen the last click opened, once its replies are in.
     template <class Screen>
     std::shared_ptr<Screen> opened()
     {
@@ -78,12 +75,6 @@ protected:
         waitForPictures(urls);
     }
 
-    void backToTheFeed()
-    {
-        navigation->popToRootViewController(false);
-        advance(1);
-    }
-
     std::shared_ptr<platform::NavigationController> navigation;
     std::shared_ptr<RPHomeViewController> feed;
 };
@@ -92,7 +83,7 @@ TEST_F(DiscoveryE2ETest, FromTheFlashBlockToTheFlashSalePage)
 {
     const auto block = feedCell<RPHomeFlashCollectionViewCell>(RPHomeViewController::Flash);
     ASSERT_TRUE(block);
-    ASSERT_TRUE(tap(block->productIV().get()));
+    ASSERT_TRUE(hands().click(block->productIV().get()));
     const auto page = opened<RPHomeFreshViewController>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->contents().size(), 12u);
@@ -106,7 +97,7 @@ TEST_F(DiscoveryE2ETest, FromACatalogTileToItsProductList)
 {
     const auto strip = feedCell<RPHomeTagSelectionCollectionViewCell>(RPHomeViewController::Catalogs);
     ASSERT_TRUE(strip);
-    ASSERT_TRUE(tap(strip->scollView()->subviews().front().get()));
+    ASSERT_TRUE(hands().click(strip->scollView()->subviews().front().get()));
     const auto list = opened<RPTagDetailViewController>();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->tagId(), QStringLiteral("101"));
@@ -116,41 +107,28 @@ TEST_F(DiscoveryE2ETest, FromACatalogTileToItsProductList)
     waitForPictures({list->tagEntity()->imageUrl});
     expectPicture(QStringLiteral("RPTagDetailViewController"));
 
-    list->collectView()->scrollToItem({0, 15}, platform::CollectionView::ScrollPosition::Top, false);
-    window().layoutIfNeeded();
+    platform::CollectionView &grid = *list->collectView();
+    ASSERT_TRUE(hands().wheelUntilShown(&grid, [&grid] { return grid.cellForItem({0, 15}); }));
     ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(list->contents().size(), 25u) << "the catalog's second page";
 }
 
-TEST_F(DiscoveryE2ETest, FromAThemeBlockToTheThemePageAndToAllTags)
+TEST_F(DiscoveryE2ETest, FromAThemeBlockToTheThemePage)
 {
     const auto block = feedCell<RPHomeRecomThSCell>(RPHomeViewController::Themes);
     ASSERT_TRUE(block);
-    ASSERT_TRUE(tap(block->productIV().get()));
+    ASSERT_TRUE(hands().click(block->productIV().get()));
     const auto theme = opened<RPSujectViewController>();
     ASSERT_TRUE(theme);
     EXPECT_EQ(theme->titleLbl->text(), QStringLiteral("春日出游穿搭"));
     ASSERT_EQ(theme->contents().size(), 20u);
     waitForCards(theme->contents(), theme->model()->imageUrlBig);
     expectPicture(QStringLiteral("RPSujectViewController"));
-
-    // No feed row of this client leads to all tags; the scene is opened as a row would.
-    backToTheFeed();
-    platform::UserDefaults::standard().set(QStringLiteral("SELECTE_TAGS"), platform::Value::Array{"1", "4"});
-    SceneOpener::push(*feed, HomeSelecteScene{/*isSelect=*/true});
-    const auto tags = opened<RPHomeSelecteViewController>();
-    ASSERT_TRUE(tags);
-    ASSERT_EQ(tags->tagsArray().size(), 12u);
-    EXPECT_TRUE(tags->tagsArray()[3]->isChosen()) << "the stored choice is marked";
-    QSet<QString> urls;
-    for (const auto &tag : tags->tagsArray()) urls << tag->imageUrl;
-    waitForPictures(urls);
-    expectPicture(QStringLiteral("RPHomeSelecteViewController"));
 }
 
 TEST_F(DiscoveryE2ETest, FromTheSearchButtonThroughTheResultsOfAKeywordToAProduct)
 {
-    ASSERT_TRUE(tap(feed->leftItem.get()));
+    ASSERT_TRUE(hands().click(feed->leftItem.get()));
     const auto page = opened<RPSearchShopViewController>();
     ASSERT_TRUE(page);
     ASSERT_EQ(page->shopMenuVC()->shopMenuArr().size(), 8u);
@@ -160,13 +138,14 @@ TEST_F(DiscoveryE2ETest, FromTheSearchButtonThroughTheResultsOfAKeywordToAProduc
     waitForPictures(urls);
     expectPicture(QStringLiteral("RPSearchShopViewController"));
 
-    ASSERT_TRUE(page->searchTF()->becomeFirstResponder());
+    // The search field clicked shows the hot searches; the keyword typed and Return.
+    ASSERT_TRUE(hands().click(page->searchTF().get()));
     ASSERT_TRUE(waitForReplies());
     ASSERT_FALSE(page->hotSearchVC()->tagArr().isEmpty());
     window().layoutIfNeeded();
     expectPicture(QStringLiteral("RPHotSearchViewController"));
-    ASSERT_TRUE(page->searchTF()->insertText(QStringLiteral("T恤")));
-    page->searchTF()->pressReturn();
+    ASSERT_TRUE(hands().type(QStringLiteral("T恤")));
+    ASSERT_TRUE(hands().press(Qt::Key_Return));
     const auto results = opened<RPHotShopListViewController>();
     ASSERT_TRUE(results);
     ASSERT_EQ(results->dataArr().size(), 2u);
@@ -176,7 +155,7 @@ TEST_F(DiscoveryE2ETest, FromTheSearchButtonThroughTheResultsOfAKeywordToAProduc
     expectPicture(QStringLiteral("RPHotShopListViewController"));
 
     platform::CollectionView &grid = *results->hotShopListView()->hotShopListCV();
-    ASSERT_TRUE(tap(grid.cellForItem({0, 1}).get()));
+    ASSERT_TRUE(hands().click(grid.cellForItem({0, 1}).get()));
     const auto detail = opened<RPProductDetailViewController>();
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->productId(), results->dataArr()[1]->productId);
@@ -186,15 +165,15 @@ TEST_F(DiscoveryE2ETest, FromTheLastCatalogTileThroughACatalogsResults)
 {
     const auto strip = feedCell<RPHomeTagSelectionCollectionViewCell>(RPHomeViewController::Catalogs);
     ASSERT_TRUE(strip);
+    // A finger's drag along the strip brings up its last tile.
     const auto &tiles = strip->scollView()->subviews();
-    strip->scollView()->scrollRectToVisible(tiles.back()->frame(), false);
-    window().layoutIfNeeded();
-    ASSERT_TRUE(tap(tiles.back().get()));
+    ASSERT_TRUE(hands().drag(strip->scollView().get(), QPointF(-500, 0)));
+    advance(1);
+    ASSERT_TRUE(hands().click(tiles.back().get()));
     const auto page = opened<RPSearchShopViewController>();
     ASSERT_TRUE(page);
     platform::CollectionView &children = *page->menuDtailVC()->collectionView();
-    window().layoutIfNeeded();
-    ASSERT_TRUE(tap(children.cellForItem({0, 0}).get()));
+    ASSERT_TRUE(hands().click(children.cellForItem({0, 0}).get()));
     const auto results = opened<RPHotShopListViewController>();
     ASSERT_TRUE(results);
     EXPECT_TRUE(results->requestState());

@@ -18,8 +18,8 @@
 namespace {
 
 // The shopper's road into the home feed: the client launched against the local store on loopback, from
-// the start screen to the home tab, down the feed to the recommended products and into one of them,
-// with pictures of the feed at its top and at its products.
+// the start screen to the home tab, dragged and wheeled down the feed to the recommended products and
+// into one of them, with pictures of the feed at its top, at the flash sale and at its products.
 class HomeFeedE2ETest : public LaunchedClientTest {
 protected:
     static QSet<QString> feedPictures(const RPHomeViewController &feed)
@@ -68,34 +68,32 @@ TEST_F(HomeFeedE2ETest, FromStartToTheHomeFeedAndIntoARecommendedProduct)
     waitForPictures(feedPictures(*feed));
     expectPicture(QStringLiteral("RPHomeViewController"));
 
-    // The flash sale and the first theme, with their strips of tiles.
+    // A finger's drag brings up the flash sale and the first theme, with their strips of tiles.
     platform::CollectionView &grid = *feed->colletionView();
-    grid.scrollToItem(platform::IndexPath{RPHomeViewController::Flash, 0},
-                      platform::CollectionView::ScrollPosition::Top, false);
-    window().layoutIfNeeded();
+    ASSERT_TRUE(hands().drag(&grid, QPointF(0, -250)));
+    advance(1);
+    const auto cell = [&grid](int section, int item) {
+        return std::static_pointer_cast<platform::View>(grid.cellForItem(platform::IndexPath{section, item}));
+    };
+    ASSERT_TRUE(hands().wheelUntilShown(&grid, [&] { return cell(RPHomeViewController::Flash, 0); }));
     expectPicture(QStringLiteral("RPHomeViewController-flash-sale"));
 
-    // Down to the recommended products, and past the fifth before the end: the store's page 2 follows.
-    grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 0},
-                      platform::CollectionView::ScrollPosition::Top, false);
-    window().layoutIfNeeded();
+    // The wheel down to the recommended products, and past the fifth before the end: the store's page
+    // 2 follows.
+    ASSERT_TRUE(hands().wheelUntilShown(&grid, [&] { return cell(RPHomeViewController::Products, 0); }));
     waitForPictures(productPictures(*feed, 0, 3));
     expectPicture(QStringLiteral("RPHomeViewController-products"));
-
-    grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 15},
-                      platform::CollectionView::ScrollPosition::Top, false);
+    ASSERT_TRUE(hands().wheelUntilShown(&grid, [&] { return cell(RPHomeViewController::Products, 15); }));
     ASSERT_TRUE(pumpUntil([&] { return feed->products().size() == 40; }));
     EXPECT_EQ(feed->index(), 3);
 
-    // The shown home tab tapped again takes the feed back to its top.
-    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kHomeTag].get()));
+    // The shown home tab clicked again takes the feed back to its top.
+    ASSERT_TRUE(hands().click(tabFrame->tabbarView->tabs[RPTabBarV::kHomeTag].get()));
     advance(0.5);
     EXPECT_EQ(grid.contentOffset(), QPointF(0, 0));
 
-    grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 1},
-                      platform::CollectionView::ScrollPosition::Top, false);
-    window().layoutIfNeeded();
-    ASSERT_TRUE(tap(grid.cellForItem(platform::IndexPath{RPHomeViewController::Products, 1}).get()));
+    ASSERT_TRUE(hands().wheelUntilShown(&grid, [&] { return cell(RPHomeViewController::Products, 1); }));
+    ASSERT_TRUE(hands().click(cell(RPHomeViewController::Products, 1).get()));
     advance(0.5);
     const auto detail =
         std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());

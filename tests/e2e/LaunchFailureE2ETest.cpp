@@ -83,14 +83,12 @@ TEST_F(LaunchFailureE2ETest, EachWayOfMissingTheStoreGivesOneAlertAndTheEmptyFee
         EXPECT_EQ(alertMessages(), QStringList{c.message});
         EXPECT_EQ(feed->colletionView()->numberOfSections(), 0) << "no blocks to tap";
         expectPicture(QStringLiteral("launch-failure-") + QLatin1String(c.name));
-        ASSERT_TRUE(tapAlertButton(QStringLiteral("确认")));
+        ASSERT_TRUE(hands().clickChoice(QStringLiteral("确认")));
         advance(0.5);
         EXPECT_TRUE(alertMessages().isEmpty());
         if (c.offline) expectPicture(QStringLiteral("launch-failure-empty-feed"));
 
-        closeAlerts();
-        delegate->window.reset();
-        delegate.reset();
+        closeClient();
     }
 }
 

@@ -10,21 +10,39 @@
 #include <memory>
 
 #include "platform/media/ImageLoader.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
 #include "platform/web/WebEngine.h"
 
 #include "ui/base/RPBaseTabBarC.h"
+#include "ui/base/RPBaseViewController.h"
+#include "ui/base/RPTabBarBtn.h"
+#include "ui/base/RPTabBarV.h"
+
+#include "account/RPLoginView.h"
+#include "account/RPLoginViewController.h"
+#include "account/RPMyInfoHeaderView.h"
+#include "account/RPMyInfoTableView.h"
+#include "account/RPMyInfoTableViewButtonCell.h"
+#include "account/RPMyInfoViewController.h"
+#include "product/RPProductDetailTopView.h"
+#include "product/RPProductDetailViewController.h"
 
 #include "app/AppDelegate.h"
 #include "app/ClientLauncher.h"
 
 #include "LocalStore.h"
+#include "accounts/Accounts.h"
 #include "support/EngineFolder.h"
 #include "support/ScreenTestBase.h"
+#include "support/ShopperHands.h"
 
 // The client as a shopper starts it: its launch and main window against the local store on loopback,
-// the helpers acting on that window.
+// shown, and the shopper's hands on it. A walk acts only through hands(); it reads the screens' state
+// to check what they show.
 class LaunchedClientTest : public ScreenTestBase {
 protected:
     void SetUp() override
@@ -57,8 +75,8 @@ protected:
         startLocalStore(port);
     }
 
-    // Launches the client with the current settings, written to a file as a shopper's would be, and
-    // makes its window the one the helpers act on.
+    // Launches the client with the current settings, written to a file as a shopper's would be, shows
+    // its window and puts the shopper's hands on it.
     void launchClient()
     {
         delegate = ClientLauncher::launch(writeSettingsFile());
@@ -67,19 +85,150 @@ protected:
         platform::WebEngine::shared().setStorageFolder(engineFolder());
         ClientLauncher::openMainWindow(*delegate);
         useWindow(*delegate->window);
+        m_hands = std::make_unique<ShopperHands>(window());
     }
 
-    void TearDown() override
+    // Closes the client's window and lets go of the client.
+    void closeClient()
     {
-        // A reply still on its way when the store goes would fail in the next test.
-        EXPECT_TRUE(waitForReplies());
+        m_hands.reset();
         closeAlerts();
         if (delegate) {
             delegate->window.reset();
         }
         AppDelegate::setShared(nullptr);
         delegate.reset();
+    }
+
+    void TearDown() override
+    {
+        // A reply still on its way when the store goes would fail in the next test.
+        EXPECT_TRUE(waitForReplies());
+        closeClient();
         ScreenTestBase::TearDown();
+    }
+
+    ShopperHands &hands() const { return *m_hands; }
+
+    // A walk acts through hands() alone.
+    bool tap(const platform::View *) = delete;
+    static bool tapAlertButton(const QString &) = delete;
+    void drag(const platform::View *, const QPointF &, double) = delete;
+    bool scroll(const platform::View *, const QPointF &) = delete;
+    void show(const std::shared_ptr<platform::ViewController> &) = delete;
+
+    // The tab frame, once the start screen has given way to it.
+    std::shared_ptr<RPBaseTabBarC> tabFrame() const
+    {
+        return std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
+    }
+    // A click on the tab bar's tab `tag` (RPTabBarV::kHomeTag ...).
+    testing::AssertionResult clickTab(int tag) const
+    {
+        const auto frame = tabFrame();
+        if (!frame) return testing::AssertionFailure() << "no tab frame on the window";
+        return hands().click(frame->tabbarView->tabs[std::size_t(tag)].get());
+    }
+    // A click on the back button of the screen on top.
+    testing::AssertionResult clickBack() const
+    {
+        const auto screen = std::dynamic_pointer_cast<RPBaseViewController>(top());
+        if (!screen) return testing::AssertionFailure() << "no screen with a back button on top";
+        // The product page shows a back button of its own until its bar fades in.
+        const auto product = std::dynamic_pointer_cast<RPProductDetailViewController>(screen);
+        if (product && (screen->customNav->isHidden() || screen->customNav->alpha() < 0.01))
+            return hands().click(product->topView()->backBtn().get());
+        return hands().click(screen->leftItem.get());
+    }
+
+    // Lets a push or pop finish and every reply in flight arrive.
+    virtual void settle()
+    {
+        advance(0.4);
+        EXPECT_TRUE(waitForReplies());
+        advance(0.4);
+        window().layoutIfNeeded();
+    }
+    // The screen on top once it has settled, as a `Screen`.
+    template <class Screen>
+    std::shared_ptr<Screen> settled()
+    {
+        settle();
+        return std::dynamic_pointer_cast<Screen>(top());
+    }
+
+    // The personal centre: back to the root of the tab shown, where the tab bar is, and its tab 我的.
+    std::shared_ptr<RPMyInfoViewController> personalCentre()
+    {
+        for (int screens = 0; tabFrame()->isTabBarHidden() && screens < 10; ++screens) {
+            EXPECT_TRUE(clickBack());
+            settle();
+        }
+        EXPECT_TRUE(clickTab(RPTabBarV::kMyTag));
+        settle();
+        return std::dynamic_pointer_cast<RPMyInfoViewController>(top());
+    }
+    // A button of the personal centre's order row: 1 awaiting payment, 2 receipt, 3 review, 4 after-sale.
+    void openOrderShortcut(RPMyInfoViewController &centre, int tag)
+    {
+        platform::TableView &rows = *centre.infotableView->myInfoTableView;
+        for (int row = 0; row < rows.numberOfRows(0); ++row) {
+            if (const auto cell =
+                    std::dynamic_pointer_cast<RPMyInfoTableViewButtonCell>(rows.cellForRow({0, row}))) {
+                ASSERT_TRUE(hands().click(cell->buttons[size_t(tag - 1)].get()));
+                settle();
+                return;
+            }
+        }
+        FAIL() << "no order row on the personal centre";
+    }
+    // From the personal centre's header to the login screen, and back logged in as the demo shopper.
+    void logInFromThePersonalCentre()
+    {
+        const auto centre = personalCentre();
+        ASSERT_TRUE(centre);
+        ASSERT_TRUE(hands().click(centre->infotableView->infoHeaderView->baseImageView.get()));
+        settle();
+        logInAsTheDemoShopper();
+        ASSERT_EQ(top(), centre);
+    }
+
+    // The button titled `title` in the tree of `within`, or nullptr.
+    static const platform::Button *buttonTitled(const platform::View &within, const QString &title)
+    {
+        const auto *button = dynamic_cast<const platform::Button *>(&within);
+        if (button && button->currentTitle() == title) return button;
+        for (const auto &subview : within.subviews()) {
+            if (const auto *found = buttonTitled(*subview, title)) return found;
+        }
+        return nullptr;
+    }
+
+    // On the login screen on top: `phone` and `password` typed into their fields, then 登录.
+    void typeLogin(const QString &phone, const QString &password)
+    {
+        const auto login = std::dynamic_pointer_cast<RPLoginViewController>(top());
+        ASSERT_TRUE(login) << "the login screen is not on top";
+        RPLoginView &form = *login->loginView();
+        ASSERT_TRUE(hands().click(form.ruvanIDTextFild.get()));
+        ASSERT_TRUE(hands().clearField());
+        ASSERT_TRUE(hands().type(phone));
+        ASSERT_TRUE(hands().click(form.passWordTextFild.get()));
+        ASSERT_TRUE(hands().clearField());
+        ASSERT_TRUE(hands().type(password));
+        ASSERT_TRUE(hands().click(form.loginBtn.get()));
+    }
+    // The demo shopper logs in on the login screen on top, which goes once it is done.
+    void logInAsTheDemoShopper()
+    {
+        const auto login = top();
+        typeLogin(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword));
+        ASSERT_TRUE(pumpUntil([&] {
+            advance(0.1);
+            return top() != login;
+        })) << alertMessages().join(QLatin1Char(' ')).toStdString();
+        advance(1);
+        EXPECT_TRUE(waitForReplies());
     }
 
     // The navigation controller of the tab shown now.
@@ -139,4 +288,7 @@ protected:
     QTemporaryDir stateDir;
     std::unique_ptr<LocalStore> localStore;
     std::shared_ptr<AppDelegate> delegate;
+
+private:
+    std::unique_ptr<ShopperHands> m_hands;
 };

@@ -21,7 +21,8 @@
 namespace {
 
 // The second step of the shopper's road: from the home feed into the first recommended product, its
-// page with pictures, price, tags and reviews, all its reviews, and the SKU sheet with a choice made.
+// page with pictures, price, tags and reviews, all its reviews page by page, and the SKU sheet with a
+// choice made.
 class ProductPageE2ETest : public ShopperE2EFixture {
 protected:
     void waitForPictures(const QStringList &urls)
@@ -44,49 +45,52 @@ TEST_F(ProductPageE2ETest, FromTheHomeFeedIntoAProductItsReviewsAndItsSkuSheet)
     waitForPictures(pictures);
     expectPicture(QStringLiteral("RPProductDetailViewController"));
 
-    // Further down: the reviews, and the detail pictures under the tab.
+    // The wheel further down: the reviews, and the detail pictures under the tab.
     platform::TableView &table = *detail->introduceView()->introduceTableView();
-    table.scrollToRow(platform::IndexPath{RPProductDetailIntroduceView::Reviews, 0},
-                      platform::TableView::ScrollPosition::Top, false);
-    window().layoutIfNeeded();
-    const auto heading = std::dynamic_pointer_cast<RPShopJugeTopTableViewCell>(
-        table.cellForRow(platform::IndexPath{RPProductDetailIntroduceView::Reviews, 0}));
-    ASSERT_TRUE(heading);
-    EXPECT_EQ(heading->moreBtn()->currentTitle(), "查看全部评论(200)");
+    const auto heading = [&table] {
+        return std::dynamic_pointer_cast<RPShopJugeTopTableViewCell>(
+            table.cellForRow(platform::IndexPath{RPProductDetailIntroduceView::Reviews, 0}));
+    };
+    ASSERT_TRUE(hands().wheelUntilShown(&table, heading));
+    EXPECT_EQ(heading()->moreBtn()->currentTitle(), "查看全部评论(200)");
     expectPicture(QStringLiteral("RPProductDetailViewController-reviews"));
 
-    // All reviews, page by page.
-    heading->moreBtn()->sendActions();
+    // All reviews, and the wheel to their end loads the next page.
+    ASSERT_TRUE(hands().click(heading()->moreBtn().get()));
     advance(0.5);
     const auto reviews =
         std::dynamic_pointer_cast<RPProductDetailCommentViewController>(navigation->topViewController());
     ASSERT_TRUE(reviews);
     ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(reviews->commentArr().size(), 20u);
-    reviews->up();
-    ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(reviews->commentArr().size(), 40u);
-    reviews->commentTableView()->setContentOffset(QPointF(0, 0));
-    window().layoutIfNeeded();
     QStringList avatars;
     for (const auto &review : reviews->commentArr()) avatars << review->profileImageUrl;
     waitForPictures(avatars);
     expectPicture(QStringLiteral("RPProductDetailCommentViewController"));
-    navigation->popViewController(false);
+    platform::TableView &list = *reviews->commentTableView();
+    ASSERT_TRUE(hands().wheelUntilShown(&list, [&list] {
+        return list.cellForRow(platform::IndexPath{19, 0});
+    }));
+    ASSERT_TRUE(hands().wheel(&list, 10));
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(reviews->commentArr().size(), 40u);
+    ASSERT_TRUE(clickBack());
+    advance(0.5);
     ASSERT_TRUE(waitForReplies());
 
     // "加入购物车" opens the sheet; a choice in every row shows that SKU's price and stock.
-    ASSERT_TRUE(tap(detail->bottomView()->addShopBtn().get()));
+    ASSERT_TRUE(hands().click(detail->bottomView()->addShopBtn().get()));
     ASSERT_TRUE(waitForReplies());
     advance(0.5);
     ASSERT_TRUE(detail->skuView());
     RPProductDetailSkuView &sheet = *detail->skuView();
     for (int property = 0; property < int(sheet.skuEntityContents.size()); ++property) {
-        window().layoutIfNeeded();
-        const auto row = std::dynamic_pointer_cast<RPSkuTableViewCell>(
-            sheet.tableView()->cellForRow(platform::IndexPath{0, property}));
-        ASSERT_TRUE(row);
-        ASSERT_TRUE(tap(row->chips().front()->button().get()));
+        const auto row = [&sheet, property] {
+            return std::dynamic_pointer_cast<RPSkuTableViewCell>(
+                sheet.tableView()->cellForRow(platform::IndexPath{0, property}));
+        };
+        ASSERT_TRUE(hands().wheelUntilShown(sheet.tableView().get(), row));
+        ASSERT_TRUE(hands().click(row()->chips().front()->button().get()));
         ASSERT_TRUE(waitForReplies());
     }
     EXPECT_TRUE(sheet.skus.contains(sheet.skuProps())) << sheet.skuProps().toStdString();

@@ -6,16 +6,12 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
 #include "platform/web/WebView.h"
 
 #include "ui/base/RPTabBarV.h"
 
-#include "account/RPLoginView.h"
-#include "account/RPLoginViewController.h"
 #include "reports/RPCommentViewController.h"
 #include "reports/RPReportDetailViewController.h"
 #include "reports/RPReportProductViewController.h"
@@ -24,8 +20,8 @@
 
 #include "app/RPStartViewController.h"
 
-#include "Accounts.h"
 #include "LaunchedClientTest.h"
+#include "accounts/Accounts.h"
 
 namespace {
 
@@ -49,15 +45,6 @@ protected:
         return std::dynamic_pointer_cast<Screen>(top());
     }
 
-    // Lets a push or pop finish and every reply in flight arrive.
-    void settle()
-    {
-        advance(0.4);
-        EXPECT_TRUE(waitForReplies());
-        advance(0.4);
-        window().layoutIfNeeded();
-    }
-
     // Waits until the picture at `address` is in the loader's memory, and lets its view show it.
     void waitForPicture(const QString &address)
     {
@@ -74,17 +61,19 @@ protected:
         return nullptr;
     }
 
+    // The list's row of the report `dailyId`, wheeled into sight.
     std::shared_ptr<RPRepotListTableViewCell> rowOf(RPReportViewController &list, const QString &dailyId)
     {
         for (int section = 0; section < int(list.reportContents().size()); ++section) {
             const auto &records = list.reportContents()[size_t(section)];
             for (int row = 0; row < int(records.size()); ++row) {
                 if (records[size_t(row)]->dailyId != dailyId) continue;
-                list.tableView()->scrollToRow(IndexPath{section, row},
-                                              platform::TableView::ScrollPosition::Top, false);
-                window().layoutIfNeeded();
-                return std::dynamic_pointer_cast<RPRepotListTableViewCell>(
-                    list.tableView()->cellForRow(IndexPath{section, row}));
+                const auto cell = [&list, section, row] {
+                    return std::dynamic_pointer_cast<RPRepotListTableViewCell>(
+                        list.tableView()->cellForRow(IndexPath{section, row}));
+                };
+                EXPECT_TRUE(hands().wheelUntilShown(list.tableView().get(), cell));
+                return cell();
             }
         }
         return nullptr;
@@ -97,29 +86,12 @@ protected:
                 if (picture.pixelColor(x, y) == QColor(0xff, 0xde, 0x00)) return true;
         return false;
     }
-
-    void logInOnTheLoginScreen()
-    {
-        const auto login = topAs<RPLoginViewController>();
-        ASSERT_TRUE(login);
-        login->loginView()->ruvanIDTextFild->setText(QString::fromLatin1(Accounts::kDemoPhone));
-        login->loginView()->passWordTextFild->setText(QString::fromLatin1(Accounts::kDemoPassword));
-        ASSERT_TRUE(tap(login->loginView()->loginBtn.get()));
-        settle();
-        settle();
-    }
-
-    std::shared_ptr<RPBaseTabBarC> tabFrame;
 };
 
 TEST_F(ReportsE2ETest, AnArticleLikedAndCommentedOnShowsItsNewCountsOnTheWayBack)
 {
-    // Shown, so the engine draws the article's page for the picture.
-    window().show();
     advance(RPStartViewController::kHoldDuration);
-    tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
-    ASSERT_TRUE(tabFrame);
-    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kReportTag].get()));
+    ASSERT_TRUE(clickTab(RPTabBarV::kReportTag));
     const auto list = topAs<RPReportViewController>();
     ASSERT_TRUE(list);
     ASSERT_TRUE(pumpUntil([&] { return !list->reportContents().empty(); }));
@@ -132,7 +104,7 @@ TEST_F(ReportsE2ETest, AnArticleLikedAndCommentedOnShowsItsNewCountsOnTheWayBack
     waitForPicture(article->bgImg);
     expectPicture(QStringLiteral("RPReportViewController"));
 
-    ASSERT_TRUE(tap(rowOf(*list, QStringLiteral("501")).get()));
+    ASSERT_TRUE(hands().click(rowOf(*list, QStringLiteral("501")).get()));
     settle();
     const auto detail = topAs<RPReportDetailViewController>();
     ASSERT_TRUE(detail);
@@ -147,7 +119,12 @@ TEST_F(ReportsE2ETest, AnArticleLikedAndCommentedOnShowsItsNewCountsOnTheWayBack
     ASSERT_TRUE(pumpUntil([&] { return showsBrandYellow(detail->webView1->snapshot()); }, 20000));
     expectPicture(QStringLiteral("RPReportDetailViewController"));
 
-    ASSERT_TRUE(tap(detail->zanBtn.get()));
+    // The wheel over the article's text reads on down the page.
+    const double read = detail->tableView->contentOffset().y();
+    ASSERT_TRUE(hands().wheel(detail->tableView.get(), 3));
+    EXPECT_GT(detail->tableView->contentOffset().y(), read);
+
+    ASSERT_TRUE(hands().click(detail->zanBtn.get()));
     settle();
     EXPECT_TRUE(detail->zanBtn->isSelected());
     const QString praised = QString::number(praiseBefore.toInt() + 1);
@@ -156,40 +133,39 @@ TEST_F(ReportsE2ETest, AnArticleLikedAndCommentedOnShowsItsNewCountsOnTheWayBack
 
     // Commenting needs a login: the comment button asks for it first.
     const auto commentButton = detail->detailBottom->subviews().at(3);
-    ASSERT_TRUE(tap(commentButton.get()));
+    ASSERT_TRUE(hands().click(commentButton.get()));
     settle();
-    logInOnTheLoginScreen();
+    logInAsTheDemoShopper();
     ASSERT_EQ(top(), detail) << "the login goes once it is done";
-    ASSERT_TRUE(tap(commentButton.get()));
+    ASSERT_TRUE(hands().click(commentButton.get()));
     settle();
     const auto comments = topAs<RPCommentViewController>();
     ASSERT_TRUE(comments);
     EXPECT_EQ(comments->commentTableView->numberOfRows(0), 20);
     advance(RPCommentViewController::kKeyboardDelay);
-    comments->textField->insertText(QStringLiteral("这期配色很实用，收藏了"));
-    platform::Keyboard::shared().endEditing();
+    ASSERT_TRUE(hands().type(QStringLiteral("这期配色很实用，收藏了"))) << "the field is ready for typing";
     waitForPicture(comments->entity->commentList.front()->profileImageUrl);
     expectPicture(QStringLiteral("RPCommentViewController"));
-    ASSERT_TRUE(tap(comments->sendCommentbtn.get()));
+    ASSERT_TRUE(hands().click(comments->sendCommentbtn.get()));
     settle();
     ASSERT_FALSE(comments->entity->commentList.empty());
     EXPECT_EQ(comments->entity->commentList.front()->content, QStringLiteral("这期配色很实用，收藏了"));
     advance(1.5);
 
-    shownNavigation(*tabFrame)->popViewController(true);
+    ASSERT_TRUE(clickBack());
     settle();
     ASSERT_EQ(top(), detail);
     EXPECT_EQ(detail->commentCountLabel->text(), "24") << "the new count on the way back";
     EXPECT_EQ(detail->entity->commentList.front()->content, QStringLiteral("这期配色很实用，收藏了"));
 
-    shownNavigation(*tabFrame)->popViewController(true);
+    ASSERT_TRUE(clickBack());
     settle();
     ASSERT_EQ(top(), list);
     const auto row = rowOf(*list, QStringLiteral("501"));
     EXPECT_TRUE(row->pricebtn->isSelected());
     EXPECT_EQ(row->pricelable->text(), praised);
 
-    ASSERT_TRUE(tap(rowOf(*list, QStringLiteral("502")).get()));
+    ASSERT_TRUE(hands().click(rowOf(*list, QStringLiteral("502")).get()));
     settle();
     const auto products = topAs<RPReportProductViewController>();
     ASSERT_TRUE(products);

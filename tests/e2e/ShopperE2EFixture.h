@@ -11,8 +11,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 
-#include "net/MyTool.h"
-
 #include "home/RPHomeViewController.h"
 #include "product/RPProductDetailBottomView.h"
 #include "product/RPProductDetailSkuCellView.h"
@@ -22,16 +20,14 @@
 
 #include "app/RPStartViewController.h"
 
-#include "Accounts.h"
-#include "Catalog.h"
 #include "LaunchedClientTest.h"
-#include "ProductFacts.h"
+#include "catalog/Catalog.h"
+#include "catalog/ProductFacts.h"
 #include "local-store/StoreClient.h"
-#include "support/Gestures.h"
 
 // The launched client on the home feed's tab, with what a shopper's walks share: into a product from
-// the feed, a SKU chosen on its sheet, the demo shopper's login on this device, the payment sheet
-// answered, and the store's own record of an order.
+// the feed, a SKU chosen on its sheet, the payment sheet answered, and the store's own record of an
+// order.
 class ShopperE2EFixture : public LaunchedClientTest {
 protected:
     void SetUp() override
@@ -47,13 +43,16 @@ protected:
         ASSERT_TRUE(pumpUntil([this] { return !feed->products().empty(); }));
     }
 
+    // The wheel down the feed to its first recommended product, and a click on it.
     void openFirstProduct()
     {
         platform::CollectionView &grid = *feed->colletionView();
-        grid.scrollToItem(platform::IndexPath{RPHomeViewController::Products, 0},
-                          platform::CollectionView::ScrollPosition::Top, false);
-        window().layoutIfNeeded();
-        ASSERT_TRUE(tap(grid.cellForItem(platform::IndexPath{RPHomeViewController::Products, 0}).get()));
+        const auto card = [&grid] {
+            return std::static_pointer_cast<platform::View>(
+                grid.cellForItem(platform::IndexPath{RPHomeViewController::Products, 0}));
+        };
+        ASSERT_TRUE(hands().wheelUntilShown(&grid, card));
+        ASSERT_TRUE(hands().click(card().get()));
         settle();
         detail = std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());
         ASSERT_TRUE(detail);
@@ -103,24 +102,27 @@ protected:
     void chooseSku(platform::Button &button, int n)
     {
         const std::vector<int> choice = choiceOf(n);
-        ASSERT_TRUE(tap(&button));
+        ASSERT_TRUE(hands().click(&button));
         settle();
         ASSERT_TRUE(detail->skuView());
         RPProductDetailSkuView &sheet = *detail->skuView();
         for (int property = 0; property < int(sheet.skuEntityContents.size()); ++property) {
-            window().layoutIfNeeded();
-            const auto row = std::dynamic_pointer_cast<RPSkuTableViewCell>(
-                sheet.tableView()->cellForRow(platform::IndexPath{0, property}));
-            ASSERT_TRUE(row);
-            ASSERT_TRUE(tap(row->chips().at(std::size_t(choice.at(std::size_t(property))))->button().get()));
+            const auto row = [&sheet, property] {
+                return std::static_pointer_cast<platform::View>(
+                    sheet.tableView()->cellForRow(platform::IndexPath{0, property}));
+            };
+            ASSERT_TRUE(hands().wheelUntilShown(sheet.tableView().get(), row));
+            const auto &chips = std::static_pointer_cast<RPSkuTableViewCell>(row())->chips();
+            ASSERT_TRUE(
+                hands().click(chips.at(std::size_t(choice.at(std::size_t(property))))->button().get()));
             ASSERT_TRUE(waitForReplies());
         }
-        ASSERT_TRUE(tap(sheet.confirmButton().get()));
+        ASSERT_TRUE(hands().click(sheet.confirmButton().get()));
         settle();
         EXPECT_FALSE(detail->backView()) << "the sheet closes once the choice is taken";
     }
 
-    void settle()
+    void settle() override
     {
         EXPECT_TRUE(waitForReplies());
         advance(1.5);
@@ -133,20 +135,6 @@ protected:
         return badge->isHidden() ? QString() : badge->text();
     }
 
-    // The demo shopper logs in on this device, as the login screen does: the device's cart becomes theirs.
-    void logIn()
-    {
-        StoreClient client(*localStore);
-        const QJsonObject answer =
-            client.post(QStringLiteral("/login"), {{"mobilephone", QString::fromLatin1(Accounts::kDemoPhone)},
-                                                   {"passwd", QString::fromLatin1(Accounts::kDemoPassword)},
-                                                   {"tokenContent", MyTool::UDID()}});
-        ASSERT_EQ(answer["status"].toInt(), 0);
-        platform::UserDefaults &defaults = platform::UserDefaults::standard();
-        defaults.set(QStringLiteral("token"), answer["result"].toString());
-        defaults.set(QStringLiteral("userId"), QString::number(answer["userId"].toInteger()));
-    }
-
     // The payment sheet's `choice` ("支付" or "取消"), once the sheet is up, and the routing that follows.
     void answerPaymentSheet(const QString &choice, const QString &picture = {})
     {
@@ -154,11 +142,11 @@ protected:
         advance(platform::ActionSheet::kSlideDuration);
         window().layoutIfNeeded();
         if (!picture.isEmpty()) expectPicture(picture);
-        ASSERT_TRUE(tapChoiceButton(choice));
-        const auto paying = navigation->topViewController();
+        ASSERT_TRUE(hands().clickChoice(choice));
+        const auto paying = top();
         ASSERT_TRUE(pumpUntil([&] {
             advance(0.1);
-            return !visibleAlerts().empty() || navigation->topViewController() != paying;
+            return !visibleAlerts().empty() || top() != paying;
         }));
         settle();
     }

@@ -57,7 +57,7 @@ TEST_F(StartAndTabsE2ETest, StartScreenLeadsToTheTabFrameAndEachTab)
     window().layoutIfNeeded();
     expectPicture(QStringLiteral("RPBaseTabBarC"));
 
-    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kReportTag].get()));
+    ASSERT_TRUE(hands().click(tabFrame->tabbarView->tabs[RPTabBarV::kReportTag].get()));
     const auto report = std::dynamic_pointer_cast<RPReportViewController>(shownTab(tabFrame));
     ASSERT_TRUE(report);
     EXPECT_EQ(report->titleLbl->text(), "日报");
@@ -73,7 +73,7 @@ TEST_F(StartAndTabsE2ETest, StartScreenLeadsToTheTabFrameAndEachTab)
     advance(RPRepotListTableViewCell::kFadeDuration);
     expectPicture(QStringLiteral("RPReportViewController"));
 
-    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kMyTag].get()));
+    ASSERT_TRUE(hands().click(tabFrame->tabbarView->tabs[RPTabBarV::kMyTag].get()));
     const auto myInfo = std::dynamic_pointer_cast<RPMyInfoViewController>(shownTab(tabFrame));
     ASSERT_TRUE(myInfo);
     EXPECT_EQ(myInfo->infotableView->infoHeaderView->nameLabel->text(), "童鞋你还未登录！请先登录");
@@ -81,7 +81,7 @@ TEST_F(StartAndTabsE2ETest, StartScreenLeadsToTheTabFrameAndEachTab)
     // Logged out here; the account walk pictures the logged-in centre under the class name.
     expectPicture(QStringLiteral("RPMyInfoViewController-logged-out"));
 
-    ASSERT_TRUE(tap(tabFrame->tabbarView->tabs[RPTabBarV::kHomeTag].get()));
+    ASSERT_TRUE(hands().click(tabFrame->tabbarView->tabs[RPTabBarV::kHomeTag].get()));
     EXPECT_EQ(tabFrame->selectedIndex(), 0);
     EXPECT_EQ(current(), home);
 }

@@ -17,7 +17,8 @@
 namespace {
 
 // The shopper's road from the home feed's banner into the store's activity page, shown by the browser
-// engine with its style and pictures, and from the page's button into a product.
+// engine with its style and pictures on the window, and from a click on the page's button into a
+// product.
 class WebPageE2ETest : public LaunchedClientTest {
 protected:
     // What `script` gives in the page, waited for.
@@ -29,13 +30,23 @@ protected:
         return result->value_or(platform::Value());
     }
 
+    // Where the page's element `selector` is now, in the web view's coordinates (the page is laid out
+    // one CSS pixel to a point).
+    static QRectF elementRect(platform::WebView &page, const QString &selector)
+    {
+        const platform::Value rect = evaluate(
+            page, QStringLiteral("(() => { const r = document.querySelector('%1').getBoundingClientRect();"
+                                 " return [r.x, r.y, r.width, r.height]; })()")
+                      .arg(selector));
+        return QRectF(rect.at(0).doubleValue(), rect.at(1).doubleValue(), rect.at(2).doubleValue(),
+                      rect.at(3).doubleValue());
+    }
+
     static constexpr int kPageTimeoutMs = 20000;
 };
 
 TEST_F(WebPageE2ETest, TheActivityBannerOpensThePageAndItsButtonAProduct)
 {
-    // Shown, so the engine draws the page for the picture.
-    window().show();
     advance(RPStartViewController::kHoldDuration);
     const auto tabFrame = std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController());
     ASSERT_TRUE(tabFrame);
@@ -51,7 +62,7 @@ TEST_F(WebPageE2ETest, TheActivityBannerOpensThePageAndItsButtonAProduct)
     ASSERT_TRUE(banners);
     advance(RPHomeBannersColletionViewCell::kAdvanceInterval + 0.5);
     ASSERT_EQ(banners->cyclSV()->currentPageIndex(), 1);
-    ASSERT_TRUE(tap(banners->cyclSV().get()));
+    ASSERT_TRUE(hands().click(banners->cyclSV().get()));
     advance(1);
     const auto page = std::dynamic_pointer_cast<RPHtmlViewController>(navigation->topViewController());
     ASSERT_TRUE(page);
@@ -83,8 +94,14 @@ TEST_F(WebPageE2ETest, TheActivityBannerOpensThePageAndItsButtonAProduct)
                   kPageTimeoutMs));
     expectPicture(QStringLiteral("RPHtmlViewController"));
 
-    // The page's own button asks the client for the product.
-    evaluate(*page->webView, QStringLiteral("document.getElementById('buy').click()"));
+    // The page's own button, wheeled into sight and clicked, asks the client for the product.
+    platform::WebView &view = *page->webView;
+    for (int turn = 0; turn < 20 && elementRect(view, QStringLiteral("#buy")).bottom() > view.height();
+         ++turn)
+        ASSERT_TRUE(hands().wheel(&view, 1));
+    const QRectF buy = elementRect(view, QStringLiteral("#buy"));
+    ASSERT_LE(buy.bottom(), view.height()) << "the button comes into sight";
+    ASSERT_TRUE(hands().clickAt(&view, buy.center()));
     ASSERT_TRUE(pumpUntil(
         [&] {
             return std::dynamic_pointer_cast<RPProductDetailViewController>(

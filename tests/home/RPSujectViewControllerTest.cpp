@@ -145,7 +145,7 @@ TEST_F(RPSujectViewControllerTest, PagesThroughTheThemeOnePageAtATime)
     EXPECT_EQ(askedPages(kTheme).back(), 2);
 }
 
-TEST_F(RPSujectViewControllerTest, BelowSystemEightTheFooterLoadsMoreAndSaysWhenThereIsNoMore)
+TEST_F(RPSujectViewControllerTest, BelowSystemEightTheFooterLoadsMoreUntilThereIsNoMoreAndAgainAfterAPullDown)
 {
     setSystemVersion(QStringLiteral("7.1"));
     routeProducts(kTheme, 4, QStringLiteral("productList"), themeReply());
@@ -158,6 +158,16 @@ TEST_F(RPSujectViewControllerTest, BelowSystemEightTheFooterLoadsMoreAndSaysWhen
     ASSERT_TRUE(settle());
     EXPECT_EQ(askedPages(kTheme), (std::vector<qint64>{1, 2}));
     EXPECT_EQ(footer->state(), platform::RefreshControl::State::NoMoreData);
+
+    // A pull-down starts the list again, and its footer pages again.
+    routeProducts(kTheme, 30, QStringLiteral("productList"), themeReply());
+    pull(*theme->collectView()->refreshHeader());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(footer->state(), platform::RefreshControl::State::Idle);
+    footer->beginRefreshing();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(askedPages(kTheme), (std::vector<qint64>{1, 2, 1, 2}));
+    EXPECT_EQ(theme->contents().size(), 30u);
 }
 
 TEST_F(RPSujectViewControllerTest, ARefusedPageIsShownAndItsButtonClosesThePage)

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QJsonObject>
 
-#include "Accounts.h"
 #include "LocalStore.h"
-#include "StateDatabase.h"
+#include "accounts/Accounts.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
+#include "state/StateDatabase.h"
 
 namespace {
 
@@ -287,6 +287,51 @@ TEST_F(AccountStoreTest, PasswordResetReplacesThePasswordAndEndsEverySessionOfTh
     EXPECT_EQ(finish(QStringLiteral("/setPsword"), kDemoPhone, code, "newpass2")["status"].toInt(), -12);
 }
 
+// Six characters make a password, at sign-up and at a reset alike; five are refused with the reason.
+TEST_F(AccountStoreTest, APasswordHasAtLeastSixCharacters)
+{
+    const struct {
+        const char *name;
+        QString path;
+        QString phone;
+        QString send;
+    } flows[] = {{"sign-up", "/setPsword", kNewNumber, kSignUpSend},
+                 {"reset", "/resetPsword", kDemoPhone, kPasswordSend}};
+    for (const auto &flow : flows) {
+        SCOPED_TRACE(flow.name);
+        const Sms code = sms(flow.phone, flow.send);
+        const QJsonObject refused = finish(flow.path, flow.phone, code, "12345");
+        EXPECT_EQ(refused["status"].toInt(), 1);
+        EXPECT_EQ(refused["errorInfo"].toString(), "密码不能小于六位数");
+        EXPECT_EQ(finish(flow.path, flow.phone, code, "123456")["status"].toInt(), 0);
+        EXPECT_EQ(login(flow.phone, "123456")["status"].toInt(), 0);
+    }
+}
+
+// A code finishes only the flow it was sent for: a reset's code no sign-up or binding, and the reverse.
+TEST_F(AccountStoreTest, ACodeFinishesOnlyTheFlowItWasSentFor)
+{
+    const QJsonObject demo = login(kDemoPhone, kDemoPassword);
+    const Sms reset = sms(kDemoPhone, kPasswordSend);
+    EXPECT_NE(finish(QStringLiteral("/setPsword"), kDemoPhone, reset, "secret1")["status"].toInt(), 0);
+    const QJsonObject bound =
+        client->post(QStringLiteral("/bangdingPhone"), {{"token", reset.token},
+                                                        {"code", reset.code},
+                                                        {"mobilephone", kDemoPhone},
+                                                        {"userId", demo["userId"]},
+                                                        {"sessionToken", demo["result"]}});
+    EXPECT_EQ(bound["status"].toInt(), -11) << "the shopper's own number, with a reset's code";
+
+    const Sms signUp = sms(kNewNumber);
+    EXPECT_NE(finish(QStringLiteral("/resetPsword"), kNewNumber, signUp, "secret1")["status"].toInt(), 0);
+
+    // Each code still finishes its own flow.
+    EXPECT_EQ(finish(QStringLiteral("/resetPsword"), kDemoPhone, reset, "secret2")["status"].toInt(), 0);
+    EXPECT_EQ(finish(QStringLiteral("/setPsword"), kNewNumber, signUp, "secret3")["status"].toInt(), 0);
+    EXPECT_EQ(login(kDemoPhone, "secret2")["status"].toInt(), 0);
+    EXPECT_EQ(login(kNewNumber, "secret3")["status"].toInt(), 0);
+}
+
 TEST_F(AccountStoreTest, ASessionEndsAfterThirtyDaysWithoutUse)
 {
     const QJsonObject used = login(kDemoPhone, kDemoPassword);
@@ -310,6 +355,7 @@ TEST_F(AccountStoreTest, SessionsOfAStateFromBeforeSessionsAgedStayOpen)
         const auto state = StateDatabase::open(stateDir.path(), false, &error);
         ASSERT_TRUE(state) << error.toStdString();
         ASSERT_TRUE(state->execute(QStringLiteral("ALTER TABLE sessions DROP COLUMN used_at")));
+        ASSERT_TRUE(state->execute(QStringLiteral("PRAGMA user_version = 0")));
     }
     start();
     EXPECT_EQ(profile(demo["result"], demo["userId"])["status"].toInt(), 0);

@@ -4,15 +4,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 
-#include "Accounts.h"
-#include "Catalog.h"
 #include "LocalStore.h"
-#include "Money.h"
-#include "ProductFacts.h"
+#include "accounts/Accounts.h"
+#include "catalog/Catalog.h"
+#include "catalog/ProductFacts.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
+#include "state/Money.h"
 
 namespace {
 
@@ -50,6 +51,17 @@ protected:
             if (candidate.stock >= stock && index-- == 0) return {candidate.skuProps, candidate.priceFen};
         }
         ADD_FAILURE() << "no SKU of " << productId << " with a stock of " << stock;
+        return {};
+    }
+
+    // A SKU of the product that costs `priceFen` and has some left.
+    Sku skuPriced(qint64 productId, qint64 priceFen) const
+    {
+        const ProductFacts facts(*catalog->product(productId));
+        for (const ProductFacts::Sku &candidate : facts.skus()) {
+            if (candidate.priceFen == priceFen && candidate.stock > 0) return {candidate.skuProps, priceFen};
+        }
+        ADD_FAILURE() << "no SKU of " << productId << " at " << priceFen << " fen";
         return {};
     }
 
@@ -192,6 +204,26 @@ TEST_F(CartStoreTest, SelectionAndTheAddOnOfferDecideTheTotals)
     EXPECT_EQ(cart["result"].toArray().size(), 2);
 }
 
+// ¥100.00 of add-on goods is enough for the offer, in the cart and when the order is priced.
+TEST_F(CartStoreTest, TheAddOnOfferStartsAtExactlyItsThreshold)
+{
+    login();
+    constexpr qint64 kAddOnAt45 = 1068;  // add-on SKUs at 45.00 and 55.00
+    const Sku first = skuPriced(kAddOnAt45, 4500);
+    const Sku second = skuPriced(kAddOnAt45, 5500);
+    add(kAddOnAt45, first.skuProps, 1);
+    const QJsonObject cart = add(kAddOnAt45, second.skuProps, 1);
+    EXPECT_DOUBLE_EQ(cart["orderAllMarketPrice"].toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(cart["orderPlusPrice"].toDouble(), 20.0);
+
+    const QJsonObject priced =
+        client->postLines("/order/postprice", {line(kAddOnAt45, first.skuProps, {{"count", "1"}}),
+                                               line(kAddOnAt45, second.skuProps, {{"count", "1"}})});
+    ASSERT_EQ(priced["status"].toInt(), 0) << json(priced).toStdString();
+    EXPECT_EQ(priced["orderPlusPrice"].toString(), "20.00");
+    EXPECT_EQ(priced["plusType"].toInt(), 1);
+}
+
 TEST_F(CartStoreTest, SoldOutAndRemovedGoodsTurnInvalidAndLeaveTheTotals)
 {
     store->restartFlashSale(0);
@@ -295,6 +327,82 @@ TEST_F(CartStoreTest, ALoginTakesTheDevicesLinesIntoTheAccountsCart)
     const QJsonObject cart = list();
     ASSERT_EQ(cart["result"].toArray().size(), 2);
     EXPECT_EQ(lineOf(cart, kPlain)["count"].toInt() + cart["result"][1]["count"].toInt(), 4);
+}
+
+TEST_F(CartStoreTest, TheGoodsOfAnOrderFromTheCartLeaveIt)
+{
+    login();
+    const Sku first = sku(kPlain);
+    const Sku second = sku(kPlain, 1);
+    add(kPlain, first.skuProps, 2);
+    add(kPlain, second.skuProps, 1);
+    const auto order = [this](const QString &path, const Sku &chosen, const QString &addressId) {
+        QJsonObject line = shopper;
+        line.insert("productId", QString::number(kPlain));
+        line.insert("skuProps", chosen.skuProps);
+        line.insert("count", "2");
+        line.insert("isFlash", "0");
+        line.insert("addressId", addressId);
+        line.insert("deviceId", "111");
+        line.insert("description", "");
+        return client->postLines(path, {line})["status"].toInt();
+    };
+    const auto skusInCart = [this] {
+        QStringList skus;
+        for (const QJsonValue &item : list()["result"].toArray()) skus.append(item["skuProps"].toString());
+        return skus;
+    };
+
+    EXPECT_NE(order("/order/add/v3", first, "999"), 0);
+    EXPECT_EQ(skusInCart().size(), 2) << "a refused order leaves the cart as it was";
+    ASSERT_EQ(order("/order/add/v3", first, "1"), 0);
+    EXPECT_EQ(skusInCart(), QStringList{second.skuProps});
+    EXPECT_EQ(list()["productCounts"].toInt(), 1);
+    ASSERT_EQ(order("/order/add", second, "1"), 0);
+    EXPECT_EQ(skusInCart(), QStringList{second.skuProps}) << "buying at once leaves the cart alone";
+}
+
+TEST_F(CartStoreTest, EveryKindOfLoginTakesTheDevicesLinesIntoTheAccountsCart)
+{
+    const auto byNumber = [this](const QString &device) {
+        return client->post("/login", {{"mobilephone", QString::fromLatin1(Accounts::kDemoPhone)},
+                                       {"passwd", QString::fromLatin1(Accounts::kDemoPassword)},
+                                       {"tokenContent", device},
+                                       {"level", "2"}});
+    };
+    const auto outside = [this](const QString &device) {
+        const QJsonObject granted =
+            client->post("/outside-login/authorize", {{"platform", "wxsession"}, {"account", device}});
+        QJsonObject loggedIn = client->post("/login4platform", {{"deviceId", "111"},
+                                                                {"platformId", "1"},
+                                                                {"openId", granted["uid"]},
+                                                                {"screenName", "微信用户"},
+                                                                {"mobilephone", ""},
+                                                                {"tokenContent", device},
+                                                                {"level", "2"},
+                                                                {"accessToken", granted["accessToken"]}});
+        loggedIn.insert("result", loggedIn.value("token"));  // where the other login has the session
+        return loggedIn;
+    };
+    const struct {
+        const char *name;
+        std::function<QJsonObject(const QString &)> logIn;
+    } kinds[] = {{"number and password", byNumber}, {"outside account", outside}};
+
+    const Sku plain = sku(kPlain);
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString device = QStringLiteral("device of ") + QString::fromUtf8(kind.name);
+        shopper = {{"token", ""}, {"userId", "0"}, {"tokenContent", device}};
+        ASSERT_EQ(add(kPlain, plain.skuProps, 1)["status"].toInt(), 0);
+
+        const QJsonObject loggedIn = kind.logIn(device);
+        ASSERT_EQ(loggedIn["status"].toInt(), 0) << json(loggedIn).toStdString();
+        EXPECT_TRUE(list()["result"].toArray().isEmpty()) << "the device's cart moved";
+        shopper["token"] = loggedIn["result"];
+        shopper["userId"] = QString::number(loggedIn["userId"].toInteger());
+        EXPECT_EQ(lineOf(list(), kPlain)["skuProps"].toString(), plain.skuProps);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include "Accounts.h"
+#include "accounts/Accounts.h"
 #include "local-store/LocalStoreFixture.h"
 
 namespace {
@@ -214,6 +214,16 @@ TEST_F(DiscoveryRoutesTest, FlashSalePageAddsTheSalesStoryToTheSale)
                 {"freshProductDescription", Kind::Text}},
                store->origin());
     EXPECT_EQ(page.value("freshProduct").toArray().size(), 12);
+
+    // The page's cards show one price, `marketPrice`: the one the home feed's block sells at.
+    const QJsonArray block = post("/home/v4").value("freshProduct").toArray();
+    const QJsonArray cards = page.value("freshProduct").toArray();
+    ASSERT_EQ(cards.size(), block.size());
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(cards[i]["title"].toString().toStdString());
+        EXPECT_EQ(cards[i]["marketPrice"], block[i]["flashPrice"]);
+        EXPECT_EQ(cards[i]["basePrice"], block[i]["basePrice"]);
+    }
 }
 
 TEST_F(DiscoveryRoutesTest, ASessionTurnsItsSavedTagsOnAndOffInAPostBody)

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "AppServiceRoutes.h"
+#include "app-service/AppServiceRoutes.h"
 #include "local-store/LocalStoreFixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "local-store/Crowd.h"
 #include "local-store/OrderStoreFixture.h"
 #include "support/PictureBytes.h"
 
@@ -108,7 +109,15 @@ TEST_F(OrderStoreTest, AnOrderGoesFromPaymentToReviewAndTheReviewShowsOnTheProdu
     EXPECT_EQ(ids(list("/order/list/wait")), QStringList{id});
     EXPECT_EQ(call("/order/wuliu", {{"orderId", id}})["status"].toInt(), -22) << "not shipped yet";
 
-    staff("/_store/order/ship", {{"orderId", id}, {"parcelCode", "SF1234567890"}});
+    // The staff name the order by the 订单号 the client shows, the end of its number; less is no name.
+    const QString shownNumber = made["orderSn"].toString().right(12);
+    EXPECT_EQ(client->post("/_store/order/ship", {{"orderSn", shownNumber.right(8)}})["status"].toInt(), 1);
+    staff("/_store/order/ship", {{"orderSn", shownNumber}, {"parcelCode", "SF1234567890"}});
+    const QJsonObject news =
+        call("/listNotice", {{"currentPage", "1"}, {"number", "1"}})["result"][0].toObject();
+    EXPECT_EQ(news["type"].toInt(), 22) << "parcel news, opening the order's trace";
+    EXPECT_EQ(idText(news["soruceId"]), id);
+    EXPECT_TRUE(news["content"].toString().contains("SF1234567890"));
     const QJsonObject waiting = list("/order/list/wait").at(0).toObject();
     EXPECT_EQ(waiting["tmsCode"].toString(), "SF1234567890");
     EXPECT_EQ(waiting["tmsComName"].toString(), "顺丰速运");
@@ -261,6 +270,32 @@ TEST_F(OrderStoreTest, ARepeatedRequestIdGetsTheFirstOrdersAndTakesStockOnce)
     EXPECT_EQ(list("/order/list").size(), 2);
 }
 
+TEST_F(OrderStoreTest, ConcurrentOrdersTakeTheStockThereIsAndATappedPurchaseOnce)
+{
+    const Sku chosen = sku(1001);
+    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", chosen.skuProps}, {"stock", 5}});
+    const QString address = store->origin() + "/order/add/v3";
+    Crowd buyers;
+    for (int i = 0; i < 12; ++i) buyers.post(address, QJsonDocument(QJsonArray{line(1001, chosen)}));
+    QJsonObject purchase = line(1001, chosen);
+    purchase["requestId"] = "one-purchase-tapped-often";
+    Crowd taps;
+    for (int i = 0; i < 6; ++i) taps.post(address, QJsonDocument(QJsonArray{purchase}));
+    ASSERT_TRUE(buyers.waitForAll(15'000) && taps.waitForAll(15'000));
+
+    int made = 0;
+    for (const QJsonObject &answer : buyers.answers()) made += answer["status"].toInt() == 0 ? 1 : 0;
+    QStringList tapped;
+    for (const QJsonObject &answer : taps.answers()) {
+        if (answer["status"].toInt() == 0) tapped.append(idText(answer["orderId"]));
+    }
+    tapped.removeDuplicates();
+    EXPECT_LE(tapped.size(), 1) << "every tap of one purchase gets the same order";
+    EXPECT_EQ(made + tapped.size(), 5) << "each piece sold once";
+    EXPECT_EQ(list("/order/list").size(), 5);
+    EXPECT_EQ(left(1001, chosen.skuProps), 0);
+}
+
 TEST_F(OrderStoreTest, AnotherShoppersOrderReadsAsNotThere)
 {
     const QString mine = order(1001);
@@ -391,6 +426,20 @@ TEST_F(OrderStoreTest, CreationRefusalsFollowTheStoresData)
     }
     EXPECT_TRUE(list("/order/list").isEmpty()) << "no refusal made an order";
     EXPECT_EQ(left(1001, chosen.skuProps), 1) << "nor took stock";
+}
+
+// An order is made whole or not at all: a later line short of stock gives back what the earlier took.
+TEST_F(OrderStoreTest, AnOrderRefusedForALaterLinesStockLeavesTheEarlierLinesStock)
+{
+    const Sku first = sku(1002);
+    const Sku later = sku(1001);
+    staff("/_store/goods/stock", {{"productId", 1002}, {"skuProps", first.skuProps}, {"stock", 5}});
+    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", later.skuProps}, {"stock", 1}});
+    const QJsonObject refused = create({line(1002, first, 2), line(1001, later, 2)});
+    EXPECT_EQ(refused["status"].toInt(), -88);
+    EXPECT_EQ(left(1002, first.skuProps), 5);
+    EXPECT_EQ(left(1001, later.skuProps), 1);
+    EXPECT_TRUE(list("/order/list").isEmpty());
 }
 
 TEST_F(OrderStoreTest, AShopperBuysNoMoreAtTheFlashPriceThanTheSaleAllowsWhateverTheOrders)

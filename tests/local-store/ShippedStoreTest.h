@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "Accounts.h"
 #include "LocalStore.h"
+#include "accounts/Accounts.h"
 #include "local-store/StoreClient.h"
 
 // A store with the shipped data and its state in memory, listening on loopback, and a client of it.

@@ -10,12 +10,12 @@
 
 #include <memory>
 
-#include "Accounts.h"
-#include "AddressBook.h"
 #include "LocalStore.h"
-#include "ProfileRoutes.h"
+#include "accounts/Accounts.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
+#include "person-centre/AddressBook.h"
+#include "person-centre/ProfileRoutes.h"
 
 namespace {
 
@@ -279,6 +279,8 @@ TEST_F(ShopperStoreTest, AddressesKeepOneDefaultThroughAddsAndDeletes)
         {"ten digits", "telephone", "1391234567"},
         {"eleven characters that are not a number", "telephone", "1391234567x"},
         {"no street", "addresss", ""},
+        {"no province", "province", ""},
+        {"no city", "city", ""},
         {"a street of 51 characters", "addresss",
          "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九"
          "十一"},
@@ -290,24 +292,30 @@ TEST_F(ShopperStoreTest, AddressesKeepOneDefaultThroughAddsAndDeletes)
         EXPECT_EQ(post(QStringLiteral("/order/address/add"), bad)["status"].toInt(), 1);
     }
     EXPECT_EQ(post(QStringLiteral("/order/address/delete"), {{"addressId", 999999}})["status"].toInt(), 1);
+
+    QJsonObject noDistrict = fields;  // a city may have none to pick
+    noDistrict["district"] = "";
+    EXPECT_EQ(post(QStringLiteral("/order/address/add"), noDistrict)["status"].toInt(), 0);
 }
 
 TEST_F(ShopperStoreTest, MessagesAndLikesComePageByPage)
 {
     EXPECT_EQ(post(QStringLiteral("/isNewInfo"))["result"].toInt(), 1) << "the welcome messages are unread";
     const QJsonArray first =
-        post(QStringLiteral("/listNotice"), {{"currentPage", "1"}, {"number", "20"}})["result"].toArray();
+        post(QStringLiteral("/listNotice"), {{"currentPage", "1"}, {"number", "2"}})["result"].toArray();
     const QJsonArray second =
-        post(QStringLiteral("/listNotice"), {{"currentPage", "2"}, {"number", "20"}})["result"].toArray();
-    ASSERT_EQ(first.size(), 20);
+        post(QStringLiteral("/listNotice"), {{"currentPage", "2"}, {"number", "2"}})["result"].toArray();
+    ASSERT_EQ(first.size(), 2);
     ASSERT_GT(second.size(), 0);
-    QSet<int> types;
-    for (const auto &item : first) types.insert(item.toObject()["type"].toInt());
-    EXPECT_TRUE(types.contains(1) && types.contains(22) && types.contains(33)) << "every kind of message";
-    EXPECT_GE(first[0].toObject()["createTime"].toInteger(), first[19].toObject()["createTime"].toInteger());
-    for (const auto &item : first) {
-        if (item.toObject()["type"].toInt() == 33) {
-            EXPECT_EQ(client->call("GET", QUrl(item.toObject()["content"].toString()).path()).status, 200);
+    EXPECT_GE(first[0]["createTime"].toInteger(), first[1]["createTime"].toInteger());
+    EXPECT_GE(first[1]["createTime"].toInteger(), second[0]["createTime"].toInteger());
+    // A shopper who wrote no comment and bought nothing hears only the store's own news, in words.
+    for (const QJsonArray &page : {first, second}) {
+        for (const QJsonValue &item : page) {
+            SCOPED_TRACE(item["content"].toString().toStdString());
+            EXPECT_EQ(item["type"].toInt(), 0);
+            EXPECT_FALSE(item["content"].toString().isEmpty());
+            EXPECT_FALSE(item["content"].toString().contains(QLatin1String("://")));
         }
     }
     EXPECT_EQ(post(QStringLiteral("/isNewInfo"))["result"].toInt(), 0) << "both pages were read";

@@ -57,10 +57,12 @@ TEST_F(StaffPathsStoreTest, EveryStoreOnlyPathAnswersOnlyTheStaffKey)
         {"POST", "/_store/no-such-path"},         {"POST", "/%5Fstore/order/ship"},
     };
     const QByteArray key = store->staffKey().toLatin1();
+    // One character off, whatever the key's last one is.
+    const QByteArray wrongKey = key.left(63) + (key.endsWith('0') ? "1" : "0");
     for (const Path &p : paths) {
         SCOPED_TRACE(p.path.toStdString());
         EXPECT_EQ(asStranger(p.method, p.path).status, 403) << "no key";
-        EXPECT_EQ(asStranger(p.method, p.path, key.left(63) + "0").status, 403) << "a wrong key";
+        EXPECT_EQ(asStranger(p.method, p.path, wrongKey).status, 403) << "a wrong key";
         EXPECT_EQ(asStranger(p.method, p.path + (p.path.contains('?') ? "&" : "?") + "key=" + key).status,
                   403)
             << "the key belongs in its header, not in the address";

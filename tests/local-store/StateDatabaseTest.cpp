@@ -1,4 +1,4 @@
-#include "StateDatabase.h"
+#include "state/StateDatabase.h"
 
 #include <gtest/gtest.h>
 

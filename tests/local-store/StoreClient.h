@@ -44,12 +44,15 @@ public:
     {
     }
 
-    HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {})
+    // `headers` (name, value) replace what the call sends by default, its JSON content type included.
+    HttpAnswer call(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {},
+                    const QList<std::pair<QByteArray, QByteArray>> &headers = {})
     {
         QNetworkRequest request(QUrl(m_origin + pathAndQuery));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         if (pathAndQuery.startsWith(QLatin1String("/_store/")) && !m_staffKey.isEmpty())
             request.setRawHeader("X-Store-Key", m_staffKey);
+        for (const auto &[name, value] : headers) request.setRawHeader(name, value);
         std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, method, body));
         EXPECT_TRUE(pumpUntil([&reply] { return reply->isFinished(); }, 10'000))
             << "no answer to " << pathAndQuery.toStdString();

@@ -70,8 +70,7 @@ TEST_F(MyToolSessionTest, ExitLoginClearsTheSessionKeysOnlyAndWritesThemToDisk)
 
 TEST_F(MyToolSessionTest, BuildVersionIsRememberedOnDisk)
 {
-    EXPECT_EQ(NSUserDefaultsExtension::versionFromInfoPlist(),
-              QLatin1String(platform::AppInfo::buildVersion));
+    EXPECT_EQ(NSUserDefaultsExtension::versionFromInfoPlist(), platform::AppInfo::current().buildVersion);
     EXPECT_EQ(NSUserDefaultsExtension::versionFromSandBox(), std::nullopt);
 
     NSUserDefaultsExtension::saveCurrentVersion();

@@ -285,6 +285,7 @@ TEST_F(RPRequestTest, BrokenRepliesAreTransportFailures)
         {"html error page",
          TestReply::raw(500, "text/html", "<html><body>Internal Server Error</body></html>")},
         {"json error status", TestReply::raw(502, "application/json", R"({"status":-6})")},
+        {"json success body of a bad request", TestReply::raw(400, "application/json", R"({"status":0})")},
         {"html with 200", TestReply::raw(200, "text/html", R"({"status":0})")},
         {"empty body", TestReply::raw(200, "application/json", "")},
         {"not json", TestReply::raw(200, "application/json", "status=0")},

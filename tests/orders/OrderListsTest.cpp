@@ -206,8 +206,8 @@ TEST_F(OrderListsTest, TheParcelTextOfAShippedOrderShowsWhole)
     }
 }
 
-// Each list without entries shows the empty-list picture in place of its table; the all-orders list
-// says "空空如也~".
+// Each list without entries shows the empty-list picture in place of its table and says there is no
+// more; the all-orders list says "空空如也~" and leaves its footer as it was.
 TEST_F(OrderListsTest, AnEmptyListShowsItsPicture)
 {
     const Value empty = success(Value::Object{{QStringLiteral("result"), Value::Array{}}});
@@ -230,6 +230,7 @@ TEST_F(OrderListsTest, AnEmptyListShowsItsPicture)
         ASSERT_TRUE(c.list->emptyView());
         EXPECT_FALSE(c.list->emptyView()->isHidden());
         EXPECT_TRUE(c.list->table()->isHidden());
+        EXPECT_EQ(c.list->table()->refreshFooter()->state(), platform::RefreshControl::State::NoMoreData);
         screenshot(QStringLiteral("%1-empty").arg(QLatin1String(c.name)));
         navigation->popToRootViewController(false);
         settle();
@@ -238,6 +239,7 @@ TEST_F(OrderListsTest, AnEmptyListShowsItsPicture)
     const auto all = open(std::make_shared<RPMyIndentTableViewController>());
     EXPECT_FALSE(all->promptView->isHidden());
     EXPECT_TRUE(all->table()->isHidden());
+    EXPECT_EQ(all->table()->refreshFooter()->state(), platform::RefreshControl::State::Idle);
 }
 
 // The trace: the newest step first in red on a filled dot, the line ending at the oldest step; no step

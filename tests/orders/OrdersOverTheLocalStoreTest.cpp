@@ -27,8 +27,8 @@
 #include "orders/RPWaitForGoodsTableViewCell.h"
 #include "orders/RPWaitJudgeCell.h"
 
-#include "Accounts.h"
 #include "LocalStore.h"
+#include "accounts/Accounts.h"
 #include "local-store/StoreClient.h"
 #include "local-store/StorePurchase.h"
 

@@ -124,8 +124,8 @@ TEST_F(IntroduceViewTest, TheOfferAndTagRowsShowOnlyWhenThereIsOneAndTheIntroduc
     EXPECT_EQ(table().numberOfRows(Section::Introduction), 2);
     EXPECT_EQ(rowHeight(Section::Introduction, 0), 30 + 50);
     EXPECT_TRUE(cell<RPShopIntroduceTableViewCell>(Section::Introduction, 0)->lineView()->isHidden());
-    // Two tags of 14-point text with padding 10 and 8 fit one line: 9 + 16.8 + 16 + 12, rounded up, + 1.
-    EXPECT_EQ(rowHeight(Section::Introduction, 1), 9 + 33 + 12 + 1);
+    // Two tags of 14-point text with padding 10 and 8 fit one line: 9 + 16.8 + 16 + 12, + 1.
+    EXPECT_DOUBLE_EQ(rowHeight(Section::Introduction, 1), 9 + 16.8 + 16 + 12 + 1);
     const auto tags = cell<RPShopTagTableViewCell>(Section::Introduction, 1);
     ASSERT_EQ(tags->tagView()->tags().size(), 2u);
     EXPECT_FALSE(tags->tagView()->tags()[0].enable);

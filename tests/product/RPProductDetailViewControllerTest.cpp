@@ -40,6 +40,7 @@ TEST_F(ProductDetailTest, LoadsTheProductUnderAnOverlayAndHandsItsRecordsToTheTa
     EXPECT_EQ(detail->pics().size(), 2u) << "pictures marked deleted are left out";
     ASSERT_EQ(detail->judgeArr().size(), 2u) << "the first two of three reviews";
     EXPECT_EQ(detail->judgeArr()[1]->screenName, "买家1");
+    EXPECT_EQ(detail->introduceView()->judgeArr(), detail->judgeArr()) << "the table shows those reviews";
     EXPECT_EQ(detail->commentCount(), 37);
     EXPECT_EQ(detail->tagArr(), (QStringList{"标签0", "标签1"}));
     EXPECT_FALSE(detail->isFlash()) << "the loaded product's flag replaces the opener's";

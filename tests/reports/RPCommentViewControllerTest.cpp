@@ -309,18 +309,20 @@ TEST_F(RPCommentViewControllerTest, NextPagesUntilAnEmptyOneAndAPullDownOffersMo
     EXPECT_EQ(footer.state(), platform::RefreshControl::State::Idle);
 }
 
-TEST_F(RPCommentViewControllerTest, RefusedNextPageIsAskedForAgain)
+TEST_F(RPCommentViewControllerTest, RefusedNextPageIsAskedForAgainAtTheNextPull)
 {
     open();
+    platform::RefreshFooter &footer = *table().refreshFooter();
     store.route(QStringLiteral("/news/Comment/list"), refusal(1, QStringLiteral("服务繁忙")));
-    screen->getMoreCommentInside();
+    pull(footer);
     ASSERT_TRUE(settle());
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("服务繁忙")});
     ASSERT_TRUE(tapAlertButton(QStringLiteral("确认")));
     EXPECT_EQ(navigation->topViewController(), screen) << "only the alert closes";
+    EXPECT_EQ(footer.state(), platform::RefreshControl::State::Idle);
 
     routeComments(23);
-    screen->getMoreCommentInside();
+    pull(footer);
     ASSERT_TRUE(settle());
     EXPECT_EQ(lastBody(QStringLiteral("/news/Comment/list"))["currentPage"], Value("2"));
     EXPECT_EQ(table().numberOfRows(0), 23);

@@ -180,7 +180,7 @@ TEST_F(RPReportDetailViewControllerTest, ComingBackStartsThePagesAfterTheNewestA
     EXPECT_EQ(table().numberOfRows(0), 40);
 }
 
-TEST_F(RPReportDetailViewControllerTest, RefusedPageIsAskedForAgainAfterComingBack)
+TEST_F(RPReportDetailViewControllerTest, RefusedPageIsAskedForAgainAtTheNextPull)
 {
     openArticle();
     pullFooter();
@@ -191,11 +191,11 @@ TEST_F(RPReportDetailViewControllerTest, RefusedPageIsAskedForAgainAfterComingBa
     ASSERT_TRUE(tapAlertButton(QStringLiteral("确认")));
     EXPECT_EQ(navigation->topViewController(), screen) << "only the alert closes";
     EXPECT_EQ(screen->paging().page(), 1);
+    EXPECT_EQ(table().refreshFooter()->state(), platform::RefreshControl::State::Idle);
 
     routeDetail(detail);
-    comeBack();
     pullFooter();
-    EXPECT_EQ(askedPages().back(), "2");
+    EXPECT_EQ(askedPages(), (std::vector<QString>{"1", "2", "2"}));
     EXPECT_EQ(table().numberOfRows(0), 23);
 }
 

@@ -37,7 +37,7 @@ done
 # The store answers from the moved tree's data: a page it ships.
 port=${origin##*:}
 exec 3<>"/dev/tcp/127.0.0.1/$port"
-printf 'GET /pages/member-day.html HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n' >&3
+printf 'GET /pages/member-day.html HTTP/1.0\r\nHost: 127.0.0.1:%s\r\n\r\n' "$port" >&3
 grep -q "200" <(head -n 1 <&3) || fail "the store does not serve its pages"
 exec 3<&-
 

@@ -192,6 +192,8 @@ TEST_F(RPHotShopListViewControllerTest, NothingFoundAndFailuresOfFirstAndLaterPa
     EXPECT_TRUE(none->hotShopListView()->isHidden());
     EXPECT_FALSE(none->promptView()->isHidden());
     EXPECT_EQ(none->promptView()->textView->text(), QStringLiteral("暂无搜索结果~"));
+    EXPECT_FALSE(none->isFinished()) << "only an empty page after results ends the list";
+    EXPECT_EQ(none->currentPage(), 1);
 
     store.route(kSearch, refusal(QStringLiteral("搜索服务维护中")));
     const auto refused = openResults(HotShopListScene{QStringLiteral("T恤")});

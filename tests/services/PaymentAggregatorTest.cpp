@@ -90,6 +90,7 @@ TEST_F(PaymentAggregatorTest, TheSignedResultGoesToTheServerAndBackThroughTheRet
         const QUrl back = pay();
         EXPECT_EQ(back.scheme(), QStringLiteral("ruvaport"));
         EXPECT_EQ(back.host(), row.host);
+        EXPECT_EQ(PaymentAggregator::shared().openedUrls().back(), back) << "it keeps what it opened";
         const RecordedRequest told = store.lastRequest(QStringLiteral("/payment-aggregator/pay"));
         ASSERT_TRUE(told.json.has_value());
         EXPECT_EQ((*told.json)[QStringLiteral("charge")].text(), QStringLiteral("ch_1"));

@@ -87,6 +87,7 @@ TEST_F(SettingsTest, MissingAndWronglyTypedKeysKeepTheirDefaults)
                                    "searchApi": "ftp://10.1.2.3", "webSite": "http://", "helpPages": "https://h.example"},
                          "keys": {"weChatAppSecret": 42, "pushAccessId": -1, "qqAppId": "1234567890"},
                          "device": {"screenWidth": 320, "screenHeight": "tall", "machineName": "iPhone5,3"},
+                         "standIns": {"schemesWithoutApp": "weixin"},
                          "dataFolder": "/tmp/ruva-data", "deviceIdentifierFile": "/tmp/ruva-device/id"})");
     QString note;
     const Settings settings = Settings::load(path(), &note);
@@ -105,9 +106,10 @@ TEST_F(SettingsTest, MissingAndWronglyTypedKeysKeepTheirDefaults)
     EXPECT_EQ(settings.device.machineName, QStringLiteral("iPhone5,3"));
     EXPECT_EQ(settings.dataFolder, QStringLiteral("/tmp/ruva-data"));
     EXPECT_EQ(settings.deviceIdentifierFile, QStringLiteral("/tmp/ruva-device/id"));
-    for (const char *name : {"keys.weChatAppSecret (a text that is not empty)", "keys.pushAccessId (a whole",
-                             "device.screenHeight (a number", "hosts.cartApi (an http or https address)",
-                             "hosts.searchApi", "hosts.webSite"}) {
+    for (const char *name :
+         {"keys.weChatAppSecret (a text that is not empty)", "keys.pushAccessId (a whole",
+          "device.screenHeight (a number", "hosts.cartApi (an http or https address)", "hosts.searchApi",
+          "hosts.webSite", "standIns.schemesWithoutApp (a list of texts)"}) {
         EXPECT_TRUE(note.contains(QLatin1String(name))) << name;
     }
     EXPECT_FALSE(note.contains(QStringLiteral("tall")));
@@ -143,6 +145,7 @@ TEST_F(SettingsTest, SavedSettingsReadBackTheSame)
     settings.keys.pushAccessId = 4294967295u;
     settings.device = {414, 736, QStringLiteral("7.1"), QStringLiteral("iPhone7,1")};
     settings.standIns.cameraFolder.clear();  // "none", as a new settings file has it
+    settings.standIns.schemesWithoutApp = {QStringLiteral("weixin"), QStringLiteral("alipay")};
     ASSERT_TRUE(settings.save(path()));
 
     QString note;
@@ -150,6 +153,7 @@ TEST_F(SettingsTest, SavedSettingsReadBackTheSame)
     EXPECT_EQ(note, QString()) << "a file the client wrote itself reads back without complaint";
     EXPECT_EQ(read.toJson(), settings.toJson());
     EXPECT_EQ(read.keys.pushAccessId, 4294967295u);
+    EXPECT_EQ(read.standIns.schemesWithoutApp, settings.standIns.schemesWithoutApp);
     EXPECT_DOUBLE_EQ(read.device.systemVersionNumber(), 7.1);
 }
 

@@ -13,8 +13,8 @@
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PurchaseKey.h"
 
-#include "Accounts.h"
 #include "LocalStore.h"
+#include "accounts/Accounts.h"
 #include "local-store/StoreClient.h"
 
 using platform::UserDefaults;

@@ -19,7 +19,7 @@
 #include "ui/shared/RPTagDetailProductEntity.h"
 
 #include "LocalStore.h"
-#include "PictureShop.h"
+#include "media/PictureShop.h"
 #include "support/Printers.h"
 #include "support/Pump.h"
 #include "support/TestFolders.h"

@@ -79,6 +79,24 @@ TEST(ProductPager, AReloadWhoseFirstPageIsEmptyStillPagesOn)
     EXPECT_EQ(next->page, 2);
 }
 
+TEST(ProductPager, AnEmptyFirstPageEndsTheListUnlessTheListSaysOtherwise)
+{
+    ProductPager ending;
+    EXPECT_EQ(ending.pageArrived(ending.reload(), 0), Outcome::End);
+    EXPECT_TRUE(ending.isFinished());
+
+    ProductPager open;
+    open.setEmptyFirstPageEnds(false);
+    EXPECT_EQ(open.pageArrived(open.reload(), 0), Outcome::End);
+    EXPECT_FALSE(open.isFinished()) << "nothing found yet";
+    EXPECT_EQ(open.index(), 1);
+    const auto first = open.nextPage();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(open.pageArrived(*first, 20), Outcome::Replace);
+    EXPECT_EQ(open.pageArrived(*open.nextPage(), 0), Outcome::End);
+    EXPECT_TRUE(open.isFinished()) << "an empty page after results ends it";
+}
+
 TEST(ProductPager, AnswersToRequestsMadeBeforeAReloadAreDropped)
 {
     ProductPager pager = loadedPager();

@@ -78,6 +78,23 @@ TEST_F(TagCloudTest, WrapsWithinThePreferredWidthAndReportsTheSizeItNeeds)
     EXPECT_EQ(frames(), (std::vector<QRectF>{{12, 12, 60, 30}, {82, 12, 60, 30}, {152, 12, 60, 30}}));
 }
 
+// A tag is as wide as its title and padding measure, fraction and all: a line of tags does not drift
+// by a rounded point per tag.
+TEST_F(TagCloudTest, TagsKeepTheFractionOfTheirMeasuredSize)
+{
+    cloud->removeAllTags();
+    for (int i = 0; i < 3; ++i) {
+        SKTag tag = sixtyByThirty(QString::number(i));
+        tag.padding = platform::EdgeInsets{9, 0.25, 9.25, 0.25};  // 60.5 × 30.25
+        cloud->addTag(tag);
+    }
+    EXPECT_EQ(cloud->intrinsicContentSize(), QSizeF(12 + 3 * 60.5 + 2 * 10 + 12, 12 + 30.25 + 12));
+    cloud->setFrame(QRectF(0, 0, 300, 60));
+    cloud->layoutIfNeeded();
+    EXPECT_EQ(frames(),
+              (std::vector<QRectF>{{12, 12, 60.5, 30.25}, {82.5, 12, 60.5, 30.25}, {153, 12, 60.5, 30.25}}));
+}
+
 TEST_F(TagCloudTest, TakesItsOwnWidthAtLayoutUnlessOnOneLineAndCutsATagTooWideForIt)
 {
     cloud->addTag(sixtyByThirty("一"));

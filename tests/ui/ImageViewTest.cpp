@@ -122,6 +122,10 @@ TEST_F(ImageViewTest, APictureOfAnAddressSetEarlierIsIgnored)
     ASSERT_TRUE(pumpUntil([&] { return *other; }));
     EXPECT_FALSE(stale->done);
     EXPECT_EQ(colourOf(m_view->image()), QColor(Qt::red));
+    EXPECT_EQ(m_view->imageUrl(), url(QStringLiteral("/red.png"))) << "the view tells what it shows";
+
+    m_view->setImage(m_placeholder);
+    EXPECT_TRUE(m_view->imageUrl().isEmpty()) << "a picture set directly has no address";
 }
 
 TEST_F(ImageViewTest, AViewDestroyedWhileLoadingIsLeftAlone)

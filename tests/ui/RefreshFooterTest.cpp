@@ -46,6 +46,15 @@ TEST_F(RefreshFooterTest, AutomaticFooterLoadsWhenTheShopperReachesTheEnd)
     EXPECT_EQ(footer->frame().top(), 1500);
 }
 
+TEST_F(RefreshFooterTest, AutomaticFooterLoadsWhenTheWheelReachesTheEnd)
+{
+    ASSERT_TRUE(scroll->scrollWheel(QPointF(0, 400)));
+    EXPECT_EQ(actions, 0) << "not yet at the end";
+    ASSERT_TRUE(scroll->scrollWheel(QPointF(0, 400)));
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(footer->state(), RefreshControl::State::Refreshing);
+}
+
 TEST_F(RefreshFooterTest, NoMoreDataStaysUntilReset)
 {
     footer->endRefreshingWithNoMoreData();

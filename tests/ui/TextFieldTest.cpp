@@ -14,6 +14,8 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Window.h"
 
+#include "support/ShopperHands.h"
+
 using namespace platform;
 
 namespace {
@@ -170,6 +172,18 @@ TEST_F(TextFieldTest, TheEmbeddedEditorTypesThroughTheSameChecks)
     QApplication::sendEvent(edit, &enter);
     EXPECT_FALSE(field->isFirstResponder());
     window.hide();
+}
+
+// A screen that gives its field the keyboard while it builds its views (the sign-up's number field): the
+// field takes typing once it is on the shown window.
+TEST_F(TextFieldTest, AFieldGivenTheKeyboardBeforeItIsShownTakesTypingOnceItIs)
+{
+    field->removeFromSuperview();
+    ShopperHands hands(window);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    window.rootView()->addSubview(field);
+    ASSERT_TRUE(hands.type("138"));
+    EXPECT_EQ(field->text(), "138");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "WebTestBase.h"
 #include "support/PaintingWatch.h"
+#include "support/ShopperHands.h"
 
 namespace {
 
@@ -208,6 +209,20 @@ TEST_F(WebViewTest, APageShowsOverItsViewWithoutTouchingTheWindowWhileItPaints)
     EXPECT_TRUE(engineWidget()->isVisible());
 }
 
+// The window already painted before the page was asked for, and nothing moves on it after: the one
+// paint that follows the load shows the page.
+TEST_F(WebViewTest, APageAskedForOnAStillWindowShowsAfterTheNextPaint)
+{
+    servePage(store, QStringLiteral("/a.html"), QStringLiteral("<html><body><h1>页面</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    screen->view()->addSubview(view);
+    window().show();
+    pumpUntil([] { return false; }, 300);
+    load(store.url(QStringLiteral("/a.html")));
+    EXPECT_TRUE(engineWidgetShows());
+}
+
 TEST_F(WebViewTest, PageLoadedBeforeItShowsLaysOutAtTheViewsSize)
 {
     servePage(store, QStringLiteral("/long.html"),
@@ -243,6 +258,28 @@ TEST_F(WebViewTest, PageLongerThanItsScrollViewShowsWhatTheScrollViewLetsShow)
     ASSERT_TRUE(engineWidgetShows());
     EXPECT_EQ(engineWidget()->geometry(), QRect(0, 64, 375, 1000));
     EXPECT_EQ(engineWidget()->mask().boundingRect(), QRect(0, 0, 375, 500)) << "only what the list shows";
+}
+
+// An article shown in a list whose page takes no touches: the mouse wheel over the page scrolls the list,
+// as a drag does, instead of going to the page, which has nothing to scroll.
+TEST_F(WebViewTest, TheWheelOverAPageThatTakesNoTouchesScrollsItsList)
+{
+    servePage(store, QStringLiteral("/a.html"), QStringLiteral("<html><body><h1>文章</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    const auto list = platform::makeView<platform::ScrollView>(QRectF(0, 64, 375, 500));
+    list->setContentSize(QSizeF(375, 1000));
+    screen->view()->addSubview(list);
+    view->setFrame(QRectF(0, 0, 375, 1000));
+    view->setUserInteractionEnabled(false);
+    list->addSubview(view);
+    window().show();
+    load(store.url(QStringLiteral("/a.html")));
+    ASSERT_TRUE(engineWidgetShows());
+    ShopperHands hands(window());
+
+    ASSERT_TRUE(hands.wheel(list.get(), 3));
+    EXPECT_GT(list->contentOffset().y(), 0);
 }
 
 // A client launched where the engine already runs names its own folder and the process's folder again

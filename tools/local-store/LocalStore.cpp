@@ -4,60 +4,86 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "AccountRoutes.h"
-#include "Accounts.h"
-#include "AddressBook.h"
-#include "AfterSaleCases.h"
-#include "AfterSaleRoutes.h"
-#include "AfterSaleStaffRoutes.h"
-#include "AppServiceRoutes.h"
-#include "CartRoutes.h"
-#include "Carts.h"
-#include "Catalog.h"
-#include "CatalogRoutes.h"
-#include "CheckoutRoutes.h"
-#include "HomeFeed.h"
-#include "HomeFeedRoutes.h"
-#include "Likes.h"
-#include "MediaRoutes.h"
-#include "NoticeBoard.h"
-#include "OrderRecords.h"
-#include "OrderRoutes.h"
-#include "OrderStaffRoutes.h"
-#include "Orders.h"
-#include "OutsideLoginProvider.h"
-#include "PaymentRoutes.h"
-#include "PersonCentreRoutes.h"
-#include "PictureShop.h"
-#include "ProductFacts.h"
-#include "ProductLikes.h"
-#include "ProductRoutes.h"
-#include "ProfileRoutes.h"
-#include "RateLimits.h"
-#include "ReportRoutes.h"
-#include "Reports.h"
-#include "ReviewRoutes.h"
-#include "Reviews.h"
-#include "RouteTable.h"
-#include "SearchRoutes.h"
-#include "Sessions.h"
-#include "Shelf.h"
-#include "SmsCodes.h"
-#include "SmsRoutes.h"
-#include "StateDatabase.h"
-#include "Stock.h"
-#include "StoreClock.h"
-#include "StoreServer.h"
-#include "StoreSettings.h"
-#include "TagRoutes.h"
-#include "ThemeRoutes.h"
-#include "Uploads.h"
+#include <mutex>
+
+#include "accounts/AccountRoutes.h"
+#include "accounts/Accounts.h"
+#include "accounts/OutsideLoginProvider.h"
+#include "accounts/OutsideLoginRoutes.h"
+#include "accounts/Sessions.h"
+#include "accounts/SmsCodes.h"
+#include "accounts/SmsRoutes.h"
+#include "after-sale/AfterSaleCases.h"
+#include "after-sale/AfterSaleRoutes.h"
+#include "after-sale/AfterSaleStaffRoutes.h"
+#include "app-service/AppServiceRoutes.h"
+#include "carts/CartRoutes.h"
+#include "carts/Carts.h"
+#include "catalog/Catalog.h"
+#include "catalog/CatalogRoutes.h"
+#include "catalog/ProductFacts.h"
+#include "catalog/ProductLikes.h"
+#include "catalog/ProductRoutes.h"
+#include "catalog/Shelf.h"
+#include "catalog/ShelfStaffRoutes.h"
+#include "catalog/Stock.h"
+#include "daily-reports/ReportRoutes.h"
+#include "daily-reports/Reports.h"
+#include "home-feed/HomeFeed.h"
+#include "home-feed/HomeFeedRoutes.h"
+#include "home-feed/SearchRoutes.h"
+#include "home-feed/TagRoutes.h"
+#include "home-feed/ThemeRoutes.h"
+#include "media/MediaRoutes.h"
+#include "media/PictureShop.h"
+#include "ordering/CheckoutRoutes.h"
+#include "ordering/OrderRecords.h"
+#include "ordering/OrderRoutes.h"
+#include "ordering/OrderStaffRoutes.h"
+#include "ordering/Orders.h"
+#include "ordering/ReviewRoutes.h"
+#include "ordering/Reviews.h"
+#include "payments/PaymentRoutes.h"
+#include "person-centre/AddressBook.h"
+#include "person-centre/AddressRoutes.h"
+#include "person-centre/LikeRoutes.h"
+#include "person-centre/Likes.h"
+#include "person-centre/NoticeBoard.h"
+#include "person-centre/NoticeRoutes.h"
+#include "person-centre/PersonCentreRoutes.h"
+#include "person-centre/ProfileRoutes.h"
+#include "person-centre/UploadRoutes.h"
+#include "person-centre/UploadedPicture.h"
+#include "person-centre/Uploads.h"
+#include "server/FairMutex.h"
+#include "server/RouteTable.h"
+#include "server/SlowWork.h"
+#include "server/StoreServer.h"
+#include "state/ClockRoutes.h"
+#include "state/RateLimits.h"
+#include "state/StateDatabase.h"
+#include "state/StateSchema.h"
+#include "state/StoreClock.h"
+#include "state/StoreSettings.h"
 
 namespace {
 
 // The help pages host serves the after-sale rules at this address; the page is one of data/pages.
 const QString kAfterSaleRulesPath = QStringLiteral("/pro/BBWebLive/index.html");
 const QString kAfterSaleRulesPage = QStringLiteral("aftersale-rules");
+
+// The largest call the client makes is an after-sale claim with all its photos; the parts' own headers
+// and the form's text fields take far less than the room left beside them.
+constexpr qint64 kFormRoom = 1024 * 1024;
+
+StoreServer::Limits serverLimits()
+{
+    StoreServer::Limits limits;
+    limits.maxFormBytes =
+        std::max(AfterSaleRoutes::kMaxPhotos, ReviewRoutes::kMaxPhotos) * UploadedPicture::kMaxBytes +
+        kFormRoom;
+    return limits;
+}
 
 struct Keys {
     QString staff;
@@ -98,22 +124,29 @@ struct LocalStore::Parts {
           carts(*database, shelf, stock, feed),
           accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes),
           smsRoutes(accounts, codes),
-          addresses(*database, sessions, clock),
+          outsideLogin(provider),
+          addresses(*database, clock),
+          addressRoutes(addresses, sessions),
           profiles(*database, sessions, clock, pictures, addresses),
-          notices(*database, sessions, clock),
-          likes(*database, sessions, clock, catalog),
+          notices(*database, clock),
+          noticeRoutes(notices, sessions),
+          likes(*database, clock, catalog),
+          likeRoutes(likes, sessions, catalog),
           uploads(*database, clock),
+          uploadRoutes(uploads),
           settings(*database),
           reviews(*database, clock),
-          praise(likes, sessions, catalog),
-          product(catalog, feed, homeFeed, media, praise, stock, reviews, shelf),
+          praise(likes, catalog),
+          product(catalog, feed, homeFeed, media, praise, sessions, stock, reviews, shelf),
+          shelfStaff(shelf),
+          clockRoutes(clock),
           orders(*database, clock, stock, settings),
           payments(*database, orders, shelf, sessions, settings, clock, keys.paymentAggregator),
           records(shelf),
-          checkout(shelf, stock, orders, addresses, sessions),
+          checkout(shelf, stock, orders, addresses, sessions, carts),
           orderRoutes(orders, records, reviews, sessions, clock),
           reviewRoutes(orders, reviews, uploads, sessions),
-          orderStaff(orders, stock, shelf, clock),
+          orderStaff(orders, stock, shelf, clock, notices),
           personCentre(*database, sessions, clock, profiles, notices, orders),
           cases(*database, clock, orders),
           afterSale(cases, orders, uploads, sessions, clock),
@@ -124,18 +157,22 @@ struct LocalStore::Parts {
           catalogs(catalog),
           tags(catalog, *database, sessions),
           themes(feed),
-          server([this](const StoreRequest &request) { return answer(request); })
+          server([this](const StoreRequest &request) { return answer(request); }, serverLimits())
     {
     }
 
-    // Every call runs in one transaction: what it wrote lands whole, or, when a statement failed,
-    // not at all, and the client hears that the server is unwell.
+    // Calls arrive on several threads; the state serves one at a time, holding `state` (slow work
+    // such as a password hash is done outside it, see SlowWork). Every call runs in one transaction:
+    // what it wrote lands whole, or, when a statement failed, not at all, and the client hears that
+    // the server is unwell.
     StoreReply answer(const StoreRequest &request)
     {
-        bool rolledBack = false;
-        StoreReply reply =
-            database->inTransaction<StoreReply>([&] { return routes.dispatch(request); }, &rolledBack);
-        return rolledBack ? StoreReply::refusal(500, QStringLiteral("服务器异常"), 500) : reply;
+        return SlowWork::perform<StoreReply>(state, [&] {
+            bool rolledBack = false;
+            StoreReply reply =
+                database->inTransaction<StoreReply>([&] { return routes.dispatch(request); }, &rolledBack);
+            return rolledBack ? StoreReply::refusal(500, QStringLiteral("服务器异常"), 500) : reply;
+        });
     }
 
     // Each area makes its tables; then a new state is seeded.
@@ -184,25 +221,23 @@ struct LocalStore::Parts {
         appService.addTo(routes);
         payments.addTo(routes);
         product.addTo(routes);
-        clock.addTo(routes);
-        codes.addTo(routes);
-        provider.addTo(routes);
+        clockRoutes.addTo(routes);
+        outsideLogin.addTo(routes);
         accountRoutes.addTo(routes);
         smsRoutes.addTo(routes);
         personCentre.addTo(routes);
-        addresses.addTo(routes);
+        addressRoutes.addTo(routes);
         profiles.addTo(routes);
-        notices.addTo(routes);
-        likes.addTo(routes);
-        praise.addTo(routes);
-        uploads.addTo(routes);
+        noticeRoutes.addTo(routes);
+        likeRoutes.addTo(routes);
+        uploadRoutes.addTo(routes);
         checkout.addTo(routes);
         orderRoutes.addTo(routes);
         reviewRoutes.addTo(routes);
         orderStaff.addTo(routes);
         afterSale.addTo(routes);
         afterSaleStaff.addTo(routes);
-        shelf.addTo(routes);
+        shelfStaff.addTo(routes);
         cartRoutes.addTo(routes);
         search.addTo(routes);
         catalogs.addTo(routes);
@@ -232,15 +267,22 @@ struct LocalStore::Parts {
     Carts carts;
     AccountRoutes accountRoutes;
     SmsRoutes smsRoutes;
+    OutsideLoginRoutes outsideLogin;
     AddressBook addresses;
+    AddressRoutes addressRoutes;
     ProfileRoutes profiles;
     NoticeBoard notices;
+    NoticeRoutes noticeRoutes;
     Likes likes;
+    LikeRoutes likeRoutes;
     Uploads uploads;
+    UploadRoutes uploadRoutes;
     StoreSettings settings;
     Reviews reviews;
     ProductLikes praise;
     ProductRoutes product;
+    ShelfStaffRoutes shelfStaff;
+    ClockRoutes clockRoutes;
     Orders orders;
     PaymentRoutes payments;
     OrderRecords records;
@@ -259,7 +301,8 @@ struct LocalStore::Parts {
     TagRoutes tags;
     ThemeRoutes themes;
     RouteTable routes;
-    StoreServer server;
+    FairMutex state;
+    StoreServer server;  // last, so that it stops serving before anything it serves goes
 };
 
 LocalStore::LocalStore() = default;
@@ -285,7 +328,7 @@ std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *
         Reports::load(dir.filePath(QStringLiteral("reports.json")), *catalog, error);
     if (!reports) return nullptr;
     std::unique_ptr<StateDatabase> database = StateDatabase::open(options.stateDir, options.reset, error);
-    if (!database) return nullptr;
+    if (!database || !stateschema::bringUpToDate(*database, options.stateDir, error)) return nullptr;
     std::optional<Keys> keys = keysOf(options.stateDir, error);
     if (!keys) return nullptr;
 
@@ -323,9 +366,17 @@ quint16 LocalStore::port() const { return d->server.port(); }
 
 QString LocalStore::origin() const { return d->server.origin(); }
 
-void LocalStore::restartFlashSale(qint64 seconds) { d->homeFeed.restartFlashSale(seconds); }
+void LocalStore::restartFlashSale(qint64 seconds)
+{
+    const std::lock_guard<FairMutex> held(d->state);
+    d->homeFeed.restartFlashSale(seconds);
+}
 
-void LocalStore::setNow(std::function<qint64()> now) { d->clock.setSource(std::move(now)); }
+void LocalStore::setNow(std::function<qint64()> now)
+{
+    const std::lock_guard<FairMutex> held(d->state);
+    d->clock.setSource(std::move(now));
+}
 
 QString LocalStore::staffKey() const { return d->keys.staff; }
 
@@ -408,5 +459,5 @@ QString LocalStore::storePathsHelp()
                .arg(QLatin1String(AppServiceRoutes::defaultPublishedVersion))
                .arg(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword))
                .arg(SmsCodes::kCodeLifetimeSeconds / 60) +
-           OrderStaffRoutes::help() + Shelf::help() + AfterSaleStaffRoutes::help();
+           OrderStaffRoutes::help() + ShelfStaffRoutes::help() + AfterSaleStaffRoutes::help();
 }

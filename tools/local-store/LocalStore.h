@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "Secrets.h"
+#include "state/Secrets.h"
 
 // The local store: a small HTTP server on 127.0.0.1 that answers the client's calls with the goods
 // and home feed of its data folder, serves the pictures and pages those point at, and keeps the
@@ -13,12 +13,14 @@
 // transaction per request. Test equipment: `scripts/run` and the end-to-end tests run it, the latter
 // in-process.
 //
-// An area of the store (accounts, carts, orders ...) is one class that takes what it needs of the
-// shared parts: the StateDatabase (statements with bound values only), the StoreClock (so codes and
-// orders age with /_store/clock/advance), and Sessions, through which every call made for a user is
-// resolved to that user or refused with status -6. It makes its own tables in createTables()
-// (CREATE TABLE IF NOT EXISTS), seeds a new state where it has to, and adds its paths to the
-// RouteTable in addTo(); LocalStore::Parts holds it and calls those three in order at start.
+// An area of the store (accounts, carts, orders ...) is one folder. What keeps its state, mostly a
+// model beside its ...Routes classes, takes what it needs of the shared parts, the StateDatabase
+// (statements with bound values only) and the StoreClock (so codes and orders age with
+// /_store/clock/advance), makes its own tables in createTables() (CREATE TABLE IF NOT EXISTS) and
+// seeds a new state where it has to. Its ...Routes classes, and only they, add its paths to the
+// RouteTable in addTo(): they read the requests and resolve every call made for a user through
+// Sessions (to that user, or a refusal with status -6). LocalStore::Parts holds them all and calls
+// those three in order at start, once the state is of the current version (StateSchema).
 class LocalStore {
 public:
     struct Options {
@@ -28,7 +30,8 @@ public:
         secrets::HashCost hashCost = secrets::HashCost::Interactive;
     };
 
-    // Null with *error when a data file is missing or malformed, or the state cannot be opened.
+    // Null with *error when a data file is missing or malformed, or the state cannot be opened or is
+    // of a version this store does not know (see StateSchema.h).
     static std::unique_ptr<LocalStore> create(const Options &options, QString *error);
     // A store whose state lives in memory, with the cheapest password hash: for tests.
     static std::unique_ptr<LocalStore> create(const QString &dataDir, QString *error);
@@ -38,7 +41,9 @@ public:
     static QString shippedDataFolder();
     ~LocalStore();
 
-    // Listens on 127.0.0.1; port 0 takes a free one. Returns the port, 0 when it cannot listen.
+    // Listens on 127.0.0.1; port 0 takes a free one. Returns the port, 0 when it cannot listen. Calls
+    // are served on threads of the store's own from then on, until the store is destroyed; the calls
+    // below may be made meanwhile from any thread.
     quint16 listen(quint16 port);
     quint16 port() const;
     QString origin() const;  // "http://127.0.0.1:<port>"
@@ -46,7 +51,7 @@ public:
     // The flash sale ends `seconds` from now (0: it is over at once); the next follows after a break.
     void restartFlashSale(qint64 seconds);
     // The store's clock in milliseconds since 1970: the system's unless a test sets one it can move;
-    // POST /_store/clock/advance moves either on.
+    // POST /_store/clock/advance moves either on. `now` is called on the store's threads.
     void setNow(std::function<qint64()> now);
 
     // The key of the store's staff, which every store-only path (/_store/...) asks for in the header

@@ -2,8 +2,8 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include "Accounts.h"
 #include "LocalStore.h"
+#include "accounts/Accounts.h"
 
 int main(int argc, char **argv)
 {

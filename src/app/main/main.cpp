@@ -40,22 +40,25 @@ bool hasDisplay()
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-// Without a display the client can still print its help or run the launch alone; its window needs
-// one. False when this run cannot go on.
+// Without a display the client can still print its help, run the launch alone or hand what it was
+// started with to a running client (which has a display of its own); only its window needs one.
+// Returns whether this run needs a display it lacks.
 bool prepareDisplay(int argc, char **argv)
 {
     if (hasDisplay()) {
-        return true;
-    }
-    if (opensWindow(argc, argv)) {
-        std::fputs(
-            "No display found. The client opens a window; on a machine without a screen run it under a "
-            "virtual one:\n  xvfb-run -a -s \"-screen 0 1280x1024x24\" scripts/run\n",
-            stderr);
         return false;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return true;
+    return opensWindow(argc, argv);
+}
+
+int noDisplay()
+{
+    std::fputs(
+        "No display found. The client opens a window; on a machine without a screen run it under a "
+        "virtual one:\n  xvfb-run -a -s \"-screen 0 1280x1024x24\" scripts/run\n",
+        stderr);
+    return 1;
 }
 
 struct CommandLine {
@@ -179,13 +182,11 @@ int runWindow(QApplication &application, const std::shared_ptr<AppDelegate> &del
 
 int main(int argc, char **argv)
 {
-    if (!prepareDisplay(argc, argv)) {
-        return 1;
-    }
+    const bool lacksDisplay = prepareDisplay(argc, argv);
     platform::WebEngine::prepareApplication();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
-    QApplication::setApplicationVersion(QLatin1String(platform::AppInfo::shortVersion));
+    QApplication::setApplicationVersion(platform::AppInfo::current().shortVersion);
     usePictures(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
 
     const CommandLine commandLine = readCommandLine(application);
@@ -202,6 +203,9 @@ int main(int argc, char **argv)
     int exitCode = 0;
     if (!commandLine.launchOnly && handedOver(message, &exitCode)) {
         return exitCode;
+    }
+    if (lacksDisplay) {
+        return noDisplay();
     }
     const auto delegate = ClientLauncher::launch(commandLine.settingsFile, options, &error);
     if (!delegate) {

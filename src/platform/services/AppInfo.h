@@ -1,13 +1,23 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 
-// The client's own name and version, defined once: the launch stores the short version, and the
-// promotion call compares build versions between launches.
+// The client's name, and the version it runs as: the launch stores the short version, the version
+// check compares it with the app store's and the promotion call compares build versions between
+// launches. It is this build's version unless set otherwise (a client that runs as another version).
 struct AppInfo {
     static constexpr const char *name = "ruva";
-    static constexpr const char *shortVersion = "2.3.0";
-    static constexpr const char *buildVersion = "230";
+
+    QString shortVersion;
+    QString buildVersion;
+
+    // This build's own version.
+    static AppInfo build();
+    // The version the client runs as (build() until setCurrent()).
+    static const AppInfo &current();
+    static void setCurrent(const AppInfo &info);
 };
 
 }  // namespace platform

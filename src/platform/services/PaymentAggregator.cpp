@@ -129,6 +129,7 @@ void PaymentAggregator::returnToClient(const Value &charge, const QString &schem
     query.addQueryItem(QStringLiteral("charge"), id);
     query.addQueryItem(QStringLiteral("nonce"), nonce);
     url.setQuery(query);
+    m_opened.append(url);
     UrlOpener::shared().openUrl(url);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -23,7 +24,8 @@ namespace platform {
 //   answers with the result that stands ("fail" when the server cannot be reached or refuses);
 // - it returns to the client the way a payment app does: it opens the return address
 //   "<scheme>://<host>/?result=<result>&charge=<id>&nonce=<n>" (host "safepay" after Alipay, "pay"
-//   after WeChat, resultHost otherwise) through UrlOpener, which hands it to the running client;
+//   after WeChat, resultHost otherwise) through UrlOpener, which hands it to the running client, and
+//   records it (openedUrls);
 // - the client gives that address to handleOpenURL(url, completion), and the completion gets the
 //   result: "success", "cancel" or "fail".
 //
@@ -56,6 +58,9 @@ public:
     // The channel's name as the sheet shows it.
     static QString channelName(const QString &channel);
 
+    // The return addresses it opened, oldest first.
+    const QList<QUrl> &openedUrls() const { return m_opened; }
+
 private:
     void decided(const Value &charge, const QString &scheme, const QString &result);
     void returnToClient(const Value &charge, const QString &scheme, const QString &result);
@@ -63,6 +68,7 @@ private:
     Sheet m_sheet;
     // Charge id → the nonce of its return address, while the payment is open.
     std::map<QString, QString> m_open;
+    QList<QUrl> m_opened;
 };
 
 }  // namespace platform

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -65,6 +67,9 @@ const Entry<QString> kOptionalTexts[] = {
     {"standIns", "cameraFolder", [](Settings &s) { return &s.standIns.cameraFolder; }},
 };
 
+const Entry<QStringList> kSchemesWithoutApp = {"standIns", "schemesWithoutApp",
+                                               [](Settings &s) { return &s.standIns.schemesWithoutApp; }};
+
 const Entry<double> kSizes[] = {
     {"device", "screenWidth", [](Settings &s) { return &s.device.screenWidth; }},
     {"device", "screenHeight", [](Settings &s) { return &s.device.screenHeight; }},
@@ -111,6 +116,13 @@ bool isAddress(const QJsonValue &v)
     return isText(v) && url.isValid() &&
            (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty() &&
            !url.hasQuery() && !url.hasFragment();
+}
+
+bool isTextList(const QJsonValue &v)
+{
+    if (!v.isArray()) return false;
+    const QJsonArray items = v.toArray();
+    return std::all_of(items.begin(), items.end(), [](const QJsonValue &item) { return isText(item); });
 }
 
 bool isSize(const QJsonValue &v) { return v.isDouble() && std::isfinite(v.toDouble()) && v.toDouble() > 0; }
@@ -253,6 +265,8 @@ Settings Settings::fromJson(const QJsonObject &json, QStringList *invalidKeys)
     }
     take(json, kPushAccessId, s, invalidKeys, "a whole number from 0 to 4294967295", isUnsigned32,
          [](const QJsonValue &v) { return static_cast<quint32>(v.toDouble()); });
+    take(json, kSchemesWithoutApp, s, invalidKeys, "a list of texts", isTextList,
+         [](const QJsonValue &v) { return v.toVariant().toStringList(); });
     return s;
 }
 
@@ -271,6 +285,7 @@ QJsonObject Settings::toJson() const
         write(json, entry, *entry.field(copy));
     }
     write(json, kPushAccessId, static_cast<double>(*kPushAccessId.field(copy)));
+    write(json, kSchemesWithoutApp, QJsonArray::fromStringList(*kSchemesWithoutApp.field(copy)));
     return json;
 }
 

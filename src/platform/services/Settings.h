@@ -39,6 +39,8 @@ struct StandIns {
     // The camera: each shot takes the next picture of this folder; empty (the default) or a folder
     // without pictures means the device has no camera.
     QString cameraFolder;
+    // The address schemes whose app the device lacks ("weixin" ...); none by default.
+    QStringList schemesWithoutApp;
 };
 
 // Credentials of the outside services. They are configuration, never compiled-in secrets, and are

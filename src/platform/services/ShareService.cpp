@@ -69,9 +69,8 @@ void ShareService::setLoginProvider(const QString &authorizeAddress, const QStri
 void ShareService::loginWithPlatform(const QString &platformName, std::function<void(int code)> done)
 {
     m_loginRequests.append(platformName);
-    if (m_consent != Consent::Authorize) {
-        const int code = m_consent == Consent::CancelLogin ? LoginCancelled : LoginAuthorizationCancelled;
-        dispatch::toMain([done = std::move(done), code] { done(code); });
+    if (m_loginAnswer) {
+        dispatch::toMain([done = std::move(done), code = *m_loginAnswer] { done(code); });
         return;
     }
     HttpRequest request;
@@ -108,7 +107,7 @@ std::optional<OutsideAccount> ShareService::account(const QString &platformName)
 
 void ShareService::resetLogins()
 {
-    m_consent = Consent::Authorize;
+    m_loginAnswer.reset();
     m_loginRequests.clear();
     m_accounts.clear();
 }

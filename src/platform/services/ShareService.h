@@ -66,9 +66,6 @@ public:
         LoginAuthorizationCancelled = 5052,
         LoginCancelled = 5053,
     };
-    // What the person does in the outside app when it asks them; the desktop has no such app, so it
-    // is a setting of the stand-in (authorising by default).
-    enum class Consent { Authorize, CancelAuthorization, CancelLogin };
 
     static ShareService &shared();
 
@@ -96,14 +93,17 @@ public:
 
     // Where the provider authorises (a full address), and this device's key for its accounts there.
     void setLoginProvider(const QString &authorizeAddress, const QString &accountKey);
-    void setConsent(Consent consent) { m_consent = consent; }
+    // The code every login answers with instead of asking the provider: what the person did in the
+    // outside app (LoginCancelled ...) or any other code the service may give. The desktop has no such
+    // app, so this is a setting of the stand-in; none (the default) lets the provider decide.
+    void answerLoginsWith(std::optional<int> code) { m_loginAnswer = code; }
     // Logs in to the account of `platformName` ("sina", "wxsession", "qq") and answers once, on the
     // main thread, with a LoginCode; on LoginSucceeded account(platformName) holds the account.
     void loginWithPlatform(const QString &platformName, std::function<void(int code)> done);
     std::optional<OutsideAccount> account(const QString &platformName) const;
     // The platforms asked to log in, oldest first.
     const QStringList &loginRequests() const { return m_loginRequests; }
-    // Forgets the accounts, the requests and the consent (a new run, in tests).
+    // Forgets the accounts, the requests and the set answer (a new run, in tests).
     void resetLogins();
 
 private:
@@ -118,7 +118,7 @@ private:
     int m_responseCode = 200;
     QString m_authorizeAddress;
     QString m_accountKey;
-    Consent m_consent = Consent::Authorize;
+    std::optional<int> m_loginAnswer;
     QStringList m_loginRequests;
     QHash<QString, OutsideAccount> m_accounts;
 };

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "platform/services/Settings.h"
+
 namespace platform {
 
 UrlOpener &UrlOpener::shared()
@@ -19,7 +21,12 @@ void UrlOpener::setHandler(const QString &scheme, Handler handler)
     }
 }
 
-bool UrlOpener::canOpenUrl(const QUrl &url) const { return url.isValid() && !url.scheme().isEmpty(); }
+bool UrlOpener::canOpenUrl(const QUrl &url) const
+{
+    const QString scheme = url.scheme();
+    return url.isValid() && !scheme.isEmpty() &&
+           !Settings::current().standIns.schemesWithoutApp.contains(scheme, Qt::CaseInsensitive);
+}
 
 bool UrlOpener::openUrl(const QUrl &url)
 {

@@ -13,6 +13,7 @@ namespace platform {
 // the app store's review page ("itms-apps:"). A desktop has no such apps, so the stand-in records
 // what it was asked to open, writes a line to the log, and opens nothing. Addresses of a scheme that
 // has a handler (the client's own, which reaches the running client) go to that handler instead.
+// Every scheme counts as having its app but those the settings name (standIns.schemesWithoutApp).
 class UrlOpener {
 public:
     using Handler = std::function<void(const QUrl &url)>;
@@ -22,7 +23,8 @@ public:
     // Schemes compare without regard to case. An empty handler removes the scheme's.
     void setHandler(const QString &scheme, Handler handler);
 
-    // Whether an app would take the address; here every well-formed address with a scheme.
+    // Whether an app would take the address: a well-formed address with a scheme whose app the device
+    // has.
     bool canOpenUrl(const QUrl &url) const;
     // Records the address; false when it is not one canOpenUrl accepts.
     bool openUrl(const QUrl &url);

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/ui/TextMeasurer.h"
 
@@ -220,7 +219,7 @@ QSizeF Button::sizeThatFits(const QSizeF &) const
     const double width = imageSize.width() + titleWidth + m_contentInsets.left + m_contentInsets.right;
     const double height =
         std::max(imageSize.height(), titleHeight) + m_contentInsets.top + m_contentInsets.bottom;
-    return QSizeF(std::ceil(width), std::ceil(height));
+    return QSizeF(width, height);
 }
 
 // Drawing ----------------------------------------------------------------------------------------

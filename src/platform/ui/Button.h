@@ -89,7 +89,8 @@ public:
     virtual QRectF titleRect(const QRectF &contentRect) const;
     virtual QRectF imageRect(const QRectF &contentRect) const;
 
-    // Image and title side by side plus the content insets, in whole points.
+    // Image and title side by side plus the content insets, as measured: the fraction is kept, so views
+    // laid end to end (a tag cloud's) do not drift by a rounded point each.
     QSizeF sizeThatFits(const QSizeF &size) const override;
     void draw(QPainter &painter) const override;
     bool keepsTapsFromAncestors() const override;

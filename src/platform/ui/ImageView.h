@@ -36,6 +36,8 @@ public:
     void setImageWithURL(const QUrl &url, const Image &placeholder = Image(),
                          ImageLoader::Completion completion = {}, ImageLoader::Options options = {});
     void cancelImageLoad();
+    // The address of the picture shown or on its way; empty for a picture set directly.
+    const QUrl &imageUrl() const { return m_url; }
     // Whether a picture from an address is still on its way to this view.
     bool isLoading() const { return m_ticket != 0; }
 

@@ -69,7 +69,7 @@ void RefreshFooter::scrollViewDidScroll()
     const double visibleBottom =
         view->contentOffset().y() + view->bounds().height() - view->contentInset().bottom;
     if (m_automatic) {
-        const bool byUser = view->isDragging() || view->isDecelerating();
+        const bool byUser = view->isDragging() || view->isDecelerating() || view->isWheeling();
         if (byUser && view->contentSize().height() > 0 && visibleBottom >= frame().bottom())
             beginRefreshing();
         return;

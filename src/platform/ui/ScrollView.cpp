@@ -131,6 +131,8 @@ void ScrollView::setShowsHorizontalScrollIndicator(bool shows) { m_showsHorizont
 bool ScrollView::isDragging() const { return m_dragging; }
 bool ScrollView::isDecelerating() const { return m_motion && m_motion->decelerating; }
 
+bool ScrollView::isWheeling() const { return m_wheeling; }
+
 void ScrollView::setDelegate(std::weak_ptr<ScrollViewDelegate> delegate) { m_delegate = std::move(delegate); }
 
 std::shared_ptr<ScrollViewDelegate> ScrollView::delegate() const { return m_delegate.lock(); }
@@ -213,7 +215,10 @@ bool ScrollView::scrollWheel(const QPointF &delta)
     const QPointF step(scrollsHorizontally() ? delta.x() : 0.0, scrollsVertically() ? delta.y() : 0.0);
     if (step.isNull()) return false;
     stopMotion();
+    const auto alive = retainSelf();
+    m_wheeling = true;
     applyOffset(clampedOffset(contentOffset() + step));
+    m_wheeling = false;
     return true;
 }
 

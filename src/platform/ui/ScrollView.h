@@ -67,6 +67,9 @@ public:
 
     bool isDragging() const;
     bool isDecelerating() const;
+    // While the mouse wheel moves the content (seen from the scroll callbacks): the user's scrolling,
+    // as a drag is.
+    bool isWheeling() const;
 
     void setDelegate(std::weak_ptr<ScrollViewDelegate> delegate);
     std::shared_ptr<ScrollViewDelegate> delegate() const;
@@ -145,6 +148,7 @@ private:
     bool m_showsVertical = true;
     bool m_showsHorizontal = true;
     bool m_dragging = false;
+    bool m_wheeling = false;
     QPointF m_dragStartOffset;
     std::optional<Motion> m_motion;
     std::weak_ptr<ScrollViewDelegate> m_delegate;

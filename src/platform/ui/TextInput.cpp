@@ -226,7 +226,13 @@ void TextInput::placeEditorNow(const std::optional<QRect> &geometry)
 
 void TextInput::didMoveToWindow()
 {
-    if (!window()) endEditingNow();
+    if (!window()) {
+        endEditingNow();
+        return;
+    }
+    // Given the keyboard before it was on a shown window (while its screen built it): the editor that
+    // takes the typing comes now.
+    if (m_firstResponder && !m_editor) openEditor();
 }
 
 void TextInput::openEditor()

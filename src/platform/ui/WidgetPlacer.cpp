@@ -17,7 +17,19 @@ WidgetPlacer::~WidgetPlacer()
 
 QWidget *WidgetPlacer::host() const { return m_host; }
 
-void WidgetPlacer::showAt(const QRect &geometry) { m_geometry = geometry; }
+void WidgetPlacer::showAt(const QRect &geometry)
+{
+    m_geometry = geometry;
+    // A placer made during this very paint did not see it begin: it places after it all the same.
+    queuePlacing();
+}
+
+void WidgetPlacer::queuePlacing()
+{
+    if (m_placing) return;
+    m_placing = true;
+    QMetaObject::invokeMethod(this, &WidgetPlacer::placeNow, Qt::QueuedConnection);
+}
 
 bool WidgetPlacer::eventFilter(QObject *, QEvent *event)
 {
@@ -25,10 +37,7 @@ bool WidgetPlacer::eventFilter(QObject *, QEvent *event)
     // the paint is over (a queued call runs after the event that posted it).
     if (event->type() == QEvent::Paint) {
         m_geometry.reset();
-        if (!m_placing) {
-            m_placing = true;
-            QMetaObject::invokeMethod(this, &WidgetPlacer::placeNow, Qt::QueuedConnection);
-        }
+        queuePlacing();
     }
     return false;
 }

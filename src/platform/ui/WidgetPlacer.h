@@ -31,6 +31,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void queuePlacing();
     void placeNow();
 
     QPointer<QWidget> m_host;

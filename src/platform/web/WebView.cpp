@@ -227,11 +227,22 @@ void WebView::placeWidget(const std::optional<QRect> &geometry) const
         m_widget->hide();
     }
     m_widget->setGeometry(*geometry);
+    // A page that takes no touches (an article inside a list) leaves the mouse and the wheel to the
+    // views around it, as its view does.
+    m_widget->setAttribute(Qt::WA_TransparentForMouseEvents, !takesTouches());
     if (m_mask.isNull())
         m_widget->clearMask();
     else
         m_widget->setMask(m_mask);
     if (!m_widget->isVisible()) m_widget->show();
+}
+
+bool WebView::takesTouches() const
+{
+    for (const View *view = this; view; view = view->superview()) {
+        if (!view->isUserInteractionEnabled()) return false;
+    }
+    return true;
 }
 
 QRectF WebView::visibleRect() const

@@ -81,6 +81,8 @@ private:
     void placeWidget(const std::optional<QRect> &geometry) const;
     void dropWidget() const;
     bool isCovered() const;
+    // Whether touches reach this view: it and every view around it take them.
+    bool takesTouches() const;
     // The part of the bounds that no clipping ancestor cuts away (a page longer than the list it lies in).
     QRectF visibleRect() const;
 

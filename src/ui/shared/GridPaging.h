@@ -63,14 +63,14 @@ public:
         }
     }
 
-    // Takes the records of an answer and ends the controls; an empty page tells the footer there is
-    // no more. Dropped (nothing changed) for an answer that belongs to a list reloaded since.
+    // Takes the records of an answer and ends the controls; a page that ended the list tells the footer
+    // there is no more. Dropped (nothing changed) for an answer that belongs to a list reloaded since.
     ProductPager::Outcome pageArrived(const ProductPager::Request &request, Records records)
     {
         const ProductPager::Outcome outcome = list.pageArrived(request, std::move(records));
         if (outcome == ProductPager::Outcome::Dropped) return outcome;
         endRefreshing();
-        if (outcome == ProductPager::Outcome::End) {
+        if (list.pager.isFinished()) {
             if (const auto footer = refreshFooter()) footer->endRefreshingWithNoMoreData();
         }
         return outcome;

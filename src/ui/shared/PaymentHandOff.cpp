@@ -7,11 +7,10 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/PaymentOutcome.h"
 #include "ui/shared/PaymentReturnSource.h"
 
 bool PaymentHandOff::start(const platform::Value &charge, const std::shared_ptr<RPBaseViewController> &screen,
-                           bool checkWeChat)
+                           bool checkWeChat, PaymentOutcome::FailedOrder failed)
 {
     const bool weChat = charge[QStringLiteral("channel")].text() == QLatin1String("wx");
     if (checkWeChat && weChat &&
@@ -22,6 +21,6 @@ bool PaymentHandOff::start(const platform::Value &charge, const std::shared_ptr<
     const std::weak_ptr<RPBaseViewController> weak = screen;
     platform::PaymentAggregator::shared().createPayment(
         charge, QLatin1String(PaymentReturnSource::urlScheme),
-        [weak](const QString &result) { PaymentOutcome::show(weak.lock(), result); });
+        [weak, failed](const QString &result) { PaymentOutcome::show(weak.lock(), result, failed); });
     return true;
 }

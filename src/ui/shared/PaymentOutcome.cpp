@@ -13,7 +13,8 @@
 #include "ui/shared/scenes/MyIndentTableScene.h"
 #include "ui/shared/scenes/PaySuccessScene.h"
 
-void PaymentOutcome::show(const std::shared_ptr<RPBaseViewController> &current, const QString &result)
+void PaymentOutcome::show(const std::shared_ptr<RPBaseViewController> &current, const QString &result,
+                          FailedOrder failed)
 {
     if (result == QLatin1String("success")) {
         if (current) SceneOpener::push(*current, PaySuccessScene{});
@@ -23,11 +24,12 @@ void PaymentOutcome::show(const std::shared_ptr<RPBaseViewController> &current, 
     }
     const std::weak_ptr<RPBaseViewController> weak = current;
     std::make_shared<platform::AlertView>(QString(), QStringLiteral("支付失败"), QStringLiteral("确认"),
-                                          QStringList(), [weak](int) { openFailedOrder(weak.lock()); })
+                                          QStringList(),
+                                          [weak, failed](int) { openFailedOrder(weak.lock(), failed); })
         ->show();
 }
 
-void PaymentOutcome::openFailedOrder(const std::shared_ptr<RPBaseViewController> &current)
+void PaymentOutcome::openFailedOrder(const std::shared_ptr<RPBaseViewController> &current, FailedOrder failed)
 {
     if (!current || !current->isBuyShop) return;
     const auto *checkout = dynamic_cast<const PaymentReturnSource *>(current.get());
@@ -35,7 +37,7 @@ void PaymentOutcome::openFailedOrder(const std::shared_ptr<RPBaseViewController>
         qWarning() << "Payment: the current screen does not tell which order was being paid";
         return;
     }
-    if (checkout->orderId().contains(QLatin1Char(':'))) {
+    if (failed == FailedOrder::ByCount && checkout->orderId().contains(QLatin1Char(':'))) {
         SceneOpener::push(*current, MyIndentTableScene{});
     } else {
         SceneOpener::push(*current, MyIndentDetailsScene{checkout->addressId(), checkout->orderId(),

@@ -33,7 +33,7 @@ ProductPager::Outcome ProductPager::pageArrived(const Request &request, qint64 i
     }
     m_loading = false;
     if (itemCount <= 0) {
-        m_finished = true;
+        m_finished = request.page > 1 || m_emptyFirstPageEnds;
         return Outcome::End;
     }
     m_index = request.page + 1;

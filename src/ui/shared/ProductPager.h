@@ -32,6 +32,10 @@ public:
         End,      // an empty page: the list stays as it is and has no more pages
     };
 
+    // Whether an empty first page ends the list (the default). A list that shows a prompt while nothing
+    // is found ends only with an empty page after pages with items.
+    void setEmptyFirstPageEnds(bool ends) { m_emptyFirstPageEnds = ends; }
+
     // Starts the list again: page 1 is asked for now, an earlier request still under way is forgotten
     // (its answer will be dropped), and an ended list may page again.
     Request reload();
@@ -64,5 +68,6 @@ private:
     qint64 m_index = 1;
     bool m_finished = false;
     bool m_loading = false;
+    bool m_emptyFirstPageEnds = true;
     quint64 m_generation = 0;
 };

@@ -1,0 +1,49 @@
+#include "server/SlowWork.h"
+
+#include <gtest/gtest.h>
+
+#include "server/FairMutex.h"
+#include "state/StateDatabase.h"
+
+namespace {
+
+TEST(SlowWorkTest, ACallStopsForSlowWorkDoneWithoutTheStateAndRunsAgainWithTheResult)
+{
+    QString error;
+    const auto database = StateDatabase::open(QString(), false, &error);
+    ASSERT_TRUE(database) << error.toStdString();
+    ASSERT_TRUE(database->execute(QStringLiteral("CREATE TABLE t (v TEXT)")));
+    FairMutex state;
+    int runs = 0;
+    int computed = 0;
+    bool stateFree = false;
+    const auto slow = [&] {
+        ++computed;
+        stateFree = state.try_lock();
+        if (stateFree) state.unlock();
+        return QVariant(QStringLiteral("hashed"));
+    };
+
+    const QString result = SlowWork::perform<QString>(state, [&] {
+        ++runs;
+        bool rolledBack = false;
+        return database->inTransaction<QString>(
+            [&] {
+                database->execute(QStringLiteral("INSERT INTO t (v) VALUES ('before the slow work')"));
+                return SlowWork::result(QStringLiteral("key"), slow).toString();
+            },
+            &rolledBack);
+    });
+    EXPECT_EQ(result, "hashed");
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(computed, 1);
+    EXPECT_TRUE(stateFree) << "the work must not hold the state";
+    EXPECT_EQ(database->value(QStringLiteral("SELECT COUNT(*) FROM t")).toLongLong(), 1)
+        << "the first run was rolled back";
+
+    EXPECT_EQ(SlowWork::result(QStringLiteral("key"), slow).toString(), "hashed")
+        << "outside a call: at once";
+    EXPECT_EQ(computed, 2);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "accounts/AccountRoutes.h"
+
+#include "accounts/Accounts.h"
+#include "accounts/OutsideLoginProvider.h"
+#include "accounts/Sessions.h"
+#include "accounts/SmsCodes.h"
+#include "carts/Carts.h"
+#include "daily-reports/ReportRoutes.h"
+#include "server/RouteTable.h"
+
+namespace {
+
+// Why the typed code does not finish the flow, or nothing when it does (and is used up).
+std::optional<StoreReply> codeRefusal(SmsCodes &codes, const StoreRequest &request, SmsCodes::Purpose purpose)
+{
+    switch (codes.redeem(request.text(QStringLiteral("token")), request.text(QStringLiteral("mobilephone")),
+                         request.text(QStringLiteral("code")), purpose, request.caller)) {
+        case SmsCodes::Check::Accepted:
+            return std::nullopt;
+        case SmsCodes::Check::Wrong:
+            return StoreReply::refusal(AccountRoutes::kWrongCode, QStringLiteral("验证码输入错误"));
+        case SmsCodes::Check::TooManyChecks:
+            break;
+    }
+    return StoreReply::refusal(AccountRoutes::kWrongCode,
+                               QStringLiteral("验证码尝试次数过多，请一小时后再试"));
+}
+
+StoreReply badDevice() { return StoreReply::refusal(1, QStringLiteral("设备标识无效")); }
+
+// What the three SMS flows have in common: a valid number, an acceptable password where one is set.
+std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPassword)
+{
+    if (!Accounts::isMobileNumber(request.text(QStringLiteral("mobilephone"))))
+        return StoreReply::refusal(AccountRoutes::kBadNumber, QStringLiteral("号码错误"));
+    const QString problem =
+        setsPassword ? Accounts::passwordProblem(request.text(QStringLiteral("passwd"))) : QString();
+    if (!problem.isEmpty()) return StoreReply::refusal(1, problem);
+    if (!request.deviceId(QStringLiteral("deviceId"))) return badDevice();
+    return std::nullopt;
+}
+
+}  // namespace
+
+AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes,
+                             OutsideLoginProvider &provider, Carts &carts, RateLimits &limits,
+                             ReportRoutes &reports)
+    : m_accounts(accounts),
+      m_sessions(sessions),
+      m_codes(codes),
+      m_provider(provider),
+      m_carts(carts),
+      m_limits(limits),
+      m_reports(reports)
+{
+}
+
+void AccountRoutes::addTo(RouteTable &routes)
+{
+    const auto post = [&](const char *path, StoreReply (AccountRoutes::*handler)(const StoreRequest &)) {
+        routes.add(QStringLiteral("POST"), QString::fromLatin1(path),
+                   [this, handler](const StoreRequest &request) { return (this->*handler)(request); });
+    };
+    post("/login", &AccountRoutes::login);
+    post("/login4platform", &AccountRoutes::outsideLogin);
+    post("/logout", &AccountRoutes::logout);
+    post("/setPsword", &AccountRoutes::signUp);
+    post("/resetPsword", &AccountRoutes::resetPassword);
+    post("/bangdingPhone", &AccountRoutes::bindPhone);
+}
+
+QString AccountRoutes::adoptDeviceHoldings(const StoreRequest &request, qint64 userId)
+{
+    const Carts::Owner cart = Carts::userOwner(userId);
+    const QString device = request.text(QStringLiteral("tokenContent"));
+    if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
+    m_reports.adoptDevicePraises(device, userId);
+    return cart;
+}
+
+StoreReply AccountRoutes::login(const StoreRequest &request)
+{
+    const QString phone = request.text(QStringLiteral("mobilephone"));
+    if (!m_limits.allows(kWrongPasswords, phone))
+        return StoreReply::refusal(
+            kWrongLogin,
+            QStringLiteral("密码错误次数太多，请%1分钟后再试").arg(kWrongPasswords.windowSeconds / 60));
+    const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
+    if (!account) {
+        m_limits.note(kWrongPasswords, phone);
+        return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
+    }
+    const Carts::Owner cart = adoptDeviceHoldings(request, account->id);
+    const QJsonValue goods = m_carts.wholeCart(cart, request.origin).value(QLatin1String("productCounts"));
+    return StoreReply::success({{QStringLiteral("result"), m_sessions.open(account->id)},
+                                {QStringLiteral("userId"), account->id},
+                                {QStringLiteral("mobilephone"), account->mobilephone},
+                                {QStringLiteral("productCounts"), QString::number(goods.toInteger())},
+                                {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});
+}
+
+StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
+{
+    const QString platformId = request.text(QStringLiteral("platformId"));
+    const QString uid = request.text(QStringLiteral("openId"));
+    const auto outside = m_provider.redeem(platformId, uid, request.text(QStringLiteral("accessToken")));
+    if (!outside)
+        return StoreReply::refusal(kOutsideLoginRefused, QStringLiteral("第三方账号验证失败，请重新授权"));
+    const QString screenName = request.text(QStringLiteral("screenName"));
+    const std::optional<QString> device = request.deviceId(QStringLiteral("deviceId"));
+    if (!device) return badDevice();
+    const auto account = m_accounts.outsideAccount(
+        platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
+    if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    adoptDeviceHoldings(request, account->id);
+    return StoreReply::success({{QStringLiteral("token"), m_sessions.open(account->id)},
+                                {QStringLiteral("userId"), account->id},
+                                {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});
+}
+
+StoreReply AccountRoutes::logout(const StoreRequest &request)
+{
+    m_sessions.close(request.text(QStringLiteral("token")));
+    return StoreReply::success();
+}
+
+StoreReply AccountRoutes::signUp(const StoreRequest &request)
+{
+    if (auto refusal = badInput(request, true)) return *refusal;
+    const QString phone = request.text(QStringLiteral("mobilephone"));
+    if (m_accounts.byPhone(phone))
+        return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过"));
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
+    const auto id = m_accounts.create(phone, request.text(QStringLiteral("passwd")),
+                                      request.text(QStringLiteral("deviceId")));
+    if (!id) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    return StoreReply::success({{QStringLiteral("userId"), *id}});
+}
+
+StoreReply AccountRoutes::resetPassword(const StoreRequest &request)
+{
+    if (auto refusal = badInput(request, true)) return *refusal;
+    const QString phone = request.text(QStringLiteral("mobilephone"));
+    const auto account = m_accounts.byPhone(phone);
+    if (!account) return StoreReply::refusal(kNotRegistered, QStringLiteral("您还未注册"));
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::Password)) return *refusal;
+    if (!m_accounts.setPassword(account->id, request.text(QStringLiteral("passwd"))))
+        return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    m_sessions.closeAll(account->id);
+    // Whoever proved the number by SMS may log in at once, whatever others tried before.
+    m_limits.forget(kWrongPasswords, phone);
+    return StoreReply::success();
+}
+
+StoreReply AccountRoutes::bindPhone(const StoreRequest &request)
+{
+    // `token` carries the SMS token here, so the session comes under its own key.
+    const Sessions::User user = m_sessions.resolve(request, QStringLiteral("sessionToken"));
+    if (!user) return user.refusal;
+    if (auto refusal = badInput(request, false)) return *refusal;
+    const QString phone = request.text(QStringLiteral("mobilephone"));
+    const auto holder = m_accounts.byPhone(phone);
+    if (holder && holder->id != *user.id)
+        return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过,无法绑定"));
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
+    const std::optional<Accounts::Account> before = m_accounts.byId(*user.id);
+    if (!m_accounts.bindPhone(*user.id, phone)) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
+    // Another number now logs in to the account: the sessions opened under the old one end.
+    if (before && !before->mobilephone.isEmpty() && before->mobilephone != phone)
+        m_sessions.closeAll(*user.id);
+    return StoreReply::success();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "server/StoreReply.h"
+#include "server/StoreRequest.h"
+#include "state/RateLimits.h"
+
+class Accounts;
+class Carts;
+class OutsideLoginProvider;
+class ReportRoutes;
+class RouteTable;
+class Sessions;
+class SmsCodes;
+
+// The account's calls: login by number and password (/login), outside login (/login4platform),
+// logout, and the three calls that finish an SMS flow: sign-up (/setPsword), password reset
+// (/resetPsword) and binding a number to the logged-in account (/bangdingPhone). Each of the last
+// three takes the SMS token, the number and the typed `code`, and goes through only when the code is
+// the live one the store sent to that number for that flow. Both logins take the lines the shopper put
+// into the device's cart while logged out into the account's cart, and make the reports praised from
+// the device the account's praises; the login by number and password also tells the cart's count.
+class AccountRoutes {
+public:
+    // Refusals the client reads by status.
+    static constexpr int kWrongLogin = -10;
+    static constexpr int kWrongCode = -11;
+    static constexpr int kNumberTaken = -12;
+    static constexpr int kOutsideLoginRefused = -13;
+    static constexpr int kBadNumber = -40;
+    static constexpr int kNotRegistered = -122;
+    static constexpr RateLimits::Rule kWrongPasswords{"login-wrong-password", 5, 15 * 60};
+
+    AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes, OutsideLoginProvider &provider,
+                  Carts &carts, RateLimits &limits, ReportRoutes &reports);
+
+    void addTo(RouteTable &routes);
+
+private:
+    StoreReply login(const StoreRequest &request);
+    StoreReply outsideLogin(const StoreRequest &request);
+    StoreReply logout(const StoreRequest &request);
+    StoreReply signUp(const StoreRequest &request);
+    StoreReply resetPassword(const StoreRequest &request);
+    StoreReply bindPhone(const StoreRequest &request);
+    // Moves the cart and the praises of the request's device (`tokenContent`) to the user; the user's
+    // cart.
+    QString adoptDeviceHoldings(const StoreRequest &request, qint64 userId);
+
+    Accounts &m_accounts;
+    Sessions &m_sessions;
+    SmsCodes &m_codes;
+    OutsideLoginProvider &m_provider;
+    Carts &m_carts;
+    RateLimits &m_limits;
+    ReportRoutes &m_reports;
+};

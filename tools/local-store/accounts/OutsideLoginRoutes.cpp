@@ -1,0 +1,32 @@
+#include "accounts/OutsideLoginRoutes.h"
+
+#include <QJsonObject>
+
+#include <optional>
+
+#include "accounts/OutsideLoginProvider.h"
+#include "media/MediaRoutes.h"
+#include "server/RouteTable.h"
+
+OutsideLoginRoutes::OutsideLoginRoutes(OutsideLoginProvider &provider) : m_provider(provider) {}
+
+void OutsideLoginRoutes::addTo(RouteTable &routes)
+{
+    routes.add(QStringLiteral("POST"), QStringLiteral("/outside-login/authorize"),
+               [this](const StoreRequest &request) { return authorize(request); });
+}
+
+StoreReply OutsideLoginRoutes::authorize(const StoreRequest &request)
+{
+    const std::optional<OutsideLoginProvider::Authorization> given = m_provider.authorize(
+        request.text(QStringLiteral("platform")), request.text(QStringLiteral("account")));
+    if (!given) return StoreReply::refusal(1, QStringLiteral("未知的平台或账号"));
+    QJsonObject reply{
+        {QStringLiteral("uid"), given->account.uid},
+        {QStringLiteral("userName"), given->account.userName},
+        {QStringLiteral("iconUrl"), MediaRoutes::pictureAddress(request.origin, given->account.picture)},
+        {QStringLiteral("accessToken"), given->accessToken},
+        {QStringLiteral("expiresIn"), OutsideLoginProvider::kTokenLifetimeSeconds}};
+    if (!given->openId.isEmpty()) reply.insert(QStringLiteral("openId"), given->openId);
+    return StoreReply::success(reply);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "server/StoreReply.h"
+#include "server/StoreRequest.h"
+
+class StateDatabase;
+class StoreClock;
+
+// The sessions of logged-in users. A login opens one and hands its token to the client, which sends
+// it back as `token` with `userId` on every call made for the user. Every area of the store resolves
+// a request to its user here, so they all refuse a missing, unknown or closed session, or a `userId`
+// that is not the session's, the same way: status -6, which makes the client log out.
+// A session ends after kIdleLifetimeSeconds without use (by the store's clock), and every session of
+// an account ends when its password is reset or its number changes (closeAll). Only a digest of each
+// token is kept.
+class Sessions {
+public:
+    static constexpr int kExpiredStatus = -6;
+    static constexpr qint64 kIdleLifetimeSeconds = 30LL * 24 * 3600;
+
+    // The user of a request, or the refusal to answer with.
+    struct User {
+        std::optional<qint64> id;
+        StoreReply refusal;
+        explicit operator bool() const { return id.has_value(); }
+    };
+
+    Sessions(StateDatabase &database, const StoreClock &clock);
+
+    void createTables();
+    // A new session of `userId`; returns its token.
+    QString open(qint64 userId);
+    // Ends the session of `token`, if there is one.
+    void close(const QString &token);
+    // Ends every session of the user.
+    void closeAll(qint64 userId);
+    // The user whose session the request names by `tokenKey` (`token` unless a call carries another
+    // token under that key) and `userId`. Where a client sends only the token (`UserId::MayBeLeftOut`), the
+    // token alone names the user; a `userId` that is sent must still be the session's. A session that
+    // answers is used, which keeps it alive.
+    enum class UserId { Required, MayBeLeftOut };
+    User resolve(const StoreRequest &request, const QString &tokenKey = QStringLiteral("token"),
+                 UserId userIdSent = UserId::Required) const;
+
+private:
+    StateDatabase &m_database;
+    const StoreClock &m_clock;
+};

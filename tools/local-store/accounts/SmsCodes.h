@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include "accounts/SmsGateway.h"
+#include "state/RateLimits.h"
+
+class StateDatabase;
+class StoreClock;
+
+// SMS codes, sent and checked by the store alone: the client never sees a code. A send binds a fresh
+// SMS token (from /sms/generateSMSToken) to a number, a purpose and a new four-digit code, which the
+// SMS stand-in (SmsGateway) "sends"; tests read it through lastSentTo() (GET /_store/sms?phone=N). The call
+// that finishes a flow (sign-up, password reset, binding) hands back the token, the number and the typed
+// code, and redeem() accepts them once, within the code's lifetime, for the newest code of that number.
+//
+// Four digits fall to guessing unless tries are few: a code is void after kTriesPerCode wrong tries,
+// and each number and each caller's address has a bounded number of checks an hour. The state keeps
+// digests of tokens and codes only, and forgets a token once it is used, replaced or out of date.
+class SmsCodes {
+public:
+    enum class Purpose { NewNumber, Password };
+    enum class SendResult { Sent, BadToken, TooOften, TooManyToday };
+    enum class Check { Accepted, Wrong, TooManyChecks };
+
+    static constexpr qint64 kTokenLifetimeSeconds = 10 * 60;
+    static constexpr qint64 kCodeLifetimeSeconds = 5 * 60;
+    static constexpr int kCodeDigits = 4;
+    static constexpr int kTriesPerCode = 5;
+    static constexpr RateLimits::Rule kResendPause{"sms-send-pause", 1, 30};
+    static constexpr RateLimits::Rule kSendsPerDay{"sms-send-day", 10, 24 * 3600};
+    static constexpr RateLimits::Rule kChecksPerNumber{"sms-check-number", 10, 3600};
+    static constexpr RateLimits::Rule kChecksPerCaller{"sms-check-caller", 30, 3600};
+
+    SmsCodes(StateDatabase &database, const StoreClock &clock, RateLimits &limits);
+
+    void createTables();
+    // A new SMS token, good for one send within kTokenLifetimeSeconds.
+    QString issueToken();
+    // Whether `token` is an SMS token issued for a send and not yet used.
+    bool tokenLive(const QString &token);
+    // Ends `token` unused: it served a send that was refused.
+    void spend(const QString &token);
+    // Sends a code for `purpose` to the number under `token`; earlier codes of the number stop counting.
+    SendResult send(const QString &token, const QString &mobilephone, Purpose purpose);
+    // Accepted, once, when `code` is the live code sent to `mobilephone` for `purpose` under `token`;
+    // a check from `caller` beyond the hourly limits is not made at all.
+    Check redeem(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose,
+                 const QString &caller);
+
+    // The newest message the gateway sent to `mobilephone`.
+    std::optional<SmsGateway::Message> lastSentTo(const QString &mobilephone) const;
+
+private:
+    // Drops the tokens nobody can use any more.
+    void forgetStale();
+
+    StateDatabase &m_database;
+    const StoreClock &m_clock;
+    RateLimits &m_limits;
+    SmsGateway m_gateway;
+};

@@ -1,0 +1,71 @@
+#include "accounts/SmsRoutes.h"
+
+#include "accounts/AccountRoutes.h"
+#include "accounts/Accounts.h"
+#include "server/RouteTable.h"
+
+namespace {
+
+StoreReply badToken()
+{
+    return StoreReply::refusal(SmsRoutes::kBadToken, QStringLiteral("验证码已失效，请重新获取"));
+}
+
+}  // namespace
+
+SmsRoutes::SmsRoutes(const Accounts &accounts, SmsCodes &codes) : m_accounts(accounts), m_codes(codes) {}
+
+void SmsRoutes::addTo(RouteTable &routes)
+{
+    routes.add(QStringLiteral("GET"), QStringLiteral("/sms/generateSMSToken"), [this](const StoreRequest &) {
+        return StoreReply::success({{QStringLiteral("token"), m_codes.issueToken()}});
+    });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/sendToPhoneWithToken"),
+               [this](const StoreRequest &request) { return send(request, SmsCodes::Purpose::NewNumber); });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/sendToPhone4Psword"),
+               [this](const StoreRequest &request) { return send(request, SmsCodes::Purpose::Password); });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/_store/sms"),
+               [this](const StoreRequest &request) { return lastSent(request); });
+}
+
+StoreReply SmsRoutes::send(const StoreRequest &request, SmsCodes::Purpose purpose)
+{
+    const QString token = request.text(QStringLiteral("token"));
+    const QString phone = request.text(QStringLiteral("phone"));
+    if (!Accounts::isMobileNumber(phone))
+        return StoreReply::refusal(AccountRoutes::kBadNumber, QStringLiteral("号码错误"));
+    // Whether a number is registered is told only to a caller who holds a live token, and costs it the
+    // token, so numbers cannot be probed by the thousand.
+    if (!m_codes.tokenLive(token)) return badToken();
+    const bool registered = m_accounts.byPhone(phone).has_value();
+    if (purpose == SmsCodes::Purpose::NewNumber && registered) {
+        m_codes.spend(token);
+        return StoreReply::refusal(AccountRoutes::kNumberTaken, QStringLiteral("该号码已经注册过"));
+    }
+    if (purpose == SmsCodes::Purpose::Password && !registered) {
+        m_codes.spend(token);
+        return StoreReply::refusal(AccountRoutes::kNotRegistered, QStringLiteral("您还未注册"));
+    }
+    switch (m_codes.send(token, phone, purpose)) {
+        case SmsCodes::SendResult::Sent:
+            return StoreReply::success({{QStringLiteral("token"), token}});
+        case SmsCodes::SendResult::BadToken:
+            return badToken();
+        case SmsCodes::SendResult::TooOften:
+            return StoreReply::refusal(kTooOften, QStringLiteral("号码频繁发送,30秒后再试"));
+        case SmsCodes::SendResult::TooManyToday:
+            return StoreReply::refusal(kTooManyToday, QStringLiteral("今天发送的验证码太多了，明天再试"));
+    }
+    return StoreReply::refusal(-999, QStringLiteral("未知错误"));
+}
+
+StoreReply SmsRoutes::lastSent(const StoreRequest &request) const
+{
+    const std::optional<SmsGateway::Message> sent = m_codes.lastSentTo(request.text(QStringLiteral("phone")));
+    if (!sent) return StoreReply::refusal(1, QStringLiteral("没有发往这个号码的短信"));
+    return StoreReply::success(
+        {{QStringLiteral("code"), sent->code},
+         {QStringLiteral("sentAt"), sent->sentAt},
+         {QStringLiteral("expiresAt"), sent->sentAt + SmsCodes::kCodeLifetimeSeconds * 1000},
+         {QStringLiteral("purpose"), sent->purpose}});
+}

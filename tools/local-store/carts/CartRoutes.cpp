@@ -1,0 +1,208 @@
+#include "carts/CartRoutes.h"
+
+#include <QJsonArray>
+
+#include "accounts/Sessions.h"
+#include "server/RouteTable.h"
+
+namespace {
+
+constexpr qsizetype kMaxDeviceIdLength = 200;
+
+StoreReply badRequest(const QString &why) { return StoreReply::refusal(CartRoutes::kBadRequest, why); }
+
+// The identity of a cart line within its cart.
+struct LineKey {
+    qint64 productId = 0;
+    QString skuProps;
+};
+
+std::optional<LineKey> keyOf(const StoreRequest &line)
+{
+    const std::optional<qint64> productId = line.integerParameter(QStringLiteral("productId"));
+    if (!productId) return std::nullopt;
+    return LineKey{*productId, line.text(QStringLiteral("skuProps"))};
+}
+
+// The line as the call's earlier lines left it, else as the cart holds it.
+std::optional<Carts::Line> heldLine(const Carts &carts, const Carts::Owner &owner,
+                                    const std::vector<Carts::Line> &changes, const LineKey &key)
+{
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
+        if (it->productId == key.productId && it->skuProps == key.skuProps) return *it;
+    }
+    return carts.line(owner, key.productId, key.skuProps);
+}
+
+QString limitText(const Carts::Goods &goods, bool flash)
+{
+    const int limit = goods.limit(flash);
+    if (limit <= 0) return QStringLiteral("商品已售罄");
+    return flash ? QStringLiteral("闪购商品每人限购%1件").arg(limit)
+                 : QStringLiteral("库存不足，最多可购买%1件").arg(limit);
+}
+
+}  // namespace
+
+CartRoutes::CartRoutes(Carts &carts, const Sessions &sessions) : m_carts(carts), m_sessions(sessions) {}
+
+void CartRoutes::addTo(RouteTable &routes)
+{
+    const auto post = [&](const char *path, StoreReply (CartRoutes::*handler)(const StoreRequest &)) {
+        routes.add(QStringLiteral("POST"), QString::fromLatin1(path),
+                   [this, handler](const StoreRequest &request) { return (this->*handler)(request); });
+    };
+    post("/cart/order/list", &CartRoutes::list);
+    post("/cart/order/add", &CartRoutes::add);
+    post("/cart/order/update", &CartRoutes::update);
+    post("/cart/order/enable", &CartRoutes::enable);
+    post("/cart/order/delete", &CartRoutes::remove);
+}
+
+std::optional<Carts::Owner> CartRoutes::ownerOf(const StoreRequest &keys, StoreReply *refusal) const
+{
+    if (!keys.text(QStringLiteral("token")).isEmpty()) {
+        const Sessions::User user = m_sessions.resolve(keys);
+        if (!user) {
+            *refusal = user.refusal;
+            return std::nullopt;
+        }
+        return Carts::userOwner(*user.id);
+    }
+    const QString device = keys.text(QStringLiteral("tokenContent"));
+    if (device.isEmpty() || device.size() > kMaxDeviceIdLength) {
+        *refusal = badRequest(QStringLiteral("缺少设备标识"));
+        return std::nullopt;
+    }
+    return Carts::deviceOwner(device);
+}
+
+CartRoutes::Call CartRoutes::callOf(const StoreRequest &request) const
+{
+    Call call;
+    const QJsonArray lines = request.body.toArray();
+    if (!request.body.isArray() || lines.isEmpty() || lines.size() > kMaxLinesPerCall) {
+        call.refusal = badRequest(QStringLiteral("请求内容应为 1 到 %1 个商品的列表").arg(kMaxLinesPerCall));
+        return call;
+    }
+    for (const QJsonValue &line : lines) {
+        if (!line.isObject()) {
+            call.refusal = badRequest(QStringLiteral("商品应为对象"));
+            return call;
+        }
+        StoreRequest lineRequest = request;
+        lineRequest.body = line;
+        call.lines.push_back(std::move(lineRequest));
+    }
+    StoreReply refusal;
+    const std::optional<Carts::Owner> owner = ownerOf(call.lines.front(), &refusal);
+    if (!owner) {
+        call.refusal = refusal;
+        return call;
+    }
+    call.owner = *owner;
+    return call;
+}
+
+StoreReply CartRoutes::wholeCart(const Carts::Owner &owner, const StoreRequest &request,
+                                 const QJsonObject &extra) const
+{
+    QJsonObject cart = m_carts.wholeCart(owner, request.origin);
+    for (auto it = extra.begin(); it != extra.end(); ++it) cart.insert(it.key(), it.value());
+    return StoreReply::success(cart);
+}
+
+StoreReply CartRoutes::list(const StoreRequest &request)
+{
+    if (!request.body.isObject()) return badRequest(QStringLiteral("请求内容应为对象"));
+    StoreReply refusal;
+    const std::optional<Carts::Owner> owner = ownerOf(request, &refusal);
+    return owner ? wholeCart(*owner, request) : refusal;
+}
+
+StoreReply CartRoutes::add(const StoreRequest &request)
+{
+    const Call call = callOf(request);
+    if (call.refusal) return *call.refusal;
+    // Every line is checked before any is written, so a refused call changes nothing.
+    std::vector<Carts::Line> changes;
+    int cartStatus = 0;
+    for (const StoreRequest &line : call.lines) {
+        const std::optional<LineKey> key = keyOf(line);
+        const std::optional<qint64> count = line.integerParameter(QStringLiteral("count"));
+        if (!key) return badRequest(QStringLiteral("商品编号无效"));
+        if (!count || *count < 1 || *count > Carts::kLineLimit) return badRequest(QStringLiteral("数量无效"));
+        const Carts::Goods goods = m_carts.goods(key->productId, key->skuProps);
+        if (!goods.onShelf())
+            return StoreReply::refusal(kLineRefused, QStringLiteral("该商品已下架或规格已变更"));
+        const bool askedFlash = line.integerParameter(QStringLiteral("isFlash"), 0).value_or(0) != 0;
+        // The sale decides the price, whatever the client believed.
+        const bool flash = goods.inFlashSale();
+        if (flash != askedFlash) cartStatus = flash ? kNowFlash : kNoLongerFlash;
+        std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
+        const qint64 total = *count + (held ? held->count : 0);
+        if (total > goods.limit(flash)) return badRequest(limitText(goods, flash));
+        changes.push_back({key->productId, key->skuProps, total, true, flash});
+    }
+    for (const Carts::Line &line : changes) m_carts.put(call.owner, line);
+    return wholeCart(call.owner, request, {{QStringLiteral("cartStatus"), cartStatus}});
+}
+
+StoreReply CartRoutes::update(const StoreRequest &request)
+{
+    const Call call = callOf(request);
+    if (call.refusal) return *call.refusal;
+    std::vector<Carts::Line> changes;
+    for (const StoreRequest &line : call.lines) {
+        const std::optional<LineKey> key = keyOf(line);
+        const std::optional<qint64> change = line.integerParameter(QStringLiteral("count"));
+        if (!key) return badRequest(QStringLiteral("商品编号无效"));
+        if (!change || *change == 0 || qAbs(*change) > Carts::kLineLimit)
+            return badRequest(QStringLiteral("数量无效"));
+        std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
+        // A line deleted meanwhile (on another device) is not there to change.
+        if (!held) continue;
+        const Carts::Goods goods = m_carts.goods(key->productId, key->skuProps);
+        const bool flash = held->flash && goods.inFlashSale();
+        const qint64 total = held->count + *change;
+        // One piece stays: taking a line out is the delete's work.
+        if (total < 1) continue;
+        if (*change > 0 && total > goods.limit(flash)) return badRequest(limitText(goods, flash));
+        held->count = total;
+        changes.push_back(*held);
+    }
+    for (const Carts::Line &line : changes) m_carts.put(call.owner, line);
+    return wholeCart(call.owner, request);
+}
+
+StoreReply CartRoutes::enable(const StoreRequest &request)
+{
+    const Call call = callOf(request);
+    if (call.refusal) return *call.refusal;
+    std::vector<Carts::Line> changes;
+    for (const StoreRequest &line : call.lines) {
+        const std::optional<LineKey> key = keyOf(line);
+        const std::optional<qint64> enabled = line.integerParameter(QStringLiteral("isEnabled"));
+        if (!key || !enabled) return badRequest(QStringLiteral("商品编号或选中状态无效"));
+        std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
+        if (!held) continue;
+        held->enabled = *enabled != 0;
+        changes.push_back(*held);
+    }
+    for (const Carts::Line &line : changes) m_carts.put(call.owner, line);
+    return wholeCart(call.owner, request);
+}
+
+StoreReply CartRoutes::remove(const StoreRequest &request)
+{
+    const Call call = callOf(request);
+    if (call.refusal) return *call.refusal;
+    std::vector<LineKey> keys;
+    for (const StoreRequest &line : call.lines) {
+        const std::optional<LineKey> key = keyOf(line);
+        if (!key) return badRequest(QStringLiteral("商品编号无效"));
+        keys.push_back(*key);
+    }
+    for (const LineKey &key : keys) m_carts.remove(call.owner, key.productId, key.skuProps);
+    return wholeCart(call.owner, request);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include <optional>
+#include <vector>
+
+#include "carts/Carts.h"
+#include "server/StoreReply.h"
+#include "server/StoreRequest.h"
+
+class RouteTable;
+class Sessions;
+
+// The cart host's calls. The list (/cart/order/list) sends an object with the shopper's keys; every
+// other call a list of cart lines, each with those keys and its `productId` and `skuProps`:
+// /cart/order/add (`count` more of each line, put in selected), /cart/order/update (the line's count
+// changed by `count`, +1 or -1 from the cart), /cart/order/enable (`isEnabled` "1" or "0") and
+// /cart/order/delete. Each answers with the whole cart (Carts::wholeCart).
+//
+// A shopper with a `token` is the session's user (a bad session is refused with status -6); one
+// without is known by the device identifier `tokenContent`.
+class CartRoutes {
+public:
+    // Refusals the client reads by status.
+    static constexpr int kBadRequest = 1;
+    // The product or the SKU put into the cart is not sold any more: the product page reloads.
+    static constexpr int kLineRefused = 3;
+    // Add's `cartStatus`: the product is in the running flash sale although the client did not know,
+    // or no longer is although it thought so.
+    static constexpr int kNowFlash = 3;
+    static constexpr int kNoLongerFlash = 4;
+    static constexpr int kMaxLinesPerCall = 500;
+
+    CartRoutes(Carts &carts, const Sessions &sessions);
+
+    void addTo(RouteTable &routes);
+
+private:
+    // A call that changes a cart: whose cart, and its lines as requests of their own, so that each
+    // line's keys read like parameters; or the refusal to answer with.
+    struct Call {
+        Carts::Owner owner;
+        std::vector<StoreRequest> lines;
+        std::optional<StoreReply> refusal;
+    };
+
+    StoreReply list(const StoreRequest &request);
+    StoreReply add(const StoreRequest &request);
+    StoreReply update(const StoreRequest &request);
+    StoreReply enable(const StoreRequest &request);
+    StoreReply remove(const StoreRequest &request);
+
+    // The cart named by the shopper's keys of `keys`, or the refusal (in `refusal`).
+    std::optional<Carts::Owner> ownerOf(const StoreRequest &keys, StoreReply *refusal) const;
+    Call callOf(const StoreRequest &request) const;
+    StoreReply wholeCart(const Carts::Owner &owner, const StoreRequest &request,
+                         const QJsonObject &extra = {}) const;
+
+    Carts &m_carts;
+    const Sessions &m_sessions;
+};

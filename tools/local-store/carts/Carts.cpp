@@ -1,0 +1,187 @@
+#include "carts/Carts.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+#include "catalog/ProductFacts.h"
+#include "catalog/Stock.h"
+#include "home-feed/HomeFeed.h"
+#include "media/MediaRoutes.h"
+#include "state/Money.h"
+#include "state/StateDatabase.h"
+
+namespace {
+
+double yuan(qint64 fen) { return double(fen) / 100; }
+
+}  // namespace
+
+Carts::Owner Carts::userOwner(qint64 userId) { return QStringLiteral("user:%1").arg(userId); }
+
+Carts::Owner Carts::deviceOwner(const QString &deviceId) { return QStringLiteral("device:") + deviceId; }
+
+Carts::LineStatus Carts::Goods::status(bool flash) const
+{
+    if (!onShelf()) return OffShelf;
+    return limit(flash) > 0 ? Valid : SoldOut;
+}
+
+int Carts::Goods::limit(bool flash) const { return flash ? flashLimit : std::min(stock, kLineLimit); }
+
+Carts::Carts(StateDatabase &database, const Shelf &shelf, const Stock &stock, const HomeFeed &feed)
+    : m_database(database), m_shelf(shelf), m_stock(stock), m_feed(feed)
+{
+}
+
+void Carts::createTables()
+{
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS cart_lines ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " owner TEXT NOT NULL,"
+                       " product_id INTEGER NOT NULL,"
+                       " sku_props TEXT NOT NULL,"
+                       " count INTEGER NOT NULL CHECK (count > 0),"
+                       " is_enabled INTEGER NOT NULL,"
+                       " is_flash INTEGER NOT NULL,"
+                       " UNIQUE (owner, product_id, sku_props))"));
+}
+
+Carts::Goods Carts::goods(qint64 productId, const QString &skuProps) const
+{
+    Goods goods;
+    goods.product = m_shelf.catalogProduct(productId);
+    Shelf::Problem problem = Shelf::Problem::None;
+    goods.item = m_shelf.item(productId, skuProps, false, &problem);
+    if (!goods.item) return goods;
+    goods.stock = m_stock.left(productId, skuProps, false, goods.item->initialStock);
+    goods.flashItem = m_shelf.item(productId, skuProps, true, &problem);
+    if (goods.flashItem) {
+        const HomeFeed::FlashProduct *sale = m_feed.flashProduct(productId);
+        const int perShopper = sale ? int(QStringView(sale->buyMax).toInt()) : 0;
+        goods.flashLimit =
+            std::min(m_stock.left(productId, skuProps, true, goods.flashItem->initialStock), perShopper);
+    }
+    return goods;
+}
+
+std::vector<Carts::Line> Carts::lines(const Owner &owner) const
+{
+    std::vector<Line> lines;
+    for (const StateDatabase::Row &row : m_database.query(
+             QStringLiteral("SELECT product_id, sku_props, count, is_enabled, is_flash FROM cart_lines "
+                            "WHERE owner = ? ORDER BY id DESC"),
+             {owner})) {
+        lines.push_back(
+            {row[0].toLongLong(), row[1].toString(), row[2].toLongLong(), row[3].toBool(), row[4].toBool()});
+    }
+    return lines;
+}
+
+std::optional<Carts::Line> Carts::line(const Owner &owner, qint64 productId, const QString &skuProps) const
+{
+    const std::vector<StateDatabase::Row> rows =
+        m_database.query(QStringLiteral("SELECT count, is_enabled, is_flash FROM cart_lines "
+                                        "WHERE owner = ? AND product_id = ? AND sku_props = ?"),
+                         {owner, productId, skuProps});
+    if (rows.empty()) return std::nullopt;
+    const StateDatabase::Row &row = rows.front();
+    return Line{productId, skuProps, row[0].toLongLong(), row[1].toBool(), row[2].toBool()};
+}
+
+void Carts::put(const Owner &owner, const Line &line)
+{
+    m_database.execute(
+        QStringLiteral("INSERT INTO cart_lines (owner, product_id, sku_props, count, is_enabled, is_flash) "
+                       "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (owner, product_id, sku_props) DO UPDATE SET "
+                       "count = excluded.count, is_enabled = excluded.is_enabled, "
+                       "is_flash = excluded.is_flash"),
+        {owner, line.productId, line.skuProps, line.count, line.enabled ? 1 : 0, line.flash ? 1 : 0});
+}
+
+void Carts::remove(const Owner &owner, qint64 productId, const QString &skuProps)
+{
+    m_database.execute(
+        QStringLiteral("DELETE FROM cart_lines WHERE owner = ? AND product_id = ? AND sku_props = ?"),
+        {owner, productId, skuProps});
+}
+
+void Carts::adopt(const Owner &from, const Owner &to)
+{
+    // Oldest first, so the adopted lines keep their order above what the account held.
+    std::vector<Line> adopted = lines(from);
+    std::reverse(adopted.begin(), adopted.end());
+    for (Line moved : adopted) {
+        if (const std::optional<Line> held = line(to, moved.productId, moved.skuProps))
+            moved.count += held->count;
+        put(to, moved);
+    }
+    m_database.execute(QStringLiteral("DELETE FROM cart_lines WHERE owner = ?"), {from});
+}
+
+QJsonObject Carts::wholeCart(const Owner &owner, const QString &origin) const
+{
+    QJsonArray items;
+    qint64 goodsFen = 0;
+    qint64 postFen = 0;
+    qint64 addOnFen = 0;
+    qint64 selectedGoods = 0;
+    bool offered = false;  // a valid line in the add-on offer
+    for (const Line &line : lines(owner)) {
+        const Goods goods = this->goods(line.productId, line.skuProps);
+        const bool flash = line.flash && goods.inFlashSale();
+        const LineStatus status = goods.status(flash);
+        QJsonObject item{{QStringLiteral("productId"), line.productId},
+                         {QStringLiteral("skuProps"), line.skuProps},
+                         {QStringLiteral("count"), line.count},
+                         {QStringLiteral("isEnabled"), line.enabled ? 1 : 0},
+                         {QStringLiteral("status"), int(status)},
+                         {QStringLiteral("isFlash"), flash ? 1 : 0}};
+        if (goods.product) {
+            item.insert(QStringLiteral("title"), goods.product->title);
+            item.insert(QStringLiteral("basePrice"), goods.product->basePrice);
+            item.insert(
+                QStringLiteral("imageUrl"),
+                MediaRoutes::pictureAddress(
+                    origin, goods.onShelf() ? goods.item->picture : Catalog::pictureFile(*goods.product)));
+        }
+        if (goods.onShelf()) {
+            const Shelf::Item &sold = goods.sold(flash);
+            // What the line costs now: the flash price while its sale runs.
+            item.insert(QStringLiteral("marketPrice"), money::yuan(sold.unitFen));
+            item.insert(QStringLiteral("skuDesc"), sold.skuDesc);
+            item.insert(QStringLiteral("buyMax"), goods.limit(false));
+            item.insert(QStringLiteral("postPrice"), money::yuan(sold.postFen));
+            item.insert(QStringLiteral("vendorId"), sold.vendorId);
+            item.insert(QStringLiteral("isBackapp"), sold.backapp ? 1 : 0);
+            item.insert(QStringLiteral("plusType"), sold.addOn ? 1 : 0);
+            if (flash) {
+                item.insert(QStringLiteral("flashPrice"), money::yuan(sold.unitFen));
+                item.insert(QStringLiteral("flashBuyMax"), goods.flashLimit);
+            }
+            offered = offered || (status == Valid && sold.addOn);
+            if (status == Valid && line.enabled) {
+                goodsFen += sold.unitFen * line.count;
+                postFen = std::max(postFen, sold.postFen);
+                if (sold.addOn) addOnFen += sold.unitFen * line.count;
+                selectedGoods += line.count;
+            }
+        }
+        items.append(item);
+    }
+
+    const qint64 discountFen = ProductFacts::addOnDiscountFen(addOnFen);
+    return {
+        {QStringLiteral("result"), items},
+        {QStringLiteral("orderAllMarketPrice"), yuan(goodsFen)},
+        {QStringLiteral("orderPostprice"), yuan(postFen)},
+        {QStringLiteral("orderPlusPrice"), yuan(discountFen)},
+        {QStringLiteral("orderAllprice"), yuan(goodsFen + postFen - discountFen)},
+        {QStringLiteral("plusType"), offered ? 1 : 0},
+        {QStringLiteral("plusAllPrice"), offered ? money::yuan(ProductFacts::kAddOnThresholdFen) : QString()},
+        {QStringLiteral("plusPrice"), offered ? money::yuan(ProductFacts::kAddOnDiscountFen) : QString()},
+        {QStringLiteral("plusTitle"), offered ? ProductFacts::addOnTitle() : QString()},
+        {QStringLiteral("plusDesc"), offered ? ProductFacts::addOnDescription() : QString()},
+        {QStringLiteral("productCounts"), selectedGoods}};
+}

@@ -1,0 +1,195 @@
+#include "catalog/ProductRoutes.h"
+
+#include "accounts/Sessions.h"
+#include "catalog/Catalog.h"
+#include "catalog/ProductLikes.h"
+#include "catalog/Shelf.h"
+#include "catalog/Stock.h"
+#include "home-feed/HomeFeed.h"
+#include "home-feed/HomeFeedRoutes.h"
+#include "media/MediaRoutes.h"
+#include "ordering/Reviews.h"
+#include "server/PageRequest.h"
+#include "server/RouteTable.h"
+
+namespace {
+
+const QString descriptionsFolder = QStringLiteral("/descriptions/");
+// The detail shows the first reviews; the reviews page asks for the rest.
+constexpr qint64 detailReviews = 3;
+
+StoreReply invalidProductId() { return StoreReply::refusal(1, QStringLiteral("商品编号无效")); }
+
+}  // namespace
+
+ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
+                             const MediaRoutes &media, ProductLikes &likes, const Sessions &sessions,
+                             const Stock &stock, const Reviews &reviews, const Shelf &shelf)
+    : m_catalog(catalog),
+      m_feed(feed),
+      m_flashSale(flashSale),
+      m_media(media),
+      m_likes(likes),
+      m_sessions(sessions),
+      m_stock(stock),
+      m_reviews(reviews),
+      m_shelf(shelf)
+{
+}
+
+void ProductRoutes::addTo(RouteTable &routes)
+{
+    routes.add(QStringLiteral("POST"), QStringLiteral("/product/detail/v3"),
+               [this](const StoreRequest &request) { return detail(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/product/praise"),
+               [this](const StoreRequest &request) { return like(request, true); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/product/praise/cancel"),
+               [this](const StoreRequest &request) { return like(request, false); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/order/sku"),
+               [this](const StoreRequest &request) { return skuLists(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/order/sku/detail"),
+               [this](const StoreRequest &request) { return skuDetail(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/product/comment/v3"),
+               [this](const StoreRequest &request) { return reviews(request); });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/user/cutime"),
+               [this](const StoreRequest &) { return clock(); });
+    routes.addFolder(QStringLiteral("GET"), descriptionsFolder,
+                     [this](const StoreRequest &request) { return descriptionPage(request); });
+}
+
+std::optional<ProductFacts> ProductRoutes::facts(const StoreRequest &request, StoreReply *refusal) const
+{
+    const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
+    if (!productId) {
+        *refusal = invalidProductId();
+        return std::nullopt;
+    }
+    const Catalog::Product *product = m_catalog.product(*productId);
+    if (!product) {
+        *refusal = StoreReply::refusal(1, QStringLiteral("商品不存在"));
+        return std::nullopt;
+    }
+    ProductFacts facts(*product);
+    facts.applyStockLeft(m_stock);
+    return facts;
+}
+
+void ProductRoutes::insertFlashSale(QJsonObject &item, qint64 productId)
+{
+    const HomeFeed::FlashProduct *flash = m_feed.flashProduct(productId);
+    const std::optional<qint64> end = flash ? m_flashSale.runningFlashEnd() : std::nullopt;
+    if (!end) return;
+    item.insert(QStringLiteral("isFlash"), 1);
+    // During the sale the stock left is what is left of the sale's.
+    const int left = m_stock.left(productId, QString(), true, flash->flashBuyMax);
+    item.insert(QStringLiteral("buyMax"), left);
+    item.insert(QStringLiteral("flashPrice"), flash->flashPrice);
+    item.insert(QStringLiteral("flashBuyMax"), left);
+    item.insert(QStringLiteral("flashEndTime"), *end);
+}
+
+StoreReply ProductRoutes::detail(const StoreRequest &request)
+{
+    const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
+    if (!productId) return invalidProductId();
+    const Catalog::Product *product = m_shelf.product(*productId);
+    // A product the store does not (or no longer) sell comes back as an empty list: off the shelf.
+    if (!product) {
+        return StoreReply::success(
+            {{QStringLiteral("productList"), QJsonArray()}, {QStringLiteral("productCommentListCount"), 0}});
+    }
+    ProductFacts facts(*product);
+    facts.applyStockLeft(m_stock);
+    QJsonObject item = facts.productItem(request.origin);
+    const Sessions::User user = m_sessions.resolve(request);
+    item.insert(QStringLiteral("isPraise"), user && m_likes.likedBy(*user.id, product->productId) ? 1 : 0);
+    item.insert(QStringLiteral("praiseCount"), m_likes.count(product->productId));
+    const QString page = QStringLiteral("product-%1").arg(product->productId);
+    if (m_media.hasPage(page))
+        item.insert(QStringLiteral("descriptionUrl"), MediaRoutes::pageAddress(request.origin, page));
+    insertFlashSale(item, product->productId);
+    QJsonObject reply{
+        {QStringLiteral("productList"), QJsonArray{item}},
+        {QStringLiteral("productTopImagesList"), facts.topPictures(request.origin)},
+        {QStringLiteral("productCommentList"), reviewPage(facts, request.origin, 0, detailReviews)},
+        {QStringLiteral("productCommentListCount"), reviewCount(facts)},
+        {QStringLiteral("parameterProductList"), facts.parameters()},
+        {QStringLiteral("buyTagList"), facts.buyTags()},
+        {QStringLiteral("productDetailImagesList"), facts.detailPictures(request.origin)}};
+    facts.insertAddOn(reply);
+    return StoreReply::success(reply);
+}
+
+StoreReply ProductRoutes::like(const StoreRequest &request, bool liked)
+{
+    const Sessions::User user = m_sessions.resolve(request);
+    if (!user) return user.refusal;
+    const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
+    const std::optional<int> count = productId ? m_likes.like(*user.id, *productId, liked) : std::nullopt;
+    if (!count) return StoreReply::refusal(1, QStringLiteral("商品不存在"));
+    return StoreReply::success({{QStringLiteral("praiseCount"), *count}});
+}
+
+StoreReply ProductRoutes::skuLists(const StoreRequest &request) const
+{
+    StoreReply refusal;
+    const std::optional<ProductFacts> product = facts(request, &refusal);
+    if (!product) return refusal;
+    return StoreReply::success({{QStringLiteral("result"), product->propertyList()},
+                                {QStringLiteral("skuList"), product->skuList(request.origin)}});
+}
+
+StoreReply ProductRoutes::skuDetail(const StoreRequest &request) const
+{
+    StoreReply refusal;
+    const std::optional<ProductFacts> product = facts(request, &refusal);
+    if (!product) return refusal;
+    const std::optional<int> stock = product->stockFor(request.textParameter(QStringLiteral("skuProps")));
+    if (!stock) return StoreReply::refusal(1, QStringLiteral("该规格不存在"));
+    return StoreReply::success(
+        {{QStringLiteral("result"), QJsonArray{QJsonObject{{QStringLiteral("buyMax"), *stock}}}}});
+}
+
+StoreReply ProductRoutes::reviews(const StoreRequest &request) const
+{
+    StoreReply refusal;
+    const std::optional<ProductFacts> product = facts(request, &refusal);
+    if (!product) return refusal;
+    const std::optional<PageRequest> page = PageRequest::read(request, &refusal);
+    if (!page) return refusal;
+    return StoreReply::success(
+        {{QStringLiteral("result"), reviewPage(*product, request.origin, page->offset, page->size)}});
+}
+
+qint64 ProductRoutes::reviewCount(const ProductFacts &facts) const
+{
+    return m_reviews.count(facts.product().productId) + facts.reviewCount();
+}
+
+QJsonArray ProductRoutes::reviewPage(const ProductFacts &facts, const QString &origin, qint64 first,
+                                     qint64 count) const
+{
+    const qint64 productId = facts.product().productId;
+    const qint64 own = m_reviews.count(productId);
+    QJsonArray page = m_reviews.page(productId, first, count, origin);
+    const QJsonArray more = facts.reviews(origin, std::max<qint64>(first - own, 0), count - page.size());
+    for (const QJsonValue &review : more) page.append(review);
+    return page;
+}
+
+StoreReply ProductRoutes::descriptionPage(const StoreRequest &request) const
+{
+    const QString name = request.path.mid(descriptionsFolder.size());
+    bool ok = false;
+    const qint64 productId = name.chopped(name.endsWith(QLatin1String(".html")) ? 5 : 0).toLongLong(&ok);
+    const Catalog::Product *product =
+        ok && name.endsWith(QLatin1String(".html")) ? m_catalog.product(productId) : nullptr;
+    if (!product) return StoreReply::missingFile(request.path);
+    return StoreReply::content("text/html; charset=utf-8",
+                               ProductFacts(*product).descriptionPage(request.origin));
+}
+
+StoreReply ProductRoutes::clock() const
+{
+    return StoreReply::success({{QStringLiteral("currentTime"), m_flashSale.now()}});
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+#include "catalog/ProductFacts.h"
+#include "server/StoreReply.h"
+#include "server/StoreRequest.h"
+
+class Catalog;
+class HomeFeed;
+class HomeFeedRoutes;
+class MediaRoutes;
+class ProductLikes;
+class Reviews;
+class RouteTable;
+class Sessions;
+class Shelf;
+class Stock;
+
+// The product page's calls: the whole detail (/product/detail/v3, telling a shopper with a live
+// session whether they like the product), a like and its withdrawal (/product/praise and
+// /product/praise/cancel, for a live session only), the SKU lists (/order/sku), one SKU's stock
+// (/order/sku/detail), the paged reviews (/product/comment/v3) and the store's clock (/user/cutime,
+// asked before a flash-sale product is bought), plus the description pages their detail names. A
+// product of the running flash sale is sold at its flash price until the sale ends.
+class ProductRoutes {
+public:
+    // A product whose page data/pages holds as product-<id>.html shows that page as its description.
+    ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
+                  const MediaRoutes &media, ProductLikes &likes, const Sessions &sessions, const Stock &stock,
+                  const Reviews &reviews, const Shelf &shelf);
+
+    void addTo(RouteTable &routes);
+
+private:
+    StoreReply detail(const StoreRequest &request);
+    StoreReply like(const StoreRequest &request, bool liked);
+    StoreReply skuLists(const StoreRequest &request) const;
+    StoreReply skuDetail(const StoreRequest &request) const;
+    StoreReply reviews(const StoreRequest &request) const;
+    StoreReply descriptionPage(const StoreRequest &request) const;
+    StoreReply clock() const;
+
+    // The facts of the product the request names; a refusal to send back when there is none.
+    std::optional<ProductFacts> facts(const StoreRequest &request, StoreReply *refusal) const;
+    // The flash-sale fields of a product the running sale lists.
+    void insertFlashSale(QJsonObject &item, qint64 productId);
+    // Reviews [first, first + count) of the product: the shoppers' own, newest first, then the
+    // store's.
+    QJsonArray reviewPage(const ProductFacts &facts, const QString &origin, qint64 first, qint64 count) const;
+    qint64 reviewCount(const ProductFacts &facts) const;
+
+    const Catalog &m_catalog;
+    const HomeFeed &m_feed;
+    HomeFeedRoutes &m_flashSale;
+    const MediaRoutes &m_media;
+    ProductLikes &m_likes;
+    const Sessions &m_sessions;
+    const Stock &m_stock;
+    const Reviews &m_reviews;
+    const Shelf &m_shelf;
+};

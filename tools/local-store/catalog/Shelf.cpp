@@ -1,0 +1,78 @@
+#include "catalog/Shelf.h"
+
+#include "catalog/ProductFacts.h"
+#include "home-feed/HomeFeed.h"
+#include "home-feed/HomeFeedRoutes.h"
+#include "state/Money.h"
+#include "state/StateDatabase.h"
+
+Shelf::Shelf(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale, StateDatabase &database)
+    : m_catalog(catalog), m_feed(feed), m_flashSale(flashSale), m_database(database)
+{
+}
+
+void Shelf::createTables()
+{
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS off_shelf (product_id INTEGER PRIMARY KEY)"));
+}
+
+const Catalog::Product *Shelf::product(qint64 productId) const
+{
+    const Catalog::Product *product = m_catalog.product(productId);
+    if (!product) return nullptr;
+    const bool off =
+        m_database.value(QStringLiteral("SELECT 1 FROM off_shelf WHERE product_id = ?"), {productId})
+            .isValid();
+    return off ? nullptr : product;
+}
+
+void Shelf::setOnSale(qint64 productId, bool onSale)
+{
+    m_database.execute(onSale ? QStringLiteral("DELETE FROM off_shelf WHERE product_id = ?")
+                              : QStringLiteral("INSERT OR IGNORE INTO off_shelf VALUES (?)"),
+                       {productId});
+}
+
+std::optional<Shelf::Item> Shelf::item(qint64 productId, const QString &skuProps, bool flash,
+                                       Problem *problem) const
+{
+    const Catalog::Product *product = this->product(productId);
+    if (!product) {
+        *problem = Problem::NoProduct;
+        return std::nullopt;
+    }
+    const ProductFacts facts(*product);
+    const ProductFacts::Sku *sku = facts.sku(skuProps);
+    if (!sku) {
+        *problem = Problem::NoSku;
+        return std::nullopt;
+    }
+    Item item{productId,
+              product->title,
+              skuProps,
+              facts.skuDescription(skuProps),
+              sku->pictureFile.isEmpty() ? Catalog::pictureFile(*product) : sku->pictureFile,
+              sku->priceFen,
+              facts.postFen(),
+              false,
+              sku->stock,
+              facts.vendorId(),
+              facts.backapp(),
+              facts.addOn()};
+    if (flash) {
+        const HomeFeed::FlashProduct *sale = m_feed.flashProduct(productId);
+        const std::optional<qint64> start = sale ? m_flashSale.runningFlashStart() : std::nullopt;
+        if (!start) {
+            *problem = Problem::FlashOver;
+            return std::nullopt;
+        }
+        item.flash = true;
+        item.flashPerShopper = QStringView(sale->buyMax).toInt();
+        item.flashSaleStart = *start;
+        item.unitFen = money::fenOf(sale->flashPrice).value_or(item.unitFen);
+        item.initialStock = sale->flashBuyMax;
+    }
+    *problem = Problem::None;
+    return item;
+}

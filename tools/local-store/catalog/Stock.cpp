@@ -1,0 +1,65 @@
+#include "catalog/Stock.h"
+
+#include "state/StateDatabase.h"
+
+Stock::Stock(StateDatabase &database) : m_database(database) {}
+
+void Stock::createTables()
+{
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS sku_stock ("
+                       " product_id INTEGER NOT NULL,"
+                       " sku_props TEXT NOT NULL,"
+                       " stock INTEGER NOT NULL CHECK (stock >= 0),"
+                       " PRIMARY KEY (product_id, sku_props))"));
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS flash_stock ("
+                       " product_id INTEGER PRIMARY KEY,"
+                       " stock INTEGER NOT NULL CHECK (stock >= 0))"));
+}
+
+Stock::Row Stock::row(qint64 productId, const QString &skuProps, bool flash)
+{
+    // A flash sale sells an allotment of the product, whatever the SKU.
+    if (flash)
+        return {QStringLiteral("flash_stock"),
+                QStringLiteral("product_id = ?"),
+                {productId},
+                QStringLiteral("product_id")};
+    return {QStringLiteral("sku_stock"),
+            QStringLiteral("product_id = ? AND sku_props = ?"),
+            {productId, skuProps},
+            QStringLiteral("product_id, sku_props")};
+}
+
+int Stock::left(qint64 productId, const QString &skuProps, bool flash, int initial) const
+{
+    const Row of = row(productId, skuProps, flash);
+    const QVariant left =
+        m_database.value(QStringLiteral("SELECT stock FROM %1 WHERE %2").arg(of.table, of.where), of.key);
+    return left.isValid() ? left.toInt() : initial;
+}
+
+bool Stock::take(qint64 productId, const QString &skuProps, bool flash, int count, int initial)
+{
+    if (left(productId, skuProps, flash, initial) < count) return false;
+    set(productId, skuProps, flash, left(productId, skuProps, flash, initial) - count);
+    return true;
+}
+
+void Stock::giveBack(qint64 productId, const QString &skuProps, bool flash, int count)
+{
+    const Row of = row(productId, skuProps, flash);
+    m_database.execute(QStringLiteral("UPDATE %1 SET stock = stock + ? WHERE %2").arg(of.table, of.where),
+                       QVariantList{count} + of.key);
+}
+
+void Stock::set(qint64 productId, const QString &skuProps, bool flash, int left)
+{
+    const Row of = row(productId, skuProps, flash);
+    m_database.execute(
+        QStringLiteral("INSERT INTO %1 (%2, stock) VALUES (%3, ?) ON CONFLICT (%2) DO UPDATE SET "
+                       "stock = excluded.stock")
+            .arg(of.table, of.columns, of.key.size() == 1 ? QStringLiteral("?") : QStringLiteral("?, ?")),
+        of.key + QVariantList{left});
+}

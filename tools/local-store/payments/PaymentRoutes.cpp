@@ -1,0 +1,255 @@
+#include "payments/PaymentRoutes.h"
+
+#include <QJsonArray>
+
+#include "accounts/Sessions.h"
+#include "catalog/ProductFacts.h"
+#include "catalog/Shelf.h"
+#include "ordering/OrderPricing.h"
+#include "server/RouteTable.h"
+#include "state/Money.h"
+#include "state/Secrets.h"
+#include "state/StateDatabase.h"
+#include "state/StoreClock.h"
+#include "state/StoreSettings.h"
+
+namespace {
+
+const QStringList kResults = {QStringLiteral("success"), QStringLiteral("cancel"), QStringLiteral("fail")};
+const QStringList kChannels = {QStringLiteral("alipay"), QStringLiteral("wx"), QStringLiteral("upacp")};
+const QString kOutcome = QStringLiteral("payments.outcome");
+
+}  // namespace
+
+PaymentRoutes::PaymentRoutes(StateDatabase &database, Orders &orders, const Shelf &shelf,
+                             const Sessions &sessions, StoreSettings &settings, const StoreClock &clock,
+                             QString aggregatorKey)
+    : m_database(database),
+      m_orders(orders),
+      m_shelf(shelf),
+      m_sessions(sessions),
+      m_settings(settings),
+      m_clock(clock),
+      m_aggregatorKey(std::move(aggregatorKey))
+{
+}
+
+QString PaymentRoutes::noticeSignature(const QString &key, const QString &charge, const QString &orderNo,
+                                       const QString &channel, qint64 amount, const QString &result)
+{
+    return secrets::signature(key, QStringLiteral("amount=%1&channel=%2&charge=%3&order_no=%4&result=%5")
+                                       .arg(QString::number(amount), channel, charge, orderNo, result));
+}
+
+void PaymentRoutes::createTables()
+{
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS charges ("
+                       " id TEXT PRIMARY KEY,"
+                       " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+                       " order_ids TEXT NOT NULL,"
+                       " order_no TEXT NOT NULL,"
+                       " channel TEXT NOT NULL,"
+                       " amount_fen INTEGER NOT NULL,"
+                       " state TEXT NOT NULL DEFAULT 'open',"
+                       " created_at INTEGER NOT NULL)"));
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS payments ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " charge TEXT NOT NULL,"
+                       " order_no TEXT NOT NULL,"
+                       " channel TEXT NOT NULL,"
+                       " amount INTEGER NOT NULL,"
+                       " result TEXT NOT NULL,"
+                       " recorded_at INTEGER NOT NULL)"));
+}
+
+void PaymentRoutes::addTo(RouteTable &routes)
+{
+    routes.add(QStringLiteral("POST"), QStringLiteral("/order/paypre"),
+               [this](const StoreRequest &request) { return prepare(request); });
+    routes.add(QStringLiteral("POST"), QString::fromLatin1(kNoticePath),
+               [this](const StoreRequest &request) { return pay(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/pay/outcome"),
+               [this](const StoreRequest &request) { return chooseOutcome(request); });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/_store/payments"),
+               [this](const StoreRequest &) { return payments(); });
+}
+
+StoreReply PaymentRoutes::prepare(const StoreRequest &request)
+{
+    const StoreRequest first = request.firstEntry();
+    const Sessions::User user = m_sessions.resolve(first);
+    if (!user) return user.refusal;
+    const QString channel = first.text(QStringLiteral("channel"));
+    if (!kChannels.contains(channel)) return StoreReply::refusal(1, QStringLiteral("不支持的支付方式"));
+    StoreReply refusal;
+    std::optional<std::vector<Orders::Order>> orders = ordersToPay(first, *user.id, &refusal);
+    if (!orders) return refusal;
+    qint64 amount = 0;
+    QStringList ids;
+    QStringList titles;
+    for (Orders::Order &order : *orders) {
+        if (const std::optional<StoreReply> why = unchargeable(order)) return *why;
+        amount += order.payFen();
+        ids.append(QString::number(order.id));
+        for (const Orders::Line &line : order.lines) titles.append(line.title);
+    }
+    const std::optional<qint64> said = first.integerParameter(QStringLiteral("amount"));
+    if (said && *said != amount)
+        qInfo("local store: orders %s cost %lld fen, the client said %lld",
+              qPrintable(ids.join(QLatin1Char(':'))), amount, *said);
+
+    const QString id = QStringLiteral("ch_") + secrets::randomToken().left(24);
+    const QString orderNo = orders->front().orderSn.left(20);
+    m_database.execute(
+        QStringLiteral("INSERT INTO charges (id, user_id, order_ids, order_no, channel, amount_fen, "
+                       "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {id, *user.id, ids.join(QLatin1Char(':')), orderNo, channel, amount, m_clock.nowMs()});
+    return StoreReply::success(
+        {{QStringLiteral("charge"),
+          QJsonObject{{QStringLiteral("id"), id},
+                      {QStringLiteral("object"), QStringLiteral("charge")},
+                      {QStringLiteral("channel"), channel},
+                      {QStringLiteral("amount"), amount},
+                      {QStringLiteral("currency"), QStringLiteral("cny")},
+                      {QStringLiteral("order_no"), orderNo},
+                      {QStringLiteral("subject"), titles.join(QLatin1Char(','))},
+                      {QStringLiteral("client_ip"), first.text(QStringLiteral("client_ip"))},
+                      {QStringLiteral("created"), m_clock.nowSeconds()}}}});
+}
+
+std::optional<std::vector<Orders::Order>> PaymentRoutes::ordersToPay(const StoreRequest &first, qint64 userId,
+                                                                     StoreReply *refusal)
+{
+    std::vector<Orders::Order> orders;
+    const QString ids = first.textParameter(QStringLiteral("orderId")).trimmed();
+    if (ids.isEmpty()) {
+        if (auto order = m_orders.findBySn(userId, first.text(QStringLiteral("orderSn"))))
+            orders.push_back(std::move(*order));
+    }
+    for (const QString &id : ids.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        std::optional<Orders::Order> order = m_orders.find(userId, id.toLongLong(&ok));
+        if (!ok || !order) {
+            orders.clear();
+            break;
+        }
+        orders.push_back(std::move(*order));
+    }
+    if (orders.empty()) {
+        *refusal = StoreReply::refusal(1, QStringLiteral("订单不存在"));
+        return std::nullopt;
+    }
+    for (const Orders::Order &order : orders) {
+        if (order.state == Orders::State::AwaitingPayment) continue;
+        const bool lapsed = order.state == Orders::State::Cancelled || order.state == Orders::State::Expired;
+        *refusal = StoreReply::refusal(
+            1, lapsed ? QStringLiteral("订单已失效，请重新下单") : QStringLiteral("订单已支付"));
+        return std::nullopt;
+    }
+    return orders;
+}
+
+std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
+{
+    bool changed = false;
+    std::vector<OrderPricing::Line> now;
+    for (Orders::Line &line : order.lines) {
+        Shelf::Problem problem = Shelf::Problem::None;
+        const std::optional<Shelf::Item> item =
+            m_shelf.item(line.productId, line.skuProps, line.flash, &problem);
+        if (!item && problem == Shelf::Problem::FlashOver)
+            return StoreReply::refusal(kFlashOver,
+                                       QStringLiteral("%1的闪电购已结束，请重新下单").arg(line.title));
+        if (!item) return StoreReply::refusal(kStockShort, QStringLiteral("%1已下架").arg(line.title));
+        // A flash line keeps the price of its sale while the sale runs.
+        if (!line.flash && (item->unitFen != line.unitFen || item->postFen != line.postFen)) {
+            line.unitFen = item->unitFen;
+            line.postFen = item->postFen;
+            changed = true;
+        }
+        now.push_back({*item, line.count, std::nullopt});
+    }
+    if (!changed) return std::nullopt;
+    order.plusFen = OrderPricing::discountFen(now);
+    order.plusTitle = order.plusFen > 0 ? ProductFacts::addOnTitle() : QString();
+    order.plusDesc = order.plusFen > 0 ? ProductFacts::addOnDescription() : QString();
+    m_orders.savePrices(order);
+    return StoreReply::refusal(kPriceChanged,
+                               QStringLiteral("商品价格有变动，订单金额已更新为%1元，请确认后再支付")
+                                   .arg(money::yuan(order.payFen())));
+}
+
+StoreReply PaymentRoutes::pay(const StoreRequest &request)
+{
+    const QString chargeId = request.text(QStringLiteral("charge"));
+    const QString orderNo = request.text(QStringLiteral("order_no"));
+    const QString channel = request.text(QStringLiteral("channel"));
+    const QString given = request.text(QStringLiteral("result"));
+    const std::optional<qint64> amount = request.integerParameter(QStringLiteral("amount"));
+    if (chargeId.isEmpty() || !kResults.contains(given) || !amount || *amount <= 0)
+        return StoreReply::refusal(1, QStringLiteral("支付信息不完整"));
+    const QString expected = noticeSignature(m_aggregatorKey, chargeId, orderNo, channel, *amount, given);
+    if (!secrets::sameText(request.text(QStringLiteral("sign")), expected))
+        return StoreReply::refusal(403, QStringLiteral("支付通知的签名不对"), 403);
+    const auto rows = m_database.query(
+        QStringLiteral("SELECT amount_fen, channel, state, order_no FROM charges WHERE id = ?"), {chargeId});
+    if (rows.empty()) return StoreReply::refusal(1, QStringLiteral("未知的支付单"));
+    const StateDatabase::Row &charge = rows.front();
+    if (*amount != charge[0].toLongLong() || channel != charge[1].toString() ||
+        orderNo != charge[3].toString())
+        return StoreReply::refusal(1, QStringLiteral("支付金额、渠道或订单号与支付单不符"));
+
+    // A charge is settled once; a later notice gets the result that stands.
+    QString result = charge[2].toString();
+    if (result != QLatin1String("open")) return StoreReply::success({{QStringLiteral("result"), result}});
+    const QString outcome = m_settings.value(kOutcome);
+    result = outcome.isEmpty() ? given : outcome;
+    if (result == QLatin1String("success") && !settle(chargeId, channel)) result = QStringLiteral("fail");
+    m_database.execute(QStringLiteral("UPDATE charges SET state = ? WHERE id = ?"), {result, chargeId});
+    m_database.execute(QStringLiteral("INSERT INTO payments (charge, order_no, channel, amount, result, "
+                                      "recorded_at) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {chargeId, orderNo, channel, *amount, result, m_clock.nowMs()});
+    return StoreReply::success({{QStringLiteral("result"), result}});
+}
+
+bool PaymentRoutes::settle(const QString &chargeId, const QString &channel)
+{
+    const QString ids =
+        m_database.value(QStringLiteral("SELECT order_ids FROM charges WHERE id = ?"), {chargeId}).toString();
+    std::vector<Orders::Order> orders;
+    for (const QString &id : ids.split(QLatin1Char(':'))) {
+        std::optional<Orders::Order> order = m_orders.byId(id.toLongLong());
+        if (!order || order->state != Orders::State::AwaitingPayment) return false;
+        orders.push_back(std::move(*order));
+    }
+    for (Orders::Order &order : orders) m_orders.setPaid(order, channel);
+    return true;
+}
+
+StoreReply PaymentRoutes::chooseOutcome(const StoreRequest &request)
+{
+    const QString outcome = request.text(QStringLiteral("result"));
+    if (!outcome.isEmpty() && !kResults.contains(outcome))
+        return StoreReply::refusal(1, QStringLiteral("result 应为 success、cancel、fail 或空"));
+    m_settings.set(kOutcome, outcome);
+    return StoreReply::success({{QStringLiteral("result"), outcome}});
+}
+
+StoreReply PaymentRoutes::payments() const
+{
+    QJsonArray list;
+    for (const StateDatabase::Row &row : m_database.query(QStringLiteral(
+             "SELECT p.charge, p.order_no, p.channel, p.amount, p.result, p.recorded_at, c.order_ids "
+             "FROM payments p JOIN charges c ON c.id = p.charge ORDER BY p.id"))) {
+        list.append(QJsonObject{{QStringLiteral("charge"), row[0].toString()},
+                                {QStringLiteral("order_no"), row[1].toString()},
+                                {QStringLiteral("channel"), row[2].toString()},
+                                {QStringLiteral("amount"), row[3].toLongLong()},
+                                {QStringLiteral("result"), row[4].toString()},
+                                {QStringLiteral("time"), row[5].toLongLong()},
+                                {QStringLiteral("orderId"), row[6].toString()}});
+    }
+    return StoreReply::success({{QStringLiteral("result"), list}});
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "server/PageRequest.h"
+#include "server/StoreReply.h"
+#include "server/StoreRequest.h"
+
+class Catalog;
+class Likes;
+class RouteTable;
+class Sessions;
+
+// The lists of what a shopper liked, page by page, newest like first: products (/praiseProducts/v3)
+// and daily reports (/praiseNews). A shopper who is not logged in (an empty token with the userId "0")
+// has liked nothing; any other session must be live.
+class LikeRoutes {
+public:
+    LikeRoutes(const Likes &likes, const Sessions &sessions, const Catalog &catalog);
+
+    void addTo(RouteTable &routes);
+
+private:
+    // A list call: its user (the session's; none for a shopper who is not logged in) and its page.
+    struct ListCall {
+        std::optional<qint64> userId;
+        PageRequest page;
+    };
+
+    StoreReply products(const StoreRequest &request) const;
+    StoreReply reports(const StoreRequest &request) const;
+    // The list call of `request`, or the refusal (in `refusal`).
+    std::optional<ListCall> listCall(const StoreRequest &request, StoreReply *refusal) const;
+
+    const Likes &m_likes;
+    const Sessions &m_sessions;
+    const Catalog &m_catalog;
+};

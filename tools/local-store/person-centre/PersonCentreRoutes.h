@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/StoreReply.h"
+#include "server/StoreRequest.h"
+
+class NoticeBoard;
+class Orders;
+class ProfileRoutes;
+class RouteTable;
+class Sessions;
+class StateDatabase;
+class StoreClock;
+
+// The personal centre's calls: the profile summary with the order counters (/listProfile/v3: orders
+// awaiting payment, receipt and review), the
+// new-message flag (/isNewInfo: 1 while the user has an unread message) and feedback (/insertSuggest, which
+// anyone may send; a session, when one is sent, must be live and names the sender).
+class PersonCentreRoutes {
+public:
+    static constexpr int kMaxFeedbackLength = 200;
+    static constexpr int kMaxContactLength = 11;
+
+    PersonCentreRoutes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,
+                       const ProfileRoutes &profiles, NoticeBoard &notices, Orders &orders);
+
+    void createTables();
+    void addTo(RouteTable &routes);
+
+private:
+    StoreReply profile(const StoreRequest &request);
+    StoreReply newMessages(const StoreRequest &request);
+    StoreReply feedback(const StoreRequest &request);
+
+    StateDatabase &m_database;
+    const Sessions &m_sessions;
+    const StoreClock &m_clock;
+    const ProfileRoutes &m_profiles;
+    NoticeBoard &m_notices;
+    Orders &m_orders;
+};

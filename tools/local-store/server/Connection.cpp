@@ -1,0 +1,5 @@
+#include "server/Connection.h"
+
+#include <unistd.h>
+
+Connection::~Connection() { ::close(socket); }

@@ -1,0 +1,143 @@
+#include "server/ConnectionPool.h"
+
+#include <cstdint>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void signal(int eventDescriptor)
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(eventDescriptor, &one, sizeof one);
+}
+
+}  // namespace
+
+ConnectionPool::ConnectionPool(Serve serve, std::chrono::milliseconds idleTime, size_t maxConnections)
+    : m_serve(std::move(serve)),
+      m_idleTime(idleTime),
+      m_maxConnections(maxConnections),
+      m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      m_stopSignal(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+    m_watcher = std::thread([this] { watch(); });
+}
+
+ConnectionPool::~ConnectionPool()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_requests.notify_all();
+    signal(m_stopSignal);
+    m_watcher.join();
+    // No worker starts once the pool is stopping, so the list holds still.
+    for (std::thread &worker : m_workers) worker.join();
+    m_waiting.clear();
+    m_arrived.clear();
+    m_ready.clear();
+    ::close(m_wake);
+    ::close(m_stopSignal);
+}
+
+void ConnectionPool::adopt(int socket)
+{
+    auto connection = std::make_unique<Connection>(socket);
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) return;
+        m_arrived.push_back(std::move(connection));
+    }
+    wakeWatcher();
+}
+
+void ConnectionPool::wakeWatcher() const { signal(m_wake); }
+
+void ConnectionPool::serveSoon(std::unique_ptr<Connection> connection)
+{
+    m_ready.push_back(std::move(connection));
+    ++m_busy;
+    if (m_ready.size() > m_idleWorkers && m_workers.size() < m_maxConnections)
+        m_workers.emplace_back([this] { work(); });
+    else
+        m_requests.notify_one();
+}
+
+void ConnectionPool::watch()
+{
+    std::vector<pollfd> watched;
+    for (;;) {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping) return;
+            for (std::unique_ptr<Connection> &connection : m_arrived) {
+                connection->idleSince = Clock::now();
+                m_waiting.push_back(std::move(connection));
+            }
+            m_arrived.clear();
+            // Over the cap, the longest silent go first (m_waiting is oldest first).
+            const size_t over = m_waiting.size() + m_busy > m_maxConnections
+                                    ? std::min(m_waiting.size(), m_waiting.size() + m_busy - m_maxConnections)
+                                    : 0;
+            m_waiting.erase(m_waiting.begin(), m_waiting.begin() + ptrdiff_t(over));
+        }
+
+        watched.assign({{m_wake, POLLIN, 0}, {m_stopSignal, POLLIN, 0}});
+        for (const auto &connection : m_waiting) watched.push_back({connection->socket, POLLIN, 0});
+        int timeout = -1;
+        if (!m_waiting.empty()) {
+            const auto due = m_waiting.front()->idleSince + m_idleTime - Clock::now();
+            timeout = int(std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(due).count()));
+        }
+        if (::poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR) return;
+        if (watched[0].revents != 0) {
+            uint64_t count = 0;
+            [[maybe_unused]] const ssize_t read = ::read(m_wake, &count, sizeof count);
+        }
+
+        const Clock::time_point now = Clock::now();
+        std::vector<std::unique_ptr<Connection>> stillWaiting;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (size_t i = 0; i < m_waiting.size(); ++i) {
+            std::unique_ptr<Connection> &connection = m_waiting[i];
+            const short events = watched[i + 2].revents;
+            if (events & POLLIN)
+                serveSoon(std::move(connection));
+            else if (events == 0 && now - connection->idleSince < m_idleTime)
+                stillWaiting.push_back(std::move(connection));
+            // Else it hung up, failed or stayed silent too long, and closes here.
+        }
+        m_waiting = std::move(stillWaiting);
+    }
+}
+
+void ConnectionPool::work()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        ++m_idleWorkers;
+        m_requests.wait(lock, [this] { return m_stopping || !m_ready.empty(); });
+        --m_idleWorkers;
+        if (m_stopping) return;
+        std::unique_ptr<Connection> connection = std::move(m_ready.front());
+        m_ready.pop_front();
+        lock.unlock();
+
+        bool keep = m_serve(*connection, m_stopSignal);
+        // Requests sent back to back are already here: serve them without a round through the watcher.
+        while (keep && connection->readAheadSize() > 0) keep = m_serve(*connection, m_stopSignal);
+        if (!keep) connection.reset();
+
+        lock.lock();
+        --m_busy;
+        if (keep) {
+            m_arrived.push_back(std::move(connection));
+            wakeWatcher();
+        }
+    }
+}

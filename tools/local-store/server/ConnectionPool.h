@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "server/Connection.h"
+
+// The store's open connections and the threads that serve them. A connection waiting for its next
+// request holds no thread: one watcher waits on all of them and hands a connection to a worker when its
+// request begins, so clients that keep connections open, or open them and stay silent, cost no worker.
+// A connection silent for `idleTime` is closed. At most `maxConnections` are open: a new one then
+// closes the one silent the longest, or itself when every other one is being served. Workers are
+// started as requests need them, up to that many, so that a request never waits for one while
+// others wait on slow work.
+class ConnectionPool {
+public:
+    // Serves one request of the connection; true when the connection may carry another.
+    using Serve = std::function<bool(Connection &, int stopSignal)>;
+
+    ConnectionPool(Serve serve, std::chrono::milliseconds idleTime, size_t maxConnections);
+    // Closes every connection and waits for the requests being served.
+    ~ConnectionPool();
+    ConnectionPool(const ConnectionPool &) = delete;
+    ConnectionPool &operator=(const ConnectionPool &) = delete;
+
+    // Takes a socket just accepted.
+    void adopt(int socket);
+
+private:
+    void watch();
+    void work();
+    // Under m_mutex: queues a connection whose request has begun for a worker.
+    void serveSoon(std::unique_ptr<Connection> connection);
+    void wakeWatcher() const;
+
+    Serve m_serve;
+    std::chrono::milliseconds m_idleTime;
+    size_t m_maxConnections;
+    int m_wake;        // written to wake the watcher
+    int m_stopSignal;  // readable once the pool stops
+
+    std::mutex m_mutex;
+    std::condition_variable m_requests;
+    bool m_stopping = false;
+    std::vector<std::unique_ptr<Connection>> m_arrived;  // new or back from a worker, for the watcher
+    std::deque<std::unique_ptr<Connection>> m_ready;     // a request has begun
+    size_t m_busy = 0;                                   // ready or being served
+    size_t m_idleWorkers = 0;
+    std::vector<std::thread> m_workers;
+
+    std::vector<std::unique_ptr<Connection>> m_waiting;  // the watcher's own: oldest first
+    std::thread m_watcher;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "server/StoreReply.h"
+#include "server/StoreRequest.h"
+
+// The one table from (method, path) to the code that answers it. Each area's ...Routes classes add
+// its paths here, so a new screen's calls are one `add` each.
+class RouteTable {
+public:
+    using Handler = std::function<StoreReply(const StoreRequest &)>;
+
+    void add(const QString &method, const QString &path, Handler handler);
+    // The same, answered by a member function of an area.
+    template <class Area>
+    void add(const QString &method, const QString &path, Area *area,
+             StoreReply (Area::*handler)(const StoreRequest &))
+    {
+        add(method, path, [area, handler](const StoreRequest &request) { return (area->*handler)(request); });
+    }
+    // Every path under `folder` (which ends in "/"), for files named in the path such as pictures.
+    void addFolder(const QString &method, const QString &folder, Handler handler);
+
+    // The store-only paths (under /_store/) answer only a request that carries this key.
+    void setStaffKey(const QString &key) { m_staffKey = key; }
+
+    // The matching route's answer; a JSON refusal with HTTP 404 for an unknown path and 405 for a
+    // known path asked with another method, 403 for a store-only path without the staff key and 400 for
+    // a call with a text longer than any field takes.
+    StoreReply dispatch(const StoreRequest &request) const;
+
+private:
+    // The refusal of a store-only path asked without the staff key, known path or not.
+    std::optional<StoreReply> staffRefusal(const StoreRequest &request) const;
+
+    struct Route {
+        QString method;
+        QString path;
+        bool folder = false;
+        Handler handler;
+    };
+    std::vector<Route> m_routes;
+    QString m_staffKey;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <mutex>
+
+#include "server/FairMutex.h"
+
+// Work too slow to do while a call holds the store's state: a password hash takes a third of a second,
+// and the state serves one call at a time. A call that needs such work stops where it asks for it;
+// the store rolls the call back, lets go of the state, has the work done on a pool of workers of its
+// own, beside the calls that keep being served, and runs the call again from the start, which now
+// finds the result.
+//
+// So a call may run more than once: whatever it changes before it asks must be in the state database,
+// which the rollback undoes, never in memory or outside the store.
+class SlowWork {
+public:
+    // The result of `compute` for `key` (which names everything the result depends on). Inside a call
+    // run by perform(): the result from an earlier run of the call, or the call stops here to have it
+    // computed; `compute` outlives the call's frames then, so it must hold copies of what it reads.
+    // Outside such a call (the store's start, a test): computed at once.
+    static QVariant result(const QString &key, const std::function<QVariant()> &compute);
+
+    // Runs `call` while holding `state`, again after each stop for slow work, until it finishes.
+    template <class Result>
+    static Result perform(FairMutex &state, const std::function<Result()> &call)
+    {
+        SlowWork work;
+        for (;;) {
+            {
+                const std::lock_guard<FairMutex> held(state);
+                const Running running(work);
+                try {
+                    return call();
+                } catch (const Needed &) {
+                    // The call's transaction has been rolled back on the way out.
+                }
+            }
+            work.computePending();
+        }
+    }
+
+    // Thrown through the call to stop it. Deliberately no std::exception, so that no handler's own
+    // catch of failures takes it for one.
+    struct Needed {};
+
+private:
+    SlowWork() = default;
+
+    // Makes `work` the one result() consults on this thread while it lives.
+    class Running {
+    public:
+        explicit Running(SlowWork &work);
+        ~Running();
+
+    private:
+        SlowWork *m_outer;
+    };
+
+    void computePending();
+
+    QHash<QString, QVariant> m_results;
+    QString m_pendingKey;
+    std::function<QVariant()> m_pending;
+    // After this many stops a call computes in place: a call whose inputs change between its runs (a
+    // password changed meanwhile) still finishes.
+    int m_stopsLeft = 4;
+};

@@ -1,0 +1,45 @@
+#include "state/RateLimits.h"
+
+#include "state/StateDatabase.h"
+#include "state/StoreClock.h"
+
+RateLimits::RateLimits(StateDatabase &database, const StoreClock &clock)
+    : m_database(database), m_clock(clock)
+{
+}
+
+void RateLimits::createTables()
+{
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS rate_events ("
+                       " kind TEXT NOT NULL,"
+                       " key TEXT NOT NULL,"
+                       " at INTEGER NOT NULL)"));
+    m_database.execute(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS rate_events_by_key ON rate_events (kind, key, at)"));
+}
+
+bool RateLimits::allows(const Rule &rule, const QString &key)
+{
+    const qint64 since = m_clock.nowMs() - rule.windowSeconds * 1000;
+    return m_database
+               .value(
+                   QStringLiteral("SELECT COUNT(*) FROM rate_events WHERE kind = ? AND key = ? AND at > ?"),
+                   {QString::fromLatin1(rule.kind), key, since})
+               .toLongLong() < rule.most;
+}
+
+void RateLimits::note(const Rule &rule, const QString &key)
+{
+    const qint64 now = m_clock.nowMs();
+    // Older events count for no rule, so the table holds a day of events at most.
+    m_database.execute(QStringLiteral("DELETE FROM rate_events WHERE at <= ?"), {now - kKeptSeconds * 1000});
+    m_database.execute(QStringLiteral("INSERT INTO rate_events (kind, key, at) VALUES (?, ?, ?)"),
+                       {QString::fromLatin1(rule.kind), key, now});
+}
+
+void RateLimits::forget(const Rule &rule, const QString &key)
+{
+    m_database.execute(QStringLiteral("DELETE FROM rate_events WHERE kind = ? AND key = ?"),
+                       {QString::fromLatin1(rule.kind), key});
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The store's secrets: random tokens, their digests (what the state keeps, so a copy of the state
+// file opens no session) and password hashes from libsodium's Argon2id. The hash cost is a store
+// setting: interactive for a store people use, the library's minimum for tests, which make many.
+// Hashing and checking a password are slow work (SlowWork): a call of the store that does either may
+// run twice.
+namespace secrets {
+
+enum class HashCost { Interactive, Minimum };
+
+// Initialises libsodium; false when it cannot run (the store then refuses to start).
+bool initialise();
+// 32 random bytes as 64 hexadecimal digits.
+QString randomToken();
+// A random decimal code of `digits` digits (leading zeros kept).
+QString randomDigits(int digits);
+// BLAKE2b of the text, as hexadecimal digits.
+QString digest(const QString &text);
+// HMAC-SHA-256 of the text under `key`, as hexadecimal digits.
+QString signature(const QString &key, const QString &text);
+// Whether two texts are equal, taking as long whichever of their characters differ, so that a caller
+// cannot learn a secret a character at a time from how fast it is refused.
+bool sameText(const QString &a, const QString &b);
+// The key kept in `path`: 64 hexadecimal digits, made at random (readable by the owner only) when the
+// file is not there yet. Empty with *error when the file cannot be made or holds no such key.
+QString keyInFile(const QString &path, QString *error);
+// An encoded Argon2id hash with its salt and cost; empty when the library ran out of memory.
+QString hashPassword(const QString &password, HashCost cost);
+bool passwordMatches(const QString &password, const QString &hash);
+
+}  // namespace secrets

@@ -1,0 +1,87 @@
+#include "state/StateSchema.h"
+
+#include <array>
+
+#include "state/StateDatabase.h"
+
+namespace {
+
+using Step = bool (*)(StateDatabase &);
+
+bool hasColumn(StateDatabase &database, const QString &table, const QString &column)
+{
+    return database
+        .value(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ?"), {table, column})
+        .isValid();
+}
+
+bool hasTable(StateDatabase &database, const QString &table)
+{
+    return database
+        .value(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table})
+        .isValid();
+}
+
+// 0 to 1: a session of a state from before sessions aged counts as used when it was opened.
+bool sessionsKeepTheirLastUse(StateDatabase &database)
+{
+    if (!hasTable(database, QStringLiteral("sessions")) ||
+        hasColumn(database, QStringLiteral("sessions"), QStringLiteral("used_at")))
+        return true;
+    return database.execute(
+               QStringLiteral("ALTER TABLE sessions ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0")) &&
+           database.execute(QStringLiteral("UPDATE sessions SET used_at = opened_at"));
+}
+
+// The step from version v to v + 1 is kSteps[v].
+const std::array<Step, stateschema::kCurrentVersion> kSteps{sessionsKeepTheirLastUse};
+
+bool isNew(StateDatabase &database)
+{
+    return !database.value(QStringLiteral("SELECT 1 FROM sqlite_master")).isValid();
+}
+
+bool migrate(StateDatabase &database, int from)
+{
+    // A new state has nothing to migrate: the areas make its tables in their current shape.
+    if (!isNew(database)) {
+        for (int version = from; version < stateschema::kCurrentVersion; ++version) {
+            if (!kSteps[size_t(version)](database)) return false;
+        }
+    }
+    // The number is ours, never outside input; a PRAGMA takes no bound values.
+    return database.execute(QStringLiteral("PRAGMA user_version = %1").arg(stateschema::kCurrentVersion));
+}
+
+}  // namespace
+
+namespace stateschema {
+
+int version(StateDatabase &database) { return database.value(QStringLiteral("PRAGMA user_version")).toInt(); }
+
+bool bringUpToDate(StateDatabase &database, const QString &folder, QString *error)
+{
+    const int found = version(database);
+    if (found < 0 || found > kCurrentVersion) {
+        *error = QStringLiteral(
+                     "the state in %1 is of version %2, which this store does not know (it reads versions 0 "
+                     "to %3; a newer store may have written it). Start the store with --reset to begin a "
+                     "new state there, which deletes the old one, or name another folder with --state.")
+                     .arg(folder)
+                     .arg(found)
+                     .arg(kCurrentVersion);
+        return false;
+    }
+    if (found == kCurrentVersion) return true;
+    bool rolledBack = false;
+    const bool migrated = database.inTransaction<bool>([&] { return migrate(database, found); }, &rolledBack);
+    if (migrated && !rolledBack) return true;
+    *error = QStringLiteral("cannot bring the state in %1 from version %2 to %3: %4")
+                 .arg(folder)
+                 .arg(found)
+                 .arg(kCurrentVersion)
+                 .arg(database.lastError());
+    return false;
+}
+
+}  // namespace stateschema
