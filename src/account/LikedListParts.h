@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/ProductPager.h"
 
 class RPPromptView;
 

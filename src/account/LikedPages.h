@@ -11,8 +11,8 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
-#include "ui/shared/PagedRecords.h"
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/PagedRecords.h"
+#include "ui/shared/paging/ProductPager.h"
 
 #include "account/AccountCalls.h"
 

@@ -6,8 +6,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/PagedRecords.h"
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/PagedRecords.h"
+#include "ui/shared/paging/ProductPager.h"
 
 class RPMyMessaageEntity;
 class RPPromptView;

@@ -4,7 +4,7 @@
 
 #include "net/ServiceAddress.h"
 
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/ProductPager.h"
 
 using platform::Value;
 

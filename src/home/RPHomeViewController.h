@@ -13,8 +13,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/ProductPager.h"
 #include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/paging/ProductPager.h"
 
 #include "home/HomeFeedRecords.h"
 #include "home/SaleCountdown.h"

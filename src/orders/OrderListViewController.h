@@ -9,7 +9,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/ProductPager.h"
 
 class RPEmptyImageView;
 class RPHUDView;

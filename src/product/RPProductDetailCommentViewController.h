@@ -11,8 +11,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/PagedRecords.h"
 #include "ui/shared/RPProductDetailCommentEntity.h"
+#include "ui/shared/paging/PagedRecords.h"
 
 class RPHUDView;
 

@@ -11,8 +11,8 @@
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
 
-#include "ui/shared/GridPaging.h"
 #include "ui/shared/SceneInputs.h"
+#include "ui/shared/paging/GridPaging.h"
 #include "ui/shared/scenes/HotShopListScene.h"
 
 #include "search/RPHotShopListEntity.h"

@@ -1,4 +1,4 @@
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/ProductPager.h"
 
 #include <gtest/gtest.h>
 

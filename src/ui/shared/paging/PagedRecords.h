@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/ProductPager.h"
 
 // The records a paged grid shows together with its pager: the answer to a page request changes the
 // list the way the pager says, so every grid merges its pages alike. An empty first page (the list

@@ -8,7 +8,7 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/ScrollView.h"
 
-#include "ui/shared/PagedRecords.h"
+#include "ui/shared/paging/PagedRecords.h"
 
 // The paging of a screen's product grid: its records and pager (PagedRecords), the page requests it
 // starts through the screen's `send`, one at a time, and the grid's pull-down header and load-more
