@@ -50,8 +50,8 @@ public:
     const std::shared_ptr<platform::ProgressHUD> &hud() const { return m_hud; }
 
 private:
-    void requestProductsWithUserTags(const ProductPager::Request &request);
-    void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void requestProductsWithUserTags(const RecordPager::Request &request);
+    void productsArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
     void initCollectionView();
 
     std::shared_ptr<platform::CollectionView> m_collectionView;

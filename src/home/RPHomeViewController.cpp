@@ -106,7 +106,7 @@ void RPHomeViewController::viewWillAppear(bool animated)
 
 void RPHomeViewController::requestNewHomeInfo()
 {
-    const ProductPager::Request request = m_pager.reload();
+    const RecordPager::Request request = m_pager.reload();
     if (const auto footer = refreshFooter()) {
         footer->resetNoMoreData();
     }
@@ -145,11 +145,11 @@ void RPHomeViewController::requestProductsWithUserTags()
     }
 }
 
-void RPHomeViewController::sendProductsRequest(const ProductPager::Request &request)
+void RPHomeViewController::sendProductsRequest(const RecordPager::Request &request)
 {
     const Value parameters = Value::Object{
         {QStringLiteral("currentPage"), request.page},
-        {QStringLiteral("number"), ProductPager::kPageSize},
+        {QStringLiteral("number"), RecordPager::kPageSize},
         {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
     };
     RPRequest::requestPostWithPath(
@@ -161,7 +161,7 @@ void RPHomeViewController::sendProductsRequest(const ProductPager::Request &requ
 
 // Answers -------------------------------------------------------------------------------------------
 
-void RPHomeViewController::homeInfoArrived(const ProductPager::Request &request,
+void RPHomeViewController::homeInfoArrived(const RecordPager::Request &request,
                                            const ResponseEnvelope &envelope)
 {
     // An answer overtaken by a later reload would show a feed older than the one on its way.
@@ -174,7 +174,7 @@ void RPHomeViewController::homeInfoArrived(const ProductPager::Request &request,
         }
         return;
     }
-    if (m_pager.reloadArrived(request) == ProductPager::Outcome::Dropped) {
+    if (m_pager.reloadArrived(request) == RecordPager::Outcome::Dropped) {
         return;
     }
     m_feed.fillWithReply(envelope.dictionary());
@@ -197,7 +197,7 @@ void RPHomeViewController::showEmptyState()
 
 std::shared_ptr<HomeFeedEmptyView> RPHomeViewController::emptyView() const { return m_emptyView; }
 
-void RPHomeViewController::productsArrived(const ProductPager::Request &request,
+void RPHomeViewController::productsArrived(const RecordPager::Request &request,
                                            const ResponseEnvelope &envelope)
 {
     const auto footer = refreshFooter();
@@ -211,15 +211,15 @@ void RPHomeViewController::productsArrived(const ProductPager::Request &request,
     const Value &items = envelope[QStringLiteral("result")];
     auto records = recordsWithArray<RPTagDetailProductEntity>(items);
     switch (m_pager.pageArrived(request, qint64(records.size()))) {
-        case ProductPager::Outcome::Dropped:
+        case RecordPager::Outcome::Dropped:
             return;
-        case ProductPager::Outcome::Replace:
+        case RecordPager::Outcome::Replace:
             m_feed.products = std::move(records);
             break;
-        case ProductPager::Outcome::Append:
+        case RecordPager::Outcome::Append:
             m_feed.products.insert(m_feed.products.end(), records.begin(), records.end());
             break;
-        case ProductPager::Outcome::End:
+        case RecordPager::Outcome::End:
             if (footer) footer->endRefreshingWithNoMoreData();
             break;
     }

@@ -14,7 +14,7 @@
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/RPTagDetailProductEntity.h"
-#include "ui/shared/paging/ProductPager.h"
+#include "ui/shared/paging/RecordPager.h"
 
 #include "home/HomeFeedRecords.h"
 #include "home/SaleCountdown.h"
@@ -118,9 +118,9 @@ public:
     std::shared_ptr<HomeFeedEmptyView> emptyView() const;
 
 private:
-    void homeInfoArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
-    void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
-    void sendProductsRequest(const ProductPager::Request &request);
+    void homeInfoArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
+    void productsArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
+    void sendProductsRequest(const RecordPager::Request &request);
     void restartCountdown(const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &flashProducts);
     std::shared_ptr<platform::RefreshFooter> refreshFooter() const;
     void endRefreshing();
@@ -130,7 +130,7 @@ private:
 
     std::shared_ptr<platform::CollectionView> m_colletionView;
     HomeFeedRecords m_feed;
-    ProductPager m_pager;
+    RecordPager m_pager;
     SaleCountdown m_countdown;
     bool m_feedShown = false;  // a whole-feed answer has filled the grid
     std::shared_ptr<HomeFeedEmptyView> m_emptyView;

@@ -10,14 +10,14 @@
 
 #include "ui/shared/paging/PagedRecords.h"
 
-// The paging of a screen's product grid: its records and pager (PagedRecords), the page requests it
+// The paging of a screen's grid: its records and pager (PagedRecords), the page requests it
 // starts through the screen's `send`, one at a time, and the grid's pull-down header and load-more
 // footer, which every answer ends. The screen attaches the controls with the actions it wants and
 // calls reload(), itemWillShow() and loadMore() from them and from its grid.
 template <class Record>
 class GridPaging {
 public:
-    using Send = std::function<void(const ProductPager::Request &)>;
+    using Send = std::function<void(const RecordPager::Request &)>;
     using Records = typename PagedRecords<Record>::Records;
 
     // `send` starts the request and hands its answer to pageArrived or pageFailed; it must not keep
@@ -65,10 +65,10 @@ public:
 
     // Takes the records of an answer and ends the controls; a page that ended the list tells the footer
     // there is no more. Dropped (nothing changed) for an answer that belongs to a list reloaded since.
-    ProductPager::Outcome pageArrived(const ProductPager::Request &request, Records records)
+    RecordPager::Outcome pageArrived(const RecordPager::Request &request, Records records)
     {
-        const ProductPager::Outcome outcome = list.pageArrived(request, std::move(records));
-        if (outcome == ProductPager::Outcome::Dropped) return outcome;
+        const RecordPager::Outcome outcome = list.pageArrived(request, std::move(records));
+        if (outcome == RecordPager::Outcome::Dropped) return outcome;
         endRefreshing();
         if (list.pager.isFinished()) {
             if (const auto footer = refreshFooter()) footer->endRefreshingWithNoMoreData();
@@ -76,7 +76,7 @@ public:
         return outcome;
     }
     // A failed request ends the controls; false when it belongs to a list reloaded since.
-    bool pageFailed(const ProductPager::Request &request)
+    bool pageFailed(const RecordPager::Request &request)
     {
         if (!list.pager.pageFailed(request)) return false;
         endRefreshing();
