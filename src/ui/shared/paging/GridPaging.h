@@ -22,7 +22,11 @@ public:
 
     // `send` starts the request and hands its answer to pageArrived or pageFailed; it must not keep
     // the screen alive (the screen owns this).
-    explicit GridPaging(Send send) : m_send(std::move(send)) {}
+    explicit GridPaging(Send send) : GridPaging(send, send) {}
+    // A grid whose first page comes inside a larger answer (a whole feed) reloads through
+    // `sendReload`, which hands its answer to reloadArrived or pageFailed; the later pages go
+    // through `send`.
+    GridPaging(Send send, Send sendReload) : m_send(std::move(send)), m_sendReload(std::move(sendReload)) {}
 
     PagedRecords<Record> list;
 
@@ -46,7 +50,7 @@ public:
     void reload()
     {
         if (const auto footer = refreshFooter()) footer->resetNoMoreData();
-        m_send(list.pager.reload());
+        m_sendReload(list.pager.reload());
     }
     // The grid is about to show item `row`: the next page when it is the fifth before the end.
     void itemWillShow(qint64 row)
@@ -75,6 +79,14 @@ public:
         }
         return outcome;
     }
+    // Takes the first page that came inside the answer to reload() and ends the controls. Dropped
+    // (nothing changed) for an answer to a reload made before the latest.
+    RecordPager::Outcome reloadArrived(const RecordPager::Request &request, Records firstPage)
+    {
+        const RecordPager::Outcome outcome = list.reloadArrived(request, std::move(firstPage));
+        if (outcome != RecordPager::Outcome::Dropped) endRefreshing();
+        return outcome;
+    }
     // A failed request ends the controls; false when it belongs to a list reloaded since.
     bool pageFailed(const RecordPager::Request &request)
     {
@@ -98,5 +110,6 @@ private:
     }
 
     Send m_send;
+    Send m_sendReload;
     std::weak_ptr<platform::ScrollView> m_grid;
 };

@@ -57,6 +57,8 @@ public:
     // The request failed; the page is asked for again next time. False when the request belonged to
     // an older list, whose failure is nobody's concern any more.
     bool pageFailed(const Request &request);
+    // Whether `request` belongs to the list as it is now: made since the latest reload.
+    bool isCurrent(const Request &request) const;
 
     // The page the next request asks for.
     qint64 index() const { return m_index; }
@@ -64,8 +66,6 @@ public:
     bool isLoading() const { return m_loading; }
 
 private:
-    bool isCurrent(const Request &request) const;
-
     qint64 m_index = 1;
     bool m_finished = false;
     bool m_loading = false;
