@@ -36,13 +36,13 @@ void addRefreshControls(platform::ScrollView &list, const std::weak_ptr<const vo
     list.setRefreshFooter(footer);
 }
 
-void showRecords(platform::ScrollView &list, RPPromptView &prompt, ProductPager::Outcome outcome, bool empty)
+void showRecords(platform::ScrollView &list, RPPromptView &prompt, RecordPager::Outcome outcome, bool empty)
 {
     list.setHidden(empty);
     prompt.setHidden(!empty);
     const auto footer = list.refreshFooter();
     if (!footer) return;
-    if (outcome == ProductPager::Outcome::End) {
+    if (outcome == RecordPager::Outcome::End) {
         footer->endRefreshingWithNoMoreData();
     } else {
         footer->resetNoMoreData();

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/RecordPager.h"
 
 class RPPromptView;
 
@@ -26,6 +26,6 @@ void addRefreshControls(platform::ScrollView &list, const std::weak_ptr<const vo
                         std::function<void()> down, std::function<void()> up);
 // After an answer that changed the records: the list shows them, or the prompt when there are none,
 // and the footer tells whether more may come.
-void showRecords(platform::ScrollView &list, RPPromptView &prompt, ProductPager::Outcome outcome, bool empty);
+void showRecords(platform::ScrollView &list, RPPromptView &prompt, RecordPager::Outcome outcome, bool empty);
 
 }  // namespace likedlist

@@ -11,8 +11,8 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
-#include "ui/shared/PagedRecords.h"
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/PagedRecords.h"
+#include "ui/shared/paging/RecordPager.h"
 
 #include "account/AccountCalls.h"
 
@@ -26,15 +26,15 @@ class LikedPages {
 public:
     using Build = std::function<std::shared_ptr<Record>(const platform::Value &item)>;
     // The answer to one request: its outcome (Dropped for a failure too) and the envelope.
-    using Answered = std::function<void(ProductPager::Outcome outcome, const ResponseEnvelope &envelope)>;
+    using Answered = std::function<void(RecordPager::Outcome outcome, const ResponseEnvelope &envelope)>;
 
     LikedPages(QString path, Build build) : m_path(std::move(path)), m_build(std::move(build)) {}
 
     PagedRecords<Record> list;
-    qint64 numer = ProductPager::kPageSize;
+    qint64 numer = RecordPager::kPageSize;
 
     // Sends `request`; `answered` runs while `owner` lives (the list view that owns this).
-    void load(const ProductPager::Request &request, const std::weak_ptr<const void> &owner, Answered answered)
+    void load(const RecordPager::Request &request, const std::weak_ptr<const void> &owner, Answered answered)
     {
         platform::Value parameters = accountcalls::sessionOrGuestParameters();
         parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
@@ -48,11 +48,11 @@ public:
     }
 
 private:
-    ProductPager::Outcome take(const ProductPager::Request &request, const ResponseEnvelope &envelope)
+    RecordPager::Outcome take(const RecordPager::Request &request, const ResponseEnvelope &envelope)
     {
         if (!envelope.isSuccess()) {
             list.pager.pageFailed(request);
-            return ProductPager::Outcome::Dropped;
+            return RecordPager::Outcome::Dropped;
         }
         typename PagedRecords<Record>::Records page;
         for (const platform::Value &item : envelope.result().array()) page.push_back(m_build(item));

@@ -66,12 +66,12 @@ void RPMyMessageTableViewController::viewWillAppear(bool animated)
     getMyMessgaeNetWork(messages.pager.reload());
 }
 
-void RPMyMessageTableViewController::getMyMessgaeNetWork(const ProductPager::Request &request)
+void RPMyMessageTableViewController::getMyMessgaeNetWork(const RecordPager::Request &request)
 {
     const auto overlay = showProgress();
     Value parameters = SessionGate::sessionParameters();
     parameters.insert(QStringLiteral("currentPage"), QString::number(request.page));
-    parameters.insert(QStringLiteral("number"), QString::number(ProductPager::kPageSize));
+    parameters.insert(QStringLiteral("number"), QString::number(RecordPager::kPageSize));
     RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/listNotice")), parameters,
                                    [self = sharedAs<RPMyMessageTableViewController>(), overlay,
                                     request](const ResponseEnvelope &envelope) {
@@ -80,7 +80,7 @@ void RPMyMessageTableViewController::getMyMessgaeNetWork(const ProductPager::Req
                                    });
 }
 
-void RPMyMessageTableViewController::pageArrived(const ProductPager::Request &request,
+void RPMyMessageTableViewController::pageArrived(const RecordPager::Request &request,
                                                  const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
@@ -92,9 +92,9 @@ void RPMyMessageTableViewController::pageArrived(const ProductPager::Request &re
     for (const Value &item : envelope.result().array())
         page.push_back(RPMyMessaageEntity::rpMyMessaageEntityWith(item));
     const qint64 count = qint64(page.size());
-    const ProductPager::Outcome outcome = messages.pageArrived(request, std::move(page));
-    if (outcome == ProductPager::Outcome::Dropped) return;
-    if (outcome == ProductPager::Outcome::End && tableView->refreshFooter())
+    const RecordPager::Outcome outcome = messages.pageArrived(request, std::move(page));
+    if (outcome == RecordPager::Outcome::Dropped) return;
+    if (outcome == RecordPager::Outcome::End && tableView->refreshFooter())
         tableView->refreshFooter()->endRefreshingWithNoMoreData();
     const bool empty = messages.records().empty();
     tableView->setHidden(empty);
@@ -102,7 +102,7 @@ void RPMyMessageTableViewController::pageArrived(const ProductPager::Request &re
     if (!empty) {
         addDownRefresh();
         // Only a full page can have another after it.
-        if (count >= ProductPager::kPageSize && !tableView->refreshFooter()) addUpRefresh();
+        if (count >= RecordPager::kPageSize && !tableView->refreshFooter()) addUpRefresh();
     }
     tableView->reloadData();
 }

@@ -6,8 +6,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/PagedRecords.h"
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/PagedRecords.h"
+#include "ui/shared/paging/RecordPager.h"
 
 class RPMyMessaageEntity;
 class RPPromptView;
@@ -30,7 +30,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    void getMyMessgaeNetWork(const ProductPager::Request &request);
+    void getMyMessgaeNetWork(const RecordPager::Request &request);
     void addDownRefresh();
     void down();
     void addUpRefresh();
@@ -47,5 +47,5 @@ public:
     std::shared_ptr<RPPromptView> promptView;
 
 private:
-    void pageArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void pageArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
 };

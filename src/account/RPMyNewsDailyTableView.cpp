@@ -59,12 +59,12 @@ void RPMyNewsDailyTableView::up()
     if (const auto request = pages.list.pager.nextPage()) load(*request, true);
 }
 
-void RPMyNewsDailyTableView::load(const ProductPager::Request &request, bool quiet)
+void RPMyNewsDailyTableView::load(const RecordPager::Request &request, bool quiet)
 {
     hudView->setHidden(quiet);
-    pages.load(request, weak_from_this(), [this](ProductPager::Outcome outcome, const ResponseEnvelope &) {
+    pages.load(request, weak_from_this(), [this](RecordPager::Outcome outcome, const ResponseEnvelope &) {
         hudView->setHidden(true);
-        if (outcome == ProductPager::Outcome::Dropped) return;
+        if (outcome == RecordPager::Outcome::Dropped) return;
         likedlist::showRecords(*dailyTabelView, *promptView, outcome, pages.list.records().empty());
         dailyTabelView->reloadData();
     });

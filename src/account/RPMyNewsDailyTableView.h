@@ -44,6 +44,6 @@ public:
     LikedPages<RPNewsDailyEntity> pages;
 
 private:
-    void load(const ProductPager::Request &request, bool quiet);
+    void load(const RecordPager::Request &request, bool quiet);
     void addTabelView();
 };

@@ -61,17 +61,17 @@ void RPMyWaresCollectionView::up()
     if (const auto request = pages.list.pager.nextPage()) load(*request, true);
 }
 
-void RPMyWaresCollectionView::load(const ProductPager::Request &request, bool quiet)
+void RPMyWaresCollectionView::load(const RecordPager::Request &request, bool quiet)
 {
     hudView->setHidden(quiet);
     pages.load(
-        request, weak_from_this(), [this](ProductPager::Outcome outcome, const ResponseEnvelope &envelope) {
+        request, weak_from_this(), [this](RecordPager::Outcome outcome, const ResponseEnvelope &envelope) {
             hudView->setHidden(true);
             if (!envelope.isSuccess()) {
                 RPBaseViewController::showRefusal(envelope.result().text());
                 return;
             }
-            if (outcome == ProductPager::Outcome::Dropped) return;
+            if (outcome == RecordPager::Outcome::Dropped) return;
             likedlist::showRecords(*waresCollectionView, *promptView, outcome, pages.list.records().empty());
             waresCollectionView->reloadData();
         });

@@ -45,6 +45,6 @@ public:
     LikedPages<RPMyWaresEntity> pages;
 
 private:
-    void load(const ProductPager::Request &request, bool quiet);
+    void load(const RecordPager::Request &request, bool quiet);
     void initLayoutCollectionView();
 };

@@ -4,7 +4,7 @@
 
 #include "net/ServiceAddress.h"
 
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/RecordPager.h"
 
 using platform::Value;
 
@@ -17,7 +17,7 @@ void request(qint64 page, RPRequest::CallBack callBack)
     const Value chosen = defaults.value(QStringLiteral("SELECTE_TAGS"));
     const Value parameters =
         Value::Object{{QStringLiteral("currentPage"), page},
-                      {QStringLiteral("number"), ProductPager::kPageSize},
+                      {QStringLiteral("number"), RecordPager::kPageSize},
                       {QStringLiteral("userId"), defaults.value(QStringLiteral("userId"))},
                       {QStringLiteral("tagIdList"), chosen.isArray() ? chosen : Value(Value::Array{})}};
     RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/index/product/p")), parameters,

@@ -7,7 +7,7 @@
 #include "home/ProductGrid.h"
 
 PagedProductPage::PagedProductPage()
-    : m_paging([this](const ProductPager::Request &request) { requestPage(request); })
+    : m_paging([this](const RecordPager::Request &request) { requestPage(request); })
 {
 }
 
@@ -20,7 +20,7 @@ void PagedProductPage::startPaging(std::shared_ptr<platform::CollectionView> gri
     m_paging.reload();
 }
 
-std::optional<platform::Value> PagedProductPage::productsArrived(const ProductPager::Request &request,
+std::optional<platform::Value> PagedProductPage::productsArrived(const RecordPager::Request &request,
                                                                  const ResponseEnvelope &envelope,
                                                                  const QString &listKey)
 {
@@ -30,7 +30,7 @@ std::optional<platform::Value> PagedProductPage::productsArrived(const ProductPa
     }
     const platform::Value &reply = envelope.dictionary();
     auto products = recordsWithArray<RPTagDetailProductEntity>(reply[listKey]);
-    if (m_paging.pageArrived(request, std::move(products)) == ProductPager::Outcome::Dropped)
+    if (m_paging.pageArrived(request, std::move(products)) == RecordPager::Outcome::Dropped)
         return std::nullopt;
     m_collectView->reloadData();
     return reply;

@@ -13,8 +13,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/GridPaging.h"
 #include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/paging/GridPaging.h"
 
 // What the theme page and the catalog and tag list share: a grid of product cards under a header,
 // paged 20 at a time as the shopper scrolls (and, below system version 8, by a load-more footer),
@@ -44,13 +44,13 @@ protected:
     PagedProductPage();
 
     // Sends the request for a page; its answer goes to productsArrived.
-    virtual void requestPage(const ProductPager::Request &request) = 0;
+    virtual void requestPage(const RecordPager::Request &request) = 0;
 
     // Asks for page 1 and takes `grid` as the page's grid, with its pull-down header and footer.
     void startPaging(std::shared_ptr<platform::CollectionView> grid);
     // The answer to `request`: a refusal is shown and closes the page; otherwise the products under
     // `listKey` are merged and the reply handed back, unless it belongs to a list reloaded since.
-    std::optional<platform::Value> productsArrived(const ProductPager::Request &request,
+    std::optional<platform::Value> productsArrived(const RecordPager::Request &request,
                                                    const ResponseEnvelope &envelope, const QString &listKey);
 
     std::shared_ptr<platform::CollectionView> m_collectView;

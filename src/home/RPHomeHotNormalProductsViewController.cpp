@@ -28,7 +28,7 @@ void RPHomeHotNormalProductsViewController::registerScene()
 }
 
 RPHomeHotNormalProductsViewController::RPHomeHotNormalProductsViewController()
-    : m_paging([this](const ProductPager::Request &request) { requestProductsWithUserTags(request); })
+    : m_paging([this](const RecordPager::Request &request) { requestProductsWithUserTags(request); })
 {
 }
 
@@ -45,7 +45,7 @@ void RPHomeHotNormalProductsViewController::viewDidLoad()
     m_paging.reload();
 }
 
-void RPHomeHotNormalProductsViewController::requestProductsWithUserTags(const ProductPager::Request &request)
+void RPHomeHotNormalProductsViewController::requestProductsWithUserTags(const RecordPager::Request &request)
 {
     if (m_isFirst) m_hud = platform::ProgressHUD::show(view().get(), true);
     interestproducts::request(
@@ -53,7 +53,7 @@ void RPHomeHotNormalProductsViewController::requestProductsWithUserTags(const Pr
                           const ResponseEnvelope &envelope) { screen->productsArrived(request, envelope); });
 }
 
-void RPHomeHotNormalProductsViewController::productsArrived(const ProductPager::Request &request,
+void RPHomeHotNormalProductsViewController::productsArrived(const RecordPager::Request &request,
                                                             const ResponseEnvelope &envelope)
 {
     if (m_hud) m_hud->hide(true);
@@ -63,7 +63,7 @@ void RPHomeHotNormalProductsViewController::productsArrived(const ProductPager::
         return;
     }
     auto products = recordsWithArray<RPTagDetailProductEntity>(envelope.result());
-    if (m_paging.pageArrived(request, std::move(products)) == ProductPager::Outcome::Dropped) return;
+    if (m_paging.pageArrived(request, std::move(products)) == RecordPager::Outcome::Dropped) return;
     if (m_collectionView) {
         m_collectionView->reloadData();
     } else {

@@ -10,8 +10,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/GridPaging.h"
 #include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/paging/GridPaging.h"
 
 // "热门商品": the products the store finds for the interest tags stored under `SELECTE_TAGS`, in a
 // two-column grid paged 20 at a time. The grid is made by the first good answer; until then a
@@ -50,8 +50,8 @@ public:
     const std::shared_ptr<platform::ProgressHUD> &hud() const { return m_hud; }
 
 private:
-    void requestProductsWithUserTags(const ProductPager::Request &request);
-    void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void requestProductsWithUserTags(const RecordPager::Request &request);
+    void productsArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
     void initCollectionView();
 
     std::shared_ptr<platform::CollectionView> m_collectionView;

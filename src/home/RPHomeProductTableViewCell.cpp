@@ -21,7 +21,7 @@ constexpr double kCardTextHeight = 98;
 
 RPHomeProductTableViewCell::RPHomeProductTableViewCell(const QRectF &frame)
     : platform::TableViewCell(frame),
-      m_paging([this](const ProductPager::Request &request) { sendPage(request); })
+      m_paging([this](const RecordPager::Request &request) { sendPage(request); })
 {
     m_collectionView = productgrid::makeEdgeToEdge(bounds(), kCardTextHeight);
     m_collectionView->setBackgroundColor(Qt::transparent);
@@ -71,14 +71,14 @@ void RPHomeProductTableViewCell::initWithEntity(
 
 void RPHomeProductTableViewCell::requestProductsWithUserTags() { m_paging.loadMore(); }
 
-void RPHomeProductTableViewCell::sendPage(const ProductPager::Request &request)
+void RPHomeProductTableViewCell::sendPage(const RecordPager::Request &request)
 {
     interestproducts::request(
         request.page, [row = sharedAs<RPHomeProductTableViewCell>(), request](
                           const ResponseEnvelope &envelope) { row->productsArrived(request, envelope); });
 }
 
-void RPHomeProductTableViewCell::productsArrived(const ProductPager::Request &request,
+void RPHomeProductTableViewCell::productsArrived(const RecordPager::Request &request,
                                                  const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
@@ -86,7 +86,7 @@ void RPHomeProductTableViewCell::productsArrived(const ProductPager::Request &re
         return;
     }
     auto products = recordsWithArray<RPTagDetailProductEntity>(envelope.result());
-    if (m_paging.pageArrived(request, std::move(products)) != ProductPager::Outcome::Dropped)
+    if (m_paging.pageArrived(request, std::move(products)) != RecordPager::Outcome::Dropped)
         m_collectionView->reloadData();
 }
 

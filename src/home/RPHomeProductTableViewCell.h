@@ -8,8 +8,8 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/GridPaging.h"
 #include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/paging/GridPaging.h"
 
 #include "home/HomeScreenLink.h"
 
@@ -47,8 +47,8 @@ public:
     qint64 index() const { return m_paging.list.pager.index(); }
 
 private:
-    void sendPage(const ProductPager::Request &request);
-    void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void sendPage(const RecordPager::Request &request);
+    void productsArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
 
     std::shared_ptr<platform::CollectionView> m_collectionView;
     GridPaging<RPTagDetailProductEntity> m_paging;

@@ -1,10 +1,10 @@
 #include "home/RPHomeViewController.h"
 
+#include <utility>
+
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/RefreshFooter.h"
-#include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBarController.h"
 
@@ -78,6 +78,15 @@ void RPHomeViewController::registerScene()
     RPBaseNavigationController::registerTabRootScene(kStoryboard, QStringLiteral("RPHomeViewController"));
 }
 
+RPHomeViewController::RPHomeViewController()
+    : m_paging([this](const RecordPager::Request &request) { sendProductsRequest(request); },
+               [this](const RecordPager::Request &request) { sendHomeInfo(request); })
+{
+    // Page 1 asked for on its own (after a failed reload) that comes back empty leaves the products
+    // of the last feed shown.
+    m_paging.list.setEmptyFirstPageClears(false);
+}
+
 void RPHomeViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
@@ -104,12 +113,10 @@ void RPHomeViewController::viewWillAppear(bool animated)
 
 // Requests ------------------------------------------------------------------------------------------
 
-void RPHomeViewController::requestNewHomeInfo()
+void RPHomeViewController::requestNewHomeInfo() { m_paging.reload(); }
+
+void RPHomeViewController::sendHomeInfo(const RecordPager::Request &request)
 {
-    const ProductPager::Request request = m_pager.reload();
-    if (const auto footer = refreshFooter()) {
-        footer->resetNoMoreData();
-    }
     const Value parameters = Value::Object{
         {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
         {QStringLiteral("token"), stored(QStringLiteral("token"))},
@@ -135,21 +142,13 @@ void RPHomeViewController::requestLightBuyProducts()
         });
 }
 
-void RPHomeViewController::requestProductsWithUserTags()
-{
-    if (const auto request = m_pager.nextPage()) {
-        sendProductsRequest(*request);
-    } else if (const auto footer = refreshFooter()) {
-        // The footer asked while a page is under way or after the last one: nothing to wait for.
-        m_pager.isFinished() ? footer->endRefreshingWithNoMoreData() : footer->endRefreshing();
-    }
-}
+void RPHomeViewController::requestProductsWithUserTags() { m_paging.loadMore(); }
 
-void RPHomeViewController::sendProductsRequest(const ProductPager::Request &request)
+void RPHomeViewController::sendProductsRequest(const RecordPager::Request &request)
 {
     const Value parameters = Value::Object{
         {QStringLiteral("currentPage"), request.page},
-        {QStringLiteral("number"), ProductPager::kPageSize},
+        {QStringLiteral("number"), RecordPager::kPageSize},
         {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
     };
     RPRequest::requestPostWithPath(
@@ -161,23 +160,24 @@ void RPHomeViewController::sendProductsRequest(const ProductPager::Request &requ
 
 // Answers -------------------------------------------------------------------------------------------
 
-void RPHomeViewController::homeInfoArrived(const ProductPager::Request &request,
+void RPHomeViewController::homeInfoArrived(const RecordPager::Request &request,
                                            const ResponseEnvelope &envelope)
 {
-    // An answer overtaken by a later reload would show a feed older than the one on its way.
     if (!envelope.isSuccess()) {
-        if (m_pager.pageFailed(request)) {
-            endRefreshing();
+        if (m_paging.pageFailed(request)) {
             initCollectionView();
             if (!m_feedShown) showEmptyState();
             showRefusal(envelope.result().text());
         }
         return;
     }
-    if (m_pager.reloadArrived(request) == ProductPager::Outcome::Dropped) {
+    // An answer overtaken by a later reload would show a feed older than the one on its way.
+    if (!m_paging.list.pager.isCurrent(request)) {
         return;
     }
     m_feed.fillWithReply(envelope.dictionary());
+    // The feed's products are the first page of the recommendations, paged on from there.
+    m_paging.reloadArrived(request, std::exchange(m_feed.products, {}));
     m_feedShown = true;
     if (m_emptyView) {
         m_emptyView->removeFromSuperview();
@@ -185,7 +185,6 @@ void RPHomeViewController::homeInfoArrived(const ProductPager::Request &request,
     }
     restartCountdown(m_feed.freshProducts);
     initCollectionView();
-    endRefreshing();
 }
 
 void RPHomeViewController::showEmptyState()
@@ -197,34 +196,16 @@ void RPHomeViewController::showEmptyState()
 
 std::shared_ptr<HomeFeedEmptyView> RPHomeViewController::emptyView() const { return m_emptyView; }
 
-void RPHomeViewController::productsArrived(const ProductPager::Request &request,
+void RPHomeViewController::productsArrived(const RecordPager::Request &request,
                                            const ResponseEnvelope &envelope)
 {
-    const auto footer = refreshFooter();
     if (!envelope.isSuccess()) {
-        if (m_pager.pageFailed(request)) {
-            if (footer) footer->endRefreshing();
-            showRefusal(envelope.result().text());
-        }
+        if (m_paging.pageFailed(request)) showRefusal(envelope.result().text());
         return;
     }
-    const Value &items = envelope[QStringLiteral("result")];
-    auto records = recordsWithArray<RPTagDetailProductEntity>(items);
-    switch (m_pager.pageArrived(request, qint64(records.size()))) {
-        case ProductPager::Outcome::Dropped:
-            return;
-        case ProductPager::Outcome::Replace:
-            m_feed.products = std::move(records);
-            break;
-        case ProductPager::Outcome::Append:
-            m_feed.products.insert(m_feed.products.end(), records.begin(), records.end());
-            break;
-        case ProductPager::Outcome::End:
-            if (footer) footer->endRefreshingWithNoMoreData();
-            break;
-    }
-    if (m_colletionView) m_colletionView->reloadData();
-    if (footer) footer->endRefreshing();
+    auto records = recordsWithArray<RPTagDetailProductEntity>(envelope[QStringLiteral("result")]);
+    if (m_paging.pageArrived(request, std::move(records)) != RecordPager::Outcome::Dropped && m_colletionView)
+        m_colletionView->reloadData();
 }
 
 // Countdown -----------------------------------------------------------------------------------------
@@ -273,27 +254,9 @@ void RPHomeViewController::registerCell()
 
 void RPHomeViewController::setupRefresh()
 {
-    const std::weak_ptr<RPHomeViewController> weak = sharedAs<RPHomeViewController>();
-    m_colletionView->setRefreshHeader(platform::RefreshHeader::withAction([weak] {
-        if (const auto feed = weak.lock()) feed->requestNewHomeInfo();
-    }));
-    if (platform::Settings::current().device.systemVersionNumber() < 8) {
-        m_colletionView->setRefreshFooter(platform::RefreshFooter::withAction([weak] {
-            if (const auto feed = weak.lock()) feed->requestProductsWithUserTags();
-        }));
-    }
-}
-
-std::shared_ptr<platform::RefreshFooter> RPHomeViewController::refreshFooter() const
-{
-    return m_colletionView ? m_colletionView->refreshFooter() : nullptr;
-}
-
-void RPHomeViewController::endRefreshing()
-{
-    if (const auto header = m_colletionView ? m_colletionView->refreshHeader() : nullptr) {
-        header->endRefreshing();
-    }
+    m_paging.setGrid(m_colletionView);
+    m_paging.addRefreshControls(weak_from_this(),
+                                platform::Settings::current().device.systemVersionNumber() < 8);
 }
 
 int RPHomeViewController::numberOfSections(CollectionView &) { return m_feedShown ? SectionCount : 0; }
@@ -306,7 +269,7 @@ int RPHomeViewController::numberOfItems(CollectionView &, int section)
         case Themes:
             return int(m_feed.recomThContents.size());
         case Products:
-            return int(m_feed.products.size());
+            return int(m_paging.list.count());
         default:
             return 1;
     }
@@ -346,7 +309,7 @@ std::shared_ptr<platform::CollectionViewCell> RPHomeViewController::cellForItem(
         }
         default: {
             auto cell = dequeue<RPHomeProductCollectionViewCell>(collectionView, kProductCell, indexPath);
-            cell->initWithEntity(*m_feed.products[size_t(indexPath.row)]);
+            cell->initWithEntity(*products()[size_t(indexPath.row)]);
             return cell;
         }
     }
@@ -409,12 +372,7 @@ double RPHomeViewController::minimumLineSpacing(CollectionView &, int section)
 void RPHomeViewController::willDisplayCell(CollectionView &, platform::CollectionViewCell &,
                                            const IndexPath &indexPath)
 {
-    if (indexPath.section != Products) {
-        return;
-    }
-    if (const auto request = m_pager.nextPageForRow(indexPath.row, qint64(m_feed.products.size()))) {
-        sendProductsRequest(*request);
-    }
+    if (indexPath.section == Products) m_paging.itemWillShow(indexPath.row);
 }
 
 void RPHomeViewController::didSelectItem(CollectionView &, const IndexPath &indexPath)
@@ -422,7 +380,7 @@ void RPHomeViewController::didSelectItem(CollectionView &, const IndexPath &inde
     if (indexPath.section != Products) {
         return;
     }
-    const QString productId = m_feed.products[size_t(indexPath.row)]->productId;
+    const QString productId = products()[size_t(indexPath.row)]->productId;
     SceneOpener::push(*this, ProductDetailScene{productId, /*isFlash=*/false});
     if (indexPath.row < kCountedProducts) {
         platform::AnalyticsReporter::shared().event(

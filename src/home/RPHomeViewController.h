@@ -13,8 +13,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/ProductPager.h"
 #include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/paging/GridPaging.h"
 
 #include "home/HomeFeedRecords.h"
 #include "home/SaleCountdown.h"
@@ -44,6 +44,8 @@ public:
     // The scene "RPHomeViewController" of the storyboard "Home", and the home tab's root scene
     // "Home" of "Home": the feed in its navigation controller.
     static void registerScene();
+
+    RPHomeViewController();
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -107,10 +109,13 @@ public:
     {
         return m_feed.recomTh4RecomContents;
     }
-    const std::vector<std::shared_ptr<RPTagDetailProductEntity>> &products() const { return m_feed.products; }
+    const std::vector<std::shared_ptr<RPTagDetailProductEntity>> &products() const
+    {
+        return m_paging.list.records();
+    }
     // The page the next recommendations request asks for, and whether the list has ended.
-    qint64 index() const { return m_pager.index(); }
-    bool isFinished() const { return m_pager.isFinished(); }
+    qint64 index() const { return m_paging.list.pager.index(); }
+    bool isFinished() const { return m_paging.list.pager.isFinished(); }
     const std::shared_ptr<platform::Timer> &myTimer() const { return m_countdown.timer(); }
     double tempTime() const { return m_countdown.tempTime(); }
     const std::shared_ptr<RPSHopDateButton> &btn() const { return m_btn; }
@@ -118,19 +123,19 @@ public:
     std::shared_ptr<HomeFeedEmptyView> emptyView() const;
 
 private:
-    void homeInfoArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
-    void productsArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
-    void sendProductsRequest(const ProductPager::Request &request);
+    void sendHomeInfo(const RecordPager::Request &request);
+    void sendProductsRequest(const RecordPager::Request &request);
+    void homeInfoArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
+    void productsArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
     void restartCountdown(const std::vector<std::shared_ptr<RPHomeLightProductEntity>> &flashProducts);
-    std::shared_ptr<platform::RefreshFooter> refreshFooter() const;
-    void endRefreshing();
     void showEmptyState();
     std::shared_ptr<platform::CollectionViewCell> catalogCell(platform::CollectionView &collectionView,
                                                               const platform::IndexPath &indexPath);
 
     std::shared_ptr<platform::CollectionView> m_colletionView;
+    // The feed's sections but the products, which the paging holds from the feed's first page on.
     HomeFeedRecords m_feed;
-    ProductPager m_pager;
+    GridPaging<RPTagDetailProductEntity> m_paging;
     SaleCountdown m_countdown;
     bool m_feedShown = false;  // a whole-feed answer has filled the grid
     std::shared_ptr<HomeFeedEmptyView> m_emptyView;

@@ -47,7 +47,7 @@ void RPSujectViewController::viewWillAppear(bool animated)
     m_btn->addShopCounts();
 }
 
-void RPSujectViewController::requestPage(const ProductPager::Request &request)
+void RPSujectViewController::requestPage(const RecordPager::Request &request)
 {
     Value parameters = Value::Object{{QStringLiteral("token"), stored(QStringLiteral("token"))},
                                      {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
@@ -67,7 +67,7 @@ void RPSujectViewController::requestPage(const ProductPager::Request &request)
         });
 }
 
-void RPSujectViewController::themeArrived(const ProductPager::Request &request,
+void RPSujectViewController::themeArrived(const RecordPager::Request &request,
                                           const ResponseEnvelope &envelope)
 {
     const std::optional<Value> reply = productsArrived(request, envelope, QStringLiteral("productList"));

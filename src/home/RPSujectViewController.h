@@ -40,10 +40,10 @@ public:
     const std::shared_ptr<RPSHopDateButton> &btn() const { return m_btn; }
 
 protected:
-    void requestPage(const ProductPager::Request &request) override;
+    void requestPage(const RecordPager::Request &request) override;
 
 private:
-    void themeArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void themeArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
     void fillModel(const platform::Value &reply);
 
     SujectScene m_inputs{{}, false};

@@ -24,7 +24,7 @@ void RPTagDetailViewController::viewDidLoad()
     setUpCenterTitle(QStringLiteral("标签详情"));
 }
 
-void RPTagDetailViewController::requestPage(const ProductPager::Request &request)
+void RPTagDetailViewController::requestPage(const RecordPager::Request &request)
 {
     const platform::UserDefaults &defaults = platform::UserDefaults::standard();
     const Value parameters =
@@ -41,7 +41,7 @@ void RPTagDetailViewController::requestPage(const ProductPager::Request &request
 }
 
 // The first page names the list again.
-void RPTagDetailViewController::listArrived(const ProductPager::Request &request,
+void RPTagDetailViewController::listArrived(const RecordPager::Request &request,
                                             const ResponseEnvelope &envelope)
 {
     const std::optional<Value> reply = productsArrived(request, envelope, QStringLiteral("result"));

@@ -32,10 +32,10 @@ public:
     const std::optional<RPTagDetailEntity> &tagEntity() const { return m_tagEntity; }
 
 protected:
-    void requestPage(const ProductPager::Request &request) override;
+    void requestPage(const RecordPager::Request &request) override;
 
 private:
-    void listArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void listArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
 
     TagDetailScene m_inputs;
     std::optional<RPTagDetailEntity> m_tagEntity;

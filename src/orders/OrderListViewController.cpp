@@ -81,7 +81,7 @@ void OrderListViewController::loadNextPage()
     if (footer()) footer()->endRefreshing();
 }
 
-void OrderListViewController::requestPage(const ProductPager::Request &request)
+void OrderListViewController::requestPage(const RecordPager::Request &request)
 {
     RPRequest::requestPostWithPath(
         ordercalls::mainApi(listPath()),
@@ -91,7 +91,7 @@ void OrderListViewController::requestPage(const ProductPager::Request &request)
         });
 }
 
-void OrderListViewController::answered(const ProductPager::Request &request, const ResponseEnvelope &envelope)
+void OrderListViewController::answered(const RecordPager::Request &request, const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
         if (!m_pager.pageFailed(request)) return;
@@ -100,13 +100,13 @@ void OrderListViewController::answered(const ProductPager::Request &request, con
         return;
     }
     const platform::Value &items = envelope.result();
-    const ProductPager::Outcome outcome = m_pager.pageArrived(request, items.size());
-    if (outcome == ProductPager::Outcome::Dropped) return;
+    const RecordPager::Outcome outcome = m_pager.pageArrived(request, items.size());
+    if (outcome == RecordPager::Outcome::Dropped) return;
     if (hudView) hudView->setHidden(true);
     replyArrived(envelope);
     // An empty first page empties the list.
-    const bool emptied = outcome == ProductPager::Outcome::End && request.page == 1;
-    pageArrived(emptied ? ProductPager::Outcome::Replace : outcome, items);
+    const bool emptied = outcome == RecordPager::Outcome::End && request.page == 1;
+    pageArrived(emptied ? RecordPager::Outcome::Replace : outcome, items);
     updateFooter(items.size());
     showEntries();
     m_table->reloadData();

@@ -9,7 +9,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/RecordPager.h"
 
 class RPEmptyImageView;
 class RPHUDView;
@@ -30,7 +30,7 @@ class OrderListViewController : public RPBaseViewController,
                                 public platform::TableViewDataSource,
                                 public platform::TableViewDelegate {
 public:
-    static constexpr qint64 kPageSize = ProductPager::kPageSize;
+    static constexpr qint64 kPageSize = RecordPager::kPageSize;
 
     // Page 1 again, and the footer back to loading more.
     void loadFirstPage();
@@ -39,7 +39,7 @@ public:
 
     const std::shared_ptr<platform::TableView> &table() const { return m_table; }
     const std::shared_ptr<RPEmptyImageView> &emptyView() const { return emptyImageView; }
-    const ProductPager &pages() const { return m_pager; }
+    const RecordPager &pages() const { return m_pager; }
 
     std::shared_ptr<RPHUDView> hudView;
     std::shared_ptr<RPEmptyImageView> emptyImageView;
@@ -50,7 +50,7 @@ protected:
     virtual bool sendsNumberAsText() const { return true; }
     // The items of a page that arrived: they replace the list (Replace, also an empty page 1), go at its
     // end (Append) or there are none (End).
-    virtual void pageArrived(ProductPager::Outcome outcome, const platform::Value &items) = 0;
+    virtual void pageArrived(RecordPager::Outcome outcome, const platform::Value &items) = 0;
     virtual bool isEmpty() const = 0;
     // What else an answer with a page carries (a count the bar shows); nothing by default.
     virtual void replyArrived(const ResponseEnvelope &) {}
@@ -74,9 +74,9 @@ protected:
     std::shared_ptr<platform::RefreshFooter> footer() const;
 
 private:
-    void requestPage(const ProductPager::Request &request);
-    void answered(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void requestPage(const RecordPager::Request &request);
+    void answered(const RecordPager::Request &request, const ResponseEnvelope &envelope);
 
-    ProductPager m_pager;
+    RecordPager m_pager;
     std::shared_ptr<platform::TableView> m_table;
 };

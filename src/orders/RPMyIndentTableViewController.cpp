@@ -73,12 +73,12 @@ void RPMyIndentTableViewController::down()
     table()->refreshHeader()->endRefreshing();
 }
 
-void RPMyIndentTableViewController::pageArrived(ProductPager::Outcome outcome, const Value &items)
+void RPMyIndentTableViewController::pageArrived(RecordPager::Outcome outcome, const Value &items)
 {
     std::vector<RPMyIndentEntity> page;
     for (const Value &item : items.array()) page.push_back(RPMyIndentEntity::myIndentEntityWithDic(item));
-    if (outcome == ProductPager::Outcome::Replace) dataArr = std::move(page);
-    if (outcome == ProductPager::Outcome::Append) dataArr.insert(dataArr.end(), page.begin(), page.end());
+    if (outcome == RecordPager::Outcome::Replace) dataArr = std::move(page);
+    if (outcome == RecordPager::Outcome::Append) dataArr.insert(dataArr.end(), page.begin(), page.end());
 }
 
 void RPMyIndentTableViewController::updateFooter(qint64 count)

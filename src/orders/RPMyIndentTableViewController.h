@@ -45,7 +45,7 @@ public:
 
 protected:
     QString listPath() const override { return QStringLiteral("/order/list"); }
-    void pageArrived(ProductPager::Outcome outcome, const platform::Value &items) override;
+    void pageArrived(RecordPager::Outcome outcome, const platform::Value &items) override;
     bool isEmpty() const override { return dataArr.empty(); }
     // The footer follows the pages only while there are orders; an empty list leaves it as it was.
     void updateFooter(qint64 count) override;

@@ -50,9 +50,9 @@ void RPWaitConsigneeViewController::pageRefused(const ResponseEnvelope &envelope
     showRefusalAndLeave(envelope.result().text());
 }
 
-void RPWaitConsigneeViewController::pageArrived(ProductPager::Outcome outcome, const Value &items)
+void RPWaitConsigneeViewController::pageArrived(RecordPager::Outcome outcome, const Value &items)
 {
-    if (outcome == ProductPager::Outcome::Replace) listArray.clear();
+    if (outcome == RecordPager::Outcome::Replace) listArray.clear();
     for (const Value &item : items.array()) listArray.push_back(RPWaitForPostModel::modelWithDic(item));
 }
 

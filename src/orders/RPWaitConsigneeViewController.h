@@ -34,7 +34,7 @@ public:
 protected:
     QString listPath() const override { return QStringLiteral("/order/list/wait"); }
     bool sendsNumberAsText() const override { return false; }
-    void pageArrived(ProductPager::Outcome outcome, const platform::Value &items) override;
+    void pageArrived(RecordPager::Outcome outcome, const platform::Value &items) override;
     bool isEmpty() const override { return listArray.empty(); }
     bool endsList(qint64 count) const override { return count < kPageSize; }
     void pageRefused(const ResponseEnvelope &envelope) override;

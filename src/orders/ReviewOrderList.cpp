@@ -18,9 +18,9 @@ void ReviewOrderList::rebuild()
     loadFirstPage();
 }
 
-void ReviewOrderList::pageArrived(ProductPager::Outcome outcome, const Value &orders)
+void ReviewOrderList::pageArrived(RecordPager::Outcome outcome, const Value &orders)
 {
-    if (outcome == ProductPager::Outcome::Replace) m_sections.clear();
+    if (outcome == RecordPager::Outcome::Replace) m_sections.clear();
     for (const Value &order : orders.array()) {
         Section section;
         for (const Value &item : order.array())

@@ -32,7 +32,7 @@ protected:
     virtual void host(RPWaitJudgeCell &cell) = 0;
     const RPMyIndentEntity &item(const platform::IndexPath &indexPath) const;
 
-    void pageArrived(ProductPager::Outcome outcome, const platform::Value &items) override;
+    void pageArrived(RecordPager::Outcome outcome, const platform::Value &items) override;
     bool isEmpty() const override { return m_sections.empty(); }
 
 private:

@@ -33,9 +33,9 @@ void UnpaidOrderList::rebuild()
     loadFirstPage();
 }
 
-void UnpaidOrderList::pageArrived(ProductPager::Outcome outcome, const Value &items)
+void UnpaidOrderList::pageArrived(RecordPager::Outcome outcome, const Value &items)
 {
-    if (outcome == ProductPager::Outcome::Replace) m_orders.clear();
+    if (outcome == RecordPager::Outcome::Replace) m_orders.clear();
     for (const Value &item : items.array()) m_orders.push_back(RPMyIndentEntity::myIndentEntityWithDic(item));
 }
 

@@ -38,7 +38,7 @@ protected:
     // The detail of the order in `section`.
     void openOrder(size_t section);
 
-    void pageArrived(ProductPager::Outcome outcome, const platform::Value &items) override;
+    void pageArrived(RecordPager::Outcome outcome, const platform::Value &items) override;
     bool isEmpty() const override { return m_orders.empty(); }
 
     std::vector<RPMyIndentEntity> m_orders;

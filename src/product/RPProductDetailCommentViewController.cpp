@@ -63,7 +63,7 @@ void RPProductDetailCommentViewController::viewDidLoad()
 
 void RPProductDetailCommentViewController::getCommentNewWorkWithState(int state)
 {
-    ProductPager &pager = m_comments.pager;
+    RecordPager &pager = m_comments.pager;
     if (const auto request = pager.index() == 1 ? pager.reload() : pager.nextPage()) send(*request, state);
 }
 
@@ -81,7 +81,7 @@ void RPProductDetailCommentViewController::up()
     }
 }
 
-void RPProductDetailCommentViewController::send(const ProductPager::Request &request, int state)
+void RPProductDetailCommentViewController::send(const RecordPager::Request &request, int state)
 {
     if (m_hudView) m_hudView->setHidden(state != 0);
     productrequests::reviewPage(
@@ -91,7 +91,7 @@ void RPProductDetailCommentViewController::send(const ProductPager::Request &req
         });
 }
 
-void RPProductDetailCommentViewController::pageArrived(const ProductPager::Request &request,
+void RPProductDetailCommentViewController::pageArrived(const RecordPager::Request &request,
                                                        const ResponseEnvelope &envelope)
 {
     if (m_hudView) m_hudView->setHidden(true);
@@ -102,13 +102,13 @@ void RPProductDetailCommentViewController::pageArrived(const ProductPager::Reque
     auto records = recordsWithArray<RPProductDetailCommentEntity>(envelope[QStringLiteral("result")]);
     const auto loadMore = footer();
     switch (m_comments.pageArrived(request, std::move(records))) {
-        case ProductPager::Outcome::Dropped:
+        case RecordPager::Outcome::Dropped:
             return;
-        case ProductPager::Outcome::Replace:
-        case ProductPager::Outcome::Append:
+        case RecordPager::Outcome::Replace:
+        case RecordPager::Outcome::Append:
             if (loadMore) loadMore->resetNoMoreData();
             break;
-        case ProductPager::Outcome::End:
+        case RecordPager::Outcome::End:
             if (loadMore) loadMore->endRefreshingWithNoMoreData();
             break;
     }

@@ -11,8 +11,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/PagedRecords.h"
 #include "ui/shared/RPProductDetailCommentEntity.h"
+#include "ui/shared/paging/PagedRecords.h"
 
 class RPHUDView;
 
@@ -53,8 +53,8 @@ public:
     const std::shared_ptr<RPHUDView> &hudView() const { return m_hudView; }
 
 private:
-    void send(const ProductPager::Request &request, int state);
-    void pageArrived(const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void send(const RecordPager::Request &request, int state);
+    void pageArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
     std::shared_ptr<platform::RefreshFooter> footer() const;
 
     QString m_productId;

@@ -40,7 +40,7 @@ void RPHotShopListViewController::registerScene()
 }
 
 RPHotShopListViewController::RPHotShopListViewController()
-    : m_paging([this](const ProductPager::Request &request) { sendPage(request); })
+    : m_paging([this](const RecordPager::Request &request) { sendPage(request); })
 {
     // Nothing found shows the prompt; the list ends only with an empty page after results.
     m_paging.list.pager.setEmptyFirstPageEnds(false);
@@ -140,11 +140,11 @@ void RPHotShopListViewController::itemWillShow(qint64 row)
     m_paging.itemWillShow(row);
 }
 
-void RPHotShopListViewController::sendPage(const ProductPager::Request &request)
+void RPHotShopListViewController::sendPage(const RecordPager::Request &request)
 {
     const platform::Settings &settings = platform::Settings::current();
     Value parameters = Value::Object{{QStringLiteral("currentPage"), QString::number(request.page)},
-                                     {QStringLiteral("number"), QString::number(ProductPager::kPageSize)}};
+                                     {QStringLiteral("number"), QString::number(RecordPager::kPageSize)}};
     insertStored(parameters, QStringLiteral("token"));
     QString address;
     if (m_inputs.requestState) {
@@ -164,7 +164,7 @@ void RPHotShopListViewController::sendPage(const ProductPager::Request &request)
             const ResponseEnvelope &envelope) { screen->pageArrived(state, request, envelope); });
 }
 
-void RPHotShopListViewController::pageArrived(int state, const ProductPager::Request &request,
+void RPHotShopListViewController::pageArrived(int state, const RecordPager::Request &request,
                                               const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
@@ -177,7 +177,7 @@ void RPHotShopListViewController::pageArrived(int state, const ProductPager::Req
     std::vector<std::shared_ptr<RPHotShopListEntity>> found;
     for (const Value &item : envelope.result().array())
         found.push_back(RPHotShopListEntity::initWithEntityWithDictionary(item));
-    if (m_paging.pageArrived(request, std::move(found)) == ProductPager::Outcome::Dropped) return;
+    if (m_paging.pageArrived(request, std::move(found)) == RecordPager::Outcome::Dropped) return;
     m_hudView->setHidden(true);
     showResults();
     m_hotShopListView->initDataArr(dataArr(), isFinished());

@@ -11,8 +11,8 @@
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
 
-#include "ui/shared/GridPaging.h"
 #include "ui/shared/SceneInputs.h"
+#include "ui/shared/paging/GridPaging.h"
 #include "ui/shared/scenes/HotShopListScene.h"
 
 #include "search/RPHotShopListEntity.h"
@@ -73,8 +73,8 @@ public:
     const std::shared_ptr<RPPromptView> &promptView() const { return m_promptView; }
 
 private:
-    void sendPage(const ProductPager::Request &request);
-    void pageArrived(int state, const ProductPager::Request &request, const ResponseEnvelope &envelope);
+    void sendPage(const RecordPager::Request &request);
+    void pageArrived(int state, const RecordPager::Request &request, const ResponseEnvelope &envelope);
     // Empties the results (handing the grid the empty list at once) and asks for page 1 of the
     // keyword in force.
     void searchAgain();

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/http/HttpClient.h"
+#include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 
 #include "home/HomeFeedFixture.h"
@@ -119,6 +120,50 @@ TEST_F(RPHomeViewControllerPagingTest, AFailedPullDownShowsTheReasonAndPagingSta
     ASSERT_EQ(feed->products().size(), 20u) << "page 1 replaces the list";
     EXPECT_EQ(feed->products()[0]->productId, "1000");
     EXPECT_EQ(feed->index(), 2);
+}
+
+// After a failed pull-down the next page asked for is page 1 on its own; when it comes back empty the
+// feed's products stay shown and the list has ended.
+TEST_F(RPHomeViewControllerPagingTest, AnEmptyPageOneAfterAFailedPullDownKeepsTheProductsAndEndsTheList)
+{
+    openFeed();
+    store.route(QStringLiteral("/home/v4"),
+                Value::Object{{QStringLiteral("status"), 5},
+                              {QStringLiteral("errorInfo"), QStringLiteral("系统维护中")}});
+    pullDown();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(tapAlertButton(QStringLiteral("确认")));
+
+    recommendedPages = 0;
+    scrollToProduct(15);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(askedPages(), (std::vector<qint64>{1}));
+    EXPECT_TRUE(feed->isFinished());
+    ASSERT_EQ(feed->products().size(), 20u) << "the feed's products stay";
+    EXPECT_EQ(feed->products()[0]->productId, "1000");
+}
+
+// A page the load-more footer asked for before a pull-down belongs to the list the pull-down replaced:
+// its answer is dropped, so the new feed's answer is what ends the footer's loading.
+TEST_F(RPHomeViewControllerPagingTest, BelowSystem8APullDownEndsTheLoadingOfTheFootersOldPage)
+{
+    setSystemVersion(QStringLiteral("7.1"));
+    openFeed();
+    store.route(QStringLiteral("/recom/product"),
+                TestReply::json(success(QStringLiteral("result"), productPage(2000, 20))).delayed(600));
+    const auto footer = grid().refreshFooter();
+    ASSERT_TRUE(footer);
+    footer->beginRefreshing();
+    ASSERT_TRUE(waitForRequests(QStringLiteral("/recom/product")));
+    pullDown();
+    ASSERT_TRUE(settle());
+
+    EXPECT_FALSE(footer->isRefreshing());
+    EXPECT_EQ(feed->products().size(), 20u);
+    footer->beginRefreshing();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(askedPages(), (std::vector<qint64>{2, 2})) << "the footer pages the new list on";
+    EXPECT_EQ(feed->products().size(), 40u);
 }
 
 TEST_F(RPHomeViewControllerPagingTest, AFailedNextPageIsShownAndAskedForAgain)

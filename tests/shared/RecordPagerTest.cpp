@@ -1,22 +1,22 @@
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/RecordPager.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Outcome = ProductPager::Outcome;
+using Outcome = RecordPager::Outcome;
 
-// A pager whose list holds page 1 (20 products), as after a first load.
-ProductPager loadedPager()
+// A pager whose list holds page 1 (20 records), as after a first load.
+RecordPager loadedPager()
 {
-    ProductPager pager;
+    RecordPager pager;
     EXPECT_EQ(pager.reloadArrived(pager.reload()), Outcome::Replace);
     return pager;
 }
 
-TEST(ProductPager, AsksForTheNextPageFiveItemsBeforeTheEnd)
+TEST(RecordPager, AsksForTheNextPageFiveItemsBeforeTheEnd)
 {
-    ProductPager pager = loadedPager();
+    RecordPager pager = loadedPager();
     EXPECT_EQ(pager.index(), 2);
     for (qint64 row : {0, 14, 16, 19}) {
         EXPECT_FALSE(pager.nextPageForRow(row, 20)) << row;
@@ -32,9 +32,9 @@ TEST(ProductPager, AsksForTheNextPageFiveItemsBeforeTheEnd)
     EXPECT_EQ(third->page, 3);
 }
 
-TEST(ProductPager, OneRequestAtATimeUntilItIsAnsweredOrFails)
+TEST(RecordPager, OneRequestAtATimeUntilItIsAnsweredOrFails)
 {
-    ProductPager pager = loadedPager();
+    RecordPager pager = loadedPager();
     const auto request = pager.nextPageForRow(15, 20);
     ASSERT_TRUE(request);
     EXPECT_TRUE(pager.isLoading());
@@ -48,9 +48,9 @@ TEST(ProductPager, OneRequestAtATimeUntilItIsAnsweredOrFails)
     EXPECT_EQ(again->page, 2);
 }
 
-TEST(ProductPager, AnEmptyPageEndsTheListUntilAReload)
+TEST(RecordPager, AnEmptyPageEndsTheListUntilAReload)
 {
-    ProductPager pager = loadedPager();
+    RecordPager pager = loadedPager();
     const auto request = pager.nextPageForRow(15, 20);
     ASSERT_TRUE(request);
     EXPECT_EQ(pager.pageArrived(*request, 0), Outcome::End);
@@ -68,9 +68,9 @@ TEST(ProductPager, AnEmptyPageEndsTheListUntilAReload)
     EXPECT_EQ(next->page, 2);
 }
 
-TEST(ProductPager, AReloadWhoseFirstPageIsEmptyStillPagesOn)
+TEST(RecordPager, AReloadWhoseFirstPageIsEmptyStillPagesOn)
 {
-    ProductPager pager;
+    RecordPager pager;
     EXPECT_EQ(pager.reloadArrived(pager.reload()), Outcome::Replace);
     EXPECT_FALSE(pager.isFinished()) << "only an empty next page ends the list";
     EXPECT_EQ(pager.index(), 2);
@@ -79,13 +79,13 @@ TEST(ProductPager, AReloadWhoseFirstPageIsEmptyStillPagesOn)
     EXPECT_EQ(next->page, 2);
 }
 
-TEST(ProductPager, AnEmptyFirstPageEndsTheListUnlessTheListSaysOtherwise)
+TEST(RecordPager, AnEmptyFirstPageEndsTheListUnlessTheListSaysOtherwise)
 {
-    ProductPager ending;
+    RecordPager ending;
     EXPECT_EQ(ending.pageArrived(ending.reload(), 0), Outcome::End);
     EXPECT_TRUE(ending.isFinished());
 
-    ProductPager open;
+    RecordPager open;
     open.setEmptyFirstPageEnds(false);
     EXPECT_EQ(open.pageArrived(open.reload(), 0), Outcome::End);
     EXPECT_FALSE(open.isFinished()) << "nothing found yet";
@@ -97,9 +97,9 @@ TEST(ProductPager, AnEmptyFirstPageEndsTheListUnlessTheListSaysOtherwise)
     EXPECT_TRUE(open.isFinished()) << "an empty page after results ends it";
 }
 
-TEST(ProductPager, AnswersToRequestsMadeBeforeAReloadAreDropped)
+TEST(RecordPager, AnswersToRequestsMadeBeforeAReloadAreDropped)
 {
-    ProductPager pager = loadedPager();
+    RecordPager pager = loadedPager();
     const auto old = pager.nextPageForRow(15, 20);
     ASSERT_TRUE(old);
     const auto first = pager.reload();
@@ -116,9 +116,9 @@ TEST(ProductPager, AnswersToRequestsMadeBeforeAReloadAreDropped)
     EXPECT_EQ(pager.index(), 2);
 }
 
-TEST(ProductPager, AFailedReloadAsksForPageOneNext)
+TEST(RecordPager, AFailedReloadAsksForPageOneNext)
 {
-    ProductPager pager = loadedPager();
+    RecordPager pager = loadedPager();
     const auto appended = pager.nextPage();
     ASSERT_TRUE(appended);
     pager.pageArrived(*appended, 20);
@@ -132,9 +132,9 @@ TEST(ProductPager, AFailedReloadAsksForPageOneNext)
     EXPECT_EQ(pager.index(), 2);
 }
 
-TEST(ProductPager, ShortListsNeverReachTheLookAheadItem)
+TEST(RecordPager, ShortListsNeverReachTheLookAheadItem)
 {
-    ProductPager pager;
+    RecordPager pager;
     pager.pageArrived(pager.reload(), 4);
     for (qint64 row = 0; row < 4; ++row) {
         EXPECT_FALSE(pager.nextPageForRow(row, 4)) << row;

@@ -8,21 +8,25 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/ScrollView.h"
 
-#include "ui/shared/PagedRecords.h"
+#include "ui/shared/paging/PagedRecords.h"
 
-// The paging of a screen's product grid: its records and pager (PagedRecords), the page requests it
+// The paging of a screen's grid: its records and pager (PagedRecords), the page requests it
 // starts through the screen's `send`, one at a time, and the grid's pull-down header and load-more
 // footer, which every answer ends. The screen attaches the controls with the actions it wants and
 // calls reload(), itemWillShow() and loadMore() from them and from its grid.
 template <class Record>
 class GridPaging {
 public:
-    using Send = std::function<void(const ProductPager::Request &)>;
+    using Send = std::function<void(const RecordPager::Request &)>;
     using Records = typename PagedRecords<Record>::Records;
 
     // `send` starts the request and hands its answer to pageArrived or pageFailed; it must not keep
     // the screen alive (the screen owns this).
-    explicit GridPaging(Send send) : m_send(std::move(send)) {}
+    explicit GridPaging(Send send) : GridPaging(send, send) {}
+    // A grid whose first page comes inside a larger answer (a whole feed) reloads through
+    // `sendReload`, which hands its answer to reloadArrived or pageFailed; the later pages go
+    // through `send`.
+    GridPaging(Send send, Send sendReload) : m_send(std::move(send)), m_sendReload(std::move(sendReload)) {}
 
     PagedRecords<Record> list;
 
@@ -46,7 +50,7 @@ public:
     void reload()
     {
         if (const auto footer = refreshFooter()) footer->resetNoMoreData();
-        m_send(list.pager.reload());
+        m_sendReload(list.pager.reload());
     }
     // The grid is about to show item `row`: the next page when it is the fifth before the end.
     void itemWillShow(qint64 row)
@@ -65,18 +69,26 @@ public:
 
     // Takes the records of an answer and ends the controls; a page that ended the list tells the footer
     // there is no more. Dropped (nothing changed) for an answer that belongs to a list reloaded since.
-    ProductPager::Outcome pageArrived(const ProductPager::Request &request, Records records)
+    RecordPager::Outcome pageArrived(const RecordPager::Request &request, Records records)
     {
-        const ProductPager::Outcome outcome = list.pageArrived(request, std::move(records));
-        if (outcome == ProductPager::Outcome::Dropped) return outcome;
+        const RecordPager::Outcome outcome = list.pageArrived(request, std::move(records));
+        if (outcome == RecordPager::Outcome::Dropped) return outcome;
         endRefreshing();
         if (list.pager.isFinished()) {
             if (const auto footer = refreshFooter()) footer->endRefreshingWithNoMoreData();
         }
         return outcome;
     }
+    // Takes the first page that came inside the answer to reload() and ends the controls. Dropped
+    // (nothing changed) for an answer to a reload made before the latest.
+    RecordPager::Outcome reloadArrived(const RecordPager::Request &request, Records firstPage)
+    {
+        const RecordPager::Outcome outcome = list.reloadArrived(request, std::move(firstPage));
+        if (outcome != RecordPager::Outcome::Dropped) endRefreshing();
+        return outcome;
+    }
     // A failed request ends the controls; false when it belongs to a list reloaded since.
-    bool pageFailed(const ProductPager::Request &request)
+    bool pageFailed(const RecordPager::Request &request)
     {
         if (!list.pager.pageFailed(request)) return false;
         endRefreshing();
@@ -98,5 +110,6 @@ private:
     }
 
     Send m_send;
+    Send m_sendReload;
     std::weak_ptr<platform::ScrollView> m_grid;
 };

@@ -1,6 +1,6 @@
-#include "ui/shared/ProductPager.h"
+#include "ui/shared/paging/RecordPager.h"
 
-ProductPager::Request ProductPager::reload()
+RecordPager::Request RecordPager::reload()
 {
     ++m_generation;
     m_index = 1;
@@ -9,7 +9,7 @@ ProductPager::Request ProductPager::reload()
     return Request{m_generation, m_index};
 }
 
-std::optional<ProductPager::Request> ProductPager::nextPageForRow(qint64 row, qint64 count)
+std::optional<RecordPager::Request> RecordPager::nextPageForRow(qint64 row, qint64 count)
 {
     if (row != count - kLookAhead) {
         return std::nullopt;
@@ -17,7 +17,7 @@ std::optional<ProductPager::Request> ProductPager::nextPageForRow(qint64 row, qi
     return nextPage();
 }
 
-std::optional<ProductPager::Request> ProductPager::nextPage()
+std::optional<RecordPager::Request> RecordPager::nextPage()
 {
     if (m_loading || m_finished) {
         return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<ProductPager::Request> ProductPager::nextPage()
     return Request{m_generation, m_index};
 }
 
-ProductPager::Outcome ProductPager::pageArrived(const Request &request, qint64 itemCount)
+RecordPager::Outcome RecordPager::pageArrived(const Request &request, qint64 itemCount)
 {
     if (!isCurrent(request)) {
         return Outcome::Dropped;
@@ -40,7 +40,7 @@ ProductPager::Outcome ProductPager::pageArrived(const Request &request, qint64 i
     return request.page == 1 ? Outcome::Replace : Outcome::Append;
 }
 
-ProductPager::Outcome ProductPager::reloadArrived(const Request &request)
+RecordPager::Outcome RecordPager::reloadArrived(const Request &request)
 {
     if (!isCurrent(request)) {
         return Outcome::Dropped;
@@ -50,7 +50,7 @@ ProductPager::Outcome ProductPager::reloadArrived(const Request &request)
     return Outcome::Replace;
 }
 
-bool ProductPager::pageFailed(const Request &request)
+bool RecordPager::pageFailed(const Request &request)
 {
     if (!isCurrent(request)) {
         return false;
@@ -59,4 +59,4 @@ bool ProductPager::pageFailed(const Request &request)
     return true;
 }
 
-bool ProductPager::isCurrent(const Request &request) const { return request.generation == m_generation; }
+bool RecordPager::isCurrent(const Request &request) const { return request.generation == m_generation; }
