@@ -26,7 +26,7 @@ ruva_fuzz_target(product_records ProductRecordsFuzzer.cpp
                  LINK ui_base platform_services)
 ruva_fuzz_target(cart_records CartRecordsFuzzer.cpp
                  platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/shared/RecordFields.cpp
-                 ui/shared/CardText.cpp ui/shared/Fen.cpp ui/shared/OrderLineParameters.cpp
+                 ui/shared/CardText.cpp ui/shared/OrderLineParameters.cpp
                  ui/shared/RPProductDetailEntity.cpp ui/shared/RPNetWorkShopCarEntity.cpp cart/ShopCarModel.cpp
                  cart/CartItemParameters.cpp
                  LINK net ui_base platform_services)
@@ -43,7 +43,7 @@ ruva_fuzz_target(aftersale_records AfterSaleRecordsFuzzer.cpp
 ruva_fuzz_target(utf8_text Utf8TextFuzzer.cpp)
 ruva_fuzz_target(order_records OrderRecordsFuzzer.cpp
                  platform/http/HttpClient.cpp net/ResponseEnvelope.cpp net/MyTool.cpp ui/shared/RecordFields.cpp
-                 ui/shared/Fen.cpp ui/shared/RPIndentDetailsEntity.cpp orders/RPMyIndentEntity.cpp
+                 ui/shared/RPIndentDetailsEntity.cpp orders/RPMyIndentEntity.cpp
                  orders/RPIndentAddressEntity.cpp orders/RPLogisticsEntity.cpp orders/RPWaitForPostModel.cpp
                  orders/OrderAmounts.cpp
                  LINK platform_ui platform_services)

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
@@ -14,7 +15,6 @@
 #include "net/ServiceAddress.h"
 
 #include "ui/shared/CartFile.h"
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
@@ -260,13 +260,14 @@ Value CheckoutScreen::pingArray() const
 {
     PayPreParameters parameters;
     for (const Value &line : m_lines.array()) {
-        parameters.lines.push_back({asSent(line, "productId"), asSent(line, "skuProps"),
-                                    asSent(line, "count"), asSent(line, "isFlash"),
-                                    fen::toYuan(CheckoutPricing::fenOf(line[QStringLiteral("allPrice")])),
-                                    asSent(line, "postPrice"), asSent(line, "title")});
+        parameters.lines.push_back(
+            {asSent(line, "productId"), asSent(line, "skuProps"), asSent(line, "count"),
+             asSent(line, "isFlash"),
+             platform::Money::ofFen(CheckoutPricing::fenOf(line[QStringLiteral("allPrice")])).yuan(),
+             asSent(line, "postPrice"), asSent(line, "title")});
     }
-    parameters.amount = fen::toYuan(m_totals.payFen);
-    parameters.orderPlusPrice = fen::toYuan(m_totals.plusFen);
+    parameters.amount = platform::Money::ofFen(m_totals.payFen).yuan();
+    parameters.orderPlusPrice = platform::Money::ofFen(m_totals.plusFen).yuan();
     if (m_rules.sendsPlusAllPrice) parameters.plusAllPrice = parameters.amount;
     parameters.channel = channel;
     parameters.orderId = m_orderId;
@@ -338,7 +339,10 @@ void CheckoutScreen::leave()
         navigation->popViewController(true);
 }
 
-QString CheckoutScreen::yuanText(qint64 fen) { return fen::toYuan(fen) + QStringLiteral("元"); }
+QString CheckoutScreen::yuanText(qint64 fen)
+{
+    return platform::Money::ofFen(fen).yuan() + QStringLiteral("元");
+}
 
 std::shared_ptr<RPProductDetailSkuEntity> CheckoutScreen::nameValueRow(const QString &name,
                                                                        const QString &value)

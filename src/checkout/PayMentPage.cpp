@@ -5,10 +5,10 @@
 #include "platform/ui/Label.h"
 
 #include "ui/shared/CardText.h"
-#include "ui/shared/Fen.h"
 #include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RPNetWorkShopCarEntity.h"
 #include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/RecordFields.h"
 
 #include "checkout/CheckoutViews.h"
 
@@ -40,7 +40,7 @@ std::shared_ptr<Button> tapButton(const QRectF &frame, std::function<void()> act
 }
 
 // "￥12.50" of a yuan amount, to the fen.
-QString yuan(double amount) { return QStringLiteral("￥") + fen::toYuan(fen::ofFloatYuan(amount)); }
+QString yuan(double amount) { return QStringLiteral("￥") + recordfields::amountOfFloatYuan(amount).yuan(); }
 
 std::shared_ptr<Button> channelMark(const QRectF &frame)
 {

@@ -1,10 +1,11 @@
 #include "checkout/RPOrderSureViewController.h"
 
+#include "platform/foundation/Money.h"
+
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
@@ -99,8 +100,9 @@ void RPOrderSureViewController::prepareLinesForPricing()
 void RPOrderSureViewController::setProductPriceArray()
 {
     const RPProductDetailEntity &product = *m_inputs.productEntity;
-    const qint64 goods = fen::fromYuan(unitPrice()).value_or(0) * m_inputs.buyNum;
-    const qint64 postage = fen::fromYuan(product.postPrice).value_or(0);
+    const qint64 goods =
+        platform::Money::ofYuanText(unitPrice()).value_or(platform::Money()).fen() * m_inputs.buyNum;
+    const qint64 postage = platform::Money::ofYuanText(product.postPrice).value_or(platform::Money()).fen();
     productPriceSkuArray = {nameValueRow(QStringLiteral("商品价格"), yuanText(goods)),
                             nameValueRow(QStringLiteral("运费"), product.postPrice),
                             nameValueRow(QStringLiteral("需支付"), yuanText(goods + postage))};

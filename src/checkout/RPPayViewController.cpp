@@ -1,5 +1,6 @@
 #include "checkout/RPPayViewController.h"
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/RecordFields.h"
@@ -27,7 +27,10 @@ const QStringList kPayNames{QStringLiteral("支付宝"), QStringLiteral("微信�
 const QStringList kPayImages{QStringLiteral("zhifubao"), QStringLiteral("weixinpay")};
 
 QString stored(const char *key) { return platform::UserDefaults::standard().string(QLatin1String(key)); }
-QString plainPrice(const Value &price) { return fen::toPlainYuan(CheckoutPricing::fenOf(price)); }
+QString plainPrice(const Value &price)
+{
+    return platform::Money::ofFen(CheckoutPricing::fenOf(price)).plainYuan();
+}
 
 }  // namespace
 
@@ -50,7 +53,9 @@ void RPPayViewController::addChangPayView()
         checkoutviews::label(QRectF(10, 1, 100, 21), QStringLiteral("支付价格"), 15, "#aaaaaa"));
     priceLbl = checkoutviews::label(
         QRectF(80, 1, 200, 21),
-        QStringLiteral("￥") + fen::toYuan(fen::fromYuan(m_inputs.allPrice).value_or(0)), 17, "#f84e4e");
+        QStringLiteral("￥") +
+            platform::Money::ofYuanText(m_inputs.allPrice).value_or(platform::Money()).yuan(),
+        17, "#f84e4e");
     strip->addSubview(priceLbl);
     view()->addSubview(strip);
 
@@ -142,7 +147,7 @@ Value RPPayViewController::addPaypameters() const
                                     plainPrice(line[QStringLiteral("allPrice")]),
                                     plainPrice(line[QStringLiteral("postPrice")]), asSent(line, "title")});
     }
-    parameters.amount = fen::toYuan(priceInt);
+    parameters.amount = platform::Money::ofFen(priceInt).yuan();
     parameters.channel = typeArr.at(type == 0 ? 0 : 1);
     parameters.orderSn = m_inputs.orderSnStr;
     return parameters.toValue(PayPreParameters::Variant::PayAgain);

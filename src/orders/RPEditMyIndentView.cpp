@@ -1,9 +1,9 @@
 #include "orders/RPEditMyIndentView.h"
 
+#include "platform/foundation/Money.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderRowLook.h"
 
 #include "orders/RPMyIndentEntity.h"
@@ -32,7 +32,7 @@ void RPEditMyIndentView::addEdieIndentBtns()
     switch (orderType) {
         case RPMyIndentEntity::AwaitingPayment:
             setLeft(Cancel, QStringLiteral("取消订单"));
-            setRight(Pay, QStringLiteral("支付￥%1元").arg(fen::toYuan(payPrice)));
+            setRight(Pay, QStringLiteral("支付￥%1元").arg(platform::Money::ofFen(payPrice).yuan()));
             break;
         case RPMyIndentEntity::AwaitingReceipt:
             setLeft(Trace, QStringLiteral("查看物流"));

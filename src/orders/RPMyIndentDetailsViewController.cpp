@@ -1,6 +1,7 @@
 #include "orders/RPMyIndentDetailsViewController.h"
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/AlertView.h"
@@ -16,7 +17,6 @@
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/PayPreParameters.h"
@@ -57,11 +57,11 @@ Value cartLine(const RPIndentDetailsEntity &line)
     item.insert(QStringLiteral("imageUrl"), line.imageUrl);
     item.insert(QStringLiteral("title"), line.title);
     // The cart keeps the price of one; the line's amount is that price times the count.
-    item.insert(QStringLiteral("marketPrice"), fen::toYuan(line.market));
+    item.insert(QStringLiteral("marketPrice"), platform::Money::ofFen(line.market).yuan());
     item.insert(QStringLiteral("skuDesc"), line.skuDesc);
     item.insert(QStringLiteral("skuProps"), line.skuProps);
     item.insert(QStringLiteral("count"), line.count);
-    item.insert(QStringLiteral("postPrice"), fen::toYuan(line.postPrice));
+    item.insert(QStringLiteral("postPrice"), platform::Money::ofFen(line.postPrice).yuan());
     item.insert(QStringLiteral("vendorId"), line.vendorId);
     item.insert(QStringLiteral("isFlash"), line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
     item.insert(QStringLiteral("deviceId"), MyTool::deviceVersion());
@@ -179,8 +179,8 @@ void RPMyIndentDetailsViewController::getPostPriceNetWork()
         OrderLineParameters priced;
         priced.productId = line.productId;
         priced.count = line.count;
-        priced.postPrice = fen::toYuan(line.postPrice);
-        priced.allPrice = fen::toYuan(line.allPrice);
+        priced.postPrice = platform::Money::ofFen(line.postPrice).yuan();
+        priced.allPrice = platform::Money::ofFen(line.allPrice).yuan();
         priced.vendorId = line.vendorId;
         priced.skuProps = line.skuProps;
         lines.append(priced.toValue(OrderLineParameters::Variant::ExistingOrder));
@@ -347,10 +347,11 @@ Value RPMyIndentDetailsViewController::addPaypameters() const
     for (const RPIndentDetailsEntity &line : resultDataArr) {
         pay.lines.push_back({line.productId, line.skuProps.isNull() ? QStringLiteral("") : line.skuProps,
                              line.count, line.isFlash ? QStringLiteral("1") : QStringLiteral("0"),
-                             fen::toPlainYuan(line.allPrice), fen::toPlainYuan(line.postPrice), line.title});
+                             platform::Money::ofFen(line.allPrice).plainYuan(),
+                             platform::Money::ofFen(line.postPrice).plainYuan(), line.title});
     }
-    pay.amount = fen::toYuan(amounts.toPay());
-    pay.orderPlusPrice = fen::toYuan(amounts.orderPlusPrice);
+    pay.amount = platform::Money::ofFen(amounts.toPay()).yuan();
+    pay.orderPlusPrice = platform::Money::ofFen(amounts.orderPlusPrice).yuan();
     pay.channel = RPMyIndentDetailsTableView::kChannels.at(payType);
     pay.orderId = m_inputs.orderId;
     pay.orderSn = m_inputs.orderSnStr;

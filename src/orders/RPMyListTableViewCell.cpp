@@ -1,8 +1,8 @@
 #include "orders/RPMyListTableViewCell.h"
 
+#include "platform/foundation/Money.h"
 #include "platform/ui/Label.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderRowLook.h"
 
 namespace {
@@ -53,7 +53,7 @@ void RPMyListTableViewCell::initWithAllMoneyStr(qint64 allMoneyFen, qint64 pay, 
     reduceLabel->setHidden(!discount);
     reducePriceLabel->setHidden(!discount);
     reduceLabel->setText(reduce);
-    reducePriceLabel->setText(QStringLiteral("￥-") + fen::toYuan(reducePrice));
+    reducePriceLabel->setText(QStringLiteral("￥-") + platform::Money::ofFen(reducePrice).yuan());
     payMoneyTitle->setTop(discount ? kPayTopWithDiscount : kPayTop);
     payMoney->setTop(discount ? kPayTopWithDiscount : kPayTop);
 }

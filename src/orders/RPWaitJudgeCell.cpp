@@ -1,11 +1,11 @@
 #include "orders/RPWaitJudgeCell.h"
 
+#include "platform/foundation/Money.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/RPProductScoreView.h"
 #include "ui/shared/SceneOpener.h"
@@ -100,9 +100,9 @@ void RPWaitJudgeCell::pushafVC()
     orderlook::recolour(*afterServiceBtn, "#f84e4e");
     pushBtn->setTitleColor(orderlook::css("#aaaaaa"));
     pushBtn->setBorderColor(orderlook::css("#dddddd"));
-    SceneOpener::push(
-        *list, ApplyFromSaleScene{model.orderId, model.productId, model.skuHash,
-                                  fen::toFloatYuan(model.allPricet), model.shopCount, model.mobilephone});
+    SceneOpener::push(*list, ApplyFromSaleScene{model.orderId, model.productId, model.skuHash,
+                                                float(platform::Money::ofFen(model.allPricet).yuanNumber()),
+                                                model.shopCount, model.mobilephone});
 }
 
 void RPWaitJudgeCell::pushProductVC()

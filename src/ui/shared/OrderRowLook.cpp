@@ -1,12 +1,11 @@
 #include "ui/shared/OrderRowLook.h"
 
+#include "platform/foundation/Money.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
 #include "ui/base/UIColorHex.h"
-
-#include "ui/shared/Fen.h"
 
 namespace orderlook {
 
@@ -57,6 +56,6 @@ void recolour(platform::Button &button, const char *colour)
     button.setBorderColor(css(colour));
 }
 
-QString yuan(qint64 fen) { return QStringLiteral("￥") + fen::toYuan(fen); }
+QString yuan(qint64 fen) { return QStringLiteral("￥") + platform::Money::ofFen(fen).yuan(); }
 
 }  // namespace orderlook

@@ -2,9 +2,8 @@
 
 #include <QStringList>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
-
-#include "ui/shared/Fen.h"
 
 using platform::Value;
 
@@ -18,8 +17,8 @@ void insertPresent(Value &entry, const char *key, const QString &value)
 // "%0.2f" of a yuan amount, exactly; the text itself when it is not one.
 QString twoDecimals(const QString &yuan)
 {
-    const std::optional<qint64> amount = fen::fromYuan(yuan);
-    return amount ? fen::toYuan(*amount) : yuan;
+    const std::optional<platform::Money> amount = platform::Money::ofYuanText(yuan);
+    return amount ? amount->yuan() : yuan;
 }
 
 }  // namespace
@@ -47,8 +46,8 @@ Value PayPreParameters::toValue(Variant variant) const
 
     Value first = entries.at(0);
     first.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
-    if (const std::optional<qint64> inFen = fen::fromYuan(amount))
-        first.insert(QStringLiteral("amount"), QString::number(*inFen));
+    if (const std::optional<platform::Money> inFen = platform::Money::ofYuanText(amount))
+        first.insert(QStringLiteral("amount"), QString::number(inFen->fen()));
     if (!orderPlusPrice.isNull()) first.insert(QStringLiteral("orderPlusPrice"), twoDecimals(orderPlusPrice));
     if (!plusAllPrice.isNull()) first.insert(QStringLiteral("plusAllPrice"), twoDecimals(plusAllPrice));
     insertPresent(first, "channel", channel);
