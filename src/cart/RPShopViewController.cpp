@@ -11,12 +11,12 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/shared/CartFile.h"
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -242,9 +242,9 @@ void RPShopViewController::buyAction()
     }
     m_hud = platform::ProgressHUD::show(view().get(), true);
     m_productsModified.clear();
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/user/cutime")), Value(),
-                                  [screen = sharedAs<RPShopViewController>()](
-                                      const ResponseEnvelope &envelope) { screen->clockArrived(envelope); });
+    PurchaseCalls::storeClock([screen = sharedAs<RPShopViewController>()](const ResponseEnvelope &envelope) {
+        screen->clockArrived(envelope);
+    });
 }
 
 void RPShopViewController::clockArrived(const ResponseEnvelope &envelope)
