@@ -12,13 +12,14 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
 
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleViews.h"
+#include "aftersale/ApplicationAnswer.h"
 #include "aftersale/RPAfterSaleApplyCellTableViewCell.h"
 
 using namespace aftersaleviews;
@@ -63,12 +64,9 @@ void AfterSaleApplicationForm::getReason()
     const auto overlay = platform::ProgressHUD::show(tableView.get(), true);
     if (overlay) overlay->setRemoveFromSuperViewOnHide(true);
     hud = overlay;
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("applyStatus"), applyStatus());
-    parameters.insert(QStringLiteral("applyType"), reasonListType());
     const quint64 generation = ++m_reasonGeneration;
-    RPRequest::requestPostWithPath(
-        aftersalecalls::mainApi(QStringLiteral("/payback/reasonList")), parameters,
+    AfterSaleCalls::reasons(
+        applyStatus(), reasonListType(),
         [self = sharedAs<AfterSaleApplicationForm>(), overlay, generation](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             self->reasonsArrived(generation, envelope);
@@ -233,30 +231,25 @@ void AfterSaleApplicationForm::pushData()
     // What the shopper typed counts, also when the text area still has the keyboard.
     platform::Keyboard::shared().endEditing(view().get());
     detail = descriptionRow->textView->text();
-    QString problem = aftersalecalls::textProblem(detail, QStringLiteral("请输入申请描述"));
+    QString problem = AfterSaleCalls::textProblem(detail, QStringLiteral("请输入申请描述"));
     if (problem.isEmpty() && !hasChosenReason()) problem = kNoReason;
     if (!problem.isEmpty()) {
         showNotice(problem);
         giveButtonBack();
         return;
     }
-    const Value fields =
-        Value::Object{{QStringLiteral("userId"), aftersalecalls::caseParameters()[QStringLiteral("userId")]},
-                      {QStringLiteral("token"), aftersalecalls::caseParameters()[QStringLiteral("token")]},
-                      {QStringLiteral("orderId"), item.orderId},
-                      {QStringLiteral("productId"), item.productId},
-                      {QStringLiteral("skuHash"), item.skuHash},
-                      {QStringLiteral("count"), item.countStr},
-                      {QStringLiteral("allPrice"), QString::asprintf("%.2f", double(item.allPrice))},
-                      {QStringLiteral("reason"), reasonArray[size_t(whichTitle)].reason},
-                      {QStringLiteral("mobilephone"), item.telPhone},
-                      {QStringLiteral("applyStatus"), applyStatus()},
-                      {QStringLiteral("applyType"), QString::number(applyType)},
-                      {QStringLiteral("description"), detail}};
-    aftersalecalls::sendApplication(*this, fields, imageContents(),
-                                    [weak = weak_from_this(), this](bool applied) {
-                                        if (!weak.expired() && !applied) giveButtonBack();
-                                    });
+    const AfterSaleCalls::Application application{
+        item.orderId,  item.productId,        item.skuHash,
+        item.countStr, double(item.allPrice), reasonArray[size_t(whichTitle)].reason,
+        item.telPhone, applyStatus(),         applyType,
+        detail};
+    AfterSaleCalls::apply(application, imageContents(),
+                          [weak = std::weak_ptr<AfterSaleApplicationForm>(
+                               sharedAs<AfterSaleApplicationForm>())](const ResponseEnvelope &envelope) {
+                              const auto self = weak.lock();
+                              if (self && !envelope.isSuccess()) self->giveButtonBack();
+                              applicationanswer::show(weak, envelope);
+                          });
 }
 
 void AfterSaleApplicationForm::giveButtonBack()

@@ -72,5 +72,5 @@ void RPAfterSaleApplyCellTableViewCell::showCount()
 {
     const QString text = textView->text();
     backgroundTextView->setHidden(!text.isEmpty());
-    numLabel->setText(QStringLiteral("%1/%2").arg(text.size()).arg(aftersalecalls::kMaxTextLength));
+    numLabel->setText(QStringLiteral("%1/%2").arg(text.size()).arg(AfterSaleCalls::kMaxTextLength));
 }

@@ -11,7 +11,7 @@
 #include "platform/ui/TextView.h"
 
 #include "net/MyTool.h"
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/SmallViews.h"
 
@@ -47,14 +47,11 @@ void RPAfterSaleCompleteViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     hud = showProgress();
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("id"), payUserId);
-    RPRequest::requestPostWithPath(aftersalecalls::mainApi(QStringLiteral("/payback/detail")), parameters,
-                                   [self = sharedAs<RPAfterSaleCompleteViewController>(),
-                                    overlay = hud](const ResponseEnvelope &envelope) {
-                                       if (overlay) overlay->hide(true);
-                                       self->detailArrived(envelope);
-                                   });
+    AfterSaleCalls::caseDetail(payUserId, [self = sharedAs<RPAfterSaleCompleteViewController>(),
+                                           overlay = hud](const ResponseEnvelope &envelope) {
+        if (overlay) overlay->hide(true);
+        self->detailArrived(envelope);
+    });
     view()->setBackgroundColor(smallviews::colour("#eeeeee"));
     setUpCenterTitle(QStringLiteral("结果详情"));
     aftersalehelp::addHelpButton(*this);

@@ -14,7 +14,7 @@
 #include "platform/ui/TextView.h"
 
 #include "net/MyTool.h"
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/SmallViews.h"
 
@@ -117,14 +117,11 @@ void RPAfterSaleDetailViewController::viewWillAppear(bool animated)
 void RPAfterSaleDetailViewController::requestSteps()
 {
     hud = showProgress();
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("id"), payUserId);
-    RPRequest::requestPostWithPath(aftersalecalls::mainApi(QStringLiteral("/payback/stepList")), parameters,
-                                   [self = sharedAs<RPAfterSaleDetailViewController>(),
-                                    overlay = hud](const ResponseEnvelope &envelope) {
-                                       if (overlay) overlay->hide(true);
-                                       self->stepsArrived(envelope);
-                                   });
+    AfterSaleCalls::caseSteps(payUserId, [self = sharedAs<RPAfterSaleDetailViewController>(),
+                                          overlay = hud](const ResponseEnvelope &envelope) {
+        if (overlay) overlay->hide(true);
+        self->stepsArrived(envelope);
+    });
 }
 
 void RPAfterSaleDetailViewController::stepsArrived(const ResponseEnvelope &envelope)
@@ -228,22 +225,19 @@ std::shared_ptr<platform::TableViewCell> RPAfterSaleDetailViewController::cellFo
 
 void RPAfterSaleDetailViewController::cancelApply()
 {
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("id"), payUserId);
-    parameters.insert(QStringLiteral("orderId"), orderId);
     auto alert =
         std::make_shared<platform::AlertView>(QString(), QStringLiteral("是否撤销申请"),
                                               QStringLiteral("取消"), QStringList{QStringLiteral("确认")});
-    alert->setCompletion([weak = weak_from_this(), this, parameters](int index) {
-        if (!weak.expired() && index == 1) sendCancel(parameters);
+    alert->setCompletion([weak = weak_from_this(), this](int index) {
+        if (!weak.expired() && index == 1) sendCancel();
     });
     alert->show();
 }
 
-void RPAfterSaleDetailViewController::sendCancel(const Value &parameters)
+void RPAfterSaleDetailViewController::sendCancel()
 {
-    RPRequest::requestPostWithPath(
-        aftersalecalls::mainApi(QStringLiteral("/payback/cancel")), parameters,
+    AfterSaleCalls::cancelCase(
+        payUserId, orderId,
         [self = sharedAs<RPAfterSaleDetailViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 showRefusal(envelope.result().text());

@@ -9,15 +9,13 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
 
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/PayMentScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
@@ -41,12 +39,9 @@ constexpr double kNoHeader = 0.01;
 constexpr double kSectionGap = 10;
 constexpr double kPlusHeader = 35;
 constexpr int kOffShelf = 2;
-constexpr qint64 kSendDictionary = 1;
-constexpr qint64 kSendList = 2;
 
-// Where each change goes and how its answer leaves the bottom bar.
+// How the answer to each change leaves the bottom bar.
 struct Route {
-    const char *path;
     bool deleteHidden;
     bool payHidden;
     bool startActivity;
@@ -58,18 +53,16 @@ Route routeOf(CartItemParameters::Request request)
     switch (request) {
         case Request::Increase:
         case Request::Decrease:
-            return {"/cart/order/update", true, false, true};
         case Request::SelectOne:
         case Request::SelectAll:
-            return {"/cart/order/enable", true, false, true};
-        case Request::DeleteMarked:
-            return {"/cart/order/delete", false, true, true};
         case Request::SwipeDelete:
-            return {"/cart/order/delete", true, false, true};
+            return {true, false, true};
+        case Request::DeleteMarked:
+            return {false, true, true};
         case Request::ClearInvalid:
-            return {"/cart/order/delete", true, false, false};
+            return {true, false, false};
     }
-    return {"/cart/order/update", true, false, true};
+    return {true, false, true};
 }
 
 }  // namespace
@@ -134,42 +127,20 @@ void RPNetworkShopCarViewController::viewWillAppear(bool animated)
 {
     platform::ViewController::viewWillAppear(animated);
     showOverlay();
-    getShopCarOrderList();
+    sendList();
 }
 
 // Requests ------------------------------------------------------------------------------------------
 
-void RPNetworkShopCarViewController::requestNetWorkShopCarWithUrlPath(
-    const QString &urlPath, const Value &parArr, const Value &parDic, qint64 parSatate, bool deleteHidden,
-    bool payHidden, bool startActivity, std::function<void()> whenRefused)
+CartCalls::Done RPNetworkShopCarViewController::answerTo(bool deleteHidden, bool payHidden,
+                                                         bool startActivity,
+                                                         std::function<void()> whenRefused)
 {
     if (startActivity) m_activityView->startAnimating();
-    RPRequest::requestPostWithPath(
-        urlPath, parSatate == kSendDictionary ? parDic : parArr,
-        [screen = sharedAs<RPNetworkShopCarViewController>(), deleteHidden, payHidden,
-         whenRefused = std::move(whenRefused)](const ResponseEnvelope &envelope) {
-            screen->answerArrived(envelope, deleteHidden, payHidden, whenRefused);
-        });
-}
-
-void RPNetworkShopCarViewController::editShopCarWithUrlPath(const QString &urlPath,
-                                                            const ShopCarModel::Line &model)
-{
-    const Route route = routeOf(Request::SwipeDelete);
-    requestNetWorkShopCarWithUrlPath(
-        urlPath, Value::Array{CartItemParameters::forLine(*model, Request::SwipeDelete)}, Value(), kSendList,
-        route.deleteHidden, route.payHidden, route.startActivity);
-}
-
-void RPNetworkShopCarViewController::getShopCarOrderList()
-{
-    m_listDic = Value::Object{};
-    CartItemParameters::insertPresent(m_listDic, "token",
-                                      CartItemParameters::stored(QStringLiteral("token")));
-    CartItemParameters::insertPresent(m_listDic, "userId",
-                                      CartItemParameters::stored(QStringLiteral("userId")));
-    CartItemParameters::insertPresent(m_listDic, "tokenContent", MyTool::UDID());
-    sendList();
+    return [screen = sharedAs<RPNetworkShopCarViewController>(), deleteHidden, payHidden,
+            whenRefused = std::move(whenRefused)](const ResponseEnvelope &envelope) {
+        screen->answerArrived(envelope, deleteHidden, payHidden, whenRefused);
+    };
 }
 
 void RPNetworkShopCarViewController::down()
@@ -183,14 +154,11 @@ void RPNetworkShopCarViewController::sendList()
 {
     // While edit mode is on, the answer keeps the delete panel shown.
     const bool editing = isEditing();
-    requestNetWorkShopCarWithUrlPath(serviceaddress::cartApi(QStringLiteral("/cart/order/list")), Value(),
-                                     m_listDic, kSendDictionary, !editing, editing, false);
+    CartCalls::cartList(answerTo(!editing, editing, false));
 }
 
 void RPNetworkShopCarViewController::sendLineRequest(Request request, const ShopCarModel::Lines &lines)
 {
-    Value records = Value::Array{};
-    for (const ShopCarModel::Line &line : lines) records.append(CartItemParameters::forLine(*line, request));
     // A selection the cart host refused is put back as the host has it.
     std::function<void()> whenRefused;
     if (request == Request::SelectOne || request == Request::SelectAll) {
@@ -201,9 +169,9 @@ void RPNetworkShopCarViewController::sendLineRequest(Request request, const Shop
         };
     }
     const Route route = routeOf(request);
-    requestNetWorkShopCarWithUrlPath(serviceaddress::cartApi(QString::fromLatin1(route.path)), records,
-                                     Value(), kSendList, route.deleteHidden, route.payHidden,
-                                     route.startActivity, std::move(whenRefused));
+    CartCalls::changeLines(
+        request, lines,
+        answerTo(route.deleteHidden, route.payHidden, route.startActivity, std::move(whenRefused)));
 }
 
 // Answers --------------------------------------------------------------------------------------------
@@ -356,7 +324,7 @@ void RPNetworkShopCarViewController::changeBottomSelectedAllDelete(qint64 count)
 
 void RPNetworkShopCarViewController::pushPayVC()
 {
-    if (!SessionGate::requireLogin(*this)) return;
+    if (!Session::requireLogin(*this)) return;
     const Value lines = m_model.orderLines();
     if (lines.size() == 0) {
         addMBHUDWithText(QStringLiteral("未选择结算商品"));
@@ -473,8 +441,7 @@ platform::TableViewDataSource::EditingStyle RPNetworkShopCarViewController::edit
 
 void RPNetworkShopCarViewController::commitEditingStyle(TableView &, EditingStyle, const IndexPath &indexPath)
 {
-    editShopCarWithUrlPath(serviceaddress::cartApi(QStringLiteral("/cart/order/delete")),
-                           linesOf(indexPath.section)[std::size_t(indexPath.row)]);
+    sendLineRequest(Request::SwipeDelete, {linesOf(indexPath.section)[std::size_t(indexPath.row)]});
 }
 
 void RPNetworkShopCarViewController::didSelectRow(TableView &, const IndexPath &indexPath)

@@ -11,15 +11,15 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/shared/CartFile.h"
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/ShopSureScene.h"
 
 #include "cart/CartViews.h"
@@ -236,15 +236,15 @@ void RPShopViewController::deleteLine(const std::shared_ptr<RPProductDetailEntit
 void RPShopViewController::buyAction()
 {
     platform::AnalyticsReporter::shared().event(QStringLiteral("ShoppingCar_Pay"));
-    if (!SessionGate::requireLogin(*this)) {
+    if (!Session::requireLogin(*this)) {
         hideHud();
         return;
     }
     m_hud = platform::ProgressHUD::show(view().get(), true);
     m_productsModified.clear();
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/user/cutime")), Value(),
-                                  [screen = sharedAs<RPShopViewController>()](
-                                      const ResponseEnvelope &envelope) { screen->clockArrived(envelope); });
+    PurchaseCalls::storeClock([screen = sharedAs<RPShopViewController>()](const ResponseEnvelope &envelope) {
+        screen->clockArrived(envelope);
+    });
 }
 
 void RPShopViewController::clockArrived(const ResponseEnvelope &envelope)

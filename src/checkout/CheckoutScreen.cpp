@@ -3,7 +3,6 @@
 #include <QDebug>
 
 #include "platform/foundation/Money.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/AlertView.h"
@@ -11,13 +10,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/shared/CartFile.h"
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RPProductDetailSkuEntity.h"
 #include "ui/shared/RecordFields.h"
@@ -97,13 +94,9 @@ void CheckoutScreen::requestAdreeList()
     // One request at a time: a screen that appears again while it is asked waits for that answer.
     if (m_addressHud) return;
     m_addressHud = showProgress();
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    const Value body = Value::Object{{QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
-                                     {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))}};
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/address/list")), body,
-                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->addressArrived(envelope);
-                                   });
+    PurchaseCalls::addressList([screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+        screen->addressArrived(envelope);
+    });
 }
 
 void CheckoutScreen::addressArrived(const ResponseEnvelope &envelope)
@@ -175,10 +168,10 @@ void CheckoutScreen::chooseChannel(const QString &chosen)
 void CheckoutScreen::requestPostPrice()
 {
     prepareLinesForPricing();
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/postprice")), sentLines(),
-                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->priceArrived(envelope);
-                                   });
+    PurchaseCalls::pricePostage(sentLines(),
+                                [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                    screen->priceArrived(envelope);
+                                });
 }
 
 void CheckoutScreen::priceArrived(const ResponseEnvelope &envelope)
@@ -217,23 +210,13 @@ void CheckoutScreen::pay()
     ordered ? requestPing() : beforeCreation();
 }
 
-Value CheckoutScreen::creationBody()
-{
-    m_addressId = entity->addressId;
-    const auto body = [this](const QString &key) {
-        return OrderLineParameters::forCreation(sentLines(), m_addressId, remarkStr, key,
-                                                m_rules.noteOnFirstLineOnly);
-    };
-    // The same lines, address and note are the same purchase, whatever answer was lost before.
-    return body(m_purchaseKey.keyFor(body(QString())));
-}
-
 void CheckoutScreen::createOrder()
 {
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(m_rules.creationPath), creationBody(),
-                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->creationArrived(envelope);
-                                   });
+    m_addressId = entity->addressId;
+    CheckoutCalls::createOrder(m_rules.creation, sentLines(), m_addressId, remarkStr, m_purchaseKey,
+                               [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                   screen->creationArrived(envelope);
+                               });
 }
 
 void CheckoutScreen::creationArrived(const ResponseEnvelope &envelope)
@@ -256,7 +239,7 @@ void CheckoutScreen::creationArrived(const ResponseEnvelope &envelope)
 
 // Payment -------------------------------------------------------------------------------------------
 
-Value CheckoutScreen::pingArray() const
+PayPreParameters CheckoutScreen::pingArray() const
 {
     PayPreParameters parameters;
     for (const Value &line : m_lines.array()) {
@@ -272,15 +255,15 @@ Value CheckoutScreen::pingArray() const
     parameters.channel = channel;
     parameters.orderId = m_orderId;
     parameters.orderSn = m_orderSnStr;
-    return parameters.toValue(PayPreParameters::Variant::Checkout);
+    return parameters;
 }
 
 void CheckoutScreen::requestPing()
 {
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/paypre")), pingArray(),
-                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->pingArrived(envelope);
-                                   });
+    PurchaseCalls::preparePayment(pingArray(), PayPreParameters::Variant::Checkout,
+                                  [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                      screen->pingArrived(envelope);
+                                  });
 }
 
 void CheckoutScreen::pingArrived(const ResponseEnvelope &envelope)

@@ -3,10 +3,9 @@
 #include "platform/foundation/Money.h"
 
 #include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
 
 #include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 
@@ -26,8 +25,7 @@ void RPOrderSureViewController::registerScene()
 CheckoutScreen::Rules RPOrderSureViewController::rules()
 {
     Rules rules;
-    rules.creationPath = QStringLiteral("/order/add");
-    rules.noteOnFirstLineOnly = true;
+    rules.creation = CheckoutCalls::Creation::BuyNow;
     rules.sendsPlusAllPrice = true;
     rules.creationText = QStringLiteral("正在生成订单");
     rules.repriceAfterCreation = {QStringLiteral("-801")};
@@ -122,9 +120,8 @@ void RPOrderSureViewController::beforeCreation()
         createOrder();
         return;
     }
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/user/cutime")), Value(),
-                                  [screen = sharedAs<RPOrderSureViewController>()](
-                                      const ResponseEnvelope &envelope) { screen->clockArrived(envelope); });
+    PurchaseCalls::storeClock([screen = sharedAs<RPOrderSureViewController>()](
+                                  const ResponseEnvelope &envelope) { screen->clockArrived(envelope); });
 }
 
 void RPOrderSureViewController::clockArrived(const ResponseEnvelope &envelope)

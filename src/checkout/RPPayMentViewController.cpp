@@ -23,7 +23,7 @@ void RPPayMentViewController::registerScene()
 CheckoutScreen::Rules RPPayMentViewController::rules()
 {
     Rules rules;
-    rules.creationPath = QStringLiteral("/order/add/v3");
+    rules.creation = CheckoutCalls::Creation::FromCart;
     rules.leavesWhenAddressRefused = true;
     rules.leaveAfterCreation = {QStringLiteral("-801"), QStringLiteral("-88"), QStringLiteral("-802")};
     return rules;

@@ -1,17 +1,14 @@
 #include "checkout/RPPayViewController.h"
 
 #include "platform/foundation/Money.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 
@@ -26,7 +23,6 @@ namespace {
 const QStringList kPayNames{QStringLiteral("支付宝"), QStringLiteral("微信支付")};
 const QStringList kPayImages{QStringLiteral("zhifubao"), QStringLiteral("weixinpay")};
 
-QString stored(const char *key) { return platform::UserDefaults::standard().string(QLatin1String(key)); }
 QString plainPrice(const Value &price)
 {
     return platform::Money::ofFen(CheckoutPricing::fenOf(price)).plainYuan();
@@ -95,15 +91,10 @@ void RPPayViewController::click(platform::Button &sender)
 
 void RPPayViewController::getIndentDetailsNetWorkData()
 {
-    const Value body = Value::Object{{QStringLiteral("token"), stored("token")},
-                                     {QStringLiteral("userId"), stored("userId")},
-                                     {QStringLiteral("orderId"), m_inputs.orderId},
-                                     {QStringLiteral("addressId"), m_inputs.addressId}};
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/order/detail")), body,
-        [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
-            screen->detailArrived(envelope);
-        });
+    PurchaseCalls::orderDetail(m_inputs.orderId, m_inputs.addressId,
+                               [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
+                                   screen->detailArrived(envelope);
+                               });
 }
 
 void RPPayViewController::detailArrived(const ResponseEnvelope &envelope)
@@ -137,7 +128,7 @@ void RPPayViewController::donePay()
     getPayNetWork();
 }
 
-Value RPPayViewController::addPaypameters() const
+PayPreParameters RPPayViewController::addPaypameters() const
 {
     PayPreParameters parameters;
     for (const Value &line : resultDataArr.array()) {
@@ -150,17 +141,15 @@ Value RPPayViewController::addPaypameters() const
     parameters.amount = platform::Money::ofFen(priceInt).yuan();
     parameters.channel = typeArr.at(type == 0 ? 0 : 1);
     parameters.orderSn = m_inputs.orderSnStr;
-    return parameters.toValue(PayPreParameters::Variant::PayAgain);
+    return parameters;
 }
 
 void RPPayViewController::getPayNetWork()
 {
     payBtn->setEnabled(false);
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/order/paypre")), addPaypameters(),
-        [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
-            screen->payPreArrived(envelope);
-        });
+    PurchaseCalls::preparePayment(addPaypameters(), PayPreParameters::Variant::PayAgain,
+                                  [screen = sharedAs<RPPayViewController>()](
+                                      const ResponseEnvelope &envelope) { screen->payPreArrived(envelope); });
 }
 
 void RPPayViewController::payPreArrived(const ResponseEnvelope &envelope)

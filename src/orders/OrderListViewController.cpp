@@ -4,14 +4,14 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
 
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/RPEmptyImageView.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 
 namespace {
 
@@ -83,12 +83,9 @@ void OrderListViewController::loadNextPage()
 
 void OrderListViewController::requestPage(const RecordPager::Request &request)
 {
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(listPath()),
-        ordercalls::pageParameters(request.page, kPageSize, sendsNumberAsText()),
-        [self = sharedAs<OrderListViewController>(), request](const ResponseEnvelope &envelope) {
-            self->answered(request, envelope);
-        });
+    OrdersCalls::listPage(list(), request.page, kPageSize,
+                          [self = sharedAs<OrderListViewController>(),
+                           request](const ResponseEnvelope &envelope) { self->answered(request, envelope); });
 }
 
 void OrderListViewController::answered(const RecordPager::Request &request, const ResponseEnvelope &envelope)

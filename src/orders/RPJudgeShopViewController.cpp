@@ -17,15 +17,15 @@
 #include "platform/ui/ProgressHUD.h"
 
 #include "net/MyTool.h"
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPCloseCameraViewController.h"
 
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/RPAfterServiceCell.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPJudgeShopTextView.h"
 #include "orders/RPJudgeShopView.h"
 
@@ -281,20 +281,8 @@ void RPJudgeShopViewController::submit()
         return;
     }
     const auto overlay = showProgress(QStringLiteral("正在上传评论..."));
-    Value parameters = SessionGate::sessionParameters();
-    const auto insertPresent = [&parameters](const char *key, const QString &value) {
-        if (!value.isNull()) parameters.insert(QLatin1String(key), value);
-    };
-    insertPresent("orderId", model.orderId);
-    insertPresent("productId", model.productId);
-    insertPresent("skuHash", model.skuHash);
-    parameters.insert(QStringLiteral("content"), content);
-    parameters.insert(QStringLiteral("level"), QString::number(rating));
-    // Without photos the upload still carries one empty file part, as the store expects.
-    const QList<QByteArray> pictures = pictureData.isEmpty() ? QList<QByteArray>{QByteArray()} : pictureData;
-    RPRequest::upLoadImgPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/product/comment/add/v3")), parameters, pictures,
-        QStringLiteral("imageUrl"),
+    OrdersCalls::addRatedReview(
+        OrdersCalls::Review{model.orderId, model.productId, model.skuHash, content, rating}, pictureData,
         [self = sharedAs<RPJudgeShopViewController>(), overlay](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             self->uploaded(envelope);

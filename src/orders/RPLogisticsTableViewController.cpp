@@ -3,7 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
@@ -11,7 +11,7 @@
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/SceneOpener.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPLogisticsTableViewCell.h"
 
 namespace {
@@ -74,11 +74,8 @@ void RPLogisticsTableViewController::viewWillAppear(bool animated)
 
 void RPLogisticsTableViewController::getLogisticsNetWork()
 {
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/wuliu")), ordercalls::orderParameters(m_orderID),
-        [self = sharedAs<RPLogisticsTableViewController>()](const ResponseEnvelope &envelope) {
-            self->traceArrived(envelope);
-        });
+    OrdersCalls::trace(m_orderID, [self = sharedAs<RPLogisticsTableViewController>()](
+                                      const ResponseEnvelope &envelope) { self->traceArrived(envelope); });
 }
 
 void RPLogisticsTableViewController::traceArrived(const ResponseEnvelope &envelope)

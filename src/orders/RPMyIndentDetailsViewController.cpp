@@ -12,7 +12,7 @@
 #include "platform/ui/TableView.h"
 
 #include "net/MyTool.h"
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
@@ -21,13 +21,14 @@
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/OmbrelTableScene.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPEditMyIndentView.h"
 #include "orders/RPMyIndentDetailsTableView.h"
 #include "orders/RPMyIndentEntity.h"
@@ -51,7 +52,7 @@ qint64 statusOf(const ResponseEnvelope &envelope) { return Value(envelope.status
 // A buy-again line as the cart host takes it.
 Value cartLine(const RPIndentDetailsEntity &line)
 {
-    Value item = SessionGate::sessionParameters();
+    Value item = Session::parameters();
     item.insert(QStringLiteral("tokenContent"), MyTool::UDID());
     item.insert(QStringLiteral("productId"), line.productId);
     item.insert(QStringLiteral("imageUrl"), line.imageUrl);
@@ -129,10 +130,8 @@ void RPMyIndentDetailsViewController::getIndentDetailsNetWorkDataWith(bool cover
 {
     const std::shared_ptr<platform::ProgressHUD> overlay =
         covered ? nullptr : platform::ProgressHUD::show(tableView.get(), true);
-    Value parameters = ordercalls::orderParameters(m_inputs.orderId);
-    parameters.insert(QStringLiteral("addressId"), m_inputs.addressId);
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/detail")), parameters,
+    PurchaseCalls::orderDetail(
+        m_inputs.orderId, m_inputs.addressId,
         [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             if (self->hudView) self->hudView->setHidden(true);
@@ -185,9 +184,8 @@ void RPMyIndentDetailsViewController::getPostPriceNetWork()
         priced.skuProps = line.skuProps;
         lines.append(priced.toValue(OrderLineParameters::Variant::ExistingOrder));
     }
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/postprice")), lines,
-        [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
+    PurchaseCalls::pricePostage(
+        lines, [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) return;
             qint64 postage = 0;
             for (const Value &item : envelope.result().array())
@@ -200,20 +198,19 @@ void RPMyIndentDetailsViewController::getPostPriceNetWork()
 
 void RPMyIndentDetailsViewController::getLogisticsNetWork()
 {
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/wuliu")), ordercalls::orderParameters(m_inputs.orderId),
-        [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
-            if (ordercalls::hasNoParcel(envelope)) {
-                self->addMBHUDWithText(envelope.result().text());
-                return;
-            }
-            if (!envelope.isSuccess()) return;
-            self->logisticsArr.clear();
-            for (const Value &item : envelope.result()[QStringLiteral("data")].array())
-                self->logisticsArr.push_back(RPLogisticsEntity::logEntityWithDic(item));
-            self->tableView->receiveLogisticsData(self->logisticsArr);
-            self->tableView->detailsTableView->reloadData();
-        });
+    OrdersCalls::trace(m_inputs.orderId, [self = sharedAs<RPMyIndentDetailsViewController>()](
+                                             const ResponseEnvelope &envelope) {
+        if (OrdersCalls::hasNoParcel(envelope)) {
+            self->addMBHUDWithText(envelope.result().text());
+            return;
+        }
+        if (!envelope.isSuccess()) return;
+        self->logisticsArr.clear();
+        for (const Value &item : envelope.result()[QStringLiteral("data")].array())
+            self->logisticsArr.push_back(RPLogisticsEntity::logEntityWithDic(item));
+        self->tableView->receiveLogisticsData(self->logisticsArr);
+        self->tableView->detailsTableView->reloadData();
+    });
 }
 
 void RPMyIndentDetailsViewController::addEditIndentView()
@@ -260,9 +257,12 @@ void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
     switch (tag) {
         case RPEditMyIndentView::Cancel:
             event("Cancel_An_Order");
-            askAndSend(QStringLiteral("是否取消订单"), QStringLiteral("/order/cancel"),
-                       ordercalls::orderParameters(m_inputs.orderId), QStringLiteral("取消订单成功"),
-                       QStringLiteral("取消订单失败"));
+            askAndSend(
+                QStringLiteral("是否取消订单"),
+                [orderId = m_inputs.orderId](OrdersCalls::Done done) {
+                    OrdersCalls::cancelOrder(orderId, std::move(done));
+                },
+                QStringLiteral("取消订单成功"), QStringLiteral("取消订单失败"));
             break;
         case RPEditMyIndentView::Pay:
             event("Payment");
@@ -273,11 +273,14 @@ void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
             SceneOpener::push(*this, LogisticsTableScene{m_inputs.orderId});
             break;
         case RPEditMyIndentView::Receive: {
-            Value parameters = ordercalls::orderParameters(m_inputs.orderId);
-            if (!m_inputs.payTypeStr.isEmpty())
-                parameters.insert(QStringLiteral("payType"), m_inputs.payTypeStr);
-            askAndSend(QStringLiteral("您是否已收到货"), QStringLiteral("/order/receive"), parameters,
-                       QStringLiteral("确认成功"), QStringLiteral("确认失败"));
+            const std::optional<QString> payType =
+                m_inputs.payTypeStr.isEmpty() ? std::nullopt : std::optional<QString>(m_inputs.payTypeStr);
+            askAndSend(
+                QStringLiteral("您是否已收到货"),
+                [orderId = m_inputs.orderId, payType](OrdersCalls::Done done) {
+                    OrdersCalls::confirmReceipt(orderId, payType, std::move(done));
+                },
+                QStringLiteral("确认成功"), QStringLiteral("确认失败"));
             break;
         }
         case RPEditMyIndentView::AfterSale: {
@@ -303,31 +306,29 @@ void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
     }
 }
 
-void RPMyIndentDetailsViewController::askAndSend(const QString &question, const QString &path,
-                                                 const Value &parameters, const QString &succeed,
-                                                 const QString &error)
+void RPMyIndentDetailsViewController::askAndSend(const QString &question, const Call &call,
+                                                 const QString &succeed, const QString &error)
 {
     const auto confirm = std::make_shared<platform::AlertView>(
         question, QString(), QStringLiteral("否"), QStringList{QStringLiteral("是")},
-        [weak = weak_from_this(), this, path, parameters, succeed, error](int index) {
-            if (index == 1 && !weak.expired()) getDoneAndCanleNetWork(path, parameters, succeed, error);
+        [weak = weak_from_this(), this, call, succeed, error](int index) {
+            if (index == 1 && !weak.expired()) getDoneAndCanleNetWork(call, succeed, error);
         });
     confirm->show();
 }
 
-void RPMyIndentDetailsViewController::getDoneAndCanleNetWork(const QString &path, const Value &parameters,
-                                                             const QString &succeed, const QString &error)
+void RPMyIndentDetailsViewController::getDoneAndCanleNetWork(const Call &call, const QString &succeed,
+                                                             const QString &error)
 {
-    RPRequest::requestPostWithPath(ordercalls::mainApi(path), parameters,
-                                   [self = sharedAs<RPMyIndentDetailsViewController>(), succeed,
-                                    error](const ResponseEnvelope &envelope) {
-                                       if (!envelope.isSuccess()) {
-                                           self->addMBHUDWithText(error);
-                                           return;
-                                       }
-                                       self->addMBHUDWithText(succeed);
-                                       self->popLater();
-                                   });
+    call([self = sharedAs<RPMyIndentDetailsViewController>(), succeed,
+          error](const ResponseEnvelope &envelope) {
+        if (!envelope.isSuccess()) {
+            self->addMBHUDWithText(error);
+            return;
+        }
+        self->addMBHUDWithText(succeed);
+        self->popLater();
+    });
 }
 
 void RPMyIndentDetailsViewController::popLater()
@@ -341,7 +342,7 @@ void RPMyIndentDetailsViewController::popLater()
 
 // Paying again ----------------------------------------------------------------------------------------
 
-Value RPMyIndentDetailsViewController::addPaypameters() const
+PayPreParameters RPMyIndentDetailsViewController::addPaypameters() const
 {
     PayPreParameters pay;
     for (const RPIndentDetailsEntity &line : resultDataArr) {
@@ -355,14 +356,14 @@ Value RPMyIndentDetailsViewController::addPaypameters() const
     pay.channel = RPMyIndentDetailsTableView::kChannels.at(payType);
     pay.orderId = m_inputs.orderId;
     pay.orderSn = m_inputs.orderSnStr;
-    return pay.toValue(PayPreParameters::Variant::PayAgain);
+    return pay;
 }
 
 void RPMyIndentDetailsViewController::getPayNetWork()
 {
     const auto overlay = showProgress();
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/paypre")), addPaypameters(),
+    PurchaseCalls::preparePayment(
+        addPaypameters(), PayPreParameters::Variant::PayAgain,
         [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             self->payPrepared(envelope);
@@ -396,33 +397,31 @@ void RPMyIndentDetailsViewController::buyAgain()
     Value lines = Value::Array{};
     for (const RPIndentDetailsEntity &line : resultDataArr) lines.append(cartLine(line));
     const auto overlay = showProgress();
-    RPRequest::requestPostWithPath(
-        ordercalls::cartApi(QStringLiteral("/cart/order/add")), lines,
-        [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
-            if (overlay) overlay->hide(true);
-            if (!envelope.isSuccess()) {
-                showRefusal(envelope.result().text());
-                return;
-            }
-            platform::UserDefaults &defaults = platform::UserDefaults::standard();
-            defaults.set(QStringLiteral("productCounts"),
-                         recordfields::asSent(envelope[QStringLiteral("productCounts")]));
-            defaults.set(QStringLiteral("CarLevel"),
-                         SessionGate::isLoggedIn() ? QStringLiteral("1") : QStringLiteral("2"));
-            self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
-            self->deleteLoseListShopRequestData();
-        });
+    PurchaseCalls::addToCart(lines, [self = sharedAs<RPMyIndentDetailsViewController>(),
+                                     overlay](const ResponseEnvelope &envelope) {
+        if (overlay) overlay->hide(true);
+        if (!envelope.isSuccess()) {
+            showRefusal(envelope.result().text());
+            return;
+        }
+        platform::UserDefaults &defaults = platform::UserDefaults::standard();
+        defaults.set(QStringLiteral("productCounts"),
+                     recordfields::asSent(envelope[QStringLiteral("productCounts")]));
+        defaults.set(QStringLiteral("CarLevel"),
+                     Session::isLoggedIn() ? QStringLiteral("1") : QStringLiteral("2"));
+        self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
+        self->deleteLoseListShopRequestData();
+    });
 }
 
 void RPMyIndentDetailsViewController::deleteLoseListShopRequestData()
 {
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/delete")), ordercalls::orderParameters(m_inputs.orderId),
-        [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
-            if (envelope.isSuccess()) {
-                self->popLater();
-            } else {
-                showRefusal(envelope.result().text());
-            }
-        });
+    OrdersCalls::deleteOrder(m_inputs.orderId, [self = sharedAs<RPMyIndentDetailsViewController>()](
+                                                   const ResponseEnvelope &envelope) {
+        if (envelope.isSuccess()) {
+            self->popLater();
+        } else {
+            showRefusal(envelope.result().text());
+        }
+    });
 }

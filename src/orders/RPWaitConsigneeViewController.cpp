@@ -3,7 +3,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/SceneOpener.h"
@@ -11,7 +11,7 @@
 #include "ui/shared/scenes/MyIndentDetailsScene.h"
 #include "ui/shared/scenes/WaitConsigneeScene.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPWaitForGoodsTableViewCell.h"
 
 using platform::Value;
@@ -120,10 +120,8 @@ void RPWaitConsigneeViewController::askToConfirm(size_t row)
 
 void RPWaitConsigneeViewController::confirm(const QString &orderId, const QString &payType)
 {
-    Value parameters = ordercalls::orderParameters(orderId);
-    parameters.insert(QStringLiteral("payType"), payType);
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/receive")), parameters,
+    OrdersCalls::confirmReceipt(
+        orderId, payType,
         [self = sharedAs<RPWaitConsigneeViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 self->addMBHUDWithText(QStringLiteral("确认失败"));
