@@ -112,7 +112,8 @@ public:
         const auto *product = catalog ? catalog->product(productId.toLongLong()) : nullptr;
         if (!product) return false;
         QString skuProps;
-        for (const ProductFacts::Sku &sku : ProductFacts(*product).skus()) {
+        const ProductFacts facts(*product);
+        for (const ProductFacts::Sku &sku : facts.skus()) {
             if (sku.stock >= 2) {
                 skuProps = sku.skuProps;
                 break;
