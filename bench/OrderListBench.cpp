@@ -43,6 +43,10 @@ struct OrderListClient : PushedScreenClient<RPMyIndentTableViewController> {
                 orders.push_back(order(int(n)));
             return TestReply::json(Value::Object{{"status", 0}, {"result", orders}});
         });
+        // The feed raced against this screen asks this store, the one the settings name last, for more
+        // products once scrolled to its end: there are no more.
+        store.route(QStringLiteral("/recom/product"),
+                    Value::Object{{"status", 0}, {"result", Value::Array{}}});
         useStore(store, dir);
         showStack();
         screen = std::make_shared<RPMyIndentTableViewController>();

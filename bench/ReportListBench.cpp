@@ -61,6 +61,10 @@ struct ReportListClient : PushedScreenClient<RPReportViewController> {
             const qint64 asked = (*request.json)[QStringLiteral("currentPage")].intValue();
             return TestReply::json(Value::Object{{"status", 0}, {"result", page(asked)}});
         });
+        // The feed raced against this screen asks this store, the one the settings name last, for more
+        // products once scrolled to its end: there are no more.
+        store.route(QStringLiteral("/recom/product"),
+                    Value::Object{{"status", 0}, {"result", Value::Array{}}});
         useStore(store, dir);
         showStack();
         open();
