@@ -246,6 +246,8 @@ void RPNetworkShopCarViewController::showFilledCart(bool deleteHidden, bool payH
     // The bar and the add-on header are kept from answer to answer: only what they show changes.
     if (m_shopCarBottomView) {
         m_shopCarBottomView->showTotals(m_model.shopCarEntity, m_model.allPay);
+        // Over whatever came since (a message), as a bar made for this answer would be.
+        view()->bringSubviewToFront(m_shopCarBottomView.get());
     } else {
         makeBottomView();
     }
