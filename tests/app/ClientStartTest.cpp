@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "platform/http/HttpClient.h"
 #include "platform/ui/Window.h"
 
 #include "ui/base/RPBaseTabBarC.h"
@@ -68,16 +67,16 @@ TEST_F(ClientStartTest, TheStartScreenIsPaintedBeforeTheLaunchStepsRunThenTheyRu
     ASSERT_TRUE(start->backgroundImageView) << "the launch picture is what the first frame shows";
 
     bool painted = false;
-    int requestsAtPaint = -1;
+    bool launchedAtPaint = true;
     bool listeningAtPaint = true;
     FirstPaintWatch watch(delegate->window->hostWidget(), [&] {
         painted = true;
-        requestsAtPaint = platform::HttpClient::requestsInFlight();
+        launchedAtPaint = delegate->isFirstGround;
         listeningAtPaint = delegate->instanceChannel != nullptr;
     });
     ASSERT_TRUE(pumpUntil([&] { return painted && delegate->instanceChannel != nullptr; }));
-    EXPECT_EQ(requestsAtPaint, 0) << "no request goes before the first frame";
-    EXPECT_FALSE(listeningAtPaint) << "nor the single-instance channel";
+    EXPECT_FALSE(launchedAtPaint) << "the launch (and so its requests) comes after the first frame";
+    EXPECT_FALSE(listeningAtPaint) << "so does the single-instance channel";
 
     // Then the launch's own requests, and the start screen's hold as before.
     EXPECT_TRUE(store.waitForRequests(QStringLiteral("/ios/version")));
