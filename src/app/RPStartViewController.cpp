@@ -37,7 +37,11 @@ void RPStartViewController::viewDidLoad()
         view()->bounds(), platform::Image::named(picture, view()->bounds().size()));
     backgroundImageView->setAlpha(1.0);
     view()->addSubview(backgroundImageView);
+    if (!waitsForLaunch) begin();
+}
 
+void RPStartViewController::begin()
+{
     const auto tabFrame =
         platform::Storyboard::instantiate(storyboardName(), QStringLiteral("RPBaseTabBarC"));
     const QString model = MyTool::deviceVersion();

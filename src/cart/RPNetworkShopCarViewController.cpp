@@ -211,7 +211,30 @@ void RPNetworkShopCarViewController::showFilledCart(bool deleteHidden, bool payH
     m_shopCarTableView->setHidden(false);
     m_editBtn->setHidden(false);
 
-    if (m_shopCarBottomView) m_shopCarBottomView->removeFromSuperview();
+    // The bar and the add-on header are kept from answer to answer: only what they show changes.
+    if (m_shopCarBottomView) {
+        m_shopCarBottomView->showTotals(m_model.shopCarEntity, m_model.allPay);
+        // Over whatever came since (a message), as a bar made for this answer would be.
+        view()->bringSubviewToFront(m_shopCarBottomView.get());
+    } else {
+        makeBottomView();
+    }
+    m_shopCarBottomView->cancelView->setHidden(deleteHidden);
+    m_shopCarBottomView->strikeView->setHidden(payHidden);
+
+    const RPNetWorkShopCarEntity &totals = *m_model.shopCarEntity;
+    if (!m_shopCarSectionView || m_shopCarSectionView->plueDescStr != totals.plusDesc ||
+        m_shopCarSectionView->plusTitle !=
+            (totals.plusTitle.isEmpty() ? QStringLiteral("优惠") : totals.plusTitle)) {
+        m_shopCarSectionView = platform::makeView<RPShopCarSectionView>(QRectF(0, 0, w, kPlusHeader),
+                                                                        totals.plusDesc, totals.plusTitle);
+    }
+    m_shopCarTableView->reloadData();
+}
+
+void RPNetworkShopCarViewController::makeBottomView()
+{
+    const double w = platform::screen::width();
     m_shopCarBottomView = platform::makeView<RPShopCarBottomView>(
         QRectF(0, platform::screen::height() - RPShopCarBottomView::kHeight, w, RPShopCarBottomView::kHeight),
         m_model.shopCarEntity, m_model.allPay);
@@ -223,13 +246,7 @@ void RPNetworkShopCarViewController::showFilledCart(bool deleteHidden, bool payH
     wire(*m_shopCarBottomView->strikeBtn, &RPNetworkShopCarViewController::pushPayVC);
     wire(*m_shopCarBottomView->deleteBtn, &RPNetworkShopCarViewController::selectedCell);
     wire(*m_shopCarBottomView->cancelBtn, &RPNetworkShopCarViewController::cancelCell);
-    m_shopCarBottomView->cancelView->setHidden(deleteHidden);
-    m_shopCarBottomView->strikeView->setHidden(payHidden);
     view()->addSubview(m_shopCarBottomView);
-
-    m_shopCarSectionView = platform::makeView<RPShopCarSectionView>(
-        QRectF(0, 0, w, kPlusHeader), m_model.shopCarEntity->plusDesc, m_model.shopCarEntity->plusTitle);
-    m_shopCarTableView->reloadData();
 }
 
 void RPNetworkShopCarViewController::showOverlay()

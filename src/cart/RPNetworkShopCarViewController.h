@@ -112,6 +112,7 @@ private:
                        const std::function<void()> &whenRefused);
     void showEmptyCart();
     void showFilledCart(bool deleteHidden, bool payHidden);
+    void makeBottomView();
     void showOverlay();
     void hideOverlay();
     void configureLineRow(RPShopCarTableViewCell &cell, int section, bool lastLine);

@@ -13,6 +13,19 @@ RPShopCarBottomView::RPShopCarBottomView(const QRectF &frame,
     addSubview(cartviews::filled(QRectF(0, 0, width(), 0.5), "#cccccc"));
     buildPayPanel();
     buildDeletePanel();
+    showTotals(model, allPay);
+}
+
+void RPShopCarBottomView::showTotals(const std::shared_ptr<RPNetWorkShopCarEntity> &model, qint64 allPay)
+{
+    this->allPay = allPay;
+    shopCarModel = model;
+    selectedBtn->setSelected(allPay != 0);
+    deleteBtn->setSelected(false);
+    allPriceLabel->setText(QString::asprintf("合计:￥%0.2f", model->orderAllprice));
+    postPriceLable->setText(QString::asprintf("运费￥%0.2f", model->orderPostprice));
+    plusPriceLabel->setText(QString::asprintf("满减-￥%0.2f", model->orderPlusPrice));
+    strikeBtn->setTitle(QStringLiteral("去结算(%1)").arg(model->productCounts));
 }
 
 std::shared_ptr<platform::View> RPShopCarBottomView::panel(std::shared_ptr<platform::Button> &selectAll)
@@ -29,20 +42,12 @@ std::shared_ptr<platform::View> RPShopCarBottomView::panel(std::shared_ptr<platf
 void RPShopCarBottomView::buildPayPanel()
 {
     strikeView = panel(selectedBtn);
-    selectedBtn->setSelected(allPay != 0);
     allLabel = std::dynamic_pointer_cast<platform::Label>(strikeView->subviews().back());
-    allPriceLabel =
-        cartviews::label(QRectF(67, 6, 120, 22),
-                         QString::asprintf("合计:￥%0.2f", shopCarModel->orderAllprice), 15, "#f84e4e");
+    allPriceLabel = cartviews::label(QRectF(67, 6, 120, 22), QString(), 15, "#f84e4e");
     allPriceLabel->setFont(platform::Font::boldSystem(15));
-    postPriceLable =
-        cartviews::label(QRectF(67, height() - 25, 70, 20),
-                         QString::asprintf("运费￥%0.2f", shopCarModel->orderPostprice), 11, "#aaaaaa");
-    plusPriceLabel =
-        cartviews::label(QRectF(132, postPriceLable->top(), 100, 20),
-                         QString::asprintf("满减-￥%0.2f", shopCarModel->orderPlusPrice), 11, "#aaaaaa");
-    strikeBtn = cartviews::redButton(QRectF(width() - 120, 8, 110, 36),
-                                     QStringLiteral("去结算(%1)").arg(shopCarModel->productCounts));
+    postPriceLable = cartviews::label(QRectF(67, height() - 25, 70, 20), QString(), 11, "#aaaaaa");
+    plusPriceLabel = cartviews::label(QRectF(132, postPriceLable->top(), 100, 20), QString(), 11, "#aaaaaa");
+    strikeBtn = cartviews::redButton(QRectF(width() - 120, 8, 110, 36), QString());
     for (const std::shared_ptr<platform::View> &view : std::initializer_list<std::shared_ptr<platform::View>>{
              allPriceLabel, postPriceLable, plusPriceLabel, strikeBtn}) {
         strikeView->addSubview(view);

@@ -11,7 +11,12 @@ namespace {
 constexpr double kJsonTimeoutSeconds = 15.0;
 constexpr double kImagesTimeoutSeconds = 10.0;
 
-QStringList jsonOnly() { return {QStringLiteral("application/json")}; }
+// Made once: every JSON call carries it.
+const QStringList &jsonOnly()
+{
+    static const QStringList types{QStringLiteral("application/json")};
+    return types;
+}
 
 }  // namespace
 
