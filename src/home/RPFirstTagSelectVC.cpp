@@ -8,6 +8,7 @@
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
 
+#include "home/HomeCalls.h"
 #include "home/RPTagCollectionViewCell.h"
 #include "home/TagGrid.h"
 
@@ -37,7 +38,7 @@ void RPFirstTagSelectVC::viewDidLoad()
 
 void RPFirstTagSelectVC::requestTags()
 {
-    taggrid::requestTags([picker = sharedAs<RPFirstTagSelectVC>()](const ResponseEnvelope &envelope) {
+    HomeCalls::tags([picker = sharedAs<RPFirstTagSelectVC>()](const ResponseEnvelope &envelope) {
         picker->tagsArrived(envelope);
     });
 }

@@ -9,7 +9,7 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HomeHotNormalProductsScene.h"
 
-#include "home/InterestProducts.h"
+#include "home/HomeCalls.h"
 #include "home/ProductGrid.h"
 #include "home/RPHomeHotNormalProductsHead.h"
 
@@ -48,7 +48,7 @@ void RPHomeHotNormalProductsViewController::viewDidLoad()
 void RPHomeHotNormalProductsViewController::requestProductsWithUserTags(const RecordPager::Request &request)
 {
     if (m_isFirst) m_hud = platform::ProgressHUD::show(view().get(), true);
-    interestproducts::request(
+    HomeCalls::interestProducts(
         request.page, [screen = sharedAs<RPHomeHotNormalProductsViewController>(), request](
                           const ResponseEnvelope &envelope) { screen->productsArrived(request, envelope); });
 }

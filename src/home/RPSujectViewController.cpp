@@ -1,10 +1,5 @@
 #include "home/RPSujectViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
-
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/BarCartButton.h"
@@ -12,6 +7,7 @@
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 
+#include "home/HomeCalls.h"
 #include "home/ProductGrid.h"
 #include "home/RPSubjectHeadCollectionReusableView.h"
 
@@ -23,8 +19,6 @@ namespace {
 // The checkout screens and carts set the delegate's hold time to 0 and no one sets anything else;
 // the button does not use it anyway.
 constexpr qint64 kShopTime = 0;
-
-QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
 
 }  // namespace
 
@@ -49,19 +43,10 @@ void RPSujectViewController::viewWillAppear(bool animated)
 
 void RPSujectViewController::requestPage(const RecordPager::Request &request)
 {
-    Value parameters = Value::Object{{QStringLiteral("token"), stored(QStringLiteral("token"))},
-                                     {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-                                     {QStringLiteral("themeId"), m_inputs.themeId},
-                                     {QStringLiteral("currentPage"), request.page},
-                                     {QStringLiteral("number"), QStringLiteral("20")}};
-    if (!m_inputs.isHeadView) {
-        parameters.insert(QStringLiteral("plusAddPrice"), m_inputs.plusAddPrice);
-        parameters.insert(QStringLiteral("plusPrice"), m_inputs.plusPrice);
-    }
-    const QString path =
-        m_inputs.isHeadView ? QStringLiteral("/theme/detail") : QStringLiteral("/themeprice/detail");
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(path), parameters,
+    const HomeCalls::Theme theme{m_inputs.themeId, m_inputs.isHeadView, m_inputs.plusPrice,
+                                 m_inputs.plusAddPrice};
+    HomeCalls::themeProducts(
+        theme, request.page,
         [page = sharedAs<RPSujectViewController>(), request](const ResponseEnvelope &envelope) {
             page->themeArrived(request, envelope);
         });

@@ -1,8 +1,5 @@
 #include "home/TagGrid.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/shared/RecordList.h"
 
 #include "home/RPTagCollectionViewCell.h"
@@ -23,12 +20,6 @@ std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
     grid->registerClass<RPTagCollectionViewCell>(QStringLiteral("cell"));
     grid->setBackgroundColor(background());
     return grid;
-}
-
-void requestTags(std::function<void(const ResponseEnvelope &)> arrived)
-{
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/tag/list")), platform::Value(),
-                                  std::move(arrived));
 }
 
 std::vector<std::shared_ptr<RPTagEntity>> tagsWithReply(const ResponseEnvelope &envelope)

@@ -8,7 +8,7 @@
 
 #include "ui/shared/RecordList.h"
 
-#include "product/ProductRequests.h"
+#include "product/ProductCalls.h"
 #include "product/RPNewProductCommentCell.h"
 #include "product/RPProductCommentImageCell.h"
 
@@ -84,11 +84,9 @@ void RPProductDetailCommentViewController::up()
 void RPProductDetailCommentViewController::send(const RecordPager::Request &request, int state)
 {
     if (m_hudView) m_hudView->setHidden(state != 0);
-    productrequests::reviewPage(
-        m_productId, request.page,
-        [self = sharedAs<RPProductDetailCommentViewController>(), request](const ResponseEnvelope &envelope) {
-            self->pageArrived(request, envelope);
-        });
+    ProductCalls::reviews(m_productId, request.page,
+                          [self = sharedAs<RPProductDetailCommentViewController>(), request](
+                              const ResponseEnvelope &envelope) { self->pageArrived(request, envelope); });
 }
 
 void RPProductDetailCommentViewController::pageArrived(const RecordPager::Request &request,

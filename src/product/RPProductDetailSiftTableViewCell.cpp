@@ -11,7 +11,6 @@
 
 #include "ui/shared/RecordList.h"
 
-#include "product/ProductRequests.h"
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailIntroduceView.h"
 #include "product/RPProductDetailSiftCommentTableViewCell.h"
@@ -213,9 +212,8 @@ void RPProductDetailSiftTableViewCell::requestProductComments()
     const auto page = superVC.lock();
     if (m_loading || !page) return;
     m_loading = true;
-    productrequests::reviewPage(page->productId(), m_index,
-                                [view = sharedAs<RPProductDetailSiftTableViewCell>()](
-                                    const ResponseEnvelope &envelope) { view->reviewsArrived(envelope); });
+    page->askReviewPage(m_index, [view = sharedAs<RPProductDetailSiftTableViewCell>()](
+                                     const ResponseEnvelope &envelope) { view->reviewsArrived(envelope); });
 }
 
 void RPProductDetailSiftTableViewCell::reviewsArrived(const ResponseEnvelope &envelope)

@@ -6,17 +6,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/OrderSureScene.h"
 
-#include "product/ProductRequests.h"
+#include "product/ProductCalls.h"
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailSkuFootView.h"
 #include "product/RPProductDetailViewController.h"
@@ -44,12 +40,6 @@ void notice(const QString &message, std::function<void()> dismissed = {})
                                               if (dismissed) dismissed();
                                           })
         ->show();
-}
-
-// Puts `value` under `key` unless it is absent.
-void insertPresent(Value &line, const QString &key, const QString &value)
-{
-    if (!value.isNull()) line.insert(key, value);
 }
 
 }  // namespace
@@ -130,15 +120,11 @@ void RPProductDetailSkuView::requestOtherSkuWithSkuProps()
 {
     m_skuProps = skukey::of(skuEntityContents);
     showLocalPriceAndPicture();
-    const Value parameters =
-        Value::Object{{QStringLiteral("userId"), defaults().string(QStringLiteral("userId"))},
-                      {QStringLiteral("productId"), productDetailEntity->productId},
-                      {QStringLiteral("skuProps"), m_skuProps}};
-    RPRequest::requestPostWithPath(
-        productrequests::mainApi(QStringLiteral("/order/sku/detail")), parameters,
-        [sheet = sharedAs<RPProductDetailSkuView>(), key = m_skuProps](const ResponseEnvelope &envelope) {
-            sheet->stockArrived(key, envelope);
-        });
+    const auto screen = superVC.lock();
+    if (!screen) return;
+    screen->askSkuStock(m_skuProps,
+                        [sheet = sharedAs<RPProductDetailSkuView>(), key = m_skuProps](
+                            const ResponseEnvelope &envelope) { sheet->stockArrived(key, envelope); });
 }
 
 void RPProductDetailSkuView::showLocalPriceAndPicture()
@@ -212,40 +198,28 @@ void RPProductDetailSkuView::getNetWorkShopCar()
 {
     RPProductDetailEntity &product = *productDetailEntity;
     product.buyNum = m_tableFootView->buyNumLbl()->text();
-    Value line = Value::Object{};
-    insertPresent(line, QStringLiteral("token"),
-                  defaults().contains(QStringLiteral("token")) ? defaults().string(QStringLiteral("token"))
-                                                               : QString());
-    insertPresent(line, QStringLiteral("userId"),
-                  defaults().contains(QStringLiteral("userId")) ? defaults().string(QStringLiteral("userId"))
-                                                                : QString());
-    line.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-    insertPresent(line, QStringLiteral("productId"), product.productId);
-    insertPresent(line, QStringLiteral("imageUrl"), product.imageUrl);
-    insertPresent(line, QStringLiteral("title"), product.title);
-    insertPresent(line, QStringLiteral("marketPrice"),
-                  product.isFlash ? product.flashPrice : product.marketPrice);
-    line.insert(QStringLiteral("skuDesc"), skukey::readable(skuEntityContents));
-    insertPresent(line, QStringLiteral("skuProps"), m_skuProps);
-    insertPresent(line, QStringLiteral("count"), product.buyNum);
-    insertPresent(line, QStringLiteral("postPrice"), product.postPrice);
-    insertPresent(line, QStringLiteral("vendorId"), product.vendorId);
-    line.insert(QStringLiteral("isFlash"), isFlash ? QStringLiteral("1") : QStringLiteral("0"));
-    line.insert(QStringLiteral("deviceId"), MyTool::deviceVersion());
-    insertPresent(line, QStringLiteral("isBackapp"), product.isBackapp);
-    m_carDic = line;
+    ProductCalls::CartLine line;
+    line.productId = product.productId;
+    line.imageUrl = product.imageUrl;
+    line.title = product.title;
+    line.marketPrice = product.isFlash ? product.flashPrice : product.marketPrice;
+    line.skuDesc = skukey::readable(skuEntityContents);
+    line.skuProps = m_skuProps;
+    line.count = product.buyNum;
+    line.postPrice = product.postPrice;
+    line.vendorId = product.vendorId;
+    line.isBackapp = product.isBackapp;
+    line.isFlash = isFlash;
 
     showOverlay();
-    if (!choiceIsComplete()) {
+    const auto screen = superVC.lock();
+    if (!choiceIsComplete() || !screen) {
         hideOverlay();
         return;
     }
     product.buyNum = m_tableFootView->buyNumLbl()->text();
-    RPRequest::requestPostWithPath(
-        serviceaddress::cartApi(QStringLiteral("/cart/order/add")), Value::Array{m_carDic},
-        [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
-            sheet->cartAnswered(envelope);
-        });
+    screen->askToAddToCart(line, [sheet = sharedAs<RPProductDetailSkuView>()](
+                                     const ResponseEnvelope &envelope) { sheet->cartAnswered(envelope); });
 }
 
 void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
@@ -295,29 +269,29 @@ void RPProductDetailSkuView::buyAction()
 
 void RPProductDetailSkuView::buyFlashAction()
 {
+    const auto screen = superVC.lock();
+    if (!screen) return;
     showOverlay();
-    RPRequest::requestGetWithPath(
-        productrequests::mainApi(QStringLiteral("/user/cutime")), Value(),
-        [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
-            sheet->hideOverlay();
-            if (!envelope.isSuccess()) {
-                RPBaseViewController::showRefusal(envelope.result().text());
-                return;
+    screen->askServerTime([sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
+        sheet->hideOverlay();
+        if (!envelope.isSuccess()) {
+            RPBaseViewController::showRefusal(envelope.result().text());
+            return;
+        }
+        const double now = envelope[QStringLiteral("currentTime")].doubleValue() / 1000;
+        if (now <= double(sheet->productDetailEntity->flashEndTime)) {
+            sheet->buyNormalAction();
+            return;
+        }
+        const std::weak_ptr<RPProductDetailViewController> page = sheet->superVC;
+        if (const auto screen = page.lock()) screen->setIsFlash(false);
+        notice(QStringLiteral("闪电购已结束"), [page] {
+            if (const auto screen = page.lock()) {
+                screen->removeBackView();
+                screen->requestUIStateHud(2);
             }
-            const double now = envelope[QStringLiteral("currentTime")].doubleValue() / 1000;
-            if (now <= double(sheet->productDetailEntity->flashEndTime)) {
-                sheet->buyNormalAction();
-                return;
-            }
-            const std::weak_ptr<RPProductDetailViewController> page = sheet->superVC;
-            if (const auto screen = page.lock()) screen->setIsFlash(false);
-            notice(QStringLiteral("闪电购已结束"), [page] {
-                if (const auto screen = page.lock()) {
-                    screen->removeBackView();
-                    screen->requestUIStateHud(2);
-                }
-            });
         });
+    });
 }
 
 void RPProductDetailSkuView::buyNormalAction()

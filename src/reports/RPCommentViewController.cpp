@@ -1,6 +1,5 @@
 #include "reports/RPCommentViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -12,26 +11,22 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 
-#include "net/ServiceAddress.h"
-
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 
 #include "reports/RPProductCommentTableViewCell.h"
 #include "reports/ReportRefusal.h"
-#include "reports/ReportService.h"
+#include "reports/ReportsCalls.h"
 
-using platform::Value;
 using platform::View;
 using smallviews::colour;
 
 namespace {
 
 void record(const char *event) { platform::AnalyticsReporter::shared().event(QString::fromLatin1(event)); }
-
-QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
 
 }  // namespace
 
@@ -68,10 +63,10 @@ void RPCommentViewController::viewWillAppear(bool animated)
 void RPCommentViewController::getCommentDtail()
 {
     m_paging.restart();
-    reportservice::requestComments(
-        m_dailyId, 1, [screen = sharedAs<RPCommentViewController>()](const ResponseEnvelope &envelope) {
-            screen->firstPageArrived(envelope);
-        });
+    ReportsCalls::comments(m_dailyId, 1, ReportsCalls::PageForm::Number,
+                           [screen = sharedAs<RPCommentViewController>()](const ResponseEnvelope &envelope) {
+                               screen->firstPageArrived(envelope);
+                           });
 }
 
 void RPCommentViewController::firstPageArrived(const ResponseEnvelope &envelope)
@@ -94,8 +89,8 @@ void RPCommentViewController::firstPageArrived(const ResponseEnvelope &envelope)
 void RPCommentViewController::getMoreCommentInside()
 {
     const CommentPaging::Request request = *m_paging.pull(qint64(entity->commentList.size())).request;
-    reportservice::requestComments(
-        m_dailyId, QString::number(request.page),
+    ReportsCalls::comments(
+        m_dailyId, request.page, ReportsCalls::PageForm::Text,
         [screen = sharedAs<RPCommentViewController>(), request](const ResponseEnvelope &envelope) {
             screen->nextPageArrived(request, envelope);
         });
@@ -278,17 +273,10 @@ void RPCommentViewController::sendComment(platform::Button &sender)
         return;
     }
     const bool reply = !parentUserId.isEmpty();
-    const Value parameters = Value::Object{
-        {QStringLiteral("dailyId"), m_dailyId},
-        {QStringLiteral("token"), stored(QStringLiteral("token"))},
-        {QStringLiteral("parentUserId"), reply ? Value(parentUserId) : Value(0)},
-        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-        {QStringLiteral("parentContent"), reply ? parentComment : QString()},
-        {QStringLiteral("content"), reply ? commentName + commentDetail : commentDetail},
-    };
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/news/notice")), parameters,
-        [screen = sharedAs<RPCommentViewController>(), reply](const ResponseEnvelope &envelope) {
+    const ReportsCalls::Comment comment{m_dailyId, reply ? commentName + commentDetail : commentDetail,
+                                        parentUserId, reply ? parentComment : QString()};
+    ReportsCalls::sendComment(
+        comment, [screen = sharedAs<RPCommentViewController>(), reply](const ResponseEnvelope &envelope) {
             screen->sentArrived(envelope, reply);
         });
     kbresignFirstResponder();
@@ -364,7 +352,7 @@ void RPCommentViewController::didSelectRow(platform::TableView &tableView,
     const RPProductDetailCommentEntity &comment = *entity->commentList[size_t(indexPath.row)];
     parentUserId = comment.parentUserId;
     // The shopper's own comment is not answered: the next send is a plain comment.
-    if (parentUserId == stored(QStringLiteral("userId"))) {
+    if (parentUserId == Session::userId()) {
         parentUserId.clear();
         return;
     }

@@ -10,7 +10,6 @@
 #include "ui/shared/CardText.h"
 
 #include "reports/ReportPicture.h"
-#include "reports/ReportService.h"
 
 using platform::Value;
 using smallviews::colour;
@@ -113,18 +112,19 @@ void RPRepotListTableViewCell::requestAddPraiseAndCancelPraisieWithType()
 {
     const bool praised = isPrice;
     const QString count = countAfter(pricelable->text(), praised);
-    reportservice::sendPraise(daliyId, !praised,
-                              [row = sharedAs<RPRepotListTableViewCell>(), tapped = m_entity, praised, count,
-                               chosen = ChosenIDBlock](const ResponseEnvelope &envelope) {
-                                  if (Value(envelope.status()).intValue() != 0) {
-                                      row->reason = envelope.result().text();
-                                      if (row->fail) row->fail(row->reason);
-                                      return;
-                                  }
-                                  if (row->m_entity == tapped) {
-                                      row->showPraised(praised);
-                                      row->pricelable->setText(count);
-                                  }
-                                  if (chosen) chosen(praised, count);
-                              });
+    if (!sendPraise) return;
+    sendPraise(daliyId, !praised,
+               [row = sharedAs<RPRepotListTableViewCell>(), tapped = m_entity, praised, count,
+                chosen = ChosenIDBlock](const ResponseEnvelope &envelope) {
+                   if (Value(envelope.status()).intValue() != 0) {
+                       row->reason = envelope.result().text();
+                       if (row->fail) row->fail(row->reason);
+                       return;
+                   }
+                   if (row->m_entity == tapped) {
+                       row->showPraised(praised);
+                       row->pricelable->setText(count);
+                   }
+                   if (chosen) chosen(praised, count);
+               });
 }

@@ -9,20 +9,19 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/RefreshFooter.h"
 
-#include "net/ServiceAddress.h"
-
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/CommentScene.h"
 #include "ui/shared/scenes/LoginScene.h"
 
 #include "reports/RPProductCommentTableViewCell.h"
 #include "reports/ReportPraise.h"
 #include "reports/ReportRefusal.h"
-#include "reports/ReportService.h"
+#include "reports/ReportsCalls.h"
 
 using platform::Button;
 using platform::Label;
@@ -124,11 +123,10 @@ void ReportScreen::viewWillAppear(bool animated)
 void ReportScreen::requestDetail()
 {
     entity = std::make_shared<RPReportDetailEntity>();
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/news/detail")),
-                                   reportservice::detailParameters(m_dailyId),
-                                   [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->detailArrived(envelope);
-                                   });
+    ReportsCalls::reportDetail(m_dailyId,
+                               [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
+                                   screen->detailArrived(envelope);
+                               });
 }
 
 void ReportScreen::detailArrived(const ResponseEnvelope &envelope)
@@ -175,11 +173,10 @@ void ReportScreen::getMoreComment()
         return;
     }
     const CommentPaging::Request request = *pull.request;
-    reportservice::requestComments(
-        m_dailyId, QString::number(request.page),
-        [screen = sharedAs<ReportScreen>(), request](const ResponseEnvelope &envelope) {
-            screen->commentsArrived(request, envelope);
-        });
+    ReportsCalls::comments(m_dailyId, request.page, ReportsCalls::PageForm::Text,
+                           [screen = sharedAs<ReportScreen>(), request](const ResponseEnvelope &envelope) {
+                               screen->commentsArrived(request, envelope);
+                           });
 }
 
 void ReportScreen::commentsArrived(const CommentPaging::Request &request, const ResponseEnvelope &envelope)
@@ -219,18 +216,17 @@ std::shared_ptr<View> ReportScreen::commentHeading(double top) const
 
 void ReportScreen::getcommentCount()
 {
-    reportservice::requestComments(m_dailyId, QStringLiteral("1"),
-                                   [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
-                                       if (envelope.status() != QLatin1String("0")) {
-                                           screen->refuse(envelope.result().text(),
-                                                          screen->countRefusalCloses());
-                                           return;
-                                       }
-                                       screen->commentCount = envelope[QStringLiteral("totalCount")];
-                                       screen->showCommentCount();
-                                       // The headings show the count.
-                                       if (screen->tableView) screen->tableView->reloadData();
-                                   });
+    ReportsCalls::comments(m_dailyId, 1, ReportsCalls::PageForm::Text,
+                           [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
+                               if (envelope.status() != QLatin1String("0")) {
+                                   screen->refuse(envelope.result().text(), screen->countRefusalCloses());
+                                   return;
+                               }
+                               screen->commentCount = envelope[QStringLiteral("totalCount")];
+                               screen->showCommentCount();
+                               // The headings show the count.
+                               if (screen->tableView) screen->tableView->reloadData();
+                           });
 }
 
 void ReportScreen::showCommentCount()
@@ -291,22 +287,22 @@ void ReportScreen::requestAddPraiseAndCancelPraisieWithType(Button &sender)
 {
     record("DailyReport_Zan");
     // The button stays enabled meanwhile: each answer flips it once.
-    reportservice::sendPraise(m_dailyId, sender.isSelected(),
-                              [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
-                                  if (Value(envelope.status()).intValue() != 0) {
-                                      screen->addMBHUDWithText(envelope.result().text());
-                                      return;
-                                  }
-                                  const bool selected = !screen->zanBtn->isSelected();
-                                  const reportpraise::Look look = reportpraise::afterChange(
-                                      selected, screen->isPraise, Value(screen->praiseCount).intValue());
-                                  screen->showPraise(look);
-                                  if (screen->m_preEntity) {
-                                      screen->m_preEntity->isPraise =
-                                          selected ? QStringLiteral("1") : QStringLiteral("0");
-                                      screen->m_preEntity->praiseCount = look.text;
-                                  }
-                              });
+    ReportsCalls::praise(m_dailyId, sender.isSelected(),
+                         [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
+                             if (Value(envelope.status()).intValue() != 0) {
+                                 screen->addMBHUDWithText(envelope.result().text());
+                                 return;
+                             }
+                             const bool selected = !screen->zanBtn->isSelected();
+                             const reportpraise::Look look = reportpraise::afterChange(
+                                 selected, screen->isPraise, Value(screen->praiseCount).intValue());
+                             screen->showPraise(look);
+                             if (screen->m_preEntity) {
+                                 screen->m_preEntity->isPraise =
+                                     selected ? QStringLiteral("1") : QStringLiteral("0");
+                                 screen->m_preEntity->praiseCount = look.text;
+                             }
+                         });
 }
 
 void ReportScreen::judgeShareOrComment(Button &sender)
@@ -342,7 +338,7 @@ void ReportScreen::openShare()
 
 void ReportScreen::openComments()
 {
-    if (reportservice::isLoggedOut()) {
+    if (!Session::isLoggedIn()) {
         SceneOpener::push(*this, LoginScene{});
         return;
     }

@@ -2,14 +2,12 @@
 
 #include "platform/foundation/NotificationCenter.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/base/RPHUDView.h"
 #include "ui/base/SmallViews.h"
 
 #include "search/RPSearchShopViewController.h"
 #include "search/RPShopMenuCell.h"
+#include "search/SearchCalls.h"
 
 using smallviews::colour;
 
@@ -52,9 +50,9 @@ void RPShopMenuViewController::viewWillAppear(bool animated)
 
 void RPShopMenuViewController::loadMenuData()
 {
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/catalog1")), platform::Value(),
-                                  [menu = sharedAs<RPShopMenuViewController>()](
-                                      const ResponseEnvelope &envelope) { menu->menuArrived(envelope); });
+    SearchCalls::catalogs([menu = sharedAs<RPShopMenuViewController>()](const ResponseEnvelope &envelope) {
+        menu->menuArrived(envelope);
+    });
 }
 
 void RPShopMenuViewController::menuArrived(const ResponseEnvelope &envelope)
