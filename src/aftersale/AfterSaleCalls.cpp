@@ -1,13 +1,13 @@
 #include "aftersale/AfterSaleCalls.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseViewController.h"
 
 using platform::Value;
@@ -55,10 +55,7 @@ void sendApplication(platform::ViewController &screen, const Value &fields, cons
                 RPBaseViewController::showRefusal(envelope.result().text());
                 return;
             }
-            auto alert = std::make_shared<platform::AlertView>(QString(), QStringLiteral("申请成功"),
-                                                               QStringLiteral("确认"), QStringList());
-            alert->setCompletion([weak](int) { popToFirstAboveRoot(weak); });
-            alert->show();
+            showConfirmAlert(QString(), QStringLiteral("申请成功"), [weak] { popToFirstAboveRoot(weak); });
         });
 }
 

@@ -3,6 +3,8 @@
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RecordList.h"
 
 #include "home/RPTagCollectionViewCell.h"
@@ -10,7 +12,7 @@
 
 namespace taggrid {
 
-QColor background() { return QColor(239, 239, 239); }
+QColor background() { return smallviews::pageGrey(); }
 
 std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
 {

@@ -9,7 +9,7 @@
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShopTagTableViewCell.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 const QString kCell = QStringLiteral("shopTagCell");
 
-QColor text() { return UIColorHex::colorWithCSS(QStringLiteral("#333333")); }
+QColor text() { return smallviews::ink(); }
 
 SKTag hotWord(const QString &word)
 {

@@ -11,7 +11,7 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 
@@ -49,7 +49,7 @@ RPHotShopListViewController::RPHotShopListViewController()
 void RPHotShopListViewController::viewDidLoad()
 {
     SearchScreen::viewDidLoad();
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::backdrop());
     getSearchShopNetWorkWithState(FirstPage);
     addSearchBox();
     searchTF()->setText(m_inputs.placeholderStr);
