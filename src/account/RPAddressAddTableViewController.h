@@ -18,8 +18,8 @@ class TableView;
 
 // The new-address form: receiver, mobile number, province/city/district and street address, sent with
 // "完成" to /order/address/add as the shopper's new default address. Name, number, area (province and
-// city at least) and street must be filled and the number be 11 characters; the store checks the rest. A success says so and its
-// button closes the form; a failure keeps the form as it is.
+// city at least) and street must be filled and the number be 11 characters; the store checks the rest. A
+// success says so and its button closes the form; a failure keeps the form as it is.
 class RPAddressAddTableViewController : public RPBaseViewController,
                                         public platform::TableViewDataSource,
                                         public platform::TableViewDelegate {
@@ -48,7 +48,6 @@ private:
     // The message for the first field that keeps the form from being sent; empty when it may go.
     QString missingField() const;
     void addArrived(const ResponseEnvelope &envelope);
-    static void showNotice(const QString &message, std::function<void()> then = {});
 
     // The four rows, made once: the form is never longer than the screen.
     std::vector<std::shared_ptr<RPAdressAddBaseTableViewCell>> m_rows;

@@ -71,7 +71,7 @@ void RPLoginViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     platform::AnalyticsReporter::shared().event(QStringLiteral("Login"));
-    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     m_tokenContent = MyTool::UDID();
     setUpCenterTitle(QStringLiteral("登录"));
 
@@ -104,14 +104,14 @@ void RPLoginViewController::addOutsideRow()
 {
     const double w = platform::screen::width();
     auto line = platform::View::make(QRectF(18.7, 294, w - 37.4, 0.5));
-    line->setBackgroundColor(smallviews::colour("#dddddd"));
+    line->setBackgroundColor(smallviews::lineGrey());
     m_scrollView->addSubview(line);
     auto heading = platform::makeView<platform::Label>(QRectF(w / 2 - 60, 283, 120, 22));
     heading->setText(QStringLiteral("第三方登录"));
     heading->setTextAlignment(platform::HorizontalAlignment::Center);
     heading->setFont(platform::Font::system(17));
-    heading->setTextColor(smallviews::colour("#aaaaaa"));
-    heading->setBackgroundColor(smallviews::colour("#eeeeee"));
+    heading->setTextColor(smallviews::grey());
+    heading->setBackgroundColor(smallviews::backdrop());
     m_scrollView->addSubview(heading);
     for (int i = 0; i < 3; ++i) {
         auto button = platform::makeView<platform::Button>(

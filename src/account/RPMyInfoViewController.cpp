@@ -12,7 +12,7 @@
 #include "net/RPRequest.h"
 
 #include "ui/base/RPBaseNavigationController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/Session.h"
 
@@ -48,7 +48,7 @@ void RPMyInfoViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     addMyInfoTableView();
     addNavBtn();
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::backdrop());
     // The list came to rest below its header before the bar existed: the bar takes its strength now.
     infotableView->scrollViewDidScroll(*infotableView->myInfoTableView);
 }
@@ -68,7 +68,7 @@ void RPMyInfoViewController::addNavBtn()
 {
     const double w = platform::screen::width();
     navView = platform::View::make(QRectF(0, 0, w, kNavHeight));
-    navView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    navView->setBackgroundColor(smallviews::yellow());
     navView->setAlpha(0);
     view()->addSubview(navView);
 
@@ -125,11 +125,9 @@ void RPMyInfoViewController::changeControl()
 
 void RPMyInfoViewController::getInfoDataNetWork()
 {
-    RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/listProfile/v3")), Session::parameters(),
-        [self = sharedAs<RPMyInfoViewController>()](const ResponseEnvelope &envelope) {
-            self->profileArrived(envelope);
-        });
+    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/listProfile/v3")), Session::parameters(),
+                                   [self = sharedAs<RPMyInfoViewController>()](
+                                       const ResponseEnvelope &envelope) { self->profileArrived(envelope); });
 }
 
 void RPMyInfoViewController::profileArrived(const ResponseEnvelope &envelope)

@@ -22,7 +22,7 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/Session.h"
@@ -87,12 +87,12 @@ void RPSettingTabelViewController::addExitBtn()
     const double w = platform::screen::width();
     const double h = platform::screen::height();
     auto line = platform::View::make(QRectF(0, h - 51, w, 0.5));
-    line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    line->setBackgroundColor(smallviews::lineGrey());
     view()->addSubview(line);
     exitBtn = platform::makeView<platform::Button>(QRectF(0, h - 50, w, 55));
     exitBtn->setBackgroundColor(Qt::white);
     exitBtn->setTitle(QStringLiteral("退出当前账号"));
-    exitBtn->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    exitBtn->setTitleColor(smallviews::ink());
     exitBtn->addAction(weak_from_this(), [this](platform::Button &) { exit(); });
     view()->addSubview(exitBtn);
 }

@@ -111,9 +111,9 @@ void AfterSaleApplicationForm::buildHeader()
     const double w = platform::screen::width();
     headView = platform::View::make(QRectF(0, 0, w, heightForHeader(*tableView, 0)));
     headView->setBackgroundColor(Qt::white);
-    addRule(*headView, QRectF(0, 0, w, 10), "#eeeeee");
+    addRule(*headView, QRectF(0, 0, w, 10), smallviews::backdrop());
     addRule(*headView, QRectF(0, 10, w, 0.5));
-    addLabel(*headView, QRectF(10, 10, 200, 42), 12, "#333333", headerTitle());
+    addLabel(*headView, QRectF(10, 10, 200, 42), 12, smallviews::ink(), headerTitle());
     addTypeButtons(*headView);
     addReasonField(*headView);
     addHint(*headView);
@@ -125,8 +125,8 @@ std::shared_ptr<platform::Button> AfterSaleApplicationForm::makeTypeButton(doubl
     auto button = platform::makeView<platform::Button>(QRectF(x, 52, 90, 29));
     button->setTitle(title);
     button->setTitleFont(platform::Font::system(11));
-    button->setTitleColor(smallviews::colour("#aaaaaa"));
-    button->setTitleColor(smallviews::colour("#f84e4e"), platform::ControlState::Selected);
+    button->setTitleColor(smallviews::grey());
+    button->setTitleColor(smallviews::red(), platform::ControlState::Selected);
     button->setBackgroundImage(platform::Image::named(QStringLiteral("未选中框")));
     button->setBackgroundImage(platform::Image::named(QStringLiteral("选中框")),
                                platform::ControlState::Selected);
@@ -140,7 +140,7 @@ void AfterSaleApplicationForm::addReasonField(platform::View &header)
     const double w = platform::screen::width();
     addRule(header, QRectF(0, kReasonTop, w, 0.5));
     reason = platform::makeView<platform::TextField>(QRectF(10, kReasonTop, w - 20, kReasonHeight));
-    reason->setTextColor(smallviews::colour("#333333"));
+    reason->setTextColor(smallviews::ink());
     reason->setFont(platform::Font::system(reasonFontSize()));
     reason->setText(whichReason.value_or(kNoReason));
     reason->setDelegate(sharedAs<AfterSaleApplicationForm>());
@@ -166,7 +166,7 @@ std::shared_ptr<platform::View> AfterSaleApplicationForm::makePickerBar()
         auto button =
             platform::makeView<platform::Button>(QRectF(tag == 0 ? 0 : w - 100, 0, 100, kPickerBarHeight));
         button->setTitle(titles[tag]);
-        button->setTitleColor(smallviews::colour("#333333"));
+        button->setTitleColor(smallviews::ink());
         button->setTag(tag);
         button->addAction(weak_from_this(), [this](platform::Button &sender) { cancelField(sender); });
         bar->addSubview(button);
@@ -181,8 +181,9 @@ void AfterSaleApplicationForm::addHint(platform::View &header)
     const QString hint = chosen ? chosenHint() : QStringLiteral("提示：请在描述中说明原因");
     const bool shown = !reasonArray.empty() && !hint.isEmpty();
     const auto strip =
-        addRule(header, QRectF(0, kHintStripTop, w, shown ? kHintStripHeight : kEmptyStripHeight), "#eeeeee");
-    if (shown) addLabel(*strip, QRectF(10, 7, w - 20, 10), 10, "#aaaaaa", hint);
+        addRule(header, QRectF(0, kHintStripTop, w, shown ? kHintStripHeight : kEmptyStripHeight),
+                smallviews::backdrop());
+    if (shown) addLabel(*strip, QRectF(10, 7, w - 20, 10), 10, smallviews::grey(), hint);
 }
 
 double AfterSaleApplicationForm::heightForHeader(platform::TableView &, int)

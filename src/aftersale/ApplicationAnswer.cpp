@@ -1,11 +1,11 @@
 #include "aftersale/ApplicationAnswer.h"
 
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseViewController.h"
 
 namespace applicationanswer {
@@ -30,10 +30,7 @@ void show(const std::weak_ptr<platform::ViewController> &screen, const ResponseE
         RPBaseViewController::showRefusal(envelope.result().text());
         return;
     }
-    auto alert = std::make_shared<platform::AlertView>(QString(), QStringLiteral("申请成功"),
-                                                       QStringLiteral("确认"), QStringList());
-    alert->setCompletion([screen](int) { popToFirstAboveRoot(screen); });
-    alert->show();
+    showConfirmAlert(QString(), QStringLiteral("申请成功"), [screen] { popToFirstAboveRoot(screen); });
 }
 
 }  // namespace applicationanswer

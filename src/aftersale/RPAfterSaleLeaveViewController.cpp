@@ -24,17 +24,17 @@ void RPAfterSaleLeaveViewController::viewDidLoad()
     setUpCenterTitle(QStringLiteral("留言"));
     setUpRightTitle(QStringLiteral("提交"));
     const double w = platform::screen::width();
-    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     auto panel = platform::View::make(QRectF(0, kNavHeight, w, 110));
     panel->setBackgroundColor(Qt::white);
     view()->addSubview(panel);
-    numLabel = addLabel(*panel, QRectF(w - 55, 90, 45, 10), 10, "#aaaaaa", QString(),
+    numLabel = addLabel(*panel, QRectF(w - 55, 90, 45, 10), 10, smallviews::grey(), QString(),
                         platform::HorizontalAlignment::Right);
-    backgroundTextView = addTextView(*panel, QRectF(10, 5, w - 30, 80), 13, "#aaaaaa",
+    backgroundTextView = addTextView(*panel, QRectF(10, 5, w - 30, 80), 13, smallviews::grey(),
                                      QStringLiteral("留下你的留言~\n字数请控制在1~200字以内"));
     textView = platform::makeView<platform::EditableTextView>(QRectF(10, 5, w - 30, 75));
     textView->setFont(platform::Font::system(13));
-    textView->setTextColor(smallviews::colour("#aaaaaa"));
+    textView->setTextColor(smallviews::grey());
     textView->setBackgroundColor(Qt::transparent);
     textView->setDelegate(sharedAs<RPAfterSaleLeaveViewController>());
     panel->addSubview(textView);

@@ -105,7 +105,7 @@ double RPShopAfterServiceViewController::heightForRow(platform::TableView &, con
 
 std::shared_ptr<platform::View> RPShopAfterServiceViewController::viewForFooter(platform::TableView &, int)
 {
-    return smallviews::filled(QRectF(0, 0, platform::screen::width(), 10), "#eeeeee");
+    return smallviews::filled(QRectF(0, 0, platform::screen::width(), 10), smallviews::backdrop());
 }
 
 std::shared_ptr<platform::TableViewCell> RPShopAfterServiceViewController::cellForRow(

@@ -33,15 +33,17 @@ void RefundRequestForm::viewDidLoad()
     auto panel = platform::View::make(QRectF(0, kNavHeight, w, 148));
     panel->setBackgroundColor(Qt::white);
     view()->addSubview(panel);
-    auto title = addLabel(*panel, QRectF(12, 16, 100, 21), 15, "#aaaaaa", QStringLiteral("退款原因"));
+    auto title =
+        addLabel(*panel, QRectF(12, 16, 100, 21), 15, smallviews::grey(), QStringLiteral("退款原因"));
     title->setTextColor(Qt::lightGray);
     textView = platform::makeView<platform::EditableTextView>(QRectF(12, 46, w - 24, 90));
     textView->setFont(platform::Font::system(14));
-    textView->setTextColor(smallviews::colour("#333333"));
+    textView->setTextColor(smallviews::ink());
     textView->setBackgroundColor(kGrey);
     textView->setCornerRadius(5);
     panel->addSubview(textView);
-    placeholder = addLabel(*textView, QRectF(10, 5, 100, 20), 14, "#aaaaaa", QStringLiteral("说点什么吧..."));
+    placeholder =
+        addLabel(*textView, QRectF(10, 5, 100, 20), 14, smallviews::grey(), QStringLiteral("说点什么吧..."));
     platform::NotificationCenter::defaultCenter().addObserver(
         weak_from_this(), QString::fromLatin1(platform::EditableTextView::kTextDidChangeNotification),
         [this](const platform::Notification &notification) {

@@ -12,6 +12,7 @@
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
@@ -79,21 +80,21 @@ void RPNetworkShopCarViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     const double w = platform::screen::width();
     const double h = platform::screen::height();
-    view()->setBackgroundColor(cartviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("购物车"));
     const std::weak_ptr<RPNetworkShopCarViewController> weak = sharedAs<RPNetworkShopCarViewController>();
 
     m_editBtn = platform::makeView<platform::Button>(QRectF(customNav->width() - 60, 30, 50, 30));
     m_editBtn->setTitle(QStringLiteral("编辑"));
     m_editBtn->setTitle(QStringLiteral("完成"), platform::ControlState::Selected);
-    m_editBtn->setTitleColor(cartviews::colour("#333333"));
-    m_editBtn->setTitleColor(cartviews::colour("#333333"), platform::ControlState::Selected);
+    m_editBtn->setTitleColor(smallviews::ink());
+    m_editBtn->setTitleColor(smallviews::ink(), platform::ControlState::Selected);
     m_editBtn->setHidden(true);
     m_editBtn->addAction(weak, [weak](platform::Button &) { weak.lock()->clickTableViewEdit(); });
     customNav->addSubview(m_editBtn);
 
     m_shopCarTableView = platform::makeView<TableView>(QRectF(0, 64, w, h - 114));
-    m_shopCarTableView->setBackgroundColor(cartviews::colour("#eeeeee"));
+    m_shopCarTableView->setBackgroundColor(smallviews::backdrop());
     m_shopCarTableView->setShowsVerticalScrollIndicator(false);
     m_shopCarTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
     m_shopCarTableView->setTableFooterView(platform::View::make());
@@ -446,7 +447,8 @@ std::shared_ptr<platform::View> RPNetworkShopCarViewController::viewForHeader(Ta
 {
     if (section == Plus && !m_model.plusArr.empty()) return m_shopCarSectionView;
     if (section == Lose)
-        return cartviews::filled(QRectF(0, 0, platform::screen::width(), kSectionGap), "#eeeeee");
+        return smallviews::filled(QRectF(0, 0, platform::screen::width(), kSectionGap),
+                                  smallviews::backdrop());
     return platform::View::make();
 }
 

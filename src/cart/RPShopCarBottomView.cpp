@@ -3,6 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "cart/CartViews.h"
 
 RPShopCarBottomView::RPShopCarBottomView(const QRectF &frame,
@@ -10,7 +12,7 @@ RPShopCarBottomView::RPShopCarBottomView(const QRectF &frame,
     : platform::View(frame), allPay(allPay), shopCarModel(model)
 {
     setBackgroundColor(Qt::white);
-    addSubview(cartviews::filled(QRectF(0, 0, width(), 0.5), "#cccccc"));
+    addSubview(smallviews::filled(QRectF(0, 0, width(), 0.5), smallviews::barLineGrey()));
     buildPayPanel();
     buildDeletePanel();
     showTotals(model, allPay);
@@ -31,10 +33,11 @@ void RPShopCarBottomView::showTotals(const std::shared_ptr<RPNetWorkShopCarEntit
 std::shared_ptr<platform::View> RPShopCarBottomView::panel(std::shared_ptr<platform::Button> &selectAll)
 {
     auto panel = platform::View::make(bounds());
-    panel->addSubview(cartviews::filled(QRectF(0, 0, width(), 0.5), "#dddddd"));
+    panel->addSubview(smallviews::filled(QRectF(0, 0, width(), 0.5), smallviews::lineGrey()));
     selectAll = cartviews::selectButton(QRectF(2, 8, 35, 35));
     panel->addSubview(selectAll);
-    panel->addSubview(cartviews::label(QRectF(32, 13, 24, 24), QStringLiteral("全选"), 12, "#aaaaaa"));
+    panel->addSubview(
+        smallviews::label(QRectF(32, 13, 24, 24), QStringLiteral("全选"), 12, smallviews::grey()));
     addSubview(panel);
     return panel;
 }
@@ -43,10 +46,11 @@ void RPShopCarBottomView::buildPayPanel()
 {
     strikeView = panel(selectedBtn);
     allLabel = std::dynamic_pointer_cast<platform::Label>(strikeView->subviews().back());
-    allPriceLabel = cartviews::label(QRectF(67, 6, 120, 22), QString(), 15, "#f84e4e");
+    allPriceLabel = smallviews::label(QRectF(67, 6, 120, 22), QString(), 15, smallviews::red());
     allPriceLabel->setFont(platform::Font::boldSystem(15));
-    postPriceLable = cartviews::label(QRectF(67, height() - 25, 70, 20), QString(), 11, "#aaaaaa");
-    plusPriceLabel = cartviews::label(QRectF(132, postPriceLable->top(), 100, 20), QString(), 11, "#aaaaaa");
+    postPriceLable = smallviews::label(QRectF(67, height() - 25, 70, 20), QString(), 11, smallviews::grey());
+    plusPriceLabel =
+        smallviews::label(QRectF(132, postPriceLable->top(), 100, 20), QString(), 11, smallviews::grey());
     strikeBtn = cartviews::redButton(QRectF(width() - 120, 8, 110, 36), QString());
     for (const std::shared_ptr<platform::View> &view : std::initializer_list<std::shared_ptr<platform::View>>{
              allPriceLabel, postPriceLable, plusPriceLabel, strikeBtn}) {

@@ -5,10 +5,11 @@
 #include "platform/foundation/Money.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
+
+#include "ui/base/ConfirmAlert.h"
 
 #include "ui/shared/CartFile.h"
 #include "ui/shared/OrderLineParameters.h"
@@ -308,12 +309,10 @@ void CheckoutScreen::alert(const QString &title, const QString &message,
                            std::function<void(CheckoutScreen &)> then)
 {
     const std::weak_ptr<CheckoutScreen> weak = sharedAs<CheckoutScreen>();
-    std::make_shared<platform::AlertView>(title, message, QStringLiteral("确认"), QStringList(),
-                                          [weak, then = std::move(then)](int) {
-                                              const auto screen = weak.lock();
-                                              if (screen && then) then(*screen);
-                                          })
-        ->show();
+    showConfirmAlert(title, message, [weak, then = std::move(then)] {
+        const auto screen = weak.lock();
+        if (screen && then) then(*screen);
+    });
 }
 
 void CheckoutScreen::leave()

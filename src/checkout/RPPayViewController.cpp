@@ -6,6 +6,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
@@ -46,22 +48,22 @@ void RPPayViewController::addChangPayView()
     const double w = platform::screen::width();
     auto strip = platform::View::make(QRectF(0, 72, w, 21));
     strip->addSubview(
-        checkoutviews::label(QRectF(10, 1, 100, 21), QStringLiteral("支付价格"), 15, "#aaaaaa"));
-    priceLbl = checkoutviews::label(
+        smallviews::label(QRectF(10, 1, 100, 21), QStringLiteral("支付价格"), 15, smallviews::grey()));
+    priceLbl = smallviews::label(
         QRectF(80, 1, 200, 21),
         QStringLiteral("￥") +
             platform::Money::ofYuanText(m_inputs.allPrice).value_or(platform::Money()).yuan(),
-        17, "#f84e4e");
+        17, smallviews::red());
     strip->addSubview(priceLbl);
     view()->addSubview(strip);
 
-    auto panel = checkoutviews::filled(QRectF(0, 101, w, 127), "#ffffff");
+    auto panel = smallviews::filled(QRectF(0, 101, w, 127), QColor(Qt::white));
     view()->addSubview(panel);
     const std::weak_ptr<RPPayViewController> weak = sharedAs<RPPayViewController>();
     for (int i = 0; i < 2; ++i) {
         panel->addSubview(platform::makeView<platform::ImageView>(QRectF(10, 44 * i, 30, 30),
                                                                   platform::Image::named(kPayImages[i])));
-        panel->addSubview(checkoutviews::label(QRectF(50, 43 * i, 73, 30), kPayNames[i], 15, "#333333"));
+        panel->addSubview(smallviews::label(QRectF(50, 43 * i, 73, 30), kPayNames[i], 15, smallviews::ink()));
         auto button = platform::makeView<platform::Button>(QRectF(0, i == 0 ? 2 : 45, w - 20, 33));
         button->setTag(i);
         button->setImage(platform::Image::named(QStringLiteral("yuan－nomal")));

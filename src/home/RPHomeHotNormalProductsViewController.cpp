@@ -3,7 +3,7 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr double kHeaderHeight = 10;
 constexpr double kCardTextHeight = 88;
 
-QColor grey() { return UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")); }
+QColor grey() { return smallviews::backdrop(); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "platform/ui/TabBarController.h"
 
 #include "ui/base/RPBaseNavigationController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
@@ -211,7 +211,7 @@ void RPHomeViewController::initCollectionView()
         QRectF(0, kNavHeight, width, height), std::make_shared<platform::CollectionViewFlowLayout>());
     m_colletionView->setDataSource(sharedAs<RPHomeViewController>());
     m_colletionView->setDelegate(sharedAs<RPHomeViewController>());
-    m_colletionView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    m_colletionView->setBackgroundColor(smallviews::backdrop());
     m_colletionView->setShowsVerticalScrollIndicator(false);
     // An empty grid still takes the pull-down that loads it again.
     m_colletionView->setAlwaysBounceVertical(true);

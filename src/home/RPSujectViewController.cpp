@@ -1,6 +1,6 @@
 #include "home/RPSujectViewController.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
@@ -31,7 +31,7 @@ void RPSujectViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     startPaging(productgrid::install<RPSubjectHeadCollectionReusableView, RPSujectViewController>(*this, 10));
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::backdrop());
     m_btn = barcart::addCartButton(*this, kShopTime);
 }
 

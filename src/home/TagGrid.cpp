@@ -1,5 +1,7 @@
 #include "home/TagGrid.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RecordList.h"
 
 #include "home/RPTagCollectionViewCell.h"
@@ -7,7 +9,7 @@
 
 namespace taggrid {
 
-QColor background() { return QColor(239, 239, 239); }
+QColor background() { return smallviews::pageGrey(); }
 
 std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
 {

@@ -7,7 +7,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
 
 #include "orders/OrdersCalls.h"
 #include "orders/RPWaitPayCell.h"
@@ -15,7 +15,7 @@
 void RPLoseShopViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
-    view()->setBackgroundColor(orderlook::css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("失效订单"));
 }
 

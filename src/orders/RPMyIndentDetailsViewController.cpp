@@ -14,11 +14,12 @@
 #include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/OrderLineParameters.h"
-#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
@@ -249,8 +250,8 @@ void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
     const bool leftAction = tag == RPEditMyIndentView::Cancel || tag == RPEditMyIndentView::Trace ||
                             tag == RPEditMyIndentView::AfterSale || tag == RPEditMyIndentView::BuyAgain;
     // The button tapped last is the red one.
-    const QColor tapped = orderlook::css("#f84e4e");
-    const QColor other = orderlook::css("#aaaaaa");
+    const QColor tapped = smallviews::red();
+    const QColor other = smallviews::grey();
     MyTool::chageButtonColor(leftAction ? other : tapped, leftAction ? tapped : other, *editView->payBtn,
                              *editView->cancelBtn);
     if (editView->daylabel) editView->daylabel->setTextColor(leftAction ? tapped : other);
@@ -374,12 +375,9 @@ void RPMyIndentDetailsViewController::payPrepared(const ResponseEnvelope &envelo
 {
     const qint64 status = statusOf(envelope);
     if (status == kPriceChanged) {
-        const auto repriced = std::make_shared<platform::AlertView>(envelope.result().text(), QString(),
-                                                                    QStringLiteral("确认"), QStringList());
-        repriced->setCompletion([weak = weak_from_this(), this](int) {
+        showConfirmAlert(envelope.result().text(), QString(), [weak = weak_from_this(), this] {
             if (!weak.expired()) getIndentDetailsNetWorkDataWith(false);
         });
-        repriced->show();
     } else if (status == kFlashOver) {
         addMBHUDWithText(envelope.result().text());
         popLater();

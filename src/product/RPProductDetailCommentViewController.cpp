@@ -4,7 +4,7 @@
 #include "platform/ui/RefreshHeader.h"
 
 #include "ui/base/RPHUDView.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 
@@ -155,6 +155,6 @@ double RPProductDetailCommentViewController::heightForFooter(TableView &, int) {
 std::shared_ptr<platform::View> RPProductDetailCommentViewController::viewForFooter(TableView &tableView, int)
 {
     auto line = platform::View::make(QRectF(0, 0, tableView.width(), 0.5));
-    line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    line->setBackgroundColor(smallviews::lineGrey());
     return line;
 }

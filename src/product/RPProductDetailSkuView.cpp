@@ -2,12 +2,12 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseViewController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/OrderSureScene.h"
@@ -34,12 +34,7 @@ void event(const char *name) { platform::AnalyticsReporter::shared().event(QStri
 // An alert "提示" with `message` and "确认"; `dismissed` runs when it is closed.
 void notice(const QString &message, std::function<void()> dismissed = {})
 {
-    std::make_shared<platform::AlertView>(QStringLiteral("提示"), message, QStringLiteral("确认"),
-                                          QStringList(),
-                                          [dismissed = std::move(dismissed)](int) {
-                                              if (dismissed) dismissed();
-                                          })
-        ->show();
+    showConfirmAlert(QStringLiteral("提示"), message, std::move(dismissed));
 }
 
 }  // namespace
@@ -56,7 +51,7 @@ void RPProductDetailSkuView::initTopView()
     const double width = platform::screen::width();
     m_topView = platform::makeView<RPRPProductDetailSkuViewTopView>(
         QRectF(0, 0, width, RPRPProductDetailSkuViewTopView::kHeight));
-    m_topView->addSubview(productrowlook::filled(QRectF(10, 119, width - 20, 0.5), "#dddddd"));
+    m_topView->addSubview(smallviews::filled(QRectF(10, 119, width - 20, 0.5), smallviews::lineGrey()));
     m_topView->setProductPros(skuEntityContents);
     m_topView->initWithEntity(productDetailEntity);
     addSubview(m_topView);
@@ -66,11 +61,11 @@ void RPProductDetailSkuView::initTopView()
         QRectF(0, listTop, width, platform::screen::height() * 2 / 3 - listTop - kConfirmHeight));
     m_tableView->setDataSource(sharedAs<RPProductDetailSkuView>());
     m_tableView->setDelegate(sharedAs<RPProductDetailSkuView>());
-    m_tableView->setSeparatorColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    m_tableView->setSeparatorColor(smallviews::lineGrey());
     m_tableView->setSeparatorInset(platform::EdgeInsets{0, 10, 0, 10});
     m_tableView->registerClass<RPSkuTableViewCell>(kRowCell);
     m_tableFootView = platform::makeView<RPProductDetailSkuFootView>();
-    m_tableFootView->buyNumLbl()->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    m_tableFootView->buyNumLbl()->setTextColor(smallviews::grey());
     m_tableFootView->buyMaxNum = Value(productDetailEntity->buyMax).intValue();
     m_tableView->setTableFooterView(m_tableFootView);
     addSubview(m_tableView);
@@ -80,7 +75,7 @@ void RPProductDetailSkuView::initBottomControWithIndex(int mode)
 {
     m_confirmButton = platform::makeView<platform::Button>(
         QRectF(0, height() - kConfirmHeight, platform::screen::width(), kConfirmHeight));
-    m_confirmButton->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    m_confirmButton->setBackgroundColor(smallviews::red());
     m_confirmButton->setTitle(QStringLiteral("确认"));
     m_confirmButton->setTitleColor(Qt::white);
     if (mode == AddToCart) {
@@ -230,13 +225,9 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
     if (envelope.status() == QLatin1String("3")) {
         // The cart refused the line (say, the product changed): the page reloads once it is read.
         const std::weak_ptr<RPProductDetailViewController> page = superVC;
-        std::make_shared<platform::AlertView>(QString(), envelope.result().text(), QStringLiteral("确认"),
-                                              QStringList(),
-                                              [page](int) {
-                                                  if (const auto shown = page.lock())
-                                                      shown->requestUIStateHud(2);
-                                              })
-            ->show();
+        showConfirmAlert(QString(), envelope.result().text(), [page] {
+            if (const auto shown = page.lock()) shown->requestUIStateHud(2);
+        });
         if (told) told->closeSkuView(false);
         return;
     }

@@ -11,7 +11,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/RecordList.h"
@@ -64,7 +64,7 @@ void RPProductDetailViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     const double width = platform::screen::width();
     m_siftEntity = std::make_shared<RPProductDetailSiftEntity>();
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::backdrop());
     customNav->setAlpha(0);
 
     m_introduceView =
@@ -264,11 +264,11 @@ void RPProductDetailViewController::buildBarPair()
     m_likeBtn->setImageEdgeInsets(platform::EdgeInsets{1, 1, 0, 0});
     m_likeBtn->setSelected(m_productEntity->isPraise != QLatin1String("0"));
     m_likeBtn->addAction(weak_from_this(), [this](platform::Button &sender) { likeClick(sender); });
-    m_barLine = productrowlook::filled(QRectF(0, customNav->height() - 0.5, width, 0.5), "#dddddd");
+    m_barLine = smallviews::filled(QRectF(0, customNav->height() - 0.5, width, 0.5), smallviews::lineGrey());
     customNav->addSubview(m_shareBtn);
     customNav->addSubview(m_likeBtn);
     customNav->addSubview(m_barLine);
-    customNav->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    customNav->setBackgroundColor(smallviews::yellow());
     view()->bringSubviewToFront(customNav.get());
 }
 

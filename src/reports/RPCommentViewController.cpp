@@ -18,11 +18,9 @@
 #include "ui/shared/Session.h"
 
 #include "reports/RPProductCommentTableViewCell.h"
-#include "reports/ReportRefusal.h"
 #include "reports/ReportsCalls.h"
 
 using platform::View;
-using smallviews::colour;
 
 namespace {
 
@@ -72,7 +70,7 @@ void RPCommentViewController::getCommentDtail()
 void RPCommentViewController::firstPageArrived(const ResponseEnvelope &envelope)
 {
     if (envelope.status() != QLatin1String("0")) {
-        refuseThenClose(*this, envelope.result().text(), true);
+        showRefusalAndLeave(envelope.result().text());
         return;
     }
     entity = std::make_shared<RPReportDetailEntity>();
@@ -157,7 +155,7 @@ void RPCommentViewController::buildInputBar()
     textBackGround = View::make(QRectF(0, h - kInputBarHeight, w, kInputBarHeight));
     textBackGround->setBackgroundColor(Qt::white);
     const auto rule = View::make(QRectF(0, 0, w, 1));
-    QColor grey = colour("#aaaaaa");
+    QColor grey = smallviews::grey();
     grey.setAlphaF(0.5f);
     rule->setBackgroundColor(grey);
     textBackGround->addSubview(rule);
@@ -172,7 +170,7 @@ void RPCommentViewController::buildInputBar()
     textBackGround->addSubview(sendCommentbtn);
 
     textField = platform::makeView<platform::TextField>(QRectF(10, 5, w - 80, 30));
-    textField->setBackgroundColor(colour("#eeeeee"));
+    textField->setBackgroundColor(smallviews::backdrop());
     textField->setBorderStyle(platform::TextField::BorderStyle::RoundedRect);
     textField->setDelegate(sharedAs<RPCommentViewController>());
     textBackGround->addSubview(textField);
@@ -190,7 +188,7 @@ void RPCommentViewController::createTable()
     commentTableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     commentTableView->setShowsVerticalScrollIndicator(false);
     const auto footerView = View::make(QRectF(0, 0, w, 0));
-    footerView->setBackgroundColor(colour("#eeeeee"));
+    footerView->setBackgroundColor(smallviews::backdrop());
     commentTableView->setTableFooterView(footerView);
     RPProductCommentTableViewCell::registerIn(*commentTableView);
     const std::weak_ptr<RPCommentViewController> weak = sharedAs<RPCommentViewController>();
@@ -299,10 +297,10 @@ void RPCommentViewController::addHub(const QString &text) { addMBHUDWithText(tex
 // The send button's look follows the field; it never blocks a tap.
 void RPCommentViewController::setSendActive(bool active)
 {
-    sendCommentbtn->setBackgroundColor(active ? colour("#ffde00") : QColor(Qt::white));
-    sendCommentbtn->setTitleColor(active ? colour("#333333") : colour("#aaaaaa"));
+    sendCommentbtn->setBackgroundColor(active ? smallviews::yellow() : QColor(Qt::white));
+    sendCommentbtn->setTitleColor(active ? smallviews::ink() : smallviews::grey());
     sendCommentbtn->setBorderWidth(active ? 0 : 1);
-    sendCommentbtn->setBorderColor(colour("#aaaaaa"));
+    sendCommentbtn->setBorderColor(smallviews::grey());
 }
 
 bool RPCommentViewController::shouldChangeCharacters(platform::TextField &field,

@@ -12,7 +12,6 @@
 #include "reports/ReportPicture.h"
 
 using platform::Value;
-using smallviews::colour;
 
 namespace {
 
@@ -40,7 +39,7 @@ void RPRepotListTableViewCell::buildRow()
     const double w = platform::screen::width();
     const double h = w * 2 / 3;
     setFrame(QRectF(frame().topLeft(), QSizeF(w, h)));
-    contentView()->setBackgroundColor(colour("#eeeeee"));
+    contentView()->setBackgroundColor(smallviews::backdrop());
     setSelectionStyle(SelectionStyle::None);
 
     bgImageView = platform::makeView<platform::ImageView>(QRectF(0, 0, w, h));
@@ -84,7 +83,7 @@ void RPRepotListTableViewCell::initWithEntity(const std::shared_ptr<RPReportList
 void RPRepotListTableViewCell::showPraised(bool praised)
 {
     pricebtn->setSelected(praised);
-    pricelable->setTextColor(praised ? colour("#ffde00") : QColor(Qt::white));
+    pricelable->setTextColor(praised ? smallviews::yellow() : QColor(Qt::white));
 }
 
 void RPRepotListTableViewCell::sizeButtonToCount()

@@ -9,7 +9,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/RefreshFooter.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/RecordList.h"
@@ -20,7 +20,6 @@
 
 #include "reports/RPProductCommentTableViewCell.h"
 #include "reports/ReportPraise.h"
-#include "reports/ReportRefusal.h"
 #include "reports/ReportsCalls.h"
 
 using platform::Button;
@@ -32,8 +31,6 @@ namespace {
 
 const QString kShareTitle = QStringLiteral("分享");
 constexpr double kLabelFontSize = 15;
-
-QColor css(const QString &hex) { return UIColorHex::colorWithCSS(hex); }
 
 void record(const char *event) { platform::AnalyticsReporter::shared().event(QString::fromLatin1(event)); }
 
@@ -59,7 +56,7 @@ std::shared_ptr<Label> countLabel(const QString &text, double left)
 {
     auto label = platform::makeView<Label>(QRectF(left, 15, 50, 20));
     label->setText(text);
-    label->setTextColor(css(QStringLiteral("#aaaaaa")));
+    label->setTextColor(smallviews::grey());
     label->setFont(platform::Font::system(kLabelFontSize));
     return label;
 }
@@ -155,7 +152,14 @@ void ReportScreen::detailArrived(const ResponseEnvelope &envelope)
     if (const auto more = footer()) more->endRefreshing();
 }
 
-void ReportScreen::refuse(const QString &message, bool closes) { refuseThenClose(*this, message, closes); }
+void ReportScreen::refuse(const QString &message, bool closes)
+{
+    if (closes) {
+        showRefusalAndLeave(message);
+    } else {
+        showRefusal(message);
+    }
+}
 
 // Comments ------------------------------------------------------------------------------------------
 
@@ -205,11 +209,11 @@ std::shared_ptr<View> ReportScreen::commentHeading(double top) const
                                                                 platform::Image::named("日报评论")));
     const auto title = platform::makeView<Label>(QRectF(35, 15, w - 70, 12.5));
     title->setText(QStringLiteral("评论 (%1)").arg(commentCount.text()));
-    title->setTextColor(css(QStringLiteral("#333333")));
+    title->setTextColor(smallviews::ink());
     title->setFont(platform::Font::system(12));
     heading->addSubview(title);
     const auto rule = View::make(QRectF(0, 39.5, w, 0.5));
-    rule->setBackgroundColor(css(QStringLiteral("#dddddd")));
+    rule->setBackgroundColor(smallviews::lineGrey());
     heading->addSubview(rule);
     return heading;
 }
@@ -243,7 +247,7 @@ void ReportScreen::initBottomControllerWith()
     detailBottom = View::make(QRectF(0, h - kBarHeight, w, kBarHeight));
     detailBottom->setBackgroundColor(Qt::white);
     const auto rule = View::make(QRectF(0, 0, w, 0.5));
-    rule->setBackgroundColor(css(QStringLiteral("#dddddd")));
+    rule->setBackgroundColor(smallviews::lineGrey());
     detailBottom->addSubview(rule);
 
     zanBtn = barButton(0, QStringLiteral("点赞-未选中"), -34);
@@ -252,7 +256,7 @@ void ReportScreen::initBottomControllerWith()
                       [this](Button &sender) { requestAddPraiseAndCancelPraisieWithType(sender); });
     const auto share = barButton(w / 3, QStringLiteral("转发"), -10);
     share->setTitle(kShareTitle);
-    share->setTitleColor(css(QStringLiteral("#aaaaaa")));
+    share->setTitleColor(smallviews::grey());
     share->setTitleFont(platform::Font::system(kLabelFontSize));
     share->setTitleEdgeInsets(platform::EdgeInsets{0, 2, 0, 0});
     const auto comment = barButton(2 * w / 3, QStringLiteral("日报的消息"), -26);
@@ -280,7 +284,7 @@ void ReportScreen::showPraise(const reportpraise::Look &look)
 {
     zanBtn->setSelected(look.selected);
     praiseCountLabel->setText(look.text);
-    praiseCountLabel->setTextColor(css(look.colour));
+    praiseCountLabel->setTextColor(look.colour);
 }
 
 void ReportScreen::requestAddPraiseAndCancelPraisieWithType(Button &sender)

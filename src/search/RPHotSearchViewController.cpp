@@ -4,7 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShopTagTableViewCell.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 const QString kCell = QStringLiteral("shopTagCell");
 
-QColor text() { return UIColorHex::colorWithCSS(QStringLiteral("#333333")); }
+QColor text() { return smallviews::ink(); }
 
 SKTag hotWord(const QString &word)
 {

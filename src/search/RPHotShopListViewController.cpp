@@ -7,7 +7,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 
@@ -39,7 +39,7 @@ RPHotShopListViewController::RPHotShopListViewController()
 void RPHotShopListViewController::viewDidLoad()
 {
     SearchScreen::viewDidLoad();
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::backdrop());
     getSearchShopNetWorkWithState(FirstPage);
     addSearchBox();
     searchTF()->setText(m_inputs.placeholderStr);

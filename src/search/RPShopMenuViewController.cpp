@@ -9,8 +9,6 @@
 #include "search/RPShopMenuCell.h"
 #include "search/SearchCalls.h"
 
-using smallviews::colour;
-
 namespace {
 
 const QString kCell = QStringLiteral("cell");
@@ -31,7 +29,7 @@ void RPShopMenuViewController::viewDidLoad()
     m_shopMenuArr.clear();
     loadMenuData();
     const auto table = tableView();
-    table->setBackgroundColor(colour("#eeeeee"));
+    table->setBackgroundColor(smallviews::backdrop());
     table->setHidden(true);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setShowsVerticalScrollIndicator(false);
@@ -83,7 +81,7 @@ std::shared_ptr<platform::TableViewCell> RPShopMenuViewController::cellForRow(
     auto cell = std::static_pointer_cast<RPShopMenuCell>(tableView.dequeueReusableCell(kCell, indexPath));
     const RPShopCatalogEntity &catalog = *m_shopMenuArr[size_t(indexPath.row)];
     cell->shopMenuLabel()->setText(catalog.catalogName);
-    cell->shopMenuLabel()->setTextColor(catalog.selBool ? colour("#f84e4e") : colour("#333333"));
+    cell->shopMenuLabel()->setTextColor(catalog.selBool ? smallviews::red() : smallviews::ink());
     return cell;
 }
 
@@ -113,7 +111,7 @@ void RPShopMenuViewController::showChoice(const platform::IndexPath &indexPath, 
     if (size_t(indexPath.row) >= m_shopMenuArr.size()) return;
     m_shopMenuArr[size_t(indexPath.row)]->selBool = chosen;
     if (const auto cell = std::dynamic_pointer_cast<RPShopMenuCell>(tableView()->cellForRow(indexPath)))
-        cell->shopMenuLabel()->setTextColor(chosen ? colour("#f84e4e") : colour("#333333"));
+        cell->shopMenuLabel()->setTextColor(chosen ? smallviews::red() : smallviews::ink());
 }
 
 void RPShopMenuViewController::scrollViewWillBeginDecelerating(platform::ScrollView &)
