@@ -11,6 +11,7 @@
 #include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/shared/Session.h"
 #include "ui/shared/paging/PagedRecords.h"
 #include "ui/shared/paging/RecordPager.h"
 
@@ -36,7 +37,7 @@ public:
     // Sends `request`; `answered` runs while `owner` lives (the list view that owns this).
     void load(const RecordPager::Request &request, const std::weak_ptr<const void> &owner, Answered answered)
     {
-        platform::Value parameters = accountcalls::sessionOrGuestParameters();
+        platform::Value parameters = Session::parametersOrGuest();
         parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
         parameters.insert(QStringLiteral("currentPage"), QString::number(request.page));
         parameters.insert(QStringLiteral("number"), QString::number(numer));

@@ -5,7 +5,7 @@
 class ResponseEnvelope;
 
 // The login as user defaults keep it, written in one place for the three ways a session is won
-// (SessionGate tells whether there is one). The record `userDic` (nine entries, values as the reply
+// (Session tells whether there is one). The record `userDic` (nine entries, values as the reply
 // sent them) is what web pages are told about the user.
 class LoginSession {
 public:

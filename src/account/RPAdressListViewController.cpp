@@ -9,7 +9,7 @@
 #include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPAddressListFootView.h"
@@ -70,7 +70,7 @@ void RPAdressListViewController::send(
 
 void RPAdressListViewController::requestAddressList()
 {
-    send(QStringLiteral("/order/address/list"), SessionGate::sessionParameters(),
+    send(QStringLiteral("/order/address/list"), Session::parameters(),
          [](RPAdressListViewController &list, const ResponseEnvelope &envelope) {
              list.listArrived(envelope);
          });
@@ -84,7 +84,7 @@ void RPAdressListViewController::listArrived(const ResponseEnvelope &envelope)
 
 void RPAdressListViewController::deleteAdressWithEntity(const std::shared_ptr<RPAddressListEntity> &entity)
 {
-    Value parameters = SessionGate::sessionParameters();
+    Value parameters = Session::parameters();
     parameters.insert(QStringLiteral("addressId"), entity->addressId);
     send(QStringLiteral("/order/address/delete"), parameters,
          [addressId = entity->addressId](RPAdressListViewController &list, const ResponseEnvelope &) {
@@ -97,7 +97,7 @@ void RPAdressListViewController::deleteAdressWithEntity(const std::shared_ptr<RP
 void RPAdressListViewController::setDefaultAddressWithEntity(
     const std::shared_ptr<RPAddressListEntity> &entity)
 {
-    Value parameters = SessionGate::sessionParameters();
+    Value parameters = Session::parameters();
     parameters.insert(QStringLiteral("addressId"), entity->addressId);
     send(QStringLiteral("/order/address/adddefault"), parameters,
          [](RPAdressListViewController &list, const ResponseEnvelope &) {

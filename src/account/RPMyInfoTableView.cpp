@@ -13,7 +13,7 @@
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
 #include "account/RPMyInfoHeaderView.h"
@@ -183,7 +183,7 @@ void RPMyInfoTableView::alertViewClickedButtonAtIndex(int buttonIndex)
 void RPMyInfoTableView::pushInfo()
 {
     const auto screen = superVC.lock();
-    if (screen && SessionGate::requireLogin(*screen)) {
+    if (screen && Session::requireLogin(*screen)) {
         choosePushVC(*screen, QStringLiteral("RPMyInformationTableViewController"));
     }
 }

@@ -9,7 +9,7 @@
 
 #include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/ShopAfterServiceScene.h"
 #include "ui/shared/scenes/WaitConsigneeScene.h"
 #include "ui/shared/scenes/WaitJudgeScene.h"
@@ -92,7 +92,7 @@ void RPMyInfoTableViewButtonCell::click(platform::Button &sender)
 {
     const auto screen = baseVC.lock();
     const int tag = sender.tag();
-    if (!screen || tag < 1 || tag > 4 || !SessionGate::requireLogin(*screen)) {
+    if (!screen || tag < 1 || tag > 4 || !Session::requireLogin(*screen)) {
         return;
     }
     switch (tag) {

@@ -14,7 +14,7 @@
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/UIColorHex.h"
 
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPMyInfoEntity.h"
@@ -111,7 +111,7 @@ void RPMyInfoViewController::viewWillDisappear(bool animated)
 
 void RPMyInfoViewController::changeControl()
 {
-    if (SessionGate::isLoggedIn()) {
+    if (Session::isLoggedIn()) {
         getInfoDataNetWork();
         openTimer();
         return;
@@ -126,7 +126,7 @@ void RPMyInfoViewController::changeControl()
 void RPMyInfoViewController::getInfoDataNetWork()
 {
     RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/listProfile/v3")), SessionGate::sessionParameters(),
+        mainApi(QStringLiteral("/listProfile/v3")), Session::parameters(),
         [self = sharedAs<RPMyInfoViewController>()](const ResponseEnvelope &envelope) {
             self->profileArrived(envelope);
         });
@@ -183,7 +183,7 @@ void RPMyInfoViewController::removeTimer()
 void RPMyInfoViewController::getIsNewInfoNetWork()
 {
     RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/isNewInfo")), SessionGate::sessionParameters(),
+        mainApi(QStringLiteral("/isNewInfo")), Session::parameters(),
         [weak = std::weak_ptr<RPMyInfoViewController>(sharedAs<RPMyInfoViewController>())](
             const ResponseEnvelope &envelope) {
             const Value &result = envelope.result();
@@ -199,7 +199,7 @@ void RPMyInfoViewController::getIsNewInfoNetWork()
 
 void RPMyInfoViewController::pushMessageVC()
 {
-    if (!SessionGate::requireLogin(*this)) {
+    if (!Session::requireLogin(*this)) {
         return;
     }
     defaults().set(QStringLiteral("newNoti"), QStringLiteral("0"));
@@ -209,7 +209,7 @@ void RPMyInfoViewController::pushMessageVC()
 
 void RPMyInfoViewController::pushAddressVC()
 {
-    if (SessionGate::requireLogin(*this)) {
+    if (Session::requireLogin(*this)) {
         choosePushVC(*this, QStringLiteral("RPMyInformationTableViewController"));
     }
 }

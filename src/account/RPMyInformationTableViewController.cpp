@@ -23,7 +23,7 @@
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/AdressListScene.h"
 
 #include "account/AccountCalls.h"
@@ -135,7 +135,7 @@ void RPMyInformationTableViewController::addFacts()
 void RPMyInformationTableViewController::getMyInformationNetWork()
 {
     RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/listProfile")), SessionGate::sessionParameters(),
+        accountcalls::mainApi(QStringLiteral("/listProfile")), Session::parameters(),
         [self = sharedAs<RPMyInformationTableViewController>()](const ResponseEnvelope &envelope) {
             self->profileArrived(envelope);
         });
@@ -325,7 +325,7 @@ void RPMyInformationTableViewController::upLoadImageNetWork(const std::optional<
 {
     // The session goes with the picture (`userId` too), as with every call made for the shopper.
     RPRequest::upLoadSingleImgPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/uploadImg")), SessionGate::sessionParameters(), picture,
+        accountcalls::mainApi(QStringLiteral("/uploadImg")), Session::parameters(), picture,
         QStringLiteral("mFile"), QStringLiteral("aaa.jpg"),
         [self = sharedAs<RPMyInformationTableViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
@@ -340,7 +340,7 @@ void RPMyInformationTableViewController::upLoadImageNetWork(const std::optional<
 
 Value RPMyInformationTableViewController::updateParameters() const
 {
-    Value parameters = SessionGate::sessionParameters();
+    Value parameters = Session::parameters();
     parameters.insert(QStringLiteral("screenName"), nameStr);
     parameters.insert(QStringLiteral("province"), province);
     parameters.insert(QStringLiteral("city"), city);

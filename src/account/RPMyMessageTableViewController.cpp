@@ -12,7 +12,7 @@
 #include "ui/base/RPPromptView.h"
 
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/CommentScene.h"
 #include "ui/shared/scenes/HtmlScene.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
@@ -69,7 +69,7 @@ void RPMyMessageTableViewController::viewWillAppear(bool animated)
 void RPMyMessageTableViewController::getMyMessgaeNetWork(const RecordPager::Request &request)
 {
     const auto overlay = showProgress();
-    Value parameters = SessionGate::sessionParameters();
+    Value parameters = Session::parameters();
     parameters.insert(QStringLiteral("currentPage"), QString::number(request.page));
     parameters.insert(QStringLiteral("number"), QString::number(RecordPager::kPageSize));
     RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/listNotice")), parameters,

@@ -25,7 +25,7 @@
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RPShareView.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPSettingTableViewCell.h"
@@ -81,7 +81,7 @@ void RPSettingTabelViewController::addTableView()
 
 void RPSettingTabelViewController::addExitBtn()
 {
-    if (!SessionGate::isLoggedIn()) {
+    if (!Session::isLoggedIn()) {
         return;
     }
     const double w = platform::screen::width();
@@ -208,7 +208,7 @@ void RPSettingTabelViewController::actionSheetClickedButtonAtIndex(int buttonInd
     if (buttonIndex != 0) {
         return;
     }
-    if (!SessionGate::isLoggedIn()) {
+    if (!Session::isLoggedIn()) {
         addMBHUDWithText(QStringLiteral("你并未登录"));
         return;
     }

@@ -17,7 +17,7 @@
 
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/PayMentScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
@@ -356,7 +356,7 @@ void RPNetworkShopCarViewController::changeBottomSelectedAllDelete(qint64 count)
 
 void RPNetworkShopCarViewController::pushPayVC()
 {
-    if (!SessionGate::requireLogin(*this)) return;
+    if (!Session::requireLogin(*this)) return;
     const Value lines = m_model.orderLines();
     if (lines.size() == 0) {
         addMBHUDWithText(QStringLiteral("未选择结算商品"));

@@ -19,7 +19,7 @@
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/ShopSureScene.h"
 
 #include "cart/CartViews.h"
@@ -236,7 +236,7 @@ void RPShopViewController::deleteLine(const std::shared_ptr<RPProductDetailEntit
 void RPShopViewController::buyAction()
 {
     platform::AnalyticsReporter::shared().event(QStringLiteral("ShoppingCar_Pay"));
-    if (!SessionGate::requireLogin(*this)) {
+    if (!Session::requireLogin(*this)) {
         hideHud();
         return;
     }

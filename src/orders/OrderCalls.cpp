@@ -2,7 +2,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 
 using platform::Value;
 
@@ -10,14 +10,14 @@ namespace ordercalls {
 
 Value orderParameters(const QString &orderId)
 {
-    Value parameters = SessionGate::sessionParameters();
+    Value parameters = Session::parameters();
     parameters.insert(QStringLiteral("orderId"), orderId);
     return parameters;
 }
 
 Value pageParameters(qint64 page, qint64 number, bool numberAsText)
 {
-    Value parameters = SessionGate::sessionParameters();
+    Value parameters = Session::parameters();
     parameters.insert(QStringLiteral("currentPage"), QString::number(page));
     parameters.insert(QStringLiteral("number"),
                       numberAsText ? Value(QString::number(number)) : Value(number));

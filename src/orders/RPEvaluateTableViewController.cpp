@@ -13,7 +13,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 
 #include "orders/OrderCalls.h"
 
@@ -85,7 +85,7 @@ void RPEvaluateTableViewController::sendEvaluate(qint64 row)
     }
     if (row < 0 || row >= qint64(m_lines.size())) return;
     const Line &line = m_lines[size_t(row)];
-    Value parameters = SessionGate::sessionParameters();
+    Value parameters = Session::parameters();
     parameters.insert(QStringLiteral("orderId"), line.entity.orderId);
     parameters.insert(QStringLiteral("productId"), line.entity.productId);
     parameters.insert(QStringLiteral("skuHash"), line.entity.skuHash);

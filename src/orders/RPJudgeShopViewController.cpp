@@ -23,7 +23,7 @@
 
 #include "ui/shared/OrderRowLook.h"
 #include "ui/shared/RPAfterServiceCell.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 
 #include "orders/OrderCalls.h"
 #include "orders/RPJudgeShopTextView.h"
@@ -281,7 +281,7 @@ void RPJudgeShopViewController::submit()
         return;
     }
     const auto overlay = showProgress(QStringLiteral("正在上传评论..."));
-    Value parameters = SessionGate::sessionParameters();
+    Value parameters = Session::parameters();
     const auto insertPresent = [&parameters](const char *key, const QString &value) {
         if (!value.isNull()) parameters.insert(QLatin1String(key), value);
     };

@@ -23,7 +23,7 @@
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/OmbrelTableScene.h"
 
@@ -51,7 +51,7 @@ qint64 statusOf(const ResponseEnvelope &envelope) { return Value(envelope.status
 // A buy-again line as the cart host takes it.
 Value cartLine(const RPIndentDetailsEntity &line)
 {
-    Value item = SessionGate::sessionParameters();
+    Value item = Session::parameters();
     item.insert(QStringLiteral("tokenContent"), MyTool::UDID());
     item.insert(QStringLiteral("productId"), line.productId);
     item.insert(QStringLiteral("imageUrl"), line.imageUrl);
@@ -407,7 +407,7 @@ void RPMyIndentDetailsViewController::buyAgain()
             defaults.set(QStringLiteral("productCounts"),
                          recordfields::asSent(envelope[QStringLiteral("productCounts")]));
             defaults.set(QStringLiteral("CarLevel"),
-                         SessionGate::isLoggedIn() ? QStringLiteral("1") : QStringLiteral("2"));
+                         Session::isLoggedIn() ? QStringLiteral("1") : QStringLiteral("2"));
             self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
             self->deleteLoseListShopRequestData();
         });

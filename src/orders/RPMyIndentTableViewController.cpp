@@ -14,7 +14,7 @@
 #include "ui/base/RPTabBarV.h"
 
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/SessionGate.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/AdressListScene.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/MyIndentDetailsScene.h"
@@ -159,7 +159,7 @@ void RPMyIndentTableViewController::askReceiptOrTrace()
 {
     // The trace is asked for only to tell the shopper when there is none yet.
     const Value parameters =
-        Value::Object{{QStringLiteral("token"), SessionGate::sessionParameters()[QStringLiteral("token")]},
+        Value::Object{{QStringLiteral("token"), Session::parameters()[QStringLiteral("token")]},
                       {QStringLiteral("orderId"), orderId}};
     RPRequest::requestPostWithPath(
         ordercalls::mainApi(QStringLiteral("/order/wuliu")), parameters,
