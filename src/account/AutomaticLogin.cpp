@@ -6,7 +6,7 @@
 #include "ui/base/RPBaseViewController.h"
 
 #include "account/AccountCalls.h"
-#include "account/LoginSession.h"
+#include "ui/shared/Session.h"
 #include "account/ScenePush.h"
 
 void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobilephone, const QString &password)
@@ -26,7 +26,7 @@ void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobileph
                                                                        : QStringLiteral("登录失败"));
                                            return;
                                        }
-                                       LoginSession::storeAutomaticLogin(envelope);
+                                       Session::logInAutomatically(envelope);
                                        leaveAfter(*owner, kReturnDelay, LeaveTo::Root);
                                    });
 }

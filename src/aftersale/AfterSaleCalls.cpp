@@ -1,6 +1,5 @@
 #include "aftersale/AfterSaleCalls.h"
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
@@ -10,6 +9,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/Session.h"
 using platform::Value;
 
 namespace aftersalecalls {
@@ -30,10 +30,9 @@ void popToFirstAboveRoot(const std::weak_ptr<platform::ViewController> &weak)
 
 Value caseParameters()
 {
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    return Value::Object{{QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))},
+    return Value::Object{{QStringLiteral("userId"), Session::userId()},
                          {QStringLiteral("tokenContent"), MyTool::UDID()},
-                         {QStringLiteral("token"), defaults.string(QStringLiteral("token"))}};
+                         {QStringLiteral("token"), Session::token()}};
 }
 
 QString textProblem(const QString &text, const QString &emptyMessage)

@@ -1,7 +1,6 @@
 #include "aftersale/RefundRequestForm.h"
 
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/Font.h"
@@ -11,6 +10,7 @@
 
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/Session.h"
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleViews.h"
 
@@ -87,9 +87,8 @@ void RefundRequestForm::rightBarItemPress(platform::Button *)
 void RefundRequestForm::uploadingPhotoNetWork()
 {
     uploadHud = showProgress(QStringLiteral("正在上传..."));
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    setIfPresent(parameters, "token", defaults.string(QStringLiteral("token")));
-    setIfPresent(parameters, "userId", defaults.string(QStringLiteral("userId")));
+    setIfPresent(parameters, "token", Session::token());
+    setIfPresent(parameters, "userId", Session::userId());
     setIfPresent(parameters, "orderId", orderId);
     setIfPresent(parameters, "productId", productId);
     setIfPresent(parameters, "skuHash", skuHash);

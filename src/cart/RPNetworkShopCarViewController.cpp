@@ -165,9 +165,9 @@ void RPNetworkShopCarViewController::getShopCarOrderList()
 {
     m_listDic = Value::Object{};
     CartItemParameters::insertPresent(m_listDic, "token",
-                                      CartItemParameters::stored(QStringLiteral("token")));
+                                      CartItemParameters::storedText(Session::storedToken()));
     CartItemParameters::insertPresent(m_listDic, "userId",
-                                      CartItemParameters::stored(QStringLiteral("userId")));
+                                      CartItemParameters::storedText(Session::storedUserId()));
     CartItemParameters::insertPresent(m_listDic, "tokenContent", MyTool::UDID());
     sendList();
 }

@@ -15,7 +15,6 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/LogCategories.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
 #include "platform/http/HttpClient.h"
 #include "platform/services/AppInfo.h"
@@ -168,21 +167,6 @@ QString MyTool::stringDisposeWithFloat(float value)
     char text[64];
     const auto result = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
     return QString::fromLatin1(text, result.ptr - text);
-}
-
-void MyTool::exitLogin()
-{
-    platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    for (const char *key : {"token", "userId", "imageUrl", "screenName", "location"}) {
-        defaults.set(QLatin1String(key), QString());
-    }
-    defaults.set(QStringLiteral("productCounts"), QStringLiteral("0"));
-    defaults.set(QStringLiteral("CarLevel"), QStringLiteral("1"));
-    for (const char *key : {"waitPay", "waitConsignee", "waitJudge"}) {
-        defaults.set(QLatin1String(key), QStringLiteral("0"));
-    }
-    defaults.remove(QStringLiteral("userDic"));
-    defaults.synchronize();
 }
 
 void MyTool::chageButtonColor(const QColor &payColor, const QColor &cancelColor, platform::Button &payBtn,

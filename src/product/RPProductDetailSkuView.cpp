@@ -14,6 +14,7 @@
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/OrderSureScene.h"
 
 #include "product/ProductRequests.h"
@@ -272,7 +273,7 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
     }
     defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
     defaults().set(QStringLiteral("productCounts"), envelope[QStringLiteral("productCounts")].text());
-    defaults().set(QStringLiteral("CarLevel"), defaults().string(QStringLiteral("token")).isEmpty()
+    defaults().set(QStringLiteral("CarLevel"), !Session::isLoggedIn()
                                                    ? QStringLiteral("2")
                                                    : QStringLiteral("1"));
     const qint64 cartStatus = envelope[QStringLiteral("cartStatus")].intValue();

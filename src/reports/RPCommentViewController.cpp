@@ -18,6 +18,7 @@
 
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 
 #include "reports/RPProductCommentTableViewCell.h"
 #include "reports/ReportRefusal.h"
@@ -364,7 +365,7 @@ void RPCommentViewController::didSelectRow(platform::TableView &tableView,
     const RPProductDetailCommentEntity &comment = *entity->commentList[size_t(indexPath.row)];
     parentUserId = comment.parentUserId;
     // The shopper's own comment is not answered: the next send is a plain comment.
-    if (parentUserId == stored(QStringLiteral("userId"))) {
+    if (parentUserId == Session::userId()) {
         parentUserId.clear();
         return;
     }

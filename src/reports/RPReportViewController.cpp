@@ -14,6 +14,7 @@
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/ReportDetailScene.h"
 #include "ui/shared/scenes/ReportProductScene.h"
 
@@ -96,11 +97,11 @@ void RPReportViewController::reloadReports() { send(m_paging.reload()); }
 
 void RPReportViewController::send(const ReportDayPaging::Request &request)
 {
-    const bool loggedOut = reportservice::isLoggedOut();
+    const bool loggedOut = !Session::isLoggedIn();
     const Value parameters = Value::Object{
         {QStringLiteral("currentPage"), request.page},
         {QStringLiteral("number"), ReportDayPaging::kPageSize},
-        {QStringLiteral("userId"), loggedOut ? Value(0) : Value(reportservice::userId())},
+        {QStringLiteral("userId"), loggedOut ? Value(0) : Value(Session::userIdOrGuest())},
         {QStringLiteral("tokenContent"), MyTool::UDID()},
     };
     RPRequest::requestPostWithPath(

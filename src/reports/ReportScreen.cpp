@@ -16,6 +16,7 @@
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/CommentScene.h"
 #include "ui/shared/scenes/LoginScene.h"
 
@@ -342,10 +343,7 @@ void ReportScreen::openShare()
 
 void ReportScreen::openComments()
 {
-    if (reportservice::isLoggedOut()) {
-        SceneOpener::push(*this, LoginScene{});
-        return;
-    }
+    if (!Session::requireLogin(*this)) return;
     SceneOpener::push(*this, CommentScene{m_dailyId});
 }
 

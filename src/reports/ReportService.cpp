@@ -1,35 +1,25 @@
 #include "reports/ReportService.h"
 
-#include "platform/foundation/UserDefaults.h"
-
 #include "net/MyTool.h"
 #include "net/ServiceAddress.h"
+
+#include "ui/shared/Session.h"
 
 using platform::Value;
 
 namespace reportservice {
 
-namespace {
-
-QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
-
-}  // namespace
-
-bool isLoggedOut() { return stored(QStringLiteral("token")).isEmpty(); }
-
-QString userId() { return isLoggedOut() ? QStringLiteral("0") : stored(QStringLiteral("userId")); }
-
 Value detailParameters(const QString &dailyId)
 {
     return Value::Object{{QStringLiteral("dailyId"), dailyId},
                          {QStringLiteral("tokenContent"), MyTool::UDID()},
-                         {QStringLiteral("userId"), userId()}};
+                         {QStringLiteral("userId"), Session::userIdOrGuest()}};
 }
 
 void sendPraise(const QString &dailyId, bool cancel, RPRequest::CallBack callBack)
 {
     Value parameters = detailParameters(dailyId);
-    parameters.insert(QStringLiteral("token"), stored(QStringLiteral("token")));
+    parameters.insert(QStringLiteral("token"), Session::token());
     const QString path = cancel ? QStringLiteral("/news/praise/cancel") : QStringLiteral("/news/praise");
     RPRequest::requestPostWithPath(serviceaddress::mainApi(path), parameters, std::move(callBack));
 }

@@ -12,10 +12,6 @@ namespace reportservice {
 
 constexpr int kCommentPageSize = 20;
 
-bool isLoggedOut();
-// The stored `userId`, or "0" for a shopper who is not logged in.
-QString userId();
-
 // `dailyId`, `tokenContent` and `userId`: the report's detail.
 platform::Value detailParameters(const QString &dailyId);
 // Praises the report, or withdraws the praise (`cancel`), for the shopper or the device.

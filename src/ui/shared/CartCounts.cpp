@@ -6,12 +6,13 @@
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/shared/Session.h"
+
 void CartCounts::reload(std::function<void()> done)
 {
-    platform::UserDefaults &defaults = platform::UserDefaults::standard();
     platform::Value list;
-    list.insert(QStringLiteral("token"), defaults.string(QStringLiteral("token")));
-    list.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
+    list.insert(QStringLiteral("token"), Session::token());
+    list.insert(QStringLiteral("userId"), Session::userId());
     list.insert(QStringLiteral("tokenContent"), MyTool::UDID());
     RPRequest::requestPostWithPath(
         serviceaddress::cartApi(QStringLiteral("/cart/order/list")), list,

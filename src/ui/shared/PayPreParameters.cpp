@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "platform/foundation/UserDefaults.h"
 
 #include "ui/shared/Fen.h"
+#include "ui/shared/Session.h"
 
 using platform::Value;
 
@@ -28,12 +28,11 @@ QString PayPreParameters::orderNo(const QString &orderSn) { return orderSn.left(
 
 Value PayPreParameters::toValue(Variant variant) const
 {
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
     Value entries = Value::Array{};
     QStringList titles;
     for (const Line &line : lines) {
         Value entry = Value::Object{};
-        entry.insert(QStringLiteral("token"), defaults.string(QStringLiteral("token")));
+        entry.insert(QStringLiteral("token"), Session::token());
         insertPresent(entry, "productId", line.productId);
         insertPresent(entry, "skuProps", line.skuProps);
         insertPresent(entry, "buyMax", line.count);
@@ -46,7 +45,7 @@ Value PayPreParameters::toValue(Variant variant) const
     if (lines.empty()) return entries;
 
     Value first = entries.at(0);
-    first.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
+    first.insert(QStringLiteral("userId"), Session::userId());
     if (const std::optional<qint64> inFen = fen::fromYuan(amount))
         first.insert(QStringLiteral("amount"), QString::number(*inFen));
     if (!orderPlusPrice.isNull()) first.insert(QStringLiteral("orderPlusPrice"), twoDecimals(orderPlusPrice));
