@@ -1,12 +1,13 @@
 #include "account/AutomaticLogin.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
 
-#include "account/AccountCalls.h"
 #include "ui/shared/Session.h"
+
+#include "account/AccountCalls.h"
 #include "account/ScenePush.h"
 
 void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobilephone, const QString &password)

@@ -11,16 +11,16 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/LoginScene.h"
 
 #include "account/AccountCalls.h"
-#include "ui/shared/Session.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginBottomView.h"
 #include "account/RPLoginView.h"

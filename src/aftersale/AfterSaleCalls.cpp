@@ -4,9 +4,9 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/Session.h"

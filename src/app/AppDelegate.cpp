@@ -17,11 +17,11 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertView.h"
 
-#include "net/MyTool.h"
 #include "net/NSUserDefaultsExtension.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/CartFile.h"

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Value.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/RPProductDetailEntity.h"
 #include "ui/shared/Session.h"

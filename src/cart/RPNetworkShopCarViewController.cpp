@@ -9,10 +9,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPHUDView.h"
 
 #include "ui/shared/HomeTab.h"

@@ -1,8 +1,9 @@
 #include "checkout/RPOrderSureViewController.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"

@@ -8,10 +8,10 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBarController.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/UIColorHex.h"
 

@@ -10,9 +10,9 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
 

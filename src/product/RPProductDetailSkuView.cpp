@@ -6,10 +6,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/UIColorHex.h"
 
@@ -273,9 +273,8 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
     }
     defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
     defaults().set(QStringLiteral("productCounts"), envelope[QStringLiteral("productCounts")].text());
-    defaults().set(QStringLiteral("CarLevel"), !Session::isLoggedIn()
-                                                   ? QStringLiteral("2")
-                                                   : QStringLiteral("1"));
+    defaults().set(QStringLiteral("CarLevel"),
+                   !Session::isLoggedIn() ? QStringLiteral("2") : QStringLiteral("1"));
     const qint64 cartStatus = envelope[QStringLiteral("cartStatus")].intValue();
     if (screen && cartStatus == 3) {
         screen->setIsFlash(true);

@@ -11,9 +11,9 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RecordFields.h"

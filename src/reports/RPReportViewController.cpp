@@ -5,10 +5,10 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Storyboard.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseNavigationController.h"
 
 #include "ui/shared/BarCartButton.h"

@@ -5,10 +5,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RPShopTagTableViewCell.h"

@@ -8,9 +8,9 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/SceneOpener.h"

@@ -4,9 +4,10 @@
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Label.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HotShopListScene.h"

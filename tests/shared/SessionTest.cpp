@@ -8,9 +8,10 @@
 
 #include "platform/foundation/UserDefaults.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ResponseEnvelope.h"
+
+#include "ui/base/MyTool.h"
 
 #include "support/Printers.h"
 #include "support/Pump.h"

@@ -10,8 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseTabBarC.h"
 
 #include "home/RPHomeBannerEntity.h"

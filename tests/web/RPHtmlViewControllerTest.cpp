@@ -11,8 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseNavigationController.h"
 
 #include "ui/shared/RPShareView.h"

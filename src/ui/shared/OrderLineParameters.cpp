@@ -1,7 +1,6 @@
 #include "ui/shared/OrderLineParameters.h"
 
-
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/Fen.h"
 #include "ui/shared/Session.h"

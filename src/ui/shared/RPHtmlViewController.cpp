@@ -10,8 +10,7 @@
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/UIColorHex.h"
 
 #include "ui/shared/RPShareView.h"

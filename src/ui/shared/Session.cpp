@@ -2,9 +2,10 @@
 
 #include "platform/foundation/UserDefaults.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ResponseEnvelope.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LoginScene.h"
@@ -56,10 +57,7 @@ void setIfAbsent(const QString &key, const Value &value)
 
 }  // namespace
 
-bool Session::isLoggedIn()
-{
-    return !token().isEmpty();
-}
+bool Session::isLoggedIn() { return !token().isEmpty(); }
 
 bool Session::requireLogin(platform::ViewController &screen)
 {
@@ -70,32 +68,17 @@ bool Session::requireLogin(platform::ViewController &screen)
     return false;
 }
 
-QString Session::token()
-{
-    return defaults().string(tokenKey);
-}
+QString Session::token() { return defaults().string(tokenKey); }
 
-QString Session::userId()
-{
-    return defaults().string(userIdKey);
-}
+QString Session::userId() { return defaults().string(userIdKey); }
 
-Value Session::storedToken()
-{
-    return defaults().value(tokenKey);
-}
+Value Session::storedToken() { return defaults().value(tokenKey); }
 
-Value Session::storedUserId()
-{
-    return defaults().value(userIdKey);
-}
+Value Session::storedUserId() { return defaults().value(userIdKey); }
 
 QString Session::userIdOrGuest() { return isLoggedIn() ? userId() : QStringLiteral("0"); }
 
-Value Session::parameters()
-{
-    return Value::Object{{tokenKey, token()}, {userIdKey, userId()}};
-}
+Value Session::parameters() { return Value::Object{{tokenKey, token()}, {userIdKey, userId()}}; }
 
 Value Session::parametersOrGuest()
 {

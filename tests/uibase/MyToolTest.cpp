@@ -1,4 +1,4 @@
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include <gtest/gtest.h>
 

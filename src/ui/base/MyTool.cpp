@@ -1,11 +1,10 @@
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QNetworkInterface>
 #include <QRegularExpression>
-#include <QUrl>
 #include <QVersionNumber>
 
 #include <algorithm>
@@ -16,11 +15,12 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/LogCategories.h"
 #include "platform/foundation/Value.h"
-#include "platform/http/HttpClient.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
+
+#include "net/AppStoreLookup.h"
 
 namespace {
 
@@ -180,22 +180,12 @@ void MyTool::chageButtonColor(const QColor &payColor, const QColor &cancelColor,
 
 void MyTool::checkVersion(std::function<void(bool newer)> done)
 {
-    const platform::Settings &settings = platform::Settings::current();
-    platform::HttpRequest lookup;
-    lookup.method = platform::HttpRequest::Method::Post;
-    QUrl url(settings.hosts.storeLookup + QStringLiteral("/lookup"));
-    url.setQuery(QStringLiteral("id=") +
-                 QString::fromLatin1(QUrl::toPercentEncoding(settings.store.appStoreId)));
-    lookup.url = url;
-    lookup.timeoutSeconds = 15;
-    platform::HttpClient().send(lookup, [done = std::move(done)](const platform::HttpResult &answer) {
-        const platform::Value published =
-            answer.json[QStringLiteral("results")].at(0)[QStringLiteral("version")];
-        if (!answer.ok() || !published.isString()) {
+    AppStoreLookup::publishedVersion([done = std::move(done)](const std::optional<QString> &published) {
+        if (!published) {
             done(false);
             return;
         }
-        const QVersionNumber store = QVersionNumber::fromString(published.text()).normalized();
+        const QVersionNumber store = QVersionNumber::fromString(*published).normalized();
         const QVersionNumber running =
             QVersionNumber::fromString(platform::AppInfo::current().shortVersion).normalized();
         done(!store.isNull() && QVersionNumber::compare(store, running) > 0);
