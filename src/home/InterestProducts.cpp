@@ -4,6 +4,7 @@
 
 #include "net/ServiceAddress.h"
 
+#include "ui/shared/Session.h"
 #include "ui/shared/paging/RecordPager.h"
 
 using platform::Value;
@@ -18,7 +19,7 @@ void request(qint64 page, RPRequest::CallBack callBack)
     const Value parameters =
         Value::Object{{QStringLiteral("currentPage"), page},
                       {QStringLiteral("number"), RecordPager::kPageSize},
-                      {QStringLiteral("userId"), defaults.value(QStringLiteral("userId"))},
+                      {QStringLiteral("userId"), Session::storedUserId()},
                       {QStringLiteral("tagIdList"), chosen.isArray() ? chosen : Value(Value::Array{})}};
     RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/index/product/p")), parameters,
                                    std::move(callBack));

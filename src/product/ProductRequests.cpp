@@ -2,6 +2,8 @@
 
 #include "platform/foundation/UserDefaults.h"
 
+#include "ui/shared/Session.h"
+
 namespace productrequests {
 
 QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
@@ -9,8 +11,8 @@ QString stored(const QString &key) { return platform::UserDefaults::standard().s
 void reviewPage(const QString &productId, qint64 page, RPRequest::CallBack callBack)
 {
     const platform::Value parameters = platform::Value::Object{
-        {QStringLiteral("token"), stored(QStringLiteral("token"))},
-        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
+        {QStringLiteral("token"), Session::token()},
+        {QStringLiteral("userId"), Session::userId()},
         {QStringLiteral("productId"), productId},
         {QStringLiteral("currentPage"), QString::number(page)},
         {QStringLiteral("number"), QString::number(kPageSize)},
