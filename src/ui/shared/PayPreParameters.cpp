@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/foundation/UserDefaults.h"
 
 #include "ui/shared/Fen.h"
 #include "ui/shared/Session.h"
@@ -53,7 +54,8 @@ Value PayPreParameters::toValue(Variant variant) const
     insertPresent(first, "channel", channel);
     first.insert(QStringLiteral("subject"),
                  variant == Variant::Checkout ? titles.join(QLatin1Char(',')) : titles.front());
-    first.insert(QStringLiteral("client_ip"), defaults.string(QStringLiteral("MyIP")));
+    first.insert(QStringLiteral("client_ip"),
+                 platform::UserDefaults::standard().string(QStringLiteral("MyIP")));
     insertPresent(first, "orderId", orderId);
     insertPresent(first, "orderSn", orderSn);
     if (!orderSn.isNull()) first.insert(QStringLiteral("order_no"), orderNo(orderSn));
