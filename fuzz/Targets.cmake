@@ -29,7 +29,7 @@ ruva_fuzz_target(cart_records CartRecordsFuzzer.cpp
                  ui/shared/CardText.cpp ui/shared/Fen.cpp ui/shared/OrderLineParameters.cpp
                  ui/shared/RPProductDetailEntity.cpp ui/shared/RPNetWorkShopCarEntity.cpp cart/ShopCarModel.cpp
                  cart/CartItemParameters.cpp
-                 LINK net ui_base platform_services)
+                 LINK ui_shared net ui_base platform_services)
 ruva_fuzz_target(account_records AccountRecordsFuzzer.cpp
                  platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/base/MyTool.cpp ui/shared/RecordFields.cpp
                  ui/shared/BadgeText.cpp ui/shared/RPAddressListEntity.cpp account/RPMyInfoEntity.cpp
