@@ -21,22 +21,22 @@
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseTabBarC.h"
 
 #include "ui/shared/RPHtmlViewController.h"
 #include "ui/shared/RPTagDetailProductEntity.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/HtmlScene.h"
 #include "ui/shared/scenes/MyIndentTableScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 #include "ui/shared/scenes/SearchShopScene.h"
 
-#include "account/LoginSession.h"
 #include "cart/RPNetworkShopCarViewController.h"
 #include "home/RPHomeViewController.h"
 #include "product/RPProductDetailViewController.h"
@@ -101,7 +101,7 @@ public:
                                     {"level", "1"}},
             [&loggedIn](const ResponseEnvelope &reply) {
                 loggedIn = reply.isSuccess();
-                if (loggedIn) LoginSession::storeFormLogin(reply);
+                if (loggedIn) Session::logInFromForm(reply);
             });
         settle();
         if (!loggedIn) return false;

@@ -8,8 +8,9 @@
 
 #include "platform/foundation/Value.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/Session.h"
 #include "ui/shared/paging/PagedRecords.h"

@@ -11,16 +11,16 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/LoginScene.h"
 
 #include "account/AccountCalls.h"
-#include "account/LoginSession.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginBottomView.h"
 #include "account/RPLoginView.h"
@@ -188,7 +188,7 @@ void RPLoginViewController::loginArrived(const ResponseEnvelope &envelope,
         return;
     }
     addMBHUDWithText(QStringLiteral("登陆成功"));
-    LoginSession::storeFormLogin(envelope);
+    Session::logInFromForm(envelope);
     if (navigationController()) {
         navigationController()->popViewController(true);
     }
@@ -261,7 +261,7 @@ void RPLoginViewController::outsideLoginArrived(const ResponseEnvelope &envelope
         return;
     }
     addMBHUDWithText(QStringLiteral("登录成功"));
-    LoginSession::storeOutsideLogin(envelope, m_openId);
+    Session::logInFromOutside(envelope, m_openId);
     if (navigationController()) {
         navigationController()->popViewController(true);
     }

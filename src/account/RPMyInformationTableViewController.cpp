@@ -16,9 +16,9 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"

@@ -4,8 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMeasurer.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "account/RPMyMessaageEntity.h"

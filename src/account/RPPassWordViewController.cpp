@@ -2,7 +2,7 @@
 
 #include "platform/foundation/UserDefaults.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 platform::Value RPPassWordViewController::parameters() const
 {

@@ -19,7 +19,6 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 
 #include "ui/base/SmallViews.h"
@@ -228,7 +227,7 @@ void RPSettingTabelViewController::getExitLoginNetWork()
 
 void RPSettingTabelViewController::loggedOut(const std::shared_ptr<platform::ProgressHUD> &overlay)
 {
-    MyTool::exitLogin();
+    Session::logOut();
     platform::dispatch::after(kLeaveDelay, [weak = weak_from_this(), overlay] {
         if (overlay) {
             overlay->hide(true);

@@ -1,11 +1,15 @@
 #include "aftersale/AfterSaleCalls.h"
 
-#include "net/MyTool.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ViewController.h"
+
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
-#include "ui/shared/Session.h"
+#include "ui/base/MyTool.h"
+#include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/Session.h"
 using platform::Value;
 
 namespace {

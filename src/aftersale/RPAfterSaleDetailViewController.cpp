@@ -13,9 +13,9 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordFields.h"

@@ -10,6 +10,8 @@
 
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/Session.h"
+
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleViews.h"
 #include "aftersale/ApplicationAnswer.h"

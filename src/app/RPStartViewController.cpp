@@ -9,9 +9,10 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/RecordList.h"
 

@@ -2,11 +2,13 @@
 
 #include "platform/foundation/Value.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/base/MyTool.h"
+
 #include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/Session.h"
 
 using platform::Value;
 using Request = CartItemParameters::Request;
@@ -36,9 +38,9 @@ void CartCalls::cartList(Done done)
 {
     Value parameters = Value::Object{};
     CartItemParameters::insertPresent(parameters, "token",
-                                      CartItemParameters::stored(QStringLiteral("token")));
+                                      CartItemParameters::storedText(Session::storedToken()));
     CartItemParameters::insertPresent(parameters, "userId",
-                                      CartItemParameters::stored(QStringLiteral("userId")));
+                                      CartItemParameters::storedText(Session::storedUserId()));
     CartItemParameters::insertPresent(parameters, "tokenContent", MyTool::UDID());
     RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/list")), parameters,
                                    std::move(done));

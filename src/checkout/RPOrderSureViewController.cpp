@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Money.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PurchaseCalls.h"

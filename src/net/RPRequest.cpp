@@ -1,7 +1,5 @@
 #include "net/RPRequest.h"
 
-#include "net/MyTool.h"
-
 using platform::HttpRequest;
 using platform::Value;
 using SessionCheck = ResponseEnvelope::SessionCheck;
@@ -18,7 +16,18 @@ const QStringList &jsonOnly()
     return types;
 }
 
+std::function<void()> &sessionExpiredHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 }  // namespace
+
+void RPRequest::setSessionExpiredHandler(std::function<void()> handler)
+{
+    sessionExpiredHandler() = std::move(handler);
+}
 
 void RPRequest::requestPostWithPath(const QString &path, const Value &parameters, CallBack callBack)
 {
@@ -93,8 +102,8 @@ RPRequest::Handle RPRequest::send(const HttpRequest &request, SessionCheck check
     return platform::HttpClient().send(
         request, [check, callBack = std::move(callBack)](const platform::HttpResult &result) {
             const ResponseEnvelope::Outcome outcome = ResponseEnvelope::fromResult(result, check);
-            if (outcome.sessionExpired) {
-                MyTool::exitLogin();
+            if (outcome.sessionExpired && sessionExpiredHandler()) {
+                sessionExpiredHandler()();
             }
             if (callBack) {
                 callBack(outcome.envelope);

@@ -16,9 +16,9 @@
 #include "platform/ui/PhotoBrowser.h"
 #include "platform/ui/ProgressHUD.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPCloseCameraViewController.h"
 #include "ui/base/SmallViews.h"
 

@@ -11,10 +11,10 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/ConfirmAlert.h"
+#include "ui/base/MyTool.h"
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
 #include "ui/base/SmallViews.h"

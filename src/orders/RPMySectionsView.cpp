@@ -3,8 +3,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 RPMySectionsView::RPMySectionsView(const QRectF &frame, const std::vector<RPMyIndentEntity> &items)

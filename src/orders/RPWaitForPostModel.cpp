@@ -1,6 +1,6 @@
 #include "orders/RPWaitForPostModel.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/RecordFields.h"
 

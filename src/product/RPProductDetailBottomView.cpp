@@ -9,6 +9,7 @@
 
 #include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/LoginScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
@@ -32,9 +33,10 @@ std::shared_ptr<platform::Button> barButton(const QRectF &frame, const QString &
     return button;
 }
 
+// This bar asks for a login by the stored user id, not the token.
 bool loggedOut()
 {
-    const platform::Value userId = platform::UserDefaults::standard().value(QStringLiteral("userId"));
+    const platform::Value userId = Session::storedUserId();
     return userId.isMissing() || userId.isNull() || userId.text().isEmpty() ||
            userId.text() == QLatin1String("0");
 }

@@ -10,6 +10,7 @@
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/OrderSureScene.h"
 
 #include "product/ProductCalls.h"
@@ -237,9 +238,8 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
     }
     defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
     defaults().set(QStringLiteral("productCounts"), envelope[QStringLiteral("productCounts")].text());
-    defaults().set(QStringLiteral("CarLevel"), defaults().string(QStringLiteral("token")).isEmpty()
-                                                   ? QStringLiteral("2")
-                                                   : QStringLiteral("1"));
+    defaults().set(QStringLiteral("CarLevel"),
+                   !Session::isLoggedIn() ? QStringLiteral("2") : QStringLiteral("1"));
     const qint64 cartStatus = envelope[QStringLiteral("cartStatus")].intValue();
     if (screen && cartStatus == 3) {
         screen->setIsFlash(true);

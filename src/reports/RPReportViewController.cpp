@@ -10,6 +10,7 @@
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/ReportDetailScene.h"
 #include "ui/shared/scenes/ReportProductScene.h"
 

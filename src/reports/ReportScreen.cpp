@@ -342,10 +342,7 @@ void ReportScreen::openShare()
 
 void ReportScreen::openComments()
 {
-    if (!Session::isLoggedIn()) {
-        SceneOpener::push(*this, LoginScene{});
-        return;
-    }
+    if (!Session::requireLogin(*this)) return;
     SceneOpener::push(*this, CommentScene{m_dailyId});
 }
 

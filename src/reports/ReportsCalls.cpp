@@ -1,7 +1,8 @@
 #include "reports/ReportsCalls.h"
 
-#include "net/MyTool.h"
 #include "net/ServiceAddress.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/Session.h"
 

@@ -2,8 +2,9 @@
 
 #include "platform/services/Settings.h"
 
-#include "net/MyTool.h"
 #include "net/ServiceAddress.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/Session.h"
 #include "ui/shared/paging/RecordPager.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/PurchaseKey.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/UserDefaults.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"

@@ -13,8 +13,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
+
+#include "ui/base/MyTool.h"
 
 #include "support/CaseNames.h"
 #include "support/ScreenTestBase.h"

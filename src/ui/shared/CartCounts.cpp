@@ -3,6 +3,7 @@
 #include "platform/foundation/UserDefaults.h"
 
 #include "ui/shared/CartCountCalls.h"
+#include "ui/shared/Session.h"
 
 void CartCounts::reload(std::function<void()> done)
 {

@@ -1,10 +1,10 @@
 #include "ui/shared/OrderLineParameters.h"
 
 #include "platform/foundation/Money.h"
-#include "platform/foundation/UserDefaults.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
+#include "ui/shared/Session.h"
 using platform::Value;
 
 namespace {
@@ -68,9 +68,8 @@ Value OrderLineParameters::toValue(Variant variant) const
 {
     Value line = Value::Object{};
     if (variant != Variant::ExistingOrder) {
-        const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-        line.insert(QStringLiteral("token"), defaults.string(QStringLiteral("token")));
-        line.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
+        line.insert(QStringLiteral("token"), Session::token());
+        line.insert(QStringLiteral("userId"), Session::userId());
     }
     for (const Key &key : kKeys) {
         const QString &value = this->*key.field;

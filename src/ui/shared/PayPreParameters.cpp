@@ -5,6 +5,7 @@
 #include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
 
+#include "ui/shared/Session.h"
 using platform::Value;
 
 namespace {
@@ -27,12 +28,11 @@ QString PayPreParameters::orderNo(const QString &orderSn) { return orderSn.left(
 
 Value PayPreParameters::toValue(Variant variant) const
 {
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
     Value entries = Value::Array{};
     QStringList titles;
     for (const Line &line : lines) {
         Value entry = Value::Object{};
-        entry.insert(QStringLiteral("token"), defaults.string(QStringLiteral("token")));
+        entry.insert(QStringLiteral("token"), Session::token());
         insertPresent(entry, "productId", line.productId);
         insertPresent(entry, "skuProps", line.skuProps);
         insertPresent(entry, "buyMax", line.count);
@@ -45,7 +45,7 @@ Value PayPreParameters::toValue(Variant variant) const
     if (lines.empty()) return entries;
 
     Value first = entries.at(0);
-    first.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
+    first.insert(QStringLiteral("userId"), Session::userId());
     if (const std::optional<platform::Money> inFen = platform::Money::ofYuanText(amount))
         first.insert(QStringLiteral("amount"), QString::number(inFen->fen()));
     if (!orderPlusPrice.isNull()) first.insert(QStringLiteral("orderPlusPrice"), twoDecimals(orderPlusPrice));
@@ -53,7 +53,8 @@ Value PayPreParameters::toValue(Variant variant) const
     insertPresent(first, "channel", channel);
     first.insert(QStringLiteral("subject"),
                  variant == Variant::Checkout ? titles.join(QLatin1Char(',')) : titles.front());
-    first.insert(QStringLiteral("client_ip"), defaults.string(QStringLiteral("MyIP")));
+    first.insert(QStringLiteral("client_ip"),
+                 platform::UserDefaults::standard().string(QStringLiteral("MyIP")));
     insertPresent(first, "orderId", orderId);
     insertPresent(first, "orderSn", orderSn);
     if (!orderSn.isNull()) first.insert(QStringLiteral("order_no"), orderNo(orderSn));

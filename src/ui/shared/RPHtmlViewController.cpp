@@ -9,8 +9,7 @@
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShareView.h"

@@ -1,14 +1,16 @@
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include <gtest/gtest.h>
 
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QNetworkInterface>
+#include <QTemporaryDir>
 
 #include <ctime>
 
 #include "platform/foundation/Clock.h"
+#include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
 
@@ -221,6 +223,16 @@ TEST(MyToolTest, ButtonColoursGoToTitleAndBorderOfEachButton)
     EXPECT_EQ(pay.borderColor(), QColor(Qt::red));
     EXPECT_EQ(cancel.currentTitleColor(), QColor(Qt::gray));
     EXPECT_EQ(cancel.borderColor(), QColor(Qt::gray));
+}
+
+TEST(MyToolTest, UdidIsTheDeviceIdentifier)
+{
+    QTemporaryDir dir;
+    platform::DeviceIdentifier::open(dir.filePath(QStringLiteral("device/identifier")));
+    const QString udid = MyTool::UDID();
+
+    EXPECT_EQ(udid, platform::DeviceIdentifier(dir.filePath(QStringLiteral("device/identifier"))).value());
+    EXPECT_EQ(MyTool::UDID(), udid);
 }
 
 }  // namespace

@@ -39,8 +39,6 @@ public:
     // Colours an order row's pay and cancel buttons: title (normal state) and border alike.
     static void chageButtonColor(const QColor &payColor, const QColor &cancelColor, platform::Button &payBtn,
                                  platform::Button &cancelBtn);
-    // Logs the user out: clears the session keys and writes the store to disk.
-    static void exitLogin();
     // Asks the app store which version it publishes; `done` gets true when that one is newer than this
     // client's, compared number by number ("1.10" is newer than "1.9", "1.2" equals "1.2.0"). No answer,
     // or none usable, is false. Main thread; `done` runs there too.

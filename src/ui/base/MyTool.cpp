@@ -1,11 +1,10 @@
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDebug>
 #include <QNetworkInterface>
 #include <QRegularExpression>
-#include <QUrl>
 #include <QVersionNumber>
 
 #include <algorithm>
@@ -15,13 +14,13 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/LogCategories.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
-#include "platform/http/HttpClient.h"
 #include "platform/services/AppInfo.h"
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
+
+#include "net/AppStoreLookup.h"
 
 namespace {
 
@@ -170,21 +169,6 @@ QString MyTool::stringDisposeWithFloat(float value)
     return QString::fromLatin1(text, result.ptr - text);
 }
 
-void MyTool::exitLogin()
-{
-    platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    for (const char *key : {"token", "userId", "imageUrl", "screenName", "location"}) {
-        defaults.set(QLatin1String(key), QString());
-    }
-    defaults.set(QStringLiteral("productCounts"), QStringLiteral("0"));
-    defaults.set(QStringLiteral("CarLevel"), QStringLiteral("1"));
-    for (const char *key : {"waitPay", "waitConsignee", "waitJudge"}) {
-        defaults.set(QLatin1String(key), QStringLiteral("0"));
-    }
-    defaults.remove(QStringLiteral("userDic"));
-    defaults.synchronize();
-}
-
 void MyTool::chageButtonColor(const QColor &payColor, const QColor &cancelColor, platform::Button &payBtn,
                               platform::Button &cancelBtn)
 {
@@ -196,22 +180,12 @@ void MyTool::chageButtonColor(const QColor &payColor, const QColor &cancelColor,
 
 void MyTool::checkVersion(std::function<void(bool newer)> done)
 {
-    const platform::Settings &settings = platform::Settings::current();
-    platform::HttpRequest lookup;
-    lookup.method = platform::HttpRequest::Method::Post;
-    QUrl url(settings.hosts.storeLookup + QStringLiteral("/lookup"));
-    url.setQuery(QStringLiteral("id=") +
-                 QString::fromLatin1(QUrl::toPercentEncoding(settings.store.appStoreId)));
-    lookup.url = url;
-    lookup.timeoutSeconds = 15;
-    platform::HttpClient().send(lookup, [done = std::move(done)](const platform::HttpResult &answer) {
-        const platform::Value published =
-            answer.json[QStringLiteral("results")].at(0)[QStringLiteral("version")];
-        if (!answer.ok() || !published.isString()) {
+    AppStoreLookup::publishedVersion([done = std::move(done)](const std::optional<QString> &published) {
+        if (!published) {
             done(false);
             return;
         }
-        const QVersionNumber store = QVersionNumber::fromString(published.text()).normalized();
+        const QVersionNumber store = QVersionNumber::fromString(*published).normalized();
         const QVersionNumber running =
             QVersionNumber::fromString(platform::AppInfo::current().shortVersion).normalized();
         done(!store.isNull() && QVersionNumber::compare(store, running) > 0);

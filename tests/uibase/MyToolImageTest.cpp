@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 namespace {
 
