@@ -18,8 +18,8 @@ class TableView;
 
 // The new-address form: receiver, mobile number, province/city/district and street address, sent with
 // "完成" to /order/address/add as the shopper's new default address. Name, number, area (province and
-// city at least) and street must be filled and the number be 11 characters; the store checks the rest. A success says so and its
-// button closes the form; a failure keeps the form as it is.
+// city at least) and street must be filled and the number be 11 characters; the store checks the rest. A
+// success says so and its button closes the form; a failure keeps the form as it is.
 class RPAddressAddTableViewController : public RPBaseViewController,
                                         public platform::TableViewDataSource,
                                         public platform::TableViewDelegate {
