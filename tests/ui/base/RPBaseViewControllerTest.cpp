@@ -18,7 +18,7 @@
 
 #include "support/CaseNames.h"
 #include "support/ScreenTestBase.h"
-#include "uibase/UiBaseTestSupport.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 
