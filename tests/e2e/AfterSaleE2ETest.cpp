@@ -184,7 +184,8 @@ TEST_F(AfterSaleE2ETest, AReceivedOrderIsClaimedWithAPhotoAndFollowedToItsRefund
     ASSERT_TRUE(waitForReplies());
     ASSERT_EQ(alertMessages(), QStringList{QStringLiteral("申请成功")});
     ASSERT_TRUE(hands().clickChoice(QStringLiteral("确认")));
-    EXPECT_EQ(settled<platform::ViewController>(), toReview) << "back to the first screen above the tab's root";
+    EXPECT_EQ(settled<platform::ViewController>(), toReview)
+        << "back to the first screen above the tab's root";
 
     // The case list shows the case under way; its progress shows the application with its photo.
     const QJsonArray cases =

@@ -6,7 +6,7 @@
 #include "home/RPHomeLightProductEntity.h"
 #include "reports/RPReportProductModel.h"
 
-#include "shared/CardFixture.h"
+#include "ui/shared/CardFixture.h"
 
 using platform::Value;
 

@@ -3,7 +3,7 @@
 #include "platform/media/Image.h"
 #include "platform/ui/Label.h"
 
-#include "shared/CardFixture.h"
+#include "ui/shared/CardFixture.h"
 
 using platform::Value;
 

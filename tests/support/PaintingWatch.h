@@ -36,7 +36,8 @@ private:
         const bool ofChild = object->isWidgetType() && object->parent() == m_widget;
         if (type == QEvent::ChildAdded && object == m_widget) faults << QStringLiteral("child made");
         if (type == QEvent::Show && ofChild) faults << QStringLiteral("child shown");
-        if ((type == QEvent::Move || type == QEvent::Resize) && ofChild) faults << QStringLiteral("child placed");
+        if ((type == QEvent::Move || type == QEvent::Resize) && ofChild)
+            faults << QStringLiteral("child placed");
     }
 
     QPointer<QWidget> m_widget;

@@ -9,7 +9,7 @@
 #include "ui/base/RPBaseTabBarC.h"
 
 #include "support/ScreenTestBase.h"
-#include "uibase/UiBaseTestSupport.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/ui/Button.h"
 
-#include "ui/VisualFixture.h"
+#include "platform/ui/VisualFixture.h"
 
 using namespace platform;
 

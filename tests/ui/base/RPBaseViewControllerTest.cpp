@@ -19,7 +19,7 @@
 
 #include "support/CaseNames.h"
 #include "support/ScreenTestBase.h"
-#include "uibase/UiBaseTestSupport.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

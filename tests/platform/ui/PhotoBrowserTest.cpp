@@ -11,7 +11,7 @@
 #include "support/PictureBytes.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"
-#include "ui/ScreenFixture.h"
+#include "platform/ui/ScreenFixture.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "platform/ui/NavigationController.h"
 
-#include "ui/ScreenFixture.h"
+#include "platform/ui/ScreenFixture.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "ui/VisualFixture.h"
+#include "platform/ui/VisualFixture.h"
 
 using namespace platform;
 using State = GestureRecognizer::State;

@@ -6,7 +6,7 @@
 
 #include "ui/shared/RPTagDetailProductEntity.h"
 
-#include "shared/CardFixture.h"
+#include "ui/shared/CardFixture.h"
 
 using platform::Value;
 

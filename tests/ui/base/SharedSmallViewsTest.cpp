@@ -11,7 +11,7 @@
 #include "ui/base/RPPromptView.h"
 
 #include "support/ScreenTestBase.h"
-#include "uibase/UiBaseTestSupport.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "app/AppDelegate.h"
 
 #include "support/ScreenTestBase.h"
-#include "uibase/UiBaseTestSupport.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

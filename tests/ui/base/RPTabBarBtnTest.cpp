@@ -7,7 +7,7 @@
 #include "ui/base/UIColorHex.h"
 
 #include "support/ScreenTestBase.h"
-#include "uibase/UiBaseTestSupport.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "support/Gestures.h"
 #include "support/Printers.h"
-#include "ui/RecordingScreen.h"
+#include "platform/ui/RecordingScreen.h"
 
 // A key window of 375 × 667 points on the manual clock, and a journal for RecordingScreens. Alerts and
 // sheets a test leaves open are closed after it.

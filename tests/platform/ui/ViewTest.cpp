@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "ui/VisualFixture.h"
+#include "platform/ui/VisualFixture.h"
 
 using namespace platform;
 

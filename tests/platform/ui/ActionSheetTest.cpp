@@ -1,6 +1,6 @@
 #include "platform/ui/ActionSheet.h"
 
-#include "ui/ScreenFixture.h"
+#include "platform/ui/ScreenFixture.h"
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/VisualFixture.h"
+#include "platform/ui/VisualFixture.h"
 
 using namespace platform;
 

@@ -3,7 +3,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
 
-#include "ui/ScreenFixture.h"
+#include "platform/ui/ScreenFixture.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "shared/CardFixture.h"
+#include "ui/shared/CardFixture.h"
 
 namespace {
 

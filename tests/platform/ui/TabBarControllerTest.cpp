@@ -2,7 +2,7 @@
 
 #include "platform/ui/NavigationController.h"
 
-#include "ui/ScreenFixture.h"
+#include "platform/ui/ScreenFixture.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "platform/ui/TextView.h"
 
-#include "ui/VisualFixture.h"
+#include "platform/ui/VisualFixture.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/FontTextMeasurer.h"
 
-#include "ui/VisualFixture.h"
+#include "platform/ui/VisualFixture.h"
 
 using namespace platform;
 

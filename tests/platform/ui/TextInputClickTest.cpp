@@ -14,7 +14,7 @@
 
 #include "support/PaintingWatch.h"
 #include "support/Pump.h"
-#include "ui/VisualFixture.h"
+#include "platform/ui/VisualFixture.h"
 
 using namespace platform;
 
