@@ -12,6 +12,7 @@
 
 #include "ui/base/MyTool.h"
 #include "ui/base/RPBaseTabBarC.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 #include "home/RPHomeBannerEntity.h"
 #include "home/RPHomeLightProductEntity.h"
@@ -20,7 +21,6 @@
 #include "app/AppDelegate.h"
 
 #include "support/ScreenTestBase.h"
-#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

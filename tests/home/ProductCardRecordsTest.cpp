@@ -1,12 +1,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
+#include "ui/shared/CardFixture.h"
 #include "ui/shared/RPTagDetailCollectionViewCell.h"
 
 #include "home/RPHomeLightProductEntity.h"
 #include "reports/RPReportProductModel.h"
-
-#include "ui/shared/CardFixture.h"
 
 using platform::Value;
 

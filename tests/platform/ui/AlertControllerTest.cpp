@@ -1,7 +1,6 @@
 #include "platform/ui/AlertController.h"
 
 #include "platform/ui/AlertView.h"
-
 #include "platform/ui/ScreenFixture.h"
 
 using namespace platform;

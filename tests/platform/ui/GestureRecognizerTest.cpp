@@ -4,7 +4,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PanGestureRecognizer.h"
 #include "platform/ui/TapGestureRecognizer.h"
-
 #include "platform/ui/VisualFixture.h"
 
 using namespace platform;

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/ui/FontTextMeasurer.h"
-
 #include "platform/ui/VisualFixture.h"
 
 using namespace platform;

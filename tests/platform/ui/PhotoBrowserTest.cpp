@@ -5,13 +5,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScreenFixture.h"
 #include "platform/ui/ScrollView.h"
 
 #include "support/Gestures.h"
 #include "support/PictureBytes.h"
 #include "support/Pump.h"
 #include "support/TestStore.h"
-#include "platform/ui/ScreenFixture.h"
 
 using namespace platform;
 

@@ -1,7 +1,6 @@
 #include "platform/ui/ProgressHUD.h"
 
 #include "platform/ui/Button.h"
-
 #include "platform/ui/ScreenFixture.h"
 
 using namespace platform;

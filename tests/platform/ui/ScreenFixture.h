@@ -8,12 +8,12 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/ui/ChoiceView.h"
+#include "platform/ui/RecordingScreen.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
 #include "support/Gestures.h"
 #include "support/Printers.h"
-#include "platform/ui/RecordingScreen.h"
 
 // A key window of 375 × 667 points on the manual clock, and a journal for RecordingScreens. Alerts and
 // sheets a test leaves open are closed after it.

@@ -1,7 +1,6 @@
 #include "platform/ui/TabBarController.h"
 
 #include "platform/ui/NavigationController.h"
-
 #include "platform/ui/ScreenFixture.h"
 
 using namespace platform;

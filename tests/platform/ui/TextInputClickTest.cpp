@@ -10,11 +10,11 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/VisualFixture.h"
 #include "platform/ui/Window.h"
 
 #include "support/PaintingWatch.h"
 #include "support/Pump.h"
-#include "platform/ui/VisualFixture.h"
 
 using namespace platform;
 

@@ -1,9 +1,8 @@
 #include "platform/ui/ViewController.h"
 
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/TabBarController.h"
-
 #include "platform/ui/ScreenFixture.h"
+#include "platform/ui/TabBarController.h"
 
 using namespace platform;
 

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "platform/ui/Button.h"
-
 #include "platform/ui/VisualFixture.h"
 
 using namespace platform;

@@ -7,9 +7,9 @@
 
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/RPTabBarV.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 #include "support/ScreenTestBase.h"
-#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/UIColorHex.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 #include "app/AppDelegate.h"
 
 #include "support/CaseNames.h"
 #include "support/ScreenTestBase.h"
-#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "platform/ui/TextMeasurer.h"
 
 #include "ui/base/UIColorHex.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 #include "support/ScreenTestBase.h"
-#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

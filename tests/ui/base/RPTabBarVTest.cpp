@@ -7,9 +7,9 @@
 #include "platform/ui/Storyboard.h"
 
 #include "ui/base/RPBaseTabBarC.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 #include "support/ScreenTestBase.h"
-#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

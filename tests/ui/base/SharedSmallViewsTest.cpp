@@ -9,9 +9,9 @@
 #include "ui/base/RPCloseCameraViewController.h"
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
+#include "ui/base/UiBaseTestSupport.h"
 
 #include "support/ScreenTestBase.h"
-#include "ui/base/UiBaseTestSupport.h"
 
 namespace {
 

@@ -4,9 +4,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/shared/RPTagDetailProductEntity.h"
-
 #include "ui/shared/CardFixture.h"
+#include "ui/shared/RPTagDetailProductEntity.h"
 
 using platform::Value;
 
