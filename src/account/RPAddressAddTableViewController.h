@@ -9,6 +9,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "account/AccountCalls.h"
+
 class ResponseEnvelope;
 class RPAdressAddBaseTableViewCell;
 
@@ -18,8 +20,8 @@ class TableView;
 
 // The new-address form: receiver, mobile number, province/city/district and street address, sent with
 // "完成" to /order/address/add as the shopper's new default address. Name, number, area (province and
-// city at least) and street must be filled and the number be 11 characters; the store checks the rest. A success says so and its
-// button closes the form; a failure keeps the form as it is.
+// city at least) and street must be filled and the number be 11 characters; the store checks the rest. A
+// success says so and its button closes the form; a failure keeps the form as it is.
 class RPAddressAddTableViewController : public RPBaseViewController,
                                         public platform::TableViewDataSource,
                                         public platform::TableViewDelegate {
@@ -37,8 +39,8 @@ public:
                                                         const platform::IndexPath &indexPath) override;
     double heightForHeader(platform::TableView &, int) override { return 10; }
 
-    // The request's body: `token`, `userId`, `userName`, `mobilephone`, `telephone`, `province`,
-    // `city`, `district`, `addresss` and `isDefault` "1", all texts.
+    // The form as its rows write it: `userName`, `mobilephone`, `telephone`, `province`, `city`,
+    // `district`, `addresss` and `isDefault` "1", all texts.
     platform::Value params;
     // The label of each field, for the messages.
     platform::Value keys;
@@ -47,6 +49,7 @@ public:
 private:
     // The message for the first field that keeps the form from being sent; empty when it may go.
     QString missingField() const;
+    AccountCalls::NewAddress newAddress() const;
     void addArrived(const ResponseEnvelope &envelope);
     static void showNotice(const QString &message, std::function<void()> then = {});
 
