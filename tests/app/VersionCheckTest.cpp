@@ -98,7 +98,9 @@ TEST_F(VersionCheckTest, TheRunningVersionIsComparedNumberByNumber)
         check(row.verdict, row.published);
         const auto alerts = visibleAlerts();
         ASSERT_EQ(alerts.size(), row.title.isEmpty() ? 0u : 1u);
-        if (!row.title.isEmpty()) EXPECT_EQ(alerts.front()->title(), row.title);
+        if (!row.title.isEmpty()) {
+            EXPECT_EQ(alerts.front()->title(), row.title);
+        }
         closeAlerts();
     }
 }
