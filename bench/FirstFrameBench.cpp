@@ -79,10 +79,8 @@ int runClient(const QString &settingsFile)
     QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
     platform::Image::setFolder(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
     platform::Clock::shared().setManual(true);
-    const auto delegate = ClientLauncher::launch(settingsFile);
-    ClientLauncher::openMainWindow(*delegate);
-    delegate->window->show();
-    // Showing only asks for a paint; it comes in the event loop.
+    const auto delegate = ClientLauncher::start(settingsFile);
+    // Showing only asks for a paint; it comes in the event loop, and the launch's steps after it.
     PaintWatch watch(delegate->window->hostWidget());
     watch.wait();
     say("frame\n");

@@ -4,16 +4,11 @@
 // (the engine draws and runs scripts in helper processes). Run it in a fresh process each time:
 //   . scripts/web-environment && build/bin/web_cost
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <functional>
-#include <map>
 
-#include "platform/services/Settings.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
@@ -26,44 +21,15 @@
 #include "app/ClientLauncher.h"
 
 #include "LocalStore.h"
+#include "MeasuredRun.h"
 #include "support/Pump.h"
 
 namespace {
 
-// Resident kilobytes of `pid` and its descendants, from /proc.
-long treeResidentKb(int pid)
-{
-    std::map<int, int> parents;
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool numeric = false;
-        const int child = entry.toInt(&numeric);
-        if (!numeric) continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        parents[child] = fields.value(1).toInt();
-    }
-    const std::function<bool(int)> descends = [&](int candidate) {
-        for (int at = candidate; at > 1; at = parents.count(at) ? parents[at] : 0)
-            if (at == pid) return true;
-        return false;
-    };
-    long total = 0;
-    for (const auto &[process, parent] : parents) {
-        if (!descends(process)) continue;
-        QFile status(QStringLiteral("/proc/%1/status").arg(process));
-        if (!status.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmRSS:")) total += line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return total;
-}
-
 void report(const char *step, qint64 ms)
 {
     std::printf("%-44s %7lld ms %8.1f MB\n", step, static_cast<long long>(ms),
-                treeResidentKb(int(QCoreApplication::applicationPid())) / 1024.0);
+                benchsupport::treeResidentKb(int(QCoreApplication::applicationPid())) / 1024.0);
 }
 
 }  // namespace
@@ -83,15 +49,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QTemporaryDir folder;
-    platform::Settings settings = platform::Settings::defaults();
-    settings.dataFolder = folder.filePath(QStringLiteral("data"));
-    settings.deviceIdentifierFile = folder.filePath(QStringLiteral("device/identifier"));
-    for (QString *host : {&settings.hosts.mainApi, &settings.hosts.cartApi, &settings.hosts.searchApi,
-                          &settings.hosts.promotionApi, &settings.hosts.webSite, &settings.hosts.helpPages,
-                          &settings.hosts.storeLookup})
-        *host = store->origin();
-    const QString settingsFile = folder.filePath(QStringLiteral("settings.json"));
-    settings.save(settingsFile);
+    const QString settingsFile = benchsupport::settingsFileFor(store->origin(), folder);
 
     std::printf("%-44s %10s %11s\n", "", "time", "resident");
     const auto delegate = ClientLauncher::launch(settingsFile);

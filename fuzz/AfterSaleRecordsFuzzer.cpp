@@ -3,8 +3,9 @@
 
 #include "platform/foundation/Value.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/RecordList.h"

@@ -26,27 +26,27 @@ ruva_fuzz_target(product_records ProductRecordsFuzzer.cpp
                  LINK ui_base platform_services)
 ruva_fuzz_target(cart_records CartRecordsFuzzer.cpp
                  platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/shared/RecordFields.cpp
-                 ui/shared/CardText.cpp ui/shared/Fen.cpp ui/shared/OrderLineParameters.cpp
+                 ui/shared/CardText.cpp ui/shared/OrderLineParameters.cpp
                  ui/shared/RPProductDetailEntity.cpp ui/shared/RPNetWorkShopCarEntity.cpp cart/ShopCarModel.cpp
                  cart/CartItemParameters.cpp
-                 LINK net ui_base platform_services)
+                 LINK ui_shared net ui_base platform_services)
 ruva_fuzz_target(account_records AccountRecordsFuzzer.cpp
-                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp net/MyTool.cpp ui/shared/RecordFields.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/base/MyTool.cpp ui/shared/RecordFields.cpp
                  ui/shared/BadgeText.cpp ui/shared/RPAddressListEntity.cpp account/RPMyInfoEntity.cpp
                  account/RPMyMessaageEntity.cpp account/RPMyWaresEntity.cpp account/RPNewsDailyEntity.cpp
-                 LINK platform_ui platform_services)
+                 LINK net platform_ui platform_services)
 ruva_fuzz_target(aftersale_records AfterSaleRecordsFuzzer.cpp
-                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp net/MyTool.cpp ui/shared/RecordFields.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/base/MyTool.cpp ui/shared/RecordFields.cpp
                  aftersale/RPAfterSaleListModel.cpp aftersale/RPAfterSaleScheduleHeadModel.cpp
                  aftersale/RPAfterSaleScheduleModel.cpp aftersale/RPAfterSaleFinishModel.cpp
-                 LINK platform_ui platform_services)
+                 LINK net platform_ui platform_services)
 ruva_fuzz_target(utf8_text Utf8TextFuzzer.cpp)
 ruva_fuzz_target(order_records OrderRecordsFuzzer.cpp
-                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp net/MyTool.cpp ui/shared/RecordFields.cpp
-                 ui/shared/Fen.cpp ui/shared/RPIndentDetailsEntity.cpp orders/RPMyIndentEntity.cpp
+                 platform/http/HttpClient.cpp net/ResponseEnvelope.cpp ui/base/MyTool.cpp ui/shared/RecordFields.cpp
+                 ui/shared/RPIndentDetailsEntity.cpp orders/RPMyIndentEntity.cpp
                  orders/RPIndentAddressEntity.cpp orders/RPLogisticsEntity.cpp orders/RPWaitForPostModel.cpp
                  orders/OrderAmounts.cpp
-                 LINK platform_ui platform_services)
+                 LINK net platform_ui platform_services)
 ruva_fuzz_target(store_request StoreRequestFuzzer.cpp
                  STORE server/RequestGate.cpp server/StoreRequest.cpp server/StoreReply.cpp
                  server/MultipartForm.cpp)

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "ui/base/SmallViews.h"
+
 namespace platform {
 class ImageView;
 class Label;
@@ -11,8 +13,8 @@ class View;
 }  // namespace platform
 
 // The parts of a list row that leads on to another screen, as the personal centre and the settings
-// draw it: an icon, the row's text in 14-point "#333333", the arrow at the right edge of the screen
-// and a "#dddddd" separator. Only where the icon, the text and the separator stand differs.
+// draw it: an icon, the row's text in 14-point smallviews::ink(), the arrow at the right edge of the screen
+// and a smallviews::lineGrey() separator. Only where the icon, the text and the separator stand differs.
 struct ArrowRow {
     std::shared_ptr<platform::ImageView> icon;
     std::shared_ptr<platform::Label> name;

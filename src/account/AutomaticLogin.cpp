@@ -2,10 +2,12 @@
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/Session.h"
+
 #include "account/AccountCalls.h"
-#include "account/LoginSession.h"
 #include "account/ScenePush.h"
 
 void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobilephone, const QString &password)
@@ -18,7 +20,7 @@ void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobileph
                                                   : QStringLiteral("登录失败"));
             return;
         }
-        LoginSession::storeAutomaticLogin(envelope);
+        Session::logInAutomatically(envelope);
         leaveAfter(*owner, kReturnDelay, LeaveTo::Root);
     });
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ std::shared_ptr<platform::Button> stripButton(const QRectF &frame, const QString
 {
     auto button = platform::makeView<platform::Button>(frame);
     button->setTitle(title);
-    button->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    button->setTitleColor(smallviews::ink());
     return button;
 }
 

@@ -17,7 +17,7 @@ void RPAboutUsViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("关于我们"));
-    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
 
     // The page's own content: the store's face, the version and what it is about.
     const double w = platform::screen::width();
@@ -27,11 +27,12 @@ void RPAboutUsViewController::viewDidLoad()
         QString text;
         double top;
         double size;
-        const char *colour;
+        QColor colour;
     } lines[] = {
-        {QStringLiteral("如梵百货"), 205, 20, "#333333"},
-        {QStringLiteral("版本 %1").arg(platform::AppInfo::current().shortVersion), 235, 14, "#aaaaaa"},
-        {QStringLiteral("学生党必备省钱利器：每日精选好物，限时闪购，放心买。"), 275, 14, "#333333"},
+        {QStringLiteral("如梵百货"), 205, 20, smallviews::ink()},
+        {QStringLiteral("版本 %1").arg(platform::AppInfo::current().shortVersion), 235, 14,
+         smallviews::grey()},
+        {QStringLiteral("学生党必备省钱利器：每日精选好物，限时闪购，放心买。"), 275, 14, smallviews::ink()},
     };
     for (const auto &line : lines) {
         view()->addSubview(smallviews::label(QRectF(20, line.top, w - 40, line.size + 10), line.text,

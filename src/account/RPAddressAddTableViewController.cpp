@@ -3,13 +3,14 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
 #include "net/ResponseEnvelope.h"
+
+#include "ui/base/ConfirmAlert.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/AddressAddTableScene.h"
@@ -92,21 +93,13 @@ QString RPAddressAddTableViewController::missingField() const
     return QString();
 }
 
-void RPAddressAddTableViewController::showNotice(const QString &message, std::function<void()> then)
-{
-    const auto alert = std::make_shared<platform::AlertView>(QStringLiteral("提示"), message,
-                                                             QStringLiteral("确认"), QStringList());
-    if (then) alert->setCompletion([then](int) { then(); });
-    alert->show();
-}
-
 void RPAddressAddTableViewController::rightBarItemPress(platform::Button *)
 {
     // The row still being typed in ends its editing and keeps its text.
     platform::NotificationCenter::defaultCenter().post(
         QString::fromLatin1(platform::Keyboard::kDidHideNotification));
     if (const QString missing = missingField(); !missing.isEmpty()) {
-        showNotice(missing);
+        showConfirmAlert(QStringLiteral("提示"), missing);
         return;
     }
     const auto overlay = showProgress();
@@ -127,10 +120,10 @@ AccountCalls::NewAddress RPAddressAddTableViewController::newAddress() const
 void RPAddressAddTableViewController::addArrived(const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) {
-        showNotice(QStringLiteral("添加失败请稍候再试"));
+        showConfirmAlert(QStringLiteral("提示"), QStringLiteral("添加失败请稍候再试"));
         return;
     }
-    showNotice(QStringLiteral("地址添加成功"), [weak = weak_from_this()] {
+    showConfirmAlert(QStringLiteral("提示"), QStringLiteral("地址添加成功"), [weak = weak_from_this()] {
         const auto form = weak.lock();
         if (form && form->navigationController()) form->navigationController()->popViewController(true);
     });

@@ -51,7 +51,6 @@ private:
     QString missingField() const;
     AccountCalls::NewAddress newAddress() const;
     void addArrived(const ResponseEnvelope &envelope);
-    static void showNotice(const QString &message, std::function<void()> then = {});
 
     // The four rows, made once: the form is never longer than the screen.
     std::vector<std::shared_ptr<RPAdressAddBaseTableViewCell>> m_rows;

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Button.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/AddressAddTableScene.h"
@@ -12,10 +12,10 @@
 RPAddressListFootView::RPAddressListFootView(const QRectF &frame) : platform::View(frame)
 {
     addButton = platform::makeView<platform::Button>(QRectF(15, 15, frame.width() - 30, 44));
-    addButton->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    addButton->setBackgroundColor(smallviews::yellow());
     addButton->setCornerRadius(4);
     addButton->setTitle(QStringLiteral("新增收货地址"));
-    addButton->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    addButton->setTitleColor(smallviews::ink());
     addButton->setImage(platform::Image::named(QStringLiteral("tianjia")));
     addButton->addAction([this](platform::Button &) { addAddressAction(); });
     addSubview(addButton);

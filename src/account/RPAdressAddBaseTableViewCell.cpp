@@ -5,7 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "account/RPAddressAddTableViewController.h"
 
@@ -19,7 +19,7 @@ RPAdressAddBaseTableViewCell::RPAdressAddBaseTableViewCell(const QString &title,
     titleLbl = platform::makeView<platform::Label>(QRectF(10, 12, 68, 21));
     titleLbl->setText(title);
     titleLbl->setTextAlignment(platform::HorizontalAlignment::Center);
-    titleLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    titleLbl->setTextColor(smallviews::ink());
     addSubview(titleLbl);
     spaceView = platform::View::make(QRectF(85, 13, 1, 17));
     spaceView->setBackgroundColor(QColor(220, 220, 223));

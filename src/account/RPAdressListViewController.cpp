@@ -6,6 +6,8 @@
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/AddressCalls.h"
 #include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RecordList.h"
@@ -26,11 +28,11 @@ void RPAdressListViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("地址选择列表"));
-    view()->setBackgroundColor(QColor(239, 239, 239));
+    view()->setBackgroundColor(smallviews::pageGrey());
     const double w = platform::screen::width();
     tableView = platform::makeView<platform::TableView>(
         QRectF(0, kNavHeight, w, platform::screen::height() - kNavHeight));
-    tableView->setBackgroundColor(QColor(239, 239, 239));
+    tableView->setBackgroundColor(smallviews::pageGrey());
     tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     tableView->setShowsVerticalScrollIndicator(false);
     tableView->registerBuilder(QStringLiteral("cell"),

@@ -4,7 +4,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 using platform::makeView;
 
@@ -15,7 +15,7 @@ std::shared_ptr<platform::TextField> formField(const QRectF &frame, const QStrin
     auto field = makeView<platform::TextField>(frame);
     field->setPlaceholder(placeholder);
     field->setFont(platform::Font::system(15));
-    field->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    field->setTextColor(smallviews::ink());
     field->setBorderStyle(platform::TextField::BorderStyle::None);
     field->setClearButtonMode(platform::TextField::ClearButtonMode::Always);
     return field;
@@ -43,7 +43,7 @@ RPLoginView::RPLoginView(const QRectF &frame) : platform::View(frame)
     addSubview(ruvanIDTextFild);
 
     auto separator = platform::View::make(QRectF(0, 49, w, 0.5));
-    separator->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    separator->setBackgroundColor(smallviews::lineGrey());
     addSubview(separator);
 
     psIamge =
@@ -62,15 +62,15 @@ RPLoginView::RPLoginView(const QRectF &frame) : platform::View(frame)
     loginBtn = makeView<platform::Button>(QRectF(0, 120, w, 44));
     loginBtn->setTitle(QStringLiteral("登录"));
     loginBtn->setTitleFont(platform::Font::system(18));
-    loginBtn->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
-    loginBtn->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffd503")));
+    loginBtn->setTitleColor(smallviews::ink());
+    loginBtn->setBackgroundColor(smallviews::loginYellow());
     loginBtn->setCornerRadius(4);
     addSubview(loginBtn);
 
     forgetPSBtn = makeView<platform::Button>(QRectF(w - 62.7, 172, 69, 23));
     forgetPSBtn->setTitle(QStringLiteral("忘记密码"));
     forgetPSBtn->setTitleFont(platform::Font::system(13));
-    forgetPSBtn->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    forgetPSBtn->setTitleColor(smallviews::grey());
     addSubview(forgetPSBtn);
 }
 

@@ -11,16 +11,16 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/LoginScene.h"
 
 #include "account/AccountCalls.h"
-#include "account/LoginSession.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginBottomView.h"
 #include "account/RPLoginView.h"
@@ -65,7 +65,7 @@ void RPLoginViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     platform::AnalyticsReporter::shared().event(QStringLiteral("Login"));
-    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("登录"));
 
     const double w = platform::screen::width();
@@ -97,14 +97,14 @@ void RPLoginViewController::addOutsideRow()
 {
     const double w = platform::screen::width();
     auto line = platform::View::make(QRectF(18.7, 294, w - 37.4, 0.5));
-    line->setBackgroundColor(smallviews::colour("#dddddd"));
+    line->setBackgroundColor(smallviews::lineGrey());
     m_scrollView->addSubview(line);
     auto heading = platform::makeView<platform::Label>(QRectF(w / 2 - 60, 283, 120, 22));
     heading->setText(QStringLiteral("第三方登录"));
     heading->setTextAlignment(platform::HorizontalAlignment::Center);
     heading->setFont(platform::Font::system(17));
-    heading->setTextColor(smallviews::colour("#aaaaaa"));
-    heading->setBackgroundColor(smallviews::colour("#eeeeee"));
+    heading->setTextColor(smallviews::grey());
+    heading->setBackgroundColor(smallviews::backdrop());
     m_scrollView->addSubview(heading);
     for (int i = 0; i < 3; ++i) {
         auto button = platform::makeView<platform::Button>(
@@ -175,7 +175,7 @@ void RPLoginViewController::loginArrived(const ResponseEnvelope &envelope,
         return;
     }
     addMBHUDWithText(QStringLiteral("登陆成功"));
-    LoginSession::storeFormLogin(envelope);
+    Session::logInFromForm(envelope);
     if (navigationController()) {
         navigationController()->popViewController(true);
     }
@@ -233,7 +233,7 @@ void RPLoginViewController::outsideLoginArrived(const ResponseEnvelope &envelope
         return;
     }
     addMBHUDWithText(QStringLiteral("登录成功"));
-    LoginSession::storeOutsideLogin(envelope, m_openId);
+    Session::logInFromOutside(envelope, m_openId);
     if (navigationController()) {
         navigationController()->popViewController(true);
     }

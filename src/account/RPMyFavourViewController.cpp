@@ -5,7 +5,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "account/RPMyNewsDailyTableView.h"
 #include "account/RPMyWaresCollectionView.h"
@@ -20,9 +20,8 @@ std::shared_ptr<platform::Button> tabButton(const QRectF &frame, int tag, const 
     auto button = platform::makeView<platform::Button>(frame);
     button->setTag(tag);
     button->setTitle(title);
-    button->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
-    button->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")),
-                          platform::ControlState::Selected);
+    button->setTitleColor(smallviews::ink());
+    button->setTitleColor(smallviews::grey(), platform::ControlState::Selected);
     return button;
 }
 
@@ -39,7 +38,7 @@ void RPMyFavourViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     platform::AnalyticsReporter::shared().event(QStringLiteral("My_thumb_up"));
     setUpCenterTitle(QStringLiteral("我的收藏"));
-    view()->setBackgroundColor(QColor(239, 239, 239));
+    view()->setBackgroundColor(smallviews::pageGrey());
     addScorllView();
 }
 

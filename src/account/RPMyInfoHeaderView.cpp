@@ -3,7 +3,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 RPMyInfoHeaderView::RPMyInfoHeaderView(const QRectF &frame) : platform::View(frame)
 {
@@ -14,7 +14,7 @@ RPMyInfoHeaderView::RPMyInfoHeaderView(const QRectF &frame) : platform::View(fra
 void RPMyInfoHeaderView::addViews()
 {
     baseImageView = platform::makeView<platform::ImageView>();
-    baseImageView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    baseImageView->setBackgroundColor(smallviews::yellow());
     baseImageView->setUserInteractionEnabled(true);
     addSubview(baseImageView);
 
@@ -27,7 +27,7 @@ void RPMyInfoHeaderView::addViews()
 
     nameLabel = platform::makeView<platform::Label>();
     nameLabel->setTextAlignment(platform::HorizontalAlignment::Center);
-    nameLabel->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    nameLabel->setTextColor(smallviews::ink());
     nameLabel->setText(QStringLiteral("童鞋你还未登录！请先登录"));
     baseImageView->addSubview(nameLabel);
     layoutContent();

@@ -3,7 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 RPMyInfoNameView::RPMyInfoNameView(const QRectF &frame) : platform::View(frame)
 {
@@ -16,14 +16,14 @@ RPMyInfoNameView::RPMyInfoNameView(const QRectF &frame) : platform::View(frame)
     addSubview(imageBtn);
 
     nameTF = platform::makeView<platform::TextField>(QRectF(93, 6, w - 102, 30));
-    nameTF->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    nameTF->setTextColor(smallviews::ink());
     nameTF->setBorderStyle(platform::TextField::BorderStyle::None);
     nameTF->setClearButtonMode(platform::TextField::ClearButtonMode::Always);
     addSubview(nameTF);
 
     phoneTF = platform::makeView<platform::TextField>(QRectF(93, 47, w - 102, 30));
     phoneTF->setUserInteractionEnabled(false);
-    phoneTF->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    phoneTF->setTextColor(smallviews::grey());
     phoneTF->setBorderStyle(platform::TextField::BorderStyle::None);
     phoneTF->setTag(1);
     addSubview(phoneTF);
@@ -33,11 +33,11 @@ RPMyInfoNameView::RPMyInfoNameView(const QRectF &frame) : platform::View(frame)
     clickBtn->setHidden(true);
     clickBtn->setTitle(QStringLiteral("点击绑定手机号"));
     clickBtn->setContentHorizontalAlignment(platform::HorizontalAlignment::Left);
-    clickBtn->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    clickBtn->setTitleColor(smallviews::grey());
     clickBtn->setTitleFont(platform::Font::system(16));
     addSubview(clickBtn);
 
     auto line = platform::View::make(QRectF(93, 41, screenWidth - 93, 1));
-    line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    line->setBackgroundColor(smallviews::lineGrey());
     addSubview(line);
 }

@@ -10,7 +10,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -47,7 +47,7 @@ void RPMyInfoTableView::addTabelView()
     const double w = platform::screen::width();
     const double h = platform::screen::height();
     myInfoTableView = platform::makeView<platform::TableView>(QRectF(0, 0, w, h - 50));
-    myInfoTableView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    myInfoTableView->setBackgroundColor(smallviews::backdrop());
     myInfoTableView->setShowsVerticalScrollIndicator(false);
     myInfoTableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     myInfoTableView->registerBuilder(QString::fromLatin1(RPMyInfoTableViewCell::kIdentifier),
@@ -127,7 +127,7 @@ std::shared_ptr<platform::View> RPMyInfoTableView::viewForFooter(platform::Table
         return nullptr;
     }
     auto footer = platform::View::make();
-    footer->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    footer->setBackgroundColor(smallviews::backdrop());
     return footer;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Label.h"
 
 #include "ui/base/RPBaseViewController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
@@ -53,7 +53,7 @@ RPMyInfoTableViewButtonCell::RPMyInfoTableViewButtonCell()
 
         auto label = makeView<platform::Label>(QRectF(i * w, 33, w, 20));
         label->setText(nameArr[i]);
-        label->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+        label->setTextColor(smallviews::ink());
         label->setFont(platform::Font::system(13));
         label->setTextAlignment(platform::HorizontalAlignment::Center);
         contentView()->addSubview(label);

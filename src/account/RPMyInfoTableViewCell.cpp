@@ -3,7 +3,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/BadgeText.h"
 
@@ -21,7 +21,7 @@ RPMyInfoTableViewCell::RPMyInfoTableViewCell()
     backIamgeView = row.arrow;
     lineView = row.line;
     shopCarCountLabel = platform::makeView<platform::Label>(QRectF(w - 55, 15, 20, 20));
-    shopCarCountLabel->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    shopCarCountLabel->setBackgroundColor(smallviews::red());
     shopCarCountLabel->setTextColor(Qt::white);
     shopCarCountLabel->setFont(platform::Font::system(12));
     shopCarCountLabel->setTextAlignment(platform::HorizontalAlignment::Center);

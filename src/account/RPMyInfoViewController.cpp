@@ -12,7 +12,7 @@
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPBaseNavigationController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/Session.h"
 
@@ -46,7 +46,7 @@ void RPMyInfoViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     addMyInfoTableView();
     addNavBtn();
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::backdrop());
     // The list came to rest below its header before the bar existed: the bar takes its strength now.
     infotableView->scrollViewDidScroll(*infotableView->myInfoTableView);
 }
@@ -66,7 +66,7 @@ void RPMyInfoViewController::addNavBtn()
 {
     const double w = platform::screen::width();
     navView = platform::View::make(QRectF(0, 0, w, kNavHeight));
-    navView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    navView->setBackgroundColor(smallviews::yellow());
     navView->setAlpha(0);
     view()->addSubview(navView);
 

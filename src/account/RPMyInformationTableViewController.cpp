@@ -16,11 +16,10 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
-#include "ui/base/UIColorHex.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -75,7 +74,7 @@ void RPMyInformationTableViewController::viewDidLoad()
     imageData.clear();
     setUpCenterTitle(QStringLiteral("个人资料"));
     setUpRightTitle(QStringLiteral("完成"));
-    view()->setBackgroundColor(QColor(239, 239, 239));
+    view()->setBackgroundColor(smallviews::pageGrey());
     getMyInformationNetWork();
     addHeader();
     addFacts();
@@ -110,12 +109,13 @@ void RPMyInformationTableViewController::addFacts()
     for (int i = 0; i < 4; ++i) {
         const double top = i * kFactsRowHeight;
         editView->addSubview(
-            smallviews::label(QRectF(15, top, 70, kFactsRowHeight), titles[i], 15, "#333333"));
-        *values[i] = smallviews::label(QRectF(90, top, w - 130, kFactsRowHeight), QString(), 15, "#aaaaaa");
+            smallviews::label(QRectF(15, top, 70, kFactsRowHeight), titles[i], 15, smallviews::ink()));
+        *values[i] =
+            smallviews::label(QRectF(90, top, w - 130, kFactsRowHeight), QString(), 15, smallviews::grey());
         editView->addSubview(*values[i]);
         if (i > 0) {
             auto line = platform::View::make(QRectF(15, top, w - 15, 1));
-            line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+            line->setBackgroundColor(smallviews::backdrop());
             editView->addSubview(line);
         }
     }
@@ -366,5 +366,5 @@ void RPMyInformationTableViewController::saveAnswered(const ResponseEnvelope &en
 void RPMyInformationTableViewController::saveFailed(const QString &message)
 {
     if (m_overlay) m_overlay->hide(true);
-    std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList())->show();
+    showRefusal(message);
 }

@@ -4,8 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMeasurer.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "account/RPMyMessaageEntity.h"
@@ -22,15 +21,16 @@ void RPMyMessageTableViewCell::initLayoutViews()
     profileImage->setCornerRadius(profileImage->width() / 2);
     profileImage->setClipsToBounds(true);
     addSubview(profileImage);
-    screenNameLabel = smallviews::label(QRectF(), QString(), 12, "#aaaaaa");
+    screenNameLabel = smallviews::label(QRectF(), QString(), 12, smallviews::grey());
     addSubview(screenNameLabel);
-    messageLabel = smallviews::label(QRectF(), QStringLiteral("回复了你的评论"), 12, "#ff0000");
+    messageLabel = smallviews::label(QRectF(), QStringLiteral("回复了你的评论"), 12, smallviews::alarmRed());
     addSubview(messageLabel);
-    contentLabel = smallviews::label(QRectF(60, 26, width() - 100, 18), QString(), 12, "#333333");
+    contentLabel = smallviews::label(QRectF(60, 26, width() - 100, 18), QString(), 12, smallviews::ink());
     contentLabel->setBackgroundColor(Qt::transparent);
     contentLabel->setNumberOfLines(1);
     addSubview(contentLabel);
-    createTimeLabel = smallviews::label(QRectF(60, 45, 150, 18), QStringLiteral("2分钟前"), 12, "#aaaaaa");
+    createTimeLabel =
+        smallviews::label(QRectF(60, 45, 150, 18), QStringLiteral("2分钟前"), 12, smallviews::grey());
     addSubview(createTimeLabel);
 }
 

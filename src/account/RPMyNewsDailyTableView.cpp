@@ -6,6 +6,7 @@
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/ReportDetailScene.h"
@@ -32,7 +33,7 @@ void RPMyNewsDailyTableView::addTabelView()
     const double screenWidth = platform::screen::width();
     const double screenHeight = platform::screen::height();
     dailyTabelView = platform::makeView<platform::TableView>(QRectF(0, 0, screenWidth, screenHeight - 110));
-    dailyTabelView->setBackgroundColor(QColor(239, 239, 239));
+    dailyTabelView->setBackgroundColor(smallviews::pageGrey());
     dailyTabelView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     dailyTabelView->setShowsVerticalScrollIndicator(false);
     dailyTabelView->registerBuilder(QStringLiteral("cell"),

@@ -4,12 +4,14 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "account/RPNewsDailyEntity.h"
 
 RPNewsDailyTableViewCell::RPNewsDailyTableViewCell()
 {
     setFrame(QRectF(0, 0, platform::screen::width(), platform::screen::height() / 2.6));
-    setBackgroundColor(QColor(239, 239, 239));
+    setBackgroundColor(smallviews::pageGrey());
     setSelectionStyle(SelectionStyle::None);
     addViews();
 }

@@ -18,10 +18,9 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/Session.h"
@@ -84,12 +83,12 @@ void RPSettingTabelViewController::addExitBtn()
     const double w = platform::screen::width();
     const double h = platform::screen::height();
     auto line = platform::View::make(QRectF(0, h - 51, w, 0.5));
-    line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    line->setBackgroundColor(smallviews::lineGrey());
     view()->addSubview(line);
     exitBtn = platform::makeView<platform::Button>(QRectF(0, h - 50, w, 55));
     exitBtn->setBackgroundColor(Qt::white);
     exitBtn->setTitle(QStringLiteral("退出当前账号"));
-    exitBtn->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    exitBtn->setTitleColor(smallviews::ink());
     exitBtn->addAction(weak_from_this(), [this](platform::Button &) { exit(); });
     view()->addSubview(exitBtn);
 }
@@ -222,7 +221,7 @@ void RPSettingTabelViewController::getExitLoginNetWork()
 
 void RPSettingTabelViewController::loggedOut(const std::shared_ptr<platform::ProgressHUD> &overlay)
 {
-    MyTool::exitLogin();
+    Session::logOut();
     platform::dispatch::after(kLeaveDelay, [weak = weak_from_this(), overlay] {
         if (overlay) {
             overlay->hide(true);

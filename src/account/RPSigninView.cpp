@@ -25,7 +25,7 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
     codeLabale = makeView<platform::Label>(QRectF(10, 0, 98, 17));
     codeLabale->setText(QStringLiteral("验证码发送到"));
     codeLabale->setFont(platform::Font::system(14));
-    codeLabale->setTextColor(smallviews::colour("#aaaaaa"));
+    codeLabale->setTextColor(smallviews::grey());
     phoneLabel = makeView<platform::Label>(QRectF(138, 0, 119, 17));
     phoneLabel->setText(phoneStr);
     phoneLabel->setFont(platform::Font::system(14));
@@ -43,7 +43,7 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
     textBaseView->addSubview(panel);
     for (const double y : {0.0, panelHeight}) {
         auto line = platform::View::make(QRectF(0, y, screenWidth, 1));
-        line->setBackgroundColor(smallviews::colour("#dddddd"));
+        line->setBackgroundColor(smallviews::lineGrey());
         textBaseView->addSubview(line);
     }
 
@@ -58,9 +58,9 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
     aginaBtn = makeView<platform::Button>(QRectF(screenWidth - 90, 10, 80, 20));
     aginaBtn->setTitle(QStringLiteral("重新获取"));
     aginaBtn->setTitleFont(platform::Font::system(15));
-    aginaBtn->setTitleColor(smallviews::colour("#f84e4e"));
+    aginaBtn->setTitleColor(smallviews::red());
     aginaBtn->setBorderWidth(1);
-    aginaBtn->setBorderColor(smallviews::colour("#f84e4e"));
+    aginaBtn->setBorderColor(smallviews::red());
     aginaBtn->setHidden(labelHidden);
     textBaseView->addSubview(aginaBtn);
 
@@ -77,7 +77,7 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
 void RPSigninView::setNextEnabled(bool enabled)
 {
     nextBtn->setEnabled(enabled);
-    nextBtn->setBackgroundColor(enabled ? QColor(254, 226, 14) : smallviews::colour("#aaaaaa"));
+    nextBtn->setBackgroundColor(enabled ? QColor(254, 226, 14) : smallviews::grey());
 }
 
 void RPSigninView::moveToTop()

@@ -11,7 +11,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "account/AccountCalls.h"
 #include "account/ScenePush.h"
@@ -60,10 +60,10 @@ void RPTicklingViewController::addTicklingViews()
     view()->addSubview(panel);
     ideatextView = platform::makeView<platform::EditableTextView>(QRectF(0, 0, w, panelHeight));
     ideatextView->setFont(platform::Font::system(14));
-    ideatextView->setTextColor(QColor(170, 170, 170));
+    ideatextView->setTextColor(smallviews::grey());
     panel->addSubview(ideatextView);
     placeLabel = platform::makeView<platform::Label>(QRectF(10, 5, panel->width(), 20));
-    placeLabel->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    placeLabel->setTextColor(smallviews::grey());
     placeLabel->setFont(platform::Font::system(14));
     ideatextView->addSubview(placeLabel);
     changTextViewWithText();
@@ -75,7 +75,7 @@ void RPTicklingViewController::addTicklingViews()
     contactTF->setBorderStyle(platform::TextField::BorderStyle::None);
     contactTF->setBackgroundColor(Qt::white);
     contactTF->setFont(platform::Font::system(14));
-    contactTF->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    contactTF->setTextColor(smallviews::ink());
     contactTF->setKeyboardType(platform::TextField::KeyboardType::NumberPad);
     contactTF->setPlaceholder(QStringLiteral("手机或者QQ号，以便我们发送奖励"));
     contactTF->setDelegate(std::dynamic_pointer_cast<platform::TextFieldDelegate>(shared_from_this()));

@@ -5,7 +5,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "account/RPSigninView.h"
 #include "account/SmsExchange.h"
@@ -86,7 +86,7 @@ void SmsCodeScreen::showSecondsLeft(int secondsLeft)
                              : QStringLiteral("重新获取"));
     button.setEnabled(!counting);
     button.setBorderWidth(counting ? 0 : 1);
-    button.setBorderColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    button.setBorderColor(smallviews::red());
     button.setFrame(counting ? countingFrame() : QRectF(w - 90, 10, 80, 20));
     view->codeTF->setWidth(counting ? w - 155 : w - 115);
 }

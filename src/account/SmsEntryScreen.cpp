@@ -4,11 +4,13 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextField.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "account/RPSigninView.h"
 
 void SmsEntryScreen::setUpPage(const QString &title)
 {
-    view()->setBackgroundColor(QColor(239, 239, 239));
+    view()->setBackgroundColor(smallviews::pageGrey());
     setUpCenterTitle(title);
 }
 

@@ -3,8 +3,9 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/TextField.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
+
+#include "ui/base/MyTool.h"
 
 #include "account/RPSigninView.h"
 #include "account/SmsExchange.h"

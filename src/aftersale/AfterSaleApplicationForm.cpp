@@ -12,13 +12,14 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
 
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleViews.h"
+#include "aftersale/ApplicationAnswer.h"
 #include "aftersale/RPAfterSaleApplyCellTableViewCell.h"
 
 using namespace aftersaleviews;
@@ -63,12 +64,9 @@ void AfterSaleApplicationForm::getReason()
     const auto overlay = platform::ProgressHUD::show(tableView.get(), true);
     if (overlay) overlay->setRemoveFromSuperViewOnHide(true);
     hud = overlay;
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("applyStatus"), applyStatus());
-    parameters.insert(QStringLiteral("applyType"), reasonListType());
     const quint64 generation = ++m_reasonGeneration;
-    RPRequest::requestPostWithPath(
-        aftersalecalls::mainApi(QStringLiteral("/payback/reasonList")), parameters,
+    AfterSaleCalls::reasons(
+        applyStatus(), reasonListType(),
         [self = sharedAs<AfterSaleApplicationForm>(), overlay, generation](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             self->reasonsArrived(generation, envelope);
@@ -113,9 +111,9 @@ void AfterSaleApplicationForm::buildHeader()
     const double w = platform::screen::width();
     headView = platform::View::make(QRectF(0, 0, w, heightForHeader(*tableView, 0)));
     headView->setBackgroundColor(Qt::white);
-    addRule(*headView, QRectF(0, 0, w, 10), "#eeeeee");
+    addRule(*headView, QRectF(0, 0, w, 10), smallviews::backdrop());
     addRule(*headView, QRectF(0, 10, w, 0.5));
-    addLabel(*headView, QRectF(10, 10, 200, 42), 12, "#333333", headerTitle());
+    addLabel(*headView, QRectF(10, 10, 200, 42), 12, smallviews::ink(), headerTitle());
     addTypeButtons(*headView);
     addReasonField(*headView);
     addHint(*headView);
@@ -127,8 +125,8 @@ std::shared_ptr<platform::Button> AfterSaleApplicationForm::makeTypeButton(doubl
     auto button = platform::makeView<platform::Button>(QRectF(x, 52, 90, 29));
     button->setTitle(title);
     button->setTitleFont(platform::Font::system(11));
-    button->setTitleColor(smallviews::colour("#aaaaaa"));
-    button->setTitleColor(smallviews::colour("#f84e4e"), platform::ControlState::Selected);
+    button->setTitleColor(smallviews::grey());
+    button->setTitleColor(smallviews::red(), platform::ControlState::Selected);
     button->setBackgroundImage(platform::Image::named(QStringLiteral("未选中框")));
     button->setBackgroundImage(platform::Image::named(QStringLiteral("选中框")),
                                platform::ControlState::Selected);
@@ -142,7 +140,7 @@ void AfterSaleApplicationForm::addReasonField(platform::View &header)
     const double w = platform::screen::width();
     addRule(header, QRectF(0, kReasonTop, w, 0.5));
     reason = platform::makeView<platform::TextField>(QRectF(10, kReasonTop, w - 20, kReasonHeight));
-    reason->setTextColor(smallviews::colour("#333333"));
+    reason->setTextColor(smallviews::ink());
     reason->setFont(platform::Font::system(reasonFontSize()));
     reason->setText(whichReason.value_or(kNoReason));
     reason->setDelegate(sharedAs<AfterSaleApplicationForm>());
@@ -168,7 +166,7 @@ std::shared_ptr<platform::View> AfterSaleApplicationForm::makePickerBar()
         auto button =
             platform::makeView<platform::Button>(QRectF(tag == 0 ? 0 : w - 100, 0, 100, kPickerBarHeight));
         button->setTitle(titles[tag]);
-        button->setTitleColor(smallviews::colour("#333333"));
+        button->setTitleColor(smallviews::ink());
         button->setTag(tag);
         button->addAction(weak_from_this(), [this](platform::Button &sender) { cancelField(sender); });
         bar->addSubview(button);
@@ -183,8 +181,9 @@ void AfterSaleApplicationForm::addHint(platform::View &header)
     const QString hint = chosen ? chosenHint() : QStringLiteral("提示：请在描述中说明原因");
     const bool shown = !reasonArray.empty() && !hint.isEmpty();
     const auto strip =
-        addRule(header, QRectF(0, kHintStripTop, w, shown ? kHintStripHeight : kEmptyStripHeight), "#eeeeee");
-    if (shown) addLabel(*strip, QRectF(10, 7, w - 20, 10), 10, "#aaaaaa", hint);
+        addRule(header, QRectF(0, kHintStripTop, w, shown ? kHintStripHeight : kEmptyStripHeight),
+                smallviews::backdrop());
+    if (shown) addLabel(*strip, QRectF(10, 7, w - 20, 10), 10, smallviews::grey(), hint);
 }
 
 double AfterSaleApplicationForm::heightForHeader(platform::TableView &, int)
@@ -233,30 +232,25 @@ void AfterSaleApplicationForm::pushData()
     // What the shopper typed counts, also when the text area still has the keyboard.
     platform::Keyboard::shared().endEditing(view().get());
     detail = descriptionRow->textView->text();
-    QString problem = aftersalecalls::textProblem(detail, QStringLiteral("请输入申请描述"));
+    QString problem = AfterSaleCalls::textProblem(detail, QStringLiteral("请输入申请描述"));
     if (problem.isEmpty() && !hasChosenReason()) problem = kNoReason;
     if (!problem.isEmpty()) {
         showNotice(problem);
         giveButtonBack();
         return;
     }
-    const Value fields =
-        Value::Object{{QStringLiteral("userId"), aftersalecalls::caseParameters()[QStringLiteral("userId")]},
-                      {QStringLiteral("token"), aftersalecalls::caseParameters()[QStringLiteral("token")]},
-                      {QStringLiteral("orderId"), item.orderId},
-                      {QStringLiteral("productId"), item.productId},
-                      {QStringLiteral("skuHash"), item.skuHash},
-                      {QStringLiteral("count"), item.countStr},
-                      {QStringLiteral("allPrice"), QString::asprintf("%.2f", double(item.allPrice))},
-                      {QStringLiteral("reason"), reasonArray[size_t(whichTitle)].reason},
-                      {QStringLiteral("mobilephone"), item.telPhone},
-                      {QStringLiteral("applyStatus"), applyStatus()},
-                      {QStringLiteral("applyType"), QString::number(applyType)},
-                      {QStringLiteral("description"), detail}};
-    aftersalecalls::sendApplication(*this, fields, imageContents(),
-                                    [weak = weak_from_this(), this](bool applied) {
-                                        if (!weak.expired() && !applied) giveButtonBack();
-                                    });
+    const AfterSaleCalls::Application application{
+        item.orderId,  item.productId,        item.skuHash,
+        item.countStr, double(item.allPrice), reasonArray[size_t(whichTitle)].reason,
+        item.telPhone, applyStatus(),         applyType,
+        detail};
+    AfterSaleCalls::apply(application, imageContents(),
+                          [weak = std::weak_ptr<AfterSaleApplicationForm>(
+                               sharedAs<AfterSaleApplicationForm>())](const ResponseEnvelope &envelope) {
+                              const auto self = weak.lock();
+                              if (self && !envelope.isSuccess()) self->giveButtonBack();
+                              applicationanswer::show(weak, envelope);
+                          });
 }
 
 void AfterSaleApplicationForm::giveButtonBack()

@@ -1,65 +1,128 @@
 #include "aftersale/AfterSaleCalls.h"
 
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/Session.h"
 using platform::Value;
-
-namespace aftersalecalls {
 
 namespace {
 
-// Back to the screen that started the after-sale road (the first above the root), whichever screen
-// opened the claim.
-void popToFirstAboveRoot(const std::weak_ptr<platform::ViewController> &weak)
+Value caseParameters()
 {
-    const auto screen = weak.lock();
-    platform::NavigationController *navigation = screen ? screen->navigationController() : nullptr;
-    if (!navigation || navigation->viewControllers().size() < 2) return;
-    navigation->popToViewController(navigation->viewControllers()[1].get(), true);
+    return Value::Object{{QStringLiteral("userId"), Session::userId()},
+                         {QStringLiteral("tokenContent"), MyTool::UDID()},
+                         {QStringLiteral("token"), Session::token()}};
+}
+
+void post(const QString &path, const Value &parameters, AfterSaleCalls::Done done)
+{
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(path), parameters, std::move(done));
+}
+
+void upload(const Value &fields, const QList<QByteArray> &photos, AfterSaleCalls::Done done)
+{
+    RPRequest::upLoadImgPostWithPath(serviceaddress::mainApi(QStringLiteral("/payback/apply")), fields,
+                                     photos, QStringLiteral("files"), std::move(done));
 }
 
 }  // namespace
 
-Value caseParameters()
-{
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    return Value::Object{{QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))},
-                         {QStringLiteral("tokenContent"), MyTool::UDID()},
-                         {QStringLiteral("token"), defaults.string(QStringLiteral("token"))}};
-}
-
-QString textProblem(const QString &text, const QString &emptyMessage)
+QString AfterSaleCalls::textProblem(const QString &text, const QString &emptyMessage)
 {
     if (text.isEmpty()) return emptyMessage;
     if (text.size() > kMaxTextLength) return QStringLiteral("字符要小于200");
     return {};
 }
 
-void sendApplication(platform::ViewController &screen, const Value &fields, const QList<QByteArray> &photos,
-                     std::function<void(bool applied)> answered)
+void AfterSaleCalls::casePage(qint64 page, qint64 number, Done done)
 {
-    RPRequest::upLoadImgPostWithPath(
-        mainApi(QStringLiteral("/payback/apply")), fields, photos, QStringLiteral("files"),
-        [weak = screen.weak_from_this(), answered = std::move(answered)](const ResponseEnvelope &envelope) {
-            const bool applied = envelope.isSuccess();
-            if (answered) answered(applied);
-            if (!applied) {
-                RPBaseViewController::showRefusal(envelope.result().text());
-                return;
-            }
-            auto alert = std::make_shared<platform::AlertView>(QString(), QStringLiteral("申请成功"),
-                                                               QStringLiteral("确认"), QStringList());
-            alert->setCompletion([weak](int) { popToFirstAboveRoot(weak); });
-            alert->show();
-        });
+    Value parameters = caseParameters();
+    parameters.insert(QStringLiteral("currentPage"), QString::number(page));
+    parameters.insert(QStringLiteral("number"), number);
+    post(QStringLiteral("/payback/list"), parameters, std::move(done));
 }
 
-}  // namespace aftersalecalls
+void AfterSaleCalls::reasons(int applyStatus, const Value &applyType, Done done)
+{
+    Value parameters = caseParameters();
+    parameters.insert(QStringLiteral("applyStatus"), applyStatus);
+    parameters.insert(QStringLiteral("applyType"), applyType);
+    post(QStringLiteral("/payback/reasonList"), parameters, std::move(done));
+}
+
+void AfterSaleCalls::caseSteps(const Value &caseId, Done done)
+{
+    Value parameters = caseParameters();
+    parameters.insert(QStringLiteral("id"), caseId);
+    post(QStringLiteral("/payback/stepList"), parameters, std::move(done));
+}
+
+void AfterSaleCalls::caseDetail(const Value &caseId, Done done)
+{
+    Value parameters = caseParameters();
+    parameters.insert(QStringLiteral("id"), caseId);
+    post(QStringLiteral("/payback/detail"), parameters, std::move(done));
+}
+
+void AfterSaleCalls::cancelCase(const Value &caseId, const Value &orderId, Done done)
+{
+    Value parameters = caseParameters();
+    parameters.insert(QStringLiteral("id"), caseId);
+    parameters.insert(QStringLiteral("orderId"), orderId);
+    post(QStringLiteral("/payback/cancel"), parameters, std::move(done));
+}
+
+void AfterSaleCalls::sendMessage(const Value &caseId, const QString &text, Done done)
+{
+    Value parameters = caseParameters();
+    parameters.insert(QStringLiteral("payUserId"), caseId);
+    parameters.insert(QStringLiteral("userStepContent"), text);
+    post(QStringLiteral("/payback/sendMsg"), parameters, std::move(done));
+}
+
+void AfterSaleCalls::apply(const Application &application, const QList<QByteArray> &photos, Done done)
+{
+    const Value fields =
+        Value::Object{{QStringLiteral("userId"), Session::userId()},
+                      {QStringLiteral("token"), Session::token()},
+                      {QStringLiteral("orderId"), application.orderId},
+                      {QStringLiteral("productId"), application.productId},
+                      {QStringLiteral("skuHash"), application.skuHash},
+                      {QStringLiteral("count"), application.count},
+                      {QStringLiteral("allPrice"), QString::asprintf("%.2f", application.allPrice)},
+                      {QStringLiteral("reason"), application.reason},
+                      {QStringLiteral("mobilephone"), application.mobilephone},
+                      {QStringLiteral("applyStatus"), application.applyStatus},
+                      {QStringLiteral("applyType"), QString::number(application.applyType)},
+                      {QStringLiteral("description"), application.description}};
+    upload(fields, photos, std::move(done));
+}
+
+void AfterSaleCalls::requestRefund(const RefundRequest &request, const QList<QByteArray> &photos, Done done)
+{
+    Value fields = Value::Object{};
+    const auto insertPresent = [&fields](const char *key, const QString &value) {
+        if (!value.isNull()) fields.insert(QLatin1String(key), value);
+    };
+    insertPresent("token", Session::token());
+    insertPresent("userId", Session::userId());
+    insertPresent("orderId", request.orderId);
+    insertPresent("productId", request.productId);
+    insertPresent("skuHash", request.skuHash);
+    insertPresent("count", request.count);
+    insertPresent("reason", request.reason);
+    insertPresent("mobilephone", request.mobilephone);
+    fields.insert(QStringLiteral("allPrice"), QString::asprintf("%0.2f", request.allPrice));
+    if (request.photosChanged) fields.insert(QStringLiteral("picUpdateFlag"), QStringLiteral("1"));
+    fields.insert(QStringLiteral("applyStatus"), QStringLiteral("0"));
+    fields.insert(QStringLiteral("applyType"), QStringLiteral("1"));
+    fields.insert(QStringLiteral("description"), request.reason);
+    upload(fields, photos, std::move(done));
+}

@@ -3,7 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "aftersale/AfterSaleApplicationForm.h"
 #include "aftersale/AfterSaleHelp.h"
@@ -13,7 +13,7 @@ void AfterSaleFormContainer::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     const double w = platform::screen::width();
     const double h = platform::screen::height();
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    view()->setBackgroundColor(smallviews::red());
     setUpCenterTitle(QStringLiteral("申请售后"));
 
     tableVC = makeForm();

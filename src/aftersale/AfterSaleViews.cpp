@@ -10,7 +10,7 @@
 namespace aftersaleviews {
 
 std::shared_ptr<platform::Label> addLabel(platform::View &parent, const QRectF &frame, double fontSize,
-                                          const char *colour, const QString &text,
+                                          const QColor &colour, const QString &text,
                                           platform::HorizontalAlignment alignment)
 {
     auto label = smallviews::label(frame, text, fontSize, colour, alignment);
@@ -18,7 +18,7 @@ std::shared_ptr<platform::Label> addLabel(platform::View &parent, const QRectF &
     return label;
 }
 
-std::shared_ptr<platform::View> addRule(platform::View &parent, const QRectF &frame, const char *colour)
+std::shared_ptr<platform::View> addRule(platform::View &parent, const QRectF &frame, const QColor &colour)
 {
     auto rule = smallviews::filled(frame, colour);
     parent.addSubview(rule);
@@ -26,11 +26,11 @@ std::shared_ptr<platform::View> addRule(platform::View &parent, const QRectF &fr
 }
 
 std::shared_ptr<platform::TextView> addTextView(platform::View &parent, const QRectF &frame, double fontSize,
-                                                const char *colour, const QString &text)
+                                                const QColor &colour, const QString &text)
 {
     auto textView = platform::makeView<platform::TextView>(frame);
     textView->setFont(platform::Font::system(fontSize));
-    textView->setTextColor(smallviews::colour(colour));
+    textView->setTextColor(colour);
     textView->setBackgroundColor(Qt::transparent);
     textView->setUserInteractionEnabled(false);
     textView->setText(text);

@@ -20,7 +20,7 @@ RPAfterSaleApplyCellTableViewCell::RPAfterSaleApplyCellTableViewCell(const QRect
     for (const double y : {0.0, 109.5}) aftersaleviews::addRule(*contentView(), QRectF(0, y, w, 0.5));
     backgroundTextView = platform::makeView<platform::TextView>(QRectF(5, 0.5, w, 105));
     backgroundTextView->setBackgroundColor(Qt::transparent);
-    backgroundTextView->setTextColor(smallviews::colour("#aaaaaa"));
+    backgroundTextView->setTextColor(smallviews::grey());
     backgroundTextView->setFont(platform::Font::system(13));
     backgroundTextView->setText(QStringLiteral("请输入申请描述~\n字数请控制在1~200字以内"));
     backgroundTextView->setUserInteractionEnabled(false);
@@ -31,7 +31,7 @@ RPAfterSaleApplyCellTableViewCell::RPAfterSaleApplyCellTableViewCell(const QRect
     textView->setFont(platform::Font::system(13));
     contentView()->addSubview(textView);
 
-    numLabel = aftersaleviews::addLabel(*contentView(), QRectF(w - 110, 90, 100, 10), 10, "#aaaaaa",
+    numLabel = aftersaleviews::addLabel(*contentView(), QRectF(w - 110, 90, 100, 10), 10, smallviews::grey(),
                                         QString(), platform::HorizontalAlignment::Right);
     showCount();
 }
@@ -72,5 +72,5 @@ void RPAfterSaleApplyCellTableViewCell::showCount()
 {
     const QString text = textView->text();
     backgroundTextView->setHidden(!text.isEmpty());
-    numLabel->setText(QStringLiteral("%1/%2").arg(text.size()).arg(aftersalecalls::kMaxTextLength));
+    numLabel->setText(QStringLiteral("%1/%2").arg(text.size()).arg(AfterSaleCalls::kMaxTextLength));
 }

@@ -5,8 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordFields.h"
@@ -32,20 +31,20 @@ RPAfterSaleCellTableViewCell::RPAfterSaleCellTableViewCell(const QRectF &frame)
 {
     const double w = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
-    setBackgroundColor(smallviews::colour("#eeeeee"));
+    setBackgroundColor(smallviews::backdrop());
     platform::View &content = *contentView();
-    timeLable = addLabel(content, QRectF((w - 140) / 2, 0, 140, 20), 10, "#bbbbbb", QString(),
+    timeLable = addLabel(content, QRectF((w - 140) / 2, 0, 140, 20), 10, smallviews::stampGrey(), QString(),
                          platform::HorizontalAlignment::Center);
-    timeLable->setBackgroundColor(smallviews::colour("#e5e5e5"));
+    timeLable->setBackgroundColor(smallviews::chipGrey());
     timeLable->setCornerRadius(10);
     timeLable->setClipsToBounds(true);
     backView = platform::View::make(QRectF(0, 30, 255, 75));
     backView->setCornerRadius(5);
     backView->setClipsToBounds(true);
     content.addSubview(backView);
-    title = addLabel(*backView, QRectF(15, 15, 200, 15), 15, "#333333");
+    title = addLabel(*backView, QRectF(15, 15, 200, 15), 15, smallviews::ink());
     line = addRule(*backView, QRectF(15, 45, kTextWidth, 0.5));
-    detailTextView = addTextView(*backView, QRectF(10, 50, 235, 10), 12, "#555555");
+    detailTextView = addTextView(*backView, QRectF(10, 50, 235, 10), 12, smallviews::softInk());
     jiantou = platform::makeView<platform::ImageView>(QRectF(0, 38, 6, 12));
     content.addSubview(jiantou);
 }
@@ -65,8 +64,8 @@ void RPAfterSaleCellTableViewCell::initWithEntity(const RPAfterSaleScheduleModel
     detailTextView->setFrame(QRectF(10, 50, 235, t + 10));
     const bool store = step.fromStore();
     backView->setFrame(QRectF(store ? 15 : w - 270, 30, 255, t + 75));
-    backView->setBackgroundColor(store ? smallviews::colour("#ffde00") : Qt::white);
-    line->setBackgroundColor(smallviews::colour(store ? "#e7c900" : "#dddddd"));
+    backView->setBackgroundColor(store ? smallviews::yellow() : Qt::white);
+    line->setBackgroundColor(store ? smallviews::storeGold() : smallviews::lineGrey());
     jiantou->setFrame(QRectF(store ? 9 : w - 15, 38, 6, 12));
     jiantou->setImage(
         platform::Image::named(store ? QStringLiteral("黄底框小箭头") : QStringLiteral("白底框小箭头")));

@@ -10,9 +10,9 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextView.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordFields.h"
@@ -47,15 +47,12 @@ void RPAfterSaleCompleteViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     hud = showProgress();
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("id"), payUserId);
-    RPRequest::requestPostWithPath(aftersalecalls::mainApi(QStringLiteral("/payback/detail")), parameters,
-                                   [self = sharedAs<RPAfterSaleCompleteViewController>(),
-                                    overlay = hud](const ResponseEnvelope &envelope) {
-                                       if (overlay) overlay->hide(true);
-                                       self->detailArrived(envelope);
-                                   });
-    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
+    AfterSaleCalls::caseDetail(payUserId, [self = sharedAs<RPAfterSaleCompleteViewController>(),
+                                           overlay = hud](const ResponseEnvelope &envelope) {
+        if (overlay) overlay->hide(true);
+        self->detailArrived(envelope);
+    });
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("结果详情"));
     aftersalehelp::addHelpButton(*this);
 }
@@ -80,16 +77,17 @@ void RPAfterSaleCompleteViewController::buildStatusPanel()
     statusPanel = panel(*view(), kStatusTop, 78 + c);
     statusPanel->addSubview(platform::makeView<platform::ImageView>(
         QRectF(10, 10, 17, 17), platform::Image::named(QStringLiteral("选中"))));
-    addLabel(*statusPanel, QRectF(35, 11.5, 150, 14), 14, "#555555", asSent(model->stepName));
-    amountLabel = addLabel(*statusPanel, QRectF(w - 160, 13, 150, 11), 11, "#555555",
+    addLabel(*statusPanel, QRectF(35, 11.5, 150, 14), 14, smallviews::softInk(), asSent(model->stepName));
+    amountLabel = addLabel(*statusPanel, QRectF(w - 160, 13, 150, 11), 11, smallviews::softInk(),
                            QString::asprintf("金额:%.2f元", double(model->paybackPrice)),
                            platform::HorizontalAlignment::Right);
     amountLabel->setHidden(!(model->paybackPrice > 0));
     addRule(*statusPanel, QRectF(0, 37, w, 0.5));
-    auto closingLabel = addLabel(*statusPanel, QRectF(10, 47, w - 20, c), 11, "#555555", closing);
+    auto closingLabel = addLabel(*statusPanel, QRectF(10, 47, w - 20, c), 11, smallviews::softInk(), closing);
     closingLabel->setNumberOfLines(0);
-    addLabel(*statusPanel, QRectF(10, 57 + c, 55, 11), 11, "#555555", QStringLiteral("完成时间:"));
-    addLabel(*statusPanel, QRectF(65, 57 + c, w - 75, 11), 11, "#333333", date(model->finishTime));
+    addLabel(*statusPanel, QRectF(10, 57 + c, 55, 11), 11, smallviews::softInk(),
+             QStringLiteral("完成时间:"));
+    addLabel(*statusPanel, QRectF(65, 57 + c, w - 75, 11), 11, smallviews::ink(), date(model->finishTime));
 }
 
 void RPAfterSaleCompleteViewController::buildCasePanel()
@@ -102,11 +100,11 @@ void RPAfterSaleCompleteViewController::buildCasePanel()
     picture->setCornerRadius(3);
     picture->setClipsToBounds(true);
     picture->setBorderWidth(0.5);
-    picture->setBorderColor(smallviews::colour("#dddddd"));
+    picture->setBorderColor(smallviews::lineGrey());
     picture->setImageWithURL(QUrl(asSent(model->imageUrl)));
     casePanel->addSubview(picture);
-    addTextView(*casePanel, QRectF(69, 0, w - 74, 40), 13, "#333333", asSent(model->title));
-    addLabel(*casePanel, QRectF(74, 54, w - 84, 10), 11, "#aaaaaa", asSent(model->skuDesc));
+    addTextView(*casePanel, QRectF(69, 0, w - 74, 40), 13, smallviews::ink(), asSent(model->title));
+    addLabel(*casePanel, QRectF(74, 54, w - 84, 10), 11, smallviews::grey(), asSent(model->skuDesc));
     addRule(*casePanel, QRectF(0, 74, w, 0.5));
     const QString captions[] = {QStringLiteral("申请类型："), QStringLiteral("申请编号："),
                                 QStringLiteral("申请时间："), QStringLiteral("申请原因："),
@@ -115,14 +113,15 @@ void RPAfterSaleCompleteViewController::buildCasePanel()
                              asSent(model->reason), description};
     for (int i = 0; i < 5; ++i) {
         const double y = 84 + 21 * i;
-        addLabel(*casePanel, QRectF(10, y, 55, 11), 11, "#aaaaaa", captions[i]);
-        auto fact = addLabel(*casePanel, QRectF(65, y, w - 75, i == 4 ? d : 11), 11, "#555555", facts[i]);
+        addLabel(*casePanel, QRectF(10, y, 55, 11), 11, smallviews::grey(), captions[i]);
+        auto fact =
+            addLabel(*casePanel, QRectF(65, y, w - 75, i == 4 ? d : 11), 11, smallviews::softInk(), facts[i]);
         if (i == 4) fact->setNumberOfLines(0);
     }
-    const auto band = addRule(*casePanel, QRectF(0, 178 + d, w, 10), "#eeeeee");
+    const auto band = addRule(*casePanel, QRectF(0, 178 + d, w, 10), smallviews::backdrop());
     addRule(*band, QRectF(0, 0, w, 0.5));
     addRule(*band, QRectF(0, 9.5, w, 0.5));
-    addLabel(*casePanel, QRectF(10, 208 + d, 100, 15), 15, "#333333", QStringLiteral("进度详情"));
+    addLabel(*casePanel, QRectF(10, 208 + d, 100, 15), 15, smallviews::ink(), QStringLiteral("进度详情"));
     casePanel->addSubview(platform::makeView<platform::ImageView>(
         QRectF(w - 20.5, 206.5 + d, 4.5, 8), platform::Image::named(QStringLiteral("更多小箭头"))));
     progressRow = platform::makeView<platform::Button>(QRectF(0, 188 + d, w, 45));

@@ -13,9 +13,9 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordFields.h"
@@ -96,7 +96,7 @@ void RPAfterSaleDetailViewController::buildBottomBar()
         button->setTitle(title);
         button->setImage(platform::Image::named(title));
         button->setTitleFont(platform::Font::system(15));
-        button->setTitleColor(smallviews::colour("#333333"));
+        button->setTitleColor(smallviews::ink());
         button->setImageEdgeInsets(platform::EdgeInsets{0, -10, 0, 0});
         button->addAction(weak_from_this(), [this, action](platform::Button &) { (this->*action)(); });
         backView->addSubview(button);
@@ -111,20 +111,17 @@ void RPAfterSaleDetailViewController::viewWillAppear(bool animated)
 {
     RPBaseViewController::viewWillAppear(animated);
     requestSteps();
-    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
 }
 
 void RPAfterSaleDetailViewController::requestSteps()
 {
     hud = showProgress();
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("id"), payUserId);
-    RPRequest::requestPostWithPath(aftersalecalls::mainApi(QStringLiteral("/payback/stepList")), parameters,
-                                   [self = sharedAs<RPAfterSaleDetailViewController>(),
-                                    overlay = hud](const ResponseEnvelope &envelope) {
-                                       if (overlay) overlay->hide(true);
-                                       self->stepsArrived(envelope);
-                                   });
+    AfterSaleCalls::caseSteps(payUserId, [self = sharedAs<RPAfterSaleDetailViewController>(),
+                                          overlay = hud](const ResponseEnvelope &envelope) {
+        if (overlay) overlay->hide(true);
+        self->stepsArrived(envelope);
+    });
 }
 
 void RPAfterSaleDetailViewController::stepsArrived(const ResponseEnvelope &envelope)
@@ -165,11 +162,11 @@ std::shared_ptr<platform::View> RPAfterSaleDetailViewController::viewForHeader(p
     const double w = platform::screen::width();
     const bool shopper = headModel.source;
     auto header = platform::View::make(QRectF(0, 0, w, heightForHeader(table, 0)));
-    header->setBackgroundColor(smallviews::colour("#eeeeee"));
-    const auto chip = addLabel(*header, QRectF(w / 2 - 70, 20, 140, 20), 10, "#bbbbbb",
+    header->setBackgroundColor(smallviews::backdrop());
+    const auto chip = addLabel(*header, QRectF(w / 2 - 70, 20, 140, 20), 10, smallviews::stampGrey(),
                                MyTool::getDateStringWithDateFormat(asSent(headModel.createTime)),
                                platform::HorizontalAlignment::Center);
-    chip->setBackgroundColor(smallviews::colour("#e5e5e5"));
+    chip->setBackgroundColor(smallviews::chipGrey());
     chip->setCornerRadius(10);
     chip->setClipsToBounds(true);
 
@@ -177,7 +174,7 @@ std::shared_ptr<platform::View> RPAfterSaleDetailViewController::viewForHeader(p
     QRectF bubbleFrame(w - 270, 50, 255, pictures ? 224 : 170);
     if (!shopper) bubbleFrame = QRectF(15, 50, 255, 160);
     auto bubble = platform::View::make(bubbleFrame);
-    bubble->setBackgroundColor(shopper ? QColor(Qt::white) : smallviews::colour("#ffde00"));
+    bubble->setBackgroundColor(shopper ? QColor(Qt::white) : smallviews::yellow());
     bubble->setCornerRadius(5);
     bubble->setClipsToBounds(true);
     header->addSubview(bubble);
@@ -188,17 +185,17 @@ std::shared_ptr<platform::View> RPAfterSaleDetailViewController::viewForHeader(p
     QString heading =
         headModel.isExchange() ? QStringLiteral("您发起的换货申请") : QStringLiteral("您发起的退款申请");
     if (!shopper) heading = QStringLiteral("如梵君为您发起退款");
-    addLabel(*bubble, QRectF(15, 15, 150, 15), 15, "#333333", heading);
-    addRule(*bubble, QRectF(15, 45, 225, 0.5), shopper ? "#dddddd" : "#e7c900");
+    addLabel(*bubble, QRectF(15, 15, 150, 15), 15, smallviews::ink(), heading);
+    addRule(*bubble, QRectF(15, 45, 225, 0.5), shopper ? smallviews::lineGrey() : smallviews::storeGold());
     const QStringList lines = bubbleLines(headModel);
     const double tops[] = {60, 73, 86, 99};
     for (int i = 0; i < lines.size(); ++i)
-        addLabel(*bubble, QRectF(15, tops[i], 225, i == 3 ? 13 : 11), 12, shopper ? "#aaaaaa" : "#999999",
-                 lines[i]);
+        addLabel(*bubble, QRectF(15, tops[i], 225, i == 3 ? 13 : 11), 12,
+                 shopper ? smallviews::grey() : smallviews::quietGrey(), lines[i]);
     for (std::size_t i = 0; i < kShownPictures; ++i) {
         auto picture = platform::makeView<platform::ImageView>(QRectF(15 + 54 * double(i), 120, 44, 44));
         picture->setBorderWidth(0.5);
-        picture->setBorderColor(smallviews::colour("#dddddd"));
+        picture->setBorderColor(smallviews::lineGrey());
         // A refund the store started has no room for pictures in its smaller bubble.
         const bool shown = shopper && i < picArray.size();
         picture->setHidden(!shown);
@@ -207,7 +204,7 @@ std::shared_ptr<platform::View> RPAfterSaleDetailViewController::viewForHeader(p
     }
     QRectF textFrame(10, pictures ? 169 : 115, 235, 40);
     if (!shopper) textFrame = QRectF(10, 105, 235, 40);
-    addTextView(*bubble, textFrame, 12, "#555555", asSent(headModel.stepContent));
+    addTextView(*bubble, textFrame, 12, smallviews::softInk(), asSent(headModel.stepContent));
     return header;
 }
 
@@ -228,22 +225,19 @@ std::shared_ptr<platform::TableViewCell> RPAfterSaleDetailViewController::cellFo
 
 void RPAfterSaleDetailViewController::cancelApply()
 {
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("id"), payUserId);
-    parameters.insert(QStringLiteral("orderId"), orderId);
     auto alert =
         std::make_shared<platform::AlertView>(QString(), QStringLiteral("是否撤销申请"),
                                               QStringLiteral("取消"), QStringList{QStringLiteral("确认")});
-    alert->setCompletion([weak = weak_from_this(), this, parameters](int index) {
-        if (!weak.expired() && index == 1) sendCancel(parameters);
+    alert->setCompletion([weak = weak_from_this(), this](int index) {
+        if (!weak.expired() && index == 1) sendCancel();
     });
     alert->show();
 }
 
-void RPAfterSaleDetailViewController::sendCancel(const Value &parameters)
+void RPAfterSaleDetailViewController::sendCancel()
 {
-    RPRequest::requestPostWithPath(
-        aftersalecalls::mainApi(QStringLiteral("/payback/cancel")), parameters,
+    AfterSaleCalls::cancelCase(
+        payUserId, orderId,
         [self = sharedAs<RPAfterSaleDetailViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 showRefusal(envelope.result().text());

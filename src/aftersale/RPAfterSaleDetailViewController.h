@@ -59,5 +59,5 @@ public:
 private:
     void buildBottomBar();
     void stepsArrived(const ResponseEnvelope &envelope);
-    void sendCancel(const platform::Value &parameters);
+    void sendCancel();
 };

@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/SmallViews.h"
 
@@ -24,17 +24,17 @@ void RPAfterSaleLeaveViewController::viewDidLoad()
     setUpCenterTitle(QStringLiteral("留言"));
     setUpRightTitle(QStringLiteral("提交"));
     const double w = platform::screen::width();
-    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     auto panel = platform::View::make(QRectF(0, kNavHeight, w, 110));
     panel->setBackgroundColor(Qt::white);
     view()->addSubview(panel);
-    numLabel = addLabel(*panel, QRectF(w - 55, 90, 45, 10), 10, "#aaaaaa", QString(),
+    numLabel = addLabel(*panel, QRectF(w - 55, 90, 45, 10), 10, smallviews::grey(), QString(),
                         platform::HorizontalAlignment::Right);
-    backgroundTextView = addTextView(*panel, QRectF(10, 5, w - 30, 80), 13, "#aaaaaa",
+    backgroundTextView = addTextView(*panel, QRectF(10, 5, w - 30, 80), 13, smallviews::grey(),
                                      QStringLiteral("留下你的留言~\n字数请控制在1~200字以内"));
     textView = platform::makeView<platform::EditableTextView>(QRectF(10, 5, w - 30, 75));
     textView->setFont(platform::Font::system(13));
-    textView->setTextColor(smallviews::colour("#aaaaaa"));
+    textView->setTextColor(smallviews::grey());
     textView->setBackgroundColor(Qt::transparent);
     textView->setDelegate(sharedAs<RPAfterSaleLeaveViewController>());
     panel->addSubview(textView);
@@ -69,14 +69,14 @@ void RPAfterSaleLeaveViewController::didChange(platform::EditableTextView &) { s
 void RPAfterSaleLeaveViewController::showCount()
 {
     numLabel->setText(
-        QStringLiteral("%1/%2").arg(textView->text().size()).arg(aftersalecalls::kMaxTextLength));
+        QStringLiteral("%1/%2").arg(textView->text().size()).arg(AfterSaleCalls::kMaxTextLength));
 }
 
 void RPAfterSaleLeaveViewController::doneAction()
 {
     platform::Keyboard::shared().endEditing(view().get());
     const QString text = textView->text();
-    const QString problem = aftersalecalls::textProblem(text, QStringLiteral("请输入留言"));
+    const QString problem = AfterSaleCalls::textProblem(text, QStringLiteral("请输入留言"));
     if (!problem.isEmpty()) {
         std::make_shared<platform::AlertView>(QStringLiteral("提示"), problem, QStringLiteral("确定"),
                                               QStringList())
@@ -85,11 +85,8 @@ void RPAfterSaleLeaveViewController::doneAction()
     }
     if (m_sending) return;
     m_sending = true;
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("payUserId"), payUserId);
-    parameters.insert(QStringLiteral("userStepContent"), text);
-    RPRequest::requestPostWithPath(
-        aftersalecalls::mainApi(QStringLiteral("/payback/sendMsg")), parameters,
+    AfterSaleCalls::sendMessage(
+        payUserId, text,
         [self = sharedAs<RPAfterSaleLeaveViewController>()](const ResponseEnvelope &envelope) {
             self->m_sending = false;
             if (!envelope.isSuccess()) {

@@ -9,8 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordFields.h"
@@ -25,30 +24,30 @@ RPAfterSaleTableViewCell::RPAfterSaleTableViewCell(const QRectF &frame) : platfo
     const double w = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
     platform::View &content = *contentView();
-    addRule(content, QRectF(0, 0, w, 10), "#eeeeee");
+    addRule(content, QRectF(0, 0, w, 10), smallviews::backdrop());
     addRule(content, QRectF(0, 10, w, 0.5));
     content.addSubview(platform::makeView<platform::ImageView>(
         QRectF(10, 22, 11, 11), platform::Image::named(QStringLiteral("时间小图标"))));
-    createTime = addLabel(content, QRectF(26, 10, 150, 35), 10, "#aaaaaa");
-    serveNum = addLabel(content, QRectF(w - 160, 10, 150, 35), 10, "#aaaaaa", QString(),
+    createTime = addLabel(content, QRectF(26, 10, 150, 35), 10, smallviews::grey());
+    serveNum = addLabel(content, QRectF(w - 160, 10, 150, 35), 10, smallviews::grey(), QString(),
                         platform::HorizontalAlignment::Right);
     addRule(content, QRectF(0, 45, w, 0.5));
     productPic = platform::makeView<platform::ImageView>(QRectF(10, 55.5, 54, 54));
     productPic->setCornerRadius(3);
     productPic->setClipsToBounds(true);
     productPic->setBorderWidth(0.5);
-    productPic->setBorderColor(smallviews::colour("#dddddd"));
+    productPic->setBorderColor(smallviews::lineGrey());
     content.addSubview(productPic);
-    productName = addTextView(content, QRectF(69, 45.5, w - 74, 40), 13, "#333333");
-    skuLabel = addLabel(content, QRectF(74, 99.5, w - 84, 10), 11, "#aaaaaa");
+    productName = addTextView(content, QRectF(69, 45.5, w - 74, 40), 13, smallviews::ink());
+    skuLabel = addLabel(content, QRectF(74, 99.5, w - 84, 10), 11, smallviews::grey());
     addRule(content, QRectF(0, 119.5, w, 0.5));
-    SaleState = addLabel(content, QRectF(10, 130, 200, 20), 11, "#f84e4e");
+    SaleState = addLabel(content, QRectF(10, 130, 200, 20), 11, smallviews::red());
     detailBtn = platform::makeView<platform::Button>(QRectF(w - 83, 125, 78, 30));
     detailBtn->setTitleFont(platform::Font::system(13));
-    detailBtn->setTitleColor(smallviews::colour("#f84e4e"));
+    detailBtn->setTitleColor(smallviews::red());
     detailBtn->setBackgroundColor(Qt::white);
     detailBtn->setBorderWidth(1);
-    detailBtn->setBorderColor(smallviews::colour("#f84e4e"));
+    detailBtn->setBorderColor(smallviews::red());
     detailBtn->setCornerRadius(3);
     detailBtn->setClipsToBounds(true);
     detailBtn->addAction([this](platform::Button &) { chooseCellToPush(); });

@@ -36,7 +36,7 @@ void RPApplyFromSaleViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("申请售后"));
-    view()->setBackgroundColor(smallviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     const double top = kNavHeight + 10;
     addRow(top, QStringLiteral("已收到货"), &RPApplyFromSaleViewController::pushToHaveGet);
     addRow(top + kRowHeight, QStringLiteral("未收到货"), &RPApplyFromSaleViewController::pushToDidNotGet);
@@ -53,7 +53,7 @@ void RPApplyFromSaleViewController::addRow(double top, const QString &title,
     row->addAction(weak_from_this(), [this, action](platform::Button &) { (this->*action)(); });
     row->addSubview(platform::makeView<platform::ImageView>(QRectF(25, (kRowHeight - 17) / 2, 17, 17),
                                                             platform::Image::named(title)));
-    aftersaleviews::addLabel(*row, QRectF(54, 0, 200, kRowHeight), 15, "#333333", title);
+    aftersaleviews::addLabel(*row, QRectF(54, 0, 200, kRowHeight), 15, smallviews::ink(), title);
     row->addSubview(
         platform::makeView<platform::ImageView>(QRectF(w - 16 - 4.5, (kRowHeight - 8) / 2, 4.5, 8),
                                                 platform::Image::named(QStringLiteral("更多小箭头"))));

@@ -170,7 +170,7 @@ std::shared_ptr<platform::ImageView> RPApplyforRefundViewController::addPhoto(co
     });
     photo->addGestureRecognizer(tap);
     imageContents.push_back(photo);
-    parameters.insert(QStringLiteral("picUpdateFlag"), QStringLiteral("1"));
+    request.photosChanged = true;
     return photo;
 }
 
@@ -205,7 +205,7 @@ void RPApplyforRefundViewController::deleteTappedPhoto()
     std::erase(imageContents, imageView);
     imageView->removeFromSuperview();
     imageView.reset();
-    parameters.insert(QStringLiteral("picUpdateFlag"), QStringLiteral("1"));
+    request.photosChanged = true;
     sequenceTheScrollView();
 }
 
@@ -220,5 +220,5 @@ QList<QByteArray> RPApplyforRefundViewController::photoData() const
 void RPApplyforRefundViewController::uploadingPhotoNetWork()
 {
     RefundRequestForm::uploadingPhotoNetWork();
-    parameters.insert(QStringLiteral("picUpdateFlag"), QStringLiteral("1"));
+    request.photosChanged = true;
 }

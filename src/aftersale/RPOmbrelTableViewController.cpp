@@ -4,6 +4,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPIndentDetailsEntity.h"
 #include "ui/shared/RPMyShopTableViewCell.h"
 #include "ui/shared/SceneOpener.h"
@@ -32,7 +34,7 @@ void RPOmbrelTableViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("申请售后"));
-    view()->setBackgroundColor(QColor(239, 239, 239));
+    view()->setBackgroundColor(smallviews::pageGrey());
     tableView = platform::makeView<platform::TableView>(
         QRectF(0, kNavHeight, platform::screen::width(), platform::screen::height() - kNavHeight));
     tableView->setShowsVerticalScrollIndicator(false);

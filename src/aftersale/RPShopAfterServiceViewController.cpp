@@ -5,7 +5,7 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/SmallViews.h"
 
@@ -61,15 +61,12 @@ void RPShopAfterServiceViewController::requestPage()
 {
     ++num;
     hud = showProgress();
-    Value parameters = aftersalecalls::caseParameters();
-    parameters.insert(QStringLiteral("currentPage"), QString::number(num));
-    parameters.insert(QStringLiteral("number"), kPageSize);
-    RPRequest::requestPostWithPath(aftersalecalls::mainApi(QStringLiteral("/payback/list")), parameters,
-                                   [self = sharedAs<RPShopAfterServiceViewController>(), overlay = hud,
-                                    generation = m_generation, page = num](const ResponseEnvelope &envelope) {
-                                       if (overlay) overlay->hide(true);
-                                       self->pageArrived(generation, page, envelope);
-                                   });
+    AfterSaleCalls::casePage(num, kPageSize,
+                             [self = sharedAs<RPShopAfterServiceViewController>(), overlay = hud,
+                              generation = m_generation, page = num](const ResponseEnvelope &envelope) {
+                                 if (overlay) overlay->hide(true);
+                                 self->pageArrived(generation, page, envelope);
+                             });
 }
 
 void RPShopAfterServiceViewController::pageArrived(quint64 generation, qint64 page,
@@ -108,7 +105,7 @@ double RPShopAfterServiceViewController::heightForRow(platform::TableView &, con
 
 std::shared_ptr<platform::View> RPShopAfterServiceViewController::viewForFooter(platform::TableView &, int)
 {
-    return smallviews::filled(QRectF(0, 0, platform::screen::width(), 10), "#eeeeee");
+    return smallviews::filled(QRectF(0, 0, platform::screen::width(), 10), smallviews::backdrop());
 }
 
 std::shared_ptr<platform::TableViewCell> RPShopAfterServiceViewController::cellForRow(

@@ -1,7 +1,6 @@
 #include "aftersale/RefundRequestForm.h"
 
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/Font.h"
@@ -11,8 +10,11 @@
 
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/Session.h"
+
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleViews.h"
+#include "aftersale/ApplicationAnswer.h"
 
 using namespace aftersaleviews;
 using platform::Value;
@@ -20,11 +22,6 @@ using platform::Value;
 namespace {
 
 const QColor kGrey(239, 239, 239);
-
-void setIfPresent(Value &parameters, const char *key, const QString &value)
-{
-    if (!value.isNull()) parameters.insert(QLatin1String(key), value);
-}
 
 }  // namespace
 
@@ -38,15 +35,17 @@ void RefundRequestForm::viewDidLoad()
     auto panel = platform::View::make(QRectF(0, kNavHeight, w, 148));
     panel->setBackgroundColor(Qt::white);
     view()->addSubview(panel);
-    auto title = addLabel(*panel, QRectF(12, 16, 100, 21), 15, "#aaaaaa", QStringLiteral("退款原因"));
+    auto title =
+        addLabel(*panel, QRectF(12, 16, 100, 21), 15, smallviews::grey(), QStringLiteral("退款原因"));
     title->setTextColor(Qt::lightGray);
     textView = platform::makeView<platform::EditableTextView>(QRectF(12, 46, w - 24, 90));
     textView->setFont(platform::Font::system(14));
-    textView->setTextColor(smallviews::colour("#333333"));
+    textView->setTextColor(smallviews::ink());
     textView->setBackgroundColor(kGrey);
     textView->setCornerRadius(5);
     panel->addSubview(textView);
-    placeholder = addLabel(*textView, QRectF(10, 5, 100, 20), 14, "#aaaaaa", QStringLiteral("说点什么吧..."));
+    placeholder =
+        addLabel(*textView, QRectF(10, 5, 100, 20), 14, smallviews::grey(), QStringLiteral("说点什么吧..."));
     platform::NotificationCenter::defaultCenter().addObserver(
         weak_from_this(), QString::fromLatin1(platform::EditableTextView::kTextDidChangeNotification),
         [this](const platform::Notification &notification) {
@@ -87,30 +86,25 @@ void RefundRequestForm::rightBarItemPress(platform::Button *)
 void RefundRequestForm::uploadingPhotoNetWork()
 {
     uploadHud = showProgress(QStringLiteral("正在上传..."));
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    setIfPresent(parameters, "token", defaults.string(QStringLiteral("token")));
-    setIfPresent(parameters, "userId", defaults.string(QStringLiteral("userId")));
-    setIfPresent(parameters, "orderId", orderId);
-    setIfPresent(parameters, "productId", productId);
-    setIfPresent(parameters, "skuHash", skuHash);
-    setIfPresent(parameters, "count", count);
-    setIfPresent(parameters, "reason", textView->text());
-    setIfPresent(parameters, "mobilephone", telStr);
-    parameters.insert(QStringLiteral("allPrice"), QString::asprintf("%0.2f", double(allPrice)));
+    request.orderId = orderId;
+    request.productId = productId;
+    request.skuHash = skuHash;
+    request.count = count;
+    request.reason = textView->text();
+    request.mobilephone = telStr;
+    request.allPrice = double(allPrice);
 }
 
 void RefundRequestForm::send()
 {
-    // The store takes the request as any other application: goods received, a refund only, the reason
-    // written by the shopper also as its description.
-    Value fields = parameters;
-    fields.insert(QStringLiteral("applyStatus"), QStringLiteral("0"));
-    fields.insert(QStringLiteral("applyType"), QStringLiteral("1"));
-    fields.insert(QStringLiteral("description"), textView->text());
     m_sending = true;
-    aftersalecalls::sendApplication(*this, fields, photoData(), [weak = weak_from_this(), this](bool) {
-        if (weak.expired()) return;
-        m_sending = false;
-        if (uploadHud) uploadHud->hide(true);
-    });
+    AfterSaleCalls::requestRefund(request, photoData(),
+                                  [weak = std::weak_ptr<RefundRequestForm>(sharedAs<RefundRequestForm>())](
+                                      const ResponseEnvelope &envelope) {
+                                      if (const auto self = weak.lock()) {
+                                          self->m_sending = false;
+                                          if (self->uploadHud) self->uploadHud->hide(true);
+                                      }
+                                      applicationanswer::show(weak, envelope);
+                                  });
 }

@@ -10,6 +10,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "aftersale/AfterSaleCalls.h"
+
 namespace platform {
 class EditableTextView;
 class Label;
@@ -36,8 +38,8 @@ public:
 
     std::shared_ptr<platform::EditableTextView> textView;
     std::shared_ptr<platform::Label> placeholder;
-    // The request's parameter set, built by "完成".
-    platform::Value parameters = platform::Value::Object{};
+    // The request, filled by "完成".
+    AfterSaleCalls::RefundRequest request;
     std::shared_ptr<platform::ProgressHUD> uploadHud;
 
     void viewDidLoad() override;
@@ -52,7 +54,7 @@ protected:
     // The photos chosen now, as they are uploaded.
     virtual int photoCount() const = 0;
     virtual QList<QByteArray> photoData() const = 0;
-    // Fills `parameters` for the request; the refund form with photo preview adds its flag.
+    // Fills `request`; the refund form with photo preview marks its photos changed.
     virtual void uploadingPhotoNetWork();
 
 private:

@@ -3,9 +3,10 @@
 #include "platform/services/DeviceIdentifier.h"
 #include "platform/services/Settings.h"
 
-#include "net/MyTool.h"
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/Session.h"
 

@@ -16,15 +16,16 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/AlertView.h"
 
-#include "net/MyTool.h"
 #include "net/NSUserDefaultsExtension.h"
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/CartFile.h"
 #include "ui/shared/PaymentOutcome.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/HtmlScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 #include "ui/shared/scenes/ReportDetailScene.h"
@@ -74,6 +75,7 @@ void AppDelegate::setShared(std::shared_ptr<AppDelegate> delegate)
 bool AppDelegate::didFinishLaunchingWithOptions(const platform::LaunchOptions &launchOptions)
 {
     isFirstGround = true;
+    Session::endOnExpiredReplies();
     seedLaunchKeys();
     getiOSVersionNetWork();
     seedSessionKeys();
@@ -99,8 +101,7 @@ void AppDelegate::seedLaunchKeys()
 
 void AppDelegate::seedSessionKeys()
 {
-    setIfAbsent(QStringLiteral("userId"), QStringLiteral("0"));
-    setIfAbsent(QStringLiteral("token"), QString());
+    Session::seedKeys();
     setIfAbsent(QStringLiteral("SELECTE_TAGS"), platform::Value::Array{});
 }
 

@@ -2,8 +2,11 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QWidget>
+
+#include <functional>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/PrivateFiles.h"
@@ -25,6 +28,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppLogCategories.h"
 #include "app/PaymentSheet.h"
+#include "app/RPStartViewController.h"
 #include "app/Scenes.h"
 
 namespace {
@@ -32,6 +36,38 @@ namespace {
 const QString kOpenURL = QStringLiteral("openURL");
 const QString kPush = QStringLiteral("push");
 const QString kActivate = QStringLiteral("activate");
+
+// Runs `work` in the event loop's turn after `widget` has been painted once; at once without a widget.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget *widget, std::function<void()> work) : QObject(widget), m_work(std::move(work))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_work) {
+            watched->removeEventFilter(this);
+            platform::dispatch::toMain(std::move(m_work));
+            m_work = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+void afterFirstPaint(QWidget *widget, std::function<void()> work)
+{
+    if (!widget) {
+        work();
+        return;
+    }
+    new FirstPaint(widget, std::move(work));
+}
 
 }  // namespace
 
@@ -63,6 +99,33 @@ bool ClientLauncher::useSettings(const QString &settingsFile, QString *error)
 std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile,
                                                     const platform::LaunchOptions &options, QString *error)
 {
+    const auto delegate = prepare(settingsFile, error);
+    if (delegate) runLaunchSteps(delegate, options);
+    return delegate;
+}
+
+std::shared_ptr<AppDelegate> ClientLauncher::start(const QString &settingsFile,
+                                                   const platform::LaunchOptions &options, QString *error)
+{
+    const auto delegate = prepare(settingsFile, error);
+    if (!delegate) return nullptr;
+    openWindow(*delegate, /*startAtOnce=*/false);
+    delegate->window->show();
+    afterFirstPaint(delegate->window->hostWidget(), [weak = std::weak_ptr(delegate), options] {
+        const auto self = weak.lock();
+        if (!self) return;
+        runLaunchSteps(self, options);
+        const auto start =
+            self->window
+                ? std::dynamic_pointer_cast<RPStartViewController>(self->window->rootViewController())
+                : nullptr;
+        if (start && start->waitsForLaunch) start->begin();
+    });
+    return delegate;
+}
+
+std::shared_ptr<AppDelegate> ClientLauncher::prepare(const QString &settingsFile, QString *error)
+{
     if (!useSettings(settingsFile, error)) return nullptr;
     const platform::Settings &settings = platform::Settings::current();
     platform::DeviceIdentifier::open(settings.deviceIdentifierFile);
@@ -84,6 +147,12 @@ std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile,
                 self->didRegisterForRemoteNotificationsWithDeviceToken(token);
             }
         });
+    return delegate;
+}
+
+void ClientLauncher::runLaunchSteps(const std::shared_ptr<AppDelegate> &delegate,
+                                    const platform::LaunchOptions &options)
+{
     listenForLaterStarts(delegate);
     delegate->didFinishLaunchingWithOptions(options);
     if (options.url.isValid()) {
@@ -91,7 +160,6 @@ std::shared_ptr<AppDelegate> ClientLauncher::launch(const QString &settingsFile,
             if (const auto self = weak.lock()) self->openURL(url);
         });
     }
-    return delegate;
 }
 
 void ClientLauncher::listenForLaterStarts(const std::shared_ptr<AppDelegate> &delegate)
@@ -148,9 +216,15 @@ platform::Value ClientLauncher::activateMessage()
     return message;
 }
 
-void ClientLauncher::openMainWindow(AppDelegate &delegate)
+void ClientLauncher::openMainWindow(AppDelegate &delegate) { openWindow(delegate, /*startAtOnce=*/true); }
+
+void ClientLauncher::openWindow(AppDelegate &delegate, bool startAtOnce)
 {
     delegate.window = std::make_unique<platform::Window>();
     delegate.window->makeKey();
-    delegate.window->setRootViewController(platform::Storyboard::instantiateInitial(QStringLiteral("Main")));
+    const auto root = platform::Storyboard::instantiateInitial(QStringLiteral("Main"));
+    if (const auto start = std::dynamic_pointer_cast<RPStartViewController>(root)) {
+        start->waitsForLaunch = !startAtOnce;
+    }
+    delegate.window->setRootViewController(root);
 }

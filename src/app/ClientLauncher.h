@@ -29,6 +29,14 @@ public:
     // Makes the delegate's window at the main screen's size, the key window, with the main storyboard's
     // initial scene (the start screen) as its root. Showing it is left to the caller.
     static void openMainWindow(AppDelegate &delegate);
+    // What main does: launch() and openMainWindow() with the window shown, but with the start screen's
+    // launch picture painted first. The launch's slow steps (the single-instance channel, the first
+    // requests, the cart database) and the building of the tab frame run in the event loop right after
+    // that first paint, in the order launch() and openMainWindow() run them, so what the store sees is
+    // the same. Null, with the reason in `*error`, when useSettings fails.
+    static std::shared_ptr<AppDelegate> start(const QString &settingsFile,
+                                              const platform::LaunchOptions &options = {},
+                                              QString *error = nullptr);
 
     // What a later start hands over: {"openURL": address}, {"push": payload} or {"activate": true}.
     static platform::Value openURLMessage(const QString &address);
@@ -36,6 +44,12 @@ public:
     static platform::Value activateMessage();
 
 private:
+    // launch() up to its slow steps: the settings, stores, scenes and the shared delegate.
+    static std::shared_ptr<AppDelegate> prepare(const QString &settingsFile, QString *error);
+    static void runLaunchSteps(const std::shared_ptr<AppDelegate> &delegate,
+                               const platform::LaunchOptions &options);
+    // `startAtOnce`: the start screen builds its tab frame and starts its hold as it loads.
+    static void openWindow(AppDelegate &delegate, bool startAtOnce);
     static void listenForLaterStarts(const std::shared_ptr<AppDelegate> &delegate);
     static void takeOver(AppDelegate &delegate, const platform::Value &message);
 };

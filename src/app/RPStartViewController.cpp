@@ -9,8 +9,9 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
+
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/RecordList.h"
 
@@ -38,7 +39,11 @@ void RPStartViewController::viewDidLoad()
         view()->bounds(), platform::Image::named(picture, view()->bounds().size()));
     backgroundImageView->setAlpha(1.0);
     view()->addSubview(backgroundImageView);
+    if (!waitsForLaunch) begin();
+}
 
+void RPStartViewController::begin()
+{
     const auto tabFrame =
         platform::Storyboard::instantiate(storyboardName(), QStringLiteral("RPBaseTabBarC"));
     const QString model = MyTool::deviceVersion();

@@ -35,7 +35,13 @@ public:
     // Seconds the flash sale of the first fresh product has left.
     double tempTime = 0;
 
+    // Set before the view loads: the screen then only shows its picture, and begin() waits for the
+    // launcher, which calls it once the picture is on screen and the launch has run.
+    bool waitsForLaunch = false;
+
     void viewDidLoad() override;
+    // Builds the tab frame and holds the picture (or shows the tab frame at once, see above).
+    void begin();
     // Loads the home feed's first page into the lists above; a refusal shows its message.
     void requestHomeInfo();
 

@@ -1,10 +1,11 @@
 #include "cart/CartItemParameters.h"
 
-#include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Value.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/Session.h"
 
 using platform::Value;
 using Request = CartItemParameters::Request;
@@ -43,12 +44,11 @@ void CartItemParameters::insertPresent(Value &record, const char *key, const QSt
     if (!value.isNull()) record.insert(QLatin1String(key), value);
 }
 
-QString CartItemParameters::stored(const QString &key)
+QString CartItemParameters::storedText(const Value &stored)
 {
-    platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    if (!defaults.contains(key)) return QString();
+    if (stored.isMissing()) return QString();
     // A stored empty text is a value all the same: sent, not left out.
-    const QString text = defaults.string(key);
+    const QString text = stored.text();
     return text.isNull() ? QStringLiteral("") : text;
 }
 
@@ -60,9 +60,9 @@ const QString &CartItemParameters::priceOf(const RPProductDetailEntity &line)
 Value CartItemParameters::forLine(const RPProductDetailEntity &line, Request request)
 {
     Value record = Value::Object{};
-    insertPresent(record, "token", stored(QStringLiteral("token")));
+    insertPresent(record, "token", storedText(Session::storedToken()));
     insertPresent(record, "tokenContent", MyTool::UDID());
-    insertPresent(record, "userId", stored(QStringLiteral("userId")));
+    insertPresent(record, "userId", storedText(Session::storedUserId()));
     insertPresent(record, "productId", line.productId);
     insertPresent(record, "skuProps", line.newskuProps);
     if (!isDelete(request)) insertPresent(record, "isEnabled", line.isEnabled);

@@ -3,6 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
+#include "ui/base/SmallViews.h"
+
 namespace cartviews {
 
 std::shared_ptr<platform::Button> selectButton(const QRectF &frame)
@@ -20,7 +22,7 @@ std::shared_ptr<platform::Button> redButton(const QRectF &frame, const QString &
     button->setTitle(title);
     button->setTitleColor(Qt::white);
     button->setTitleFont(platform::Font::system(15));
-    button->setBackgroundColor(colour("#f84e4e"));
+    button->setBackgroundColor(smallviews::red());
     button->setClipsToBounds(true);
     button->setCornerRadius(5);
     return button;

@@ -18,9 +18,6 @@ class View;
 // The small parts the carts' rows and bars are made of, in the carts' colours.
 namespace cartviews {
 
-using smallviews::colour;
-using smallviews::filled;
-using smallviews::label;
 // The round select button: "未选中", and "选中" when selected, inset 7 points in its 35-point square.
 std::shared_ptr<platform::Button> selectButton(const QRectF &frame);
 // A red button with a white title, as the bars' checkout and delete buttons.

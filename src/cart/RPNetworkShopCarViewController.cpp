@@ -9,11 +9,10 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
@@ -41,12 +40,9 @@ constexpr double kNoHeader = 0.01;
 constexpr double kSectionGap = 10;
 constexpr double kPlusHeader = 35;
 constexpr int kOffShelf = 2;
-constexpr qint64 kSendDictionary = 1;
-constexpr qint64 kSendList = 2;
 
-// Where each change goes and how its answer leaves the bottom bar.
+// How the answer to each change leaves the bottom bar.
 struct Route {
-    const char *path;
     bool deleteHidden;
     bool payHidden;
     bool startActivity;
@@ -58,18 +54,16 @@ Route routeOf(CartItemParameters::Request request)
     switch (request) {
         case Request::Increase:
         case Request::Decrease:
-            return {"/cart/order/update", true, false, true};
         case Request::SelectOne:
         case Request::SelectAll:
-            return {"/cart/order/enable", true, false, true};
-        case Request::DeleteMarked:
-            return {"/cart/order/delete", false, true, true};
         case Request::SwipeDelete:
-            return {"/cart/order/delete", true, false, true};
+            return {true, false, true};
+        case Request::DeleteMarked:
+            return {false, true, true};
         case Request::ClearInvalid:
-            return {"/cart/order/delete", true, false, false};
+            return {true, false, false};
     }
-    return {"/cart/order/update", true, false, true};
+    return {true, false, true};
 }
 
 }  // namespace
@@ -86,21 +80,21 @@ void RPNetworkShopCarViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     const double w = platform::screen::width();
     const double h = platform::screen::height();
-    view()->setBackgroundColor(cartviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("购物车"));
     const std::weak_ptr<RPNetworkShopCarViewController> weak = sharedAs<RPNetworkShopCarViewController>();
 
     m_editBtn = platform::makeView<platform::Button>(QRectF(customNav->width() - 60, 30, 50, 30));
     m_editBtn->setTitle(QStringLiteral("编辑"));
     m_editBtn->setTitle(QStringLiteral("完成"), platform::ControlState::Selected);
-    m_editBtn->setTitleColor(cartviews::colour("#333333"));
-    m_editBtn->setTitleColor(cartviews::colour("#333333"), platform::ControlState::Selected);
+    m_editBtn->setTitleColor(smallviews::ink());
+    m_editBtn->setTitleColor(smallviews::ink(), platform::ControlState::Selected);
     m_editBtn->setHidden(true);
     m_editBtn->addAction(weak, [weak](platform::Button &) { weak.lock()->clickTableViewEdit(); });
     customNav->addSubview(m_editBtn);
 
     m_shopCarTableView = platform::makeView<TableView>(QRectF(0, 64, w, h - 114));
-    m_shopCarTableView->setBackgroundColor(cartviews::colour("#eeeeee"));
+    m_shopCarTableView->setBackgroundColor(smallviews::backdrop());
     m_shopCarTableView->setShowsVerticalScrollIndicator(false);
     m_shopCarTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
     m_shopCarTableView->setTableFooterView(platform::View::make());
@@ -134,42 +128,20 @@ void RPNetworkShopCarViewController::viewWillAppear(bool animated)
 {
     platform::ViewController::viewWillAppear(animated);
     showOverlay();
-    getShopCarOrderList();
+    sendList();
 }
 
 // Requests ------------------------------------------------------------------------------------------
 
-void RPNetworkShopCarViewController::requestNetWorkShopCarWithUrlPath(
-    const QString &urlPath, const Value &parArr, const Value &parDic, qint64 parSatate, bool deleteHidden,
-    bool payHidden, bool startActivity, std::function<void()> whenRefused)
+CartCalls::Done RPNetworkShopCarViewController::answerTo(bool deleteHidden, bool payHidden,
+                                                         bool startActivity,
+                                                         std::function<void()> whenRefused)
 {
     if (startActivity) m_activityView->startAnimating();
-    RPRequest::requestPostWithPath(
-        urlPath, parSatate == kSendDictionary ? parDic : parArr,
-        [screen = sharedAs<RPNetworkShopCarViewController>(), deleteHidden, payHidden,
-         whenRefused = std::move(whenRefused)](const ResponseEnvelope &envelope) {
-            screen->answerArrived(envelope, deleteHidden, payHidden, whenRefused);
-        });
-}
-
-void RPNetworkShopCarViewController::editShopCarWithUrlPath(const QString &urlPath,
-                                                            const ShopCarModel::Line &model)
-{
-    const Route route = routeOf(Request::SwipeDelete);
-    requestNetWorkShopCarWithUrlPath(
-        urlPath, Value::Array{CartItemParameters::forLine(*model, Request::SwipeDelete)}, Value(), kSendList,
-        route.deleteHidden, route.payHidden, route.startActivity);
-}
-
-void RPNetworkShopCarViewController::getShopCarOrderList()
-{
-    m_listDic = Value::Object{};
-    CartItemParameters::insertPresent(m_listDic, "token",
-                                      CartItemParameters::stored(QStringLiteral("token")));
-    CartItemParameters::insertPresent(m_listDic, "userId",
-                                      CartItemParameters::stored(QStringLiteral("userId")));
-    CartItemParameters::insertPresent(m_listDic, "tokenContent", MyTool::UDID());
-    sendList();
+    return [screen = sharedAs<RPNetworkShopCarViewController>(), deleteHidden, payHidden,
+            whenRefused = std::move(whenRefused)](const ResponseEnvelope &envelope) {
+        screen->answerArrived(envelope, deleteHidden, payHidden, whenRefused);
+    };
 }
 
 void RPNetworkShopCarViewController::down()
@@ -183,14 +155,11 @@ void RPNetworkShopCarViewController::sendList()
 {
     // While edit mode is on, the answer keeps the delete panel shown.
     const bool editing = isEditing();
-    requestNetWorkShopCarWithUrlPath(serviceaddress::cartApi(QStringLiteral("/cart/order/list")), Value(),
-                                     m_listDic, kSendDictionary, !editing, editing, false);
+    CartCalls::cartList(answerTo(!editing, editing, false));
 }
 
 void RPNetworkShopCarViewController::sendLineRequest(Request request, const ShopCarModel::Lines &lines)
 {
-    Value records = Value::Array{};
-    for (const ShopCarModel::Line &line : lines) records.append(CartItemParameters::forLine(*line, request));
     // A selection the cart host refused is put back as the host has it.
     std::function<void()> whenRefused;
     if (request == Request::SelectOne || request == Request::SelectAll) {
@@ -201,9 +170,9 @@ void RPNetworkShopCarViewController::sendLineRequest(Request request, const Shop
         };
     }
     const Route route = routeOf(request);
-    requestNetWorkShopCarWithUrlPath(serviceaddress::cartApi(QString::fromLatin1(route.path)), records,
-                                     Value(), kSendList, route.deleteHidden, route.payHidden,
-                                     route.startActivity, std::move(whenRefused));
+    CartCalls::changeLines(
+        request, lines,
+        answerTo(route.deleteHidden, route.payHidden, route.startActivity, std::move(whenRefused)));
 }
 
 // Answers --------------------------------------------------------------------------------------------
@@ -243,7 +212,30 @@ void RPNetworkShopCarViewController::showFilledCart(bool deleteHidden, bool payH
     m_shopCarTableView->setHidden(false);
     m_editBtn->setHidden(false);
 
-    if (m_shopCarBottomView) m_shopCarBottomView->removeFromSuperview();
+    // The bar and the add-on header are kept from answer to answer: only what they show changes.
+    if (m_shopCarBottomView) {
+        m_shopCarBottomView->showTotals(m_model.shopCarEntity, m_model.allPay);
+        // Over whatever came since (a message), as a bar made for this answer would be.
+        view()->bringSubviewToFront(m_shopCarBottomView.get());
+    } else {
+        makeBottomView();
+    }
+    m_shopCarBottomView->cancelView->setHidden(deleteHidden);
+    m_shopCarBottomView->strikeView->setHidden(payHidden);
+
+    const RPNetWorkShopCarEntity &totals = *m_model.shopCarEntity;
+    if (!m_shopCarSectionView || m_shopCarSectionView->plueDescStr != totals.plusDesc ||
+        m_shopCarSectionView->plusTitle !=
+            (totals.plusTitle.isEmpty() ? QStringLiteral("优惠") : totals.plusTitle)) {
+        m_shopCarSectionView = platform::makeView<RPShopCarSectionView>(QRectF(0, 0, w, kPlusHeader),
+                                                                        totals.plusDesc, totals.plusTitle);
+    }
+    m_shopCarTableView->reloadData();
+}
+
+void RPNetworkShopCarViewController::makeBottomView()
+{
+    const double w = platform::screen::width();
     m_shopCarBottomView = platform::makeView<RPShopCarBottomView>(
         QRectF(0, platform::screen::height() - RPShopCarBottomView::kHeight, w, RPShopCarBottomView::kHeight),
         m_model.shopCarEntity, m_model.allPay);
@@ -255,13 +247,7 @@ void RPNetworkShopCarViewController::showFilledCart(bool deleteHidden, bool payH
     wire(*m_shopCarBottomView->strikeBtn, &RPNetworkShopCarViewController::pushPayVC);
     wire(*m_shopCarBottomView->deleteBtn, &RPNetworkShopCarViewController::selectedCell);
     wire(*m_shopCarBottomView->cancelBtn, &RPNetworkShopCarViewController::cancelCell);
-    m_shopCarBottomView->cancelView->setHidden(deleteHidden);
-    m_shopCarBottomView->strikeView->setHidden(payHidden);
     view()->addSubview(m_shopCarBottomView);
-
-    m_shopCarSectionView = platform::makeView<RPShopCarSectionView>(
-        QRectF(0, 0, w, kPlusHeader), m_model.shopCarEntity->plusDesc, m_model.shopCarEntity->plusTitle);
-    m_shopCarTableView->reloadData();
 }
 
 void RPNetworkShopCarViewController::showOverlay()
@@ -461,7 +447,8 @@ std::shared_ptr<platform::View> RPNetworkShopCarViewController::viewForHeader(Ta
 {
     if (section == Plus && !m_model.plusArr.empty()) return m_shopCarSectionView;
     if (section == Lose)
-        return cartviews::filled(QRectF(0, 0, platform::screen::width(), kSectionGap), "#eeeeee");
+        return smallviews::filled(QRectF(0, 0, platform::screen::width(), kSectionGap),
+                                  smallviews::backdrop());
     return platform::View::make();
 }
 
@@ -473,8 +460,7 @@ platform::TableViewDataSource::EditingStyle RPNetworkShopCarViewController::edit
 
 void RPNetworkShopCarViewController::commitEditingStyle(TableView &, EditingStyle, const IndexPath &indexPath)
 {
-    editShopCarWithUrlPath(serviceaddress::cartApi(QStringLiteral("/cart/order/delete")),
-                           linesOf(indexPath.section)[std::size_t(indexPath.row)]);
+    sendLineRequest(Request::SwipeDelete, {linesOf(indexPath.section)[std::size_t(indexPath.row)]});
 }
 
 void RPNetworkShopCarViewController::didSelectRow(TableView &, const IndexPath &indexPath)

@@ -18,6 +18,7 @@
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
+#include "cart/CartCalls.h"
 #include "cart/CartItemParameters.h"
 #include "cart/RPShopCarTableViewCellDelegate.h"
 #include "cart/ShopCarModel.h"
@@ -60,16 +61,10 @@ public:
     // the current screen that push and payment routing use.
     void viewWillAppear(bool animated) override;
 
-    // The one way a cart request goes: `parDic` as the body when `parSatate` is 1, else `parArr`. Its
-    // answer hides the bottom bar's delete panel or pay panel as asked; `whenRefused` runs on a
-    // refusal before its message shows.
-    void requestNetWorkShopCarWithUrlPath(const QString &urlPath, const platform::Value &parArr,
-                                          const platform::Value &parDic, qint64 parSatate, bool deleteHidden,
-                                          bool payHidden, bool startActivity,
-                                          std::function<void()> whenRefused = {});
-    // The swipe's delete of one line.
-    void editShopCarWithUrlPath(const QString &urlPath, const ShopCarModel::Line &model);
-    void getShopCarOrderList();
+    // What every cart answer goes to: it hides the bottom bar's delete panel or pay panel as asked;
+    // `whenRefused` runs on a refusal before its message shows. Starts the activity view when asked.
+    CartCalls::Done answerTo(bool deleteHidden, bool payHidden, bool startActivity,
+                             std::function<void()> whenRefused = {});
     // A change of `lines` sent to the cart host (counts, selections, deletes).
     void sendLineRequest(Request request, const ShopCarModel::Lines &lines);
 
@@ -117,6 +112,7 @@ private:
                        const std::function<void()> &whenRefused);
     void showEmptyCart();
     void showFilledCart(bool deleteHidden, bool payHidden);
+    void makeBottomView();
     void showOverlay();
     void hideOverlay();
     void configureLineRow(RPShopCarTableViewCell &cell, int section, bool lastLine);
@@ -126,7 +122,6 @@ private:
 
     NetworkShopCarScene m_inputs{0};
     ShopCarModel m_model;
-    platform::Value m_listDic;
     std::shared_ptr<platform::Button> m_editBtn;
     std::shared_ptr<platform::Button> m_pushBtn;
     std::shared_ptr<RPHUDView> m_hudView;

@@ -3,6 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "cart/CartViews.h"
 
 RPShopCarBottomView::RPShopCarBottomView(const QRectF &frame,
@@ -10,18 +12,32 @@ RPShopCarBottomView::RPShopCarBottomView(const QRectF &frame,
     : platform::View(frame), allPay(allPay), shopCarModel(model)
 {
     setBackgroundColor(Qt::white);
-    addSubview(cartviews::filled(QRectF(0, 0, width(), 0.5), "#cccccc"));
+    addSubview(smallviews::filled(QRectF(0, 0, width(), 0.5), smallviews::barLineGrey()));
     buildPayPanel();
     buildDeletePanel();
+    showTotals(model, allPay);
+}
+
+void RPShopCarBottomView::showTotals(const std::shared_ptr<RPNetWorkShopCarEntity> &model, qint64 allPay)
+{
+    this->allPay = allPay;
+    shopCarModel = model;
+    selectedBtn->setSelected(allPay != 0);
+    deleteBtn->setSelected(false);
+    allPriceLabel->setText(QString::asprintf("合计:￥%0.2f", model->orderAllprice));
+    postPriceLable->setText(QString::asprintf("运费￥%0.2f", model->orderPostprice));
+    plusPriceLabel->setText(QString::asprintf("满减-￥%0.2f", model->orderPlusPrice));
+    strikeBtn->setTitle(QStringLiteral("去结算(%1)").arg(model->productCounts));
 }
 
 std::shared_ptr<platform::View> RPShopCarBottomView::panel(std::shared_ptr<platform::Button> &selectAll)
 {
     auto panel = platform::View::make(bounds());
-    panel->addSubview(cartviews::filled(QRectF(0, 0, width(), 0.5), "#dddddd"));
+    panel->addSubview(smallviews::filled(QRectF(0, 0, width(), 0.5), smallviews::lineGrey()));
     selectAll = cartviews::selectButton(QRectF(2, 8, 35, 35));
     panel->addSubview(selectAll);
-    panel->addSubview(cartviews::label(QRectF(32, 13, 24, 24), QStringLiteral("全选"), 12, "#aaaaaa"));
+    panel->addSubview(
+        smallviews::label(QRectF(32, 13, 24, 24), QStringLiteral("全选"), 12, smallviews::grey()));
     addSubview(panel);
     return panel;
 }
@@ -29,20 +45,13 @@ std::shared_ptr<platform::View> RPShopCarBottomView::panel(std::shared_ptr<platf
 void RPShopCarBottomView::buildPayPanel()
 {
     strikeView = panel(selectedBtn);
-    selectedBtn->setSelected(allPay != 0);
     allLabel = std::dynamic_pointer_cast<platform::Label>(strikeView->subviews().back());
-    allPriceLabel =
-        cartviews::label(QRectF(67, 6, 120, 22),
-                         QString::asprintf("合计:￥%0.2f", shopCarModel->orderAllprice), 15, "#f84e4e");
+    allPriceLabel = smallviews::label(QRectF(67, 6, 120, 22), QString(), 15, smallviews::red());
     allPriceLabel->setFont(platform::Font::boldSystem(15));
-    postPriceLable =
-        cartviews::label(QRectF(67, height() - 25, 70, 20),
-                         QString::asprintf("运费￥%0.2f", shopCarModel->orderPostprice), 11, "#aaaaaa");
+    postPriceLable = smallviews::label(QRectF(67, height() - 25, 70, 20), QString(), 11, smallviews::grey());
     plusPriceLabel =
-        cartviews::label(QRectF(132, postPriceLable->top(), 100, 20),
-                         QString::asprintf("满减-￥%0.2f", shopCarModel->orderPlusPrice), 11, "#aaaaaa");
-    strikeBtn = cartviews::redButton(QRectF(width() - 120, 8, 110, 36),
-                                     QStringLiteral("去结算(%1)").arg(shopCarModel->productCounts));
+        smallviews::label(QRectF(132, postPriceLable->top(), 100, 20), QString(), 11, smallviews::grey());
+    strikeBtn = cartviews::redButton(QRectF(width() - 120, 8, 110, 36), QString());
     for (const std::shared_ptr<platform::View> &view : std::initializer_list<std::shared_ptr<platform::View>>{
              allPriceLabel, postPriceLable, plusPriceLabel, strikeBtn}) {
         strikeView->addSubview(view);

@@ -13,13 +13,17 @@ class Label;
 
 // The server cart's bottom bar, in two panels of which the screen shows one: pay mode (`strikeView`:
 // select all, the total, postage and the add-on discount, "去结算(N)") and edit mode (`cancelView`:
-// select all for deletion, "删除"). Made afresh from the totals of every answer with lines.
+// select all for deletion, "删除"). Made with the totals of the first answer with lines and kept,
+// each later answer's totals shown in it.
 class RPShopCarBottomView : public platform::View {
 public:
     static constexpr double kHeight = 50;
 
     RPShopCarBottomView(const QRectF &frame, const std::shared_ptr<RPNetWorkShopCarEntity> &model,
                         qint64 allPay);
+
+    // The totals and select-all of an answer; the delete panel's select-all cleared, as in a new bar.
+    void showTotals(const std::shared_ptr<RPNetWorkShopCarEntity> &model, qint64 allPay);
 
     qint64 allPay;
     std::shared_ptr<RPNetWorkShopCarEntity> shopCarModel;

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "cart/CartViews.h"
 
 RPShopCarDeleteTableViewCell::RPShopCarDeleteTableViewCell(const QRectF &frame)
@@ -9,13 +11,14 @@ RPShopCarDeleteTableViewCell::RPShopCarDeleteTableViewCell(const QRectF &frame)
 {
     setSelectionStyle(SelectionStyle::None);
     const double w = platform::screen::width();
-    contentView()->setBackgroundColor(cartviews::colour("#eeeeee"));
-    contentView()->addSubview(cartviews::filled(QRectF(0, 0, w, 0.5), "#dddddd"));
-    auto title = cartviews::label(QRectF(0, 0.5, w, 50), QStringLiteral("清空失效商品"), 16, "#333333");
+    contentView()->setBackgroundColor(smallviews::backdrop());
+    contentView()->addSubview(smallviews::filled(QRectF(0, 0, w, 0.5), smallviews::lineGrey()));
+    auto title =
+        smallviews::label(QRectF(0, 0.5, w, 50), QStringLiteral("清空失效商品"), 16, smallviews::ink());
     title->setTextAlignment(platform::HorizontalAlignment::Center);
     title->setBackgroundColor(Qt::white);
     contentView()->addSubview(title);
-    auto strip = cartviews::filled(QRectF(0, 50, w, 10), "#eeeeee");
-    strip->addSubview(cartviews::filled(QRectF(0, 0, w, 0.5), "#dddddd"));
+    auto strip = smallviews::filled(QRectF(0, 50, w, 10), smallviews::backdrop());
+    strip->addSubview(smallviews::filled(QRectF(0, 0, w, 0.5), smallviews::lineGrey()));
     contentView()->addSubview(strip);
 }

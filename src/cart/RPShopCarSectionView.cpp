@@ -2,6 +2,8 @@
 
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/CardText.h"
 
 #include "cart/CartViews.h"
@@ -13,14 +15,14 @@ RPShopCarSectionView::RPShopCarSectionView(const QRectF &frame, const QString &p
       plusTitle(plusTitle.isEmpty() ? QStringLiteral("优惠") : plusTitle)
 {
     setBackgroundColor(Qt::white);
-    plusLabel = cartviews::label(QRectF(), this->plusTitle, 12, "#ffffff");
+    plusLabel = smallviews::label(QRectF(), this->plusTitle, 12, QColor(Qt::white));
     plusLabel->setTextAlignment(platform::HorizontalAlignment::Center);
-    plusLabel->setBackgroundColor(cartviews::colour("#f84e4e"));
+    plusLabel->setBackgroundColor(smallviews::red());
     plusLabel->setClipsToBounds(true);
     plusLabel->setCornerRadius(3);
     const QString description = plueDescStr.isEmpty() ? QStringLiteral("优惠商品") : plueDescStr;
     plueDescLable =
-        cartviews::label(QRectF(), QStringLiteral("以下商品为 %1").arg(description), 13, "#333333");
+        smallviews::label(QRectF(), QStringLiteral("以下商品为 %1").arg(description), 13, smallviews::ink());
     changLabelwidthWithPlusTitle(this->plusTitle, *plusLabel, *plueDescLable);
     addSubview(plusLabel);
     addSubview(plueDescLable);

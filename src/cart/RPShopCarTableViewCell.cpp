@@ -9,13 +9,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/CardText.h"
 
 #include "cart/CartViews.h"
 #include "cart/RPNetworkShopCarViewController.h"
 #include "cart/RPShopCarTableViewCellDelegate.h"
 
-using cartviews::colour;
 using platform::Image;
 using Request = CartItemParameters::Request;
 
@@ -48,7 +49,7 @@ void RPShopCarTableViewCell::buildViews()
     const std::shared_ptr<platform::View> &content = contentView();
     content->setBackgroundColor(Qt::white);
 
-    topView = cartviews::filled(QRectF(0, 0, w, 10), "#eeeeee");
+    topView = smallviews::filled(QRectF(0, 0, w, 10), smallviews::backdrop());
     topView->setHidden(true);
     const QRectF buttonFrame(2, 39, kButtonSide, kButtonSide);
     forkBtn = platform::makeView<platform::Button>(buttonFrame);
@@ -67,36 +68,39 @@ void RPShopCarTableViewCell::buildViews()
     shopImageView->setClipsToBounds(true);
     shopImageView->setCornerRadius(4);
     shopImageView->setBorderWidth(0.5);
-    shopImageView->setBorderColor(colour("#dddddd"));
+    shopImageView->setBorderColor(smallviews::lineGrey());
     titleTV = platform::makeView<platform::TextView>(QRectF(85, -10, w - 140, 40));
-    titleTV->setTextColor(colour("#333333"));
+    titleTV->setTextColor(smallviews::ink());
     titleTV->setFont(platform::Font::system(14));
     titleTV->setUserInteractionEnabled(false);
-    shopTypeLable = cartviews::label(QRectF(90, 32, titleTV->width(), 20), QString(), 11, "#aaaaaa");
+    shopTypeLable =
+        smallviews::label(QRectF(90, 32, titleTV->width(), 20), QString(), 11, smallviews::grey());
     // As wide as the longest price a line shows.
-    shopPrice = cartviews::label(QRectF(88, 55, cardtext::width(QStringLiteral("￥666666.00"), 13), 30),
-                                 QString(), 13, "#f84e4e");
-    shopLoseLabel = cartviews::label(QRectF(90, 55, 80, 30), QStringLiteral("商品已下架"), 12, "#333333");
+    shopPrice = smallviews::label(QRectF(88, 55, cardtext::width(QStringLiteral("￥666666.00"), 13), 30),
+                                  QString(), 13, smallviews::red());
+    shopLoseLabel =
+        smallviews::label(QRectF(90, 55, 80, 30), QStringLiteral("商品已下架"), 12, smallviews::ink());
     shopLoseLabel->setHidden(true);
-    countLabel = cartviews::label(QRectF(w - 104.5, 59, 32.5, 22), QString(), 12, "#333333");
+    countLabel = smallviews::label(QRectF(w - 104.5, 59, 32.5, 22), QString(), 12, smallviews::ink());
     countLabel->setTextAlignment(platform::HorizontalAlignment::Center);
     countLabel->setBorderWidth(0.5);
-    countLabel->setBorderColor(colour("#dddddd"));
+    countLabel->setBorderColor(smallviews::lineGrey());
     countLabel->setBackgroundColor(Qt::white);
     const QRectF count = countLabel->frame();
     addImage = stepImage(QRectF(count.x() + 32.5, count.y(), 22, 22), QStringLiteral("点击右边-"));
     addView = cartviews::tapArea(QRectF(w - 33, 67, 33, 33), [this] { addAction(); });
     reduceImage = stepImage(QRectF(count.x() - 21, count.y() + 0.08, 22, 22), kReduce);
     reduceView = cartviews::tapArea(QRectF(reduceImage->left() + 30, 67, 33, 33), [this] { reduceAction(); });
-    againLabel = cartviews::label(QRectF(w - 110, 58, 60, 25), QStringLiteral("重新加入"), 11, "#f84e4e");
+    againLabel =
+        smallviews::label(QRectF(w - 110, 58, 60, 25), QStringLiteral("重新加入"), 11, smallviews::red());
     againLabel->setTextAlignment(platform::HorizontalAlignment::Center);
     againLabel->setBackgroundColor(Qt::white);
     againLabel->setClipsToBounds(true);
     againLabel->setCornerRadius(3);
     againLabel->setBorderWidth(1);
-    againLabel->setBorderColor(colour("#f84e4e"));
+    againLabel->setBorderColor(smallviews::red());
     againLabel->setHidden(true);
-    sepView = cartviews::filled(QRectF(40, 109.5, w - 40, 0.5), "#dddddd");
+    sepView = smallviews::filled(QRectF(40, 109.5, w - 40, 0.5), smallviews::lineGrey());
 
     for (const std::shared_ptr<platform::View> &view : std::initializer_list<std::shared_ptr<platform::View>>{
              shopImageView, titleTV, shopTypeLable, shopPrice, shopLoseLabel, countLabel, addImage,

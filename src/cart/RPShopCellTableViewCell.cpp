@@ -2,6 +2,8 @@
 
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPProductDetailSkuEntity.h"
 
 #include "cart/CartViews.h"
@@ -17,9 +19,9 @@ RPShopCellTableViewCell::RPShopCellTableViewCell(const QRectF &frame)
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(Qt::transparent);
     contentView()->setBackgroundColor(Qt::transparent);
-    titleLbl = cartviews::label(QRectF(0, 0, kNameWidth, kHeight), QString(), 13, "#999999");
-    valueLbl =
-        cartviews::label(QRectF(kNameWidth, 0, width() - kNameWidth, kHeight), QString(), 13, "#333333");
+    titleLbl = smallviews::label(QRectF(0, 0, kNameWidth, kHeight), QString(), 13, smallviews::quietGrey());
+    valueLbl = smallviews::label(QRectF(kNameWidth, 0, width() - kNameWidth, kHeight), QString(), 13,
+                                 smallviews::ink());
     contentView()->addSubview(titleLbl);
     contentView()->addSubview(valueLbl);
 }

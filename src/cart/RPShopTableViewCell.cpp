@@ -9,6 +9,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPProductDetailSkuEntity.h"
 
 #include "cart/CartViews.h"
@@ -50,21 +52,21 @@ void RPShopTableViewCell::awakeFromNib()
     picIV = platform::makeView<platform::ImageView>(QRectF(10, 10, 72, 72));
     picIV->setContentMode(platform::ImageView::ContentMode::AspectFill);
     picIV->setClipsToBounds(true);
-    titleLbl = cartviews::label(QRectF(92, 8, w - 102, 38), QString(), 14, "#333333");
+    titleLbl = smallviews::label(QRectF(92, 8, w - 102, 38), QString(), 14, smallviews::ink());
     titleLbl->setNumberOfLines(2);
     reduceBtn = stepButton(QRectF(92, 50, 28, 26), QStringLiteral("点击左边"));
-    buyNum = cartviews::label(QRectF(119, 50, 40, 26), QString(), 14, "#333333");
+    buyNum = smallviews::label(QRectF(119, 50, 40, 26), QString(), 14, smallviews::ink());
     buyNum->setTextAlignment(platform::HorizontalAlignment::Center);
     addBtn = stepButton(QRectF(158, 50, 28, 26), QStringLiteral("点击右边-"));
     deletedBtn = platform::makeView<platform::Button>(QRectF(w - 60, 50, 50, 26));
     deletedBtn->setTitle(QStringLiteral("删除"));
     deletedBtn->setTitleFont(platform::Font::system(14));
-    deletedBtn->setTitleColor(cartviews::colour("#aaaaaa"));
+    deletedBtn->setTitleColor(smallviews::grey());
     for (platform::View *framed :
          {static_cast<platform::View *>(reduceBtn.get()), static_cast<platform::View *>(buyNum.get()),
           static_cast<platform::View *>(addBtn.get())}) {
         framed->setBorderWidth(1);
-        framed->setBorderColor(cartviews::colour("#aaaaaa"));
+        framed->setBorderColor(smallviews::grey());
         framed->setClipsToBounds(true);
     }
     addBtn->addAction([this](platform::Button &) { addAction(); });

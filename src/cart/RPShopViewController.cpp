@@ -3,7 +3,6 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -11,12 +10,15 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "net/ResponseEnvelope.h"
+
+#include "ui/base/ConfirmAlert.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/CartFile.h"
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -147,7 +149,7 @@ void RPShopViewController::buildList()
     view()->addSubview(m_buyButton);
 
     m_tableView = platform::makeView<platform::TableView>(QRectF(0, 64, w, h - 113));
-    m_tableView->setSeparatorColor(cartviews::colour("#dddddd"));
+    m_tableView->setSeparatorColor(smallviews::lineGrey());
     m_tableView->setSeparatorInset({0, 10, 0, 0});
     m_tableView->setShowsVerticalScrollIndicator(false);
     m_tableView->registerClass<RPShopTableViewCell>(kRowCell);
@@ -242,9 +244,9 @@ void RPShopViewController::buyAction()
     }
     m_hud = platform::ProgressHUD::show(view().get(), true);
     m_productsModified.clear();
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/user/cutime")), Value(),
-                                  [screen = sharedAs<RPShopViewController>()](
-                                      const ResponseEnvelope &envelope) { screen->clockArrived(envelope); });
+    PurchaseCalls::storeClock([screen = sharedAs<RPShopViewController>()](const ResponseEnvelope &envelope) {
+        screen->clockArrived(envelope);
+    });
 }
 
 void RPShopViewController::clockArrived(const ResponseEnvelope &envelope)
@@ -264,13 +266,9 @@ void RPShopViewController::clockArrived(const ResponseEnvelope &envelope)
     if (!m_promptStr.isEmpty()) {
         m_promptStr = QStringLiteral("已过时,是否刷新?");
         const std::weak_ptr<RPShopViewController> weak = sharedAs<RPShopViewController>();
-        std::make_shared<platform::AlertView>(QStringLiteral("提示"), m_promptStr, QStringLiteral("确认"),
-                                              QStringList(),
-                                              [weak](int) {
-                                                  if (const auto screen = weak.lock())
-                                                      screen->refreshExpiredLines();
-                                              })
-            ->show();
+        showConfirmAlert(QStringLiteral("提示"), m_promptStr, [weak] {
+            if (const auto screen = weak.lock()) screen->refreshExpiredLines();
+        });
         return;
     }
     saveDB();

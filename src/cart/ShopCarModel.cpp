@@ -7,6 +7,7 @@
 #include "net/ResponseEnvelope.h"
 
 #include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/Session.h"
 
 #include "cart/CartItemParameters.h"
 
@@ -44,7 +45,7 @@ ShopCarModel::Answer ShopCarModel::takeAnswer(const ResponseEnvelope &envelope)
     defaults().set(QStringLiteral("shopCarTotal"), QString::number(generalArr.size() + plusArr.size()));
     shopCarEntity = RPNetWorkShopCarEntity::initModelWithDic(envelope.dictionary());
     defaults().set(QStringLiteral("productCounts"), QString::number(shopCarEntity->productCounts));
-    const bool loggedOut = defaults().string(QStringLiteral("token")).isEmpty();
+    const bool loggedOut = !Session::isLoggedIn();
     defaults().set(QStringLiteral("CarLevel"),
                    loggedOut && !shopCarArr.empty() ? QStringLiteral("2") : QStringLiteral("1"));
     return Answer::Filled;

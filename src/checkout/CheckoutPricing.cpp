@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "ui/shared/Fen.h"
+#include "platform/foundation/Money.h"
+
 #include "ui/shared/RecordFields.h"
 
 using platform::Value;
@@ -17,7 +18,10 @@ const char *const kPricedKeys[] = {"allPrice", "postPrice", "plusAllPrice", "plu
 
 }  // namespace
 
-qint64 CheckoutPricing::fenOf(const Value &yuan) { return fen::fromYuan(yuan.text()).value_or(0); }
+qint64 CheckoutPricing::fenOf(const Value &yuan)
+{
+    return platform::Money::ofYuanText(yuan.text()).value_or(platform::Money()).fen();
+}
 
 CheckoutTotals CheckoutPricing::ofLines(const Value &lines)
 {

@@ -2,22 +2,20 @@
 
 #include <QDebug>
 
-#include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Money.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "ui/base/ConfirmAlert.h"
 
 #include "ui/shared/CartFile.h"
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RPProductDetailSkuEntity.h"
 #include "ui/shared/RecordFields.h"
@@ -97,13 +95,9 @@ void CheckoutScreen::requestAdreeList()
     // One request at a time: a screen that appears again while it is asked waits for that answer.
     if (m_addressHud) return;
     m_addressHud = showProgress();
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    const Value body = Value::Object{{QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
-                                     {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))}};
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/address/list")), body,
-                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->addressArrived(envelope);
-                                   });
+    PurchaseCalls::addressList([screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+        screen->addressArrived(envelope);
+    });
 }
 
 void CheckoutScreen::addressArrived(const ResponseEnvelope &envelope)
@@ -175,10 +169,10 @@ void CheckoutScreen::chooseChannel(const QString &chosen)
 void CheckoutScreen::requestPostPrice()
 {
     prepareLinesForPricing();
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/postprice")), sentLines(),
-                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->priceArrived(envelope);
-                                   });
+    PurchaseCalls::pricePostage(sentLines(),
+                                [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                    screen->priceArrived(envelope);
+                                });
 }
 
 void CheckoutScreen::priceArrived(const ResponseEnvelope &envelope)
@@ -217,23 +211,13 @@ void CheckoutScreen::pay()
     ordered ? requestPing() : beforeCreation();
 }
 
-Value CheckoutScreen::creationBody()
-{
-    m_addressId = entity->addressId;
-    const auto body = [this](const QString &key) {
-        return OrderLineParameters::forCreation(sentLines(), m_addressId, remarkStr, key,
-                                                m_rules.noteOnFirstLineOnly);
-    };
-    // The same lines, address and note are the same purchase, whatever answer was lost before.
-    return body(m_purchaseKey.keyFor(body(QString())));
-}
-
 void CheckoutScreen::createOrder()
 {
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(m_rules.creationPath), creationBody(),
-                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->creationArrived(envelope);
-                                   });
+    m_addressId = entity->addressId;
+    CheckoutCalls::createOrder(m_rules.creation, sentLines(), m_addressId, remarkStr, m_purchaseKey,
+                               [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                   screen->creationArrived(envelope);
+                               });
 }
 
 void CheckoutScreen::creationArrived(const ResponseEnvelope &envelope)
@@ -256,30 +240,31 @@ void CheckoutScreen::creationArrived(const ResponseEnvelope &envelope)
 
 // Payment -------------------------------------------------------------------------------------------
 
-Value CheckoutScreen::pingArray() const
+PayPreParameters CheckoutScreen::pingArray() const
 {
     PayPreParameters parameters;
     for (const Value &line : m_lines.array()) {
-        parameters.lines.push_back({asSent(line, "productId"), asSent(line, "skuProps"),
-                                    asSent(line, "count"), asSent(line, "isFlash"),
-                                    fen::toYuan(CheckoutPricing::fenOf(line[QStringLiteral("allPrice")])),
-                                    asSent(line, "postPrice"), asSent(line, "title")});
+        parameters.lines.push_back(
+            {asSent(line, "productId"), asSent(line, "skuProps"), asSent(line, "count"),
+             asSent(line, "isFlash"),
+             platform::Money::ofFen(CheckoutPricing::fenOf(line[QStringLiteral("allPrice")])).yuan(),
+             asSent(line, "postPrice"), asSent(line, "title")});
     }
-    parameters.amount = fen::toYuan(m_totals.payFen);
-    parameters.orderPlusPrice = fen::toYuan(m_totals.plusFen);
+    parameters.amount = platform::Money::ofFen(m_totals.payFen).yuan();
+    parameters.orderPlusPrice = platform::Money::ofFen(m_totals.plusFen).yuan();
     if (m_rules.sendsPlusAllPrice) parameters.plusAllPrice = parameters.amount;
     parameters.channel = channel;
     parameters.orderId = m_orderId;
     parameters.orderSn = m_orderSnStr;
-    return parameters.toValue(PayPreParameters::Variant::Checkout);
+    return parameters;
 }
 
 void CheckoutScreen::requestPing()
 {
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/paypre")), pingArray(),
-                                   [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->pingArrived(envelope);
-                                   });
+    PurchaseCalls::preparePayment(pingArray(), PayPreParameters::Variant::Checkout,
+                                  [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
+                                      screen->pingArrived(envelope);
+                                  });
 }
 
 void CheckoutScreen::pingArrived(const ResponseEnvelope &envelope)
@@ -324,12 +309,10 @@ void CheckoutScreen::alert(const QString &title, const QString &message,
                            std::function<void(CheckoutScreen &)> then)
 {
     const std::weak_ptr<CheckoutScreen> weak = sharedAs<CheckoutScreen>();
-    std::make_shared<platform::AlertView>(title, message, QStringLiteral("确认"), QStringList(),
-                                          [weak, then = std::move(then)](int) {
-                                              const auto screen = weak.lock();
-                                              if (screen && then) then(*screen);
-                                          })
-        ->show();
+    showConfirmAlert(title, message, [weak, then = std::move(then)] {
+        const auto screen = weak.lock();
+        if (screen && then) then(*screen);
+    });
 }
 
 void CheckoutScreen::leave()
@@ -338,7 +321,10 @@ void CheckoutScreen::leave()
         navigation->popViewController(true);
 }
 
-QString CheckoutScreen::yuanText(qint64 fen) { return fen::toYuan(fen) + QStringLiteral("元"); }
+QString CheckoutScreen::yuanText(qint64 fen)
+{
+    return platform::Money::ofFen(fen).yuan() + QStringLiteral("元");
+}
 
 std::shared_ptr<RPProductDetailSkuEntity> CheckoutScreen::nameValueRow(const QString &name,
                                                                        const QString &value)

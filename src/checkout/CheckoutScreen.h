@@ -14,10 +14,12 @@
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/AddressPickReceiver.h"
+#include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentOutcome.h"
 #include "ui/shared/PaymentReturnSource.h"
 #include "ui/shared/PurchaseKey.h"
 
+#include "checkout/CheckoutCalls.h"
 #include "checkout/CheckoutPricing.h"
 
 namespace platform {
@@ -45,9 +47,7 @@ public:
 
     // Where the three confirmations part.
     struct Rules {
-        QString creationPath;
-        // Buy now puts the address and the note on its one line only.
-        bool noteOnFirstLineOnly = false;
+        CheckoutCalls::Creation creation = CheckoutCalls::Creation::FromCart;
         bool leavesWhenAddressRefused = false;
         // The on-device cart's checkout empties that cart once its order exists.
         bool emptiesDeviceCart = false;
@@ -155,8 +155,7 @@ private:
     void requestPing();
     void afterRefusal(AfterRefusal next);
     bool hasAddress() const;
-    platform::Value creationBody();
-    platform::Value pingArray() const;
+    PayPreParameters pingArray() const;
 
     Rules m_rules;
     platform::Value m_lines = platform::Value::Array{};

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Button.h"
 
+#include "ui/base/SmallViews.h"
+
 namespace checkoutviews {
 
 std::shared_ptr<platform::Button> payButton(const QString &title, double height)
@@ -11,7 +13,7 @@ std::shared_ptr<platform::Button> payButton(const QString &title, double height)
         platform::makeView<platform::Button>(QRectF(0, platform::screen::height() - height, w, height));
     button->setTitle(title);
     button->setTitleColor(Qt::white);
-    button->setBackgroundColor(colour("#f84e4e"));
+    button->setBackgroundColor(smallviews::red());
     return button;
 }
 

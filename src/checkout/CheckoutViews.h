@@ -17,9 +17,6 @@ class View;
 // The small parts the confirmation pages and rows are made of.
 namespace checkoutviews {
 
-using smallviews::colour;
-using smallviews::filled;
-using smallviews::label;
 // The red pay button along the bottom of a screen, `height` points high.
 std::shared_ptr<platform::Button> payButton(const QString &title, double height);
 

@@ -4,11 +4,13 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/CardText.h"
-#include "ui/shared/Fen.h"
 #include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RPNetWorkShopCarEntity.h"
 #include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/RecordFields.h"
 
 #include "checkout/CheckoutViews.h"
 
@@ -40,7 +42,7 @@ std::shared_ptr<Button> tapButton(const QRectF &frame, std::function<void()> act
 }
 
 // "￥12.50" of a yuan amount, to the fen.
-QString yuan(double amount) { return QStringLiteral("￥") + fen::toYuan(fen::ofFloatYuan(amount)); }
+QString yuan(double amount) { return QStringLiteral("￥") + recordfields::amountOfFloatYuan(amount).yuan(); }
 
 std::shared_ptr<Button> channelMark(const QRectF &frame)
 {
@@ -62,7 +64,7 @@ PayMentPage::PayMentPage(const State &state, const Actions &actions)
     : View(QRectF(0, 0, platform::screen::width(),
                   heightFor(state.entity != nullptr, state.totals && state.totals->plusType != 0)))
 {
-    setBackgroundColor(checkoutviews::colour("#eeeeee"));
+    setBackgroundColor(smallviews::backdrop());
     const double addressBottom = addAddressCard(state, actions);
     const double goodsBottom = addGoodsCard(state, actions, addressBottom + kGap);
     addChannelCard(state, actions, goodsBottom + kGap);
@@ -81,31 +83,31 @@ double PayMentPage::addAddressCard(const State &state, const Actions &actions)
     if (!address) {
         const QString hint = QStringLiteral("还没保存收货地址，立即设置");
         const double hintWidth = cardtext::width(hint, 12);
-        hintLbl =
-            checkoutviews::label(QRectF(w / 2 - hintWidth / 2, 17.5, hintWidth, 14), hint, 12, "#aaaaaa");
+        hintLbl = smallviews::label(QRectF(w / 2 - hintWidth / 2, 17.5, hintWidth, 14), hint, 12,
+                                    smallviews::grey());
         addressCard->addSubview(hintLbl);
         addressCard->addSubview(picture(QRectF(hintLbl->left() - 20, 17.5, 14, 14), QStringLiteral("加")));
         addBtn = tapButton(QRectF(0, 0, addressCard->width(), addressCard->height()), actions.addAddress);
         addressCard->addSubview(addBtn);
         return addressCard->bottom();
     }
-    nameLbl = checkoutviews::label(QRectF(32, 20, 120, 16), address->userName, 12, "#333333");
-    phoneLbl = checkoutviews::label(QRectF(155.5, 20, 90, 16), address->tel, 12, "#333333");
-    addressLbl = checkoutviews::label(
-        QRectF(32, 62.75, w - 118, 16),
-        address->province + address->city + address->district + address->addresss, 12, "#333333");
+    nameLbl = smallviews::label(QRectF(32, 20, 120, 16), address->userName, 12, smallviews::ink());
+    phoneLbl = smallviews::label(QRectF(155.5, 20, 90, 16), address->tel, 12, smallviews::ink());
+    addressLbl = smallviews::label(QRectF(32, 62.75, w - 118, 16),
+                                   address->province + address->city + address->district + address->addresss,
+                                   12, smallviews::ink());
     changeBtn = tapButton(QRectF(w - 76, 57.75, 47.5, 25.75), actions.changeAddress);
     changeBtn->setTitle(QStringLiteral("更换"));
     changeBtn->setTitleFont(platform::Font::system(11));
-    changeBtn->setTitleColor(checkoutviews::colour("#333333"));
-    changeBtn->setBackgroundColor(checkoutviews::colour("#eeeeee"));
+    changeBtn->setTitleColor(smallviews::ink());
+    changeBtn->setBackgroundColor(smallviews::backdrop());
     changeBtn->setCornerRadius(3);
     changeBtn->setBorderWidth(1);
-    changeBtn->setBorderColor(checkoutviews::colour("#dddddd"));
+    changeBtn->setBorderColor(smallviews::lineGrey());
     for (const std::shared_ptr<View> &part : std::initializer_list<std::shared_ptr<View>>{
              picture(QRectF(11.5, 20, 16, 15), QStringLiteral("个人")), nameLbl,
              picture(QRectF(135, 20, 16, 15), QStringLiteral("手机")), phoneLbl,
-             checkoutviews::filled(QRectF(0, 49.25, w - 20, 0.5), "#dddddd"),
+             smallviews::filled(QRectF(0, 49.25, w - 20, 0.5), smallviews::lineGrey()),
              picture(QRectF(11.5, 62.75, 16, 15), QStringLiteral("pointer")), addressLbl, changeBtn})
         addressCard->addSubview(part);
     return addressCard->bottom();
@@ -114,7 +116,7 @@ double PayMentPage::addAddressCard(const State &state, const Actions &actions)
 double PayMentPage::addGoodsCard(const State &state, const Actions &actions, double top)
 {
     const double w = width();
-    auto card = checkoutviews::filled(QRectF(0, top, w, 0), "#ffffff");
+    auto card = smallviews::filled(QRectF(0, top, w, 0), QColor(Qt::white));
     addSubview(card);
     const std::size_t lines = std::size_t(state.productArray.size());
     for (std::size_t i = 0; i < kThumbnails; ++i) {
@@ -122,7 +124,7 @@ double PayMentPage::addGoodsCard(const State &state, const Actions &actions, dou
         thumbnails[i]->setCornerRadius(3);
         thumbnails[i]->setClipsToBounds(true);
         thumbnails[i]->setBorderWidth(0.5);
-        thumbnails[i]->setBorderColor(checkoutviews::colour("#dddddd"));
+        thumbnails[i]->setBorderColor(smallviews::lineGrey());
         thumbnails[i]->setHidden(i >= lines);
         if (i < lines) {
             RPProductDetailEntity line;
@@ -133,8 +135,8 @@ double PayMentPage::addGoodsCard(const State &state, const Actions &actions, dou
     }
     moreMark = picture(QRectF(207, 33.5, 13, 3), QStringLiteral("更多"));
     moreMark->setHidden(lines <= kThumbnails);
-    countLbl = checkoutviews::label(QRectF(w - 79.5, 30.5, 60, 12), QStringLiteral("共%1件商品").arg(lines),
-                                    13, "#333333");
+    countLbl = smallviews::label(QRectF(w - 79.5, 30.5, 60, 12), QStringLiteral("共%1件商品").arg(lines), 13,
+                                 smallviews::ink());
     goodsBtn = tapButton(QRectF(0, 0, w, 70), actions.pushProductList);
     for (const std::shared_ptr<View> &part : std::initializer_list<std::shared_ptr<View>>{
              moreMark, countLbl, picture(QRectF(w - 14.5, 31.5, 4.5, 8), QStringLiteral("更多小箭头")),
@@ -148,31 +150,33 @@ void PayMentPage::addTotals(View &card, const RPNetWorkShopCarEntity &totals)
 {
     const double w = width();
     const bool activity = totals.plusType != 0;
-    goodsTotal = checkoutviews::label(QRectF(w - 110, 89.5, 100, 12), yuan(totals.orderAllMarketPrice), 13,
-                                      "#f84e4e", kRight);
-    freight = checkoutviews::label(QRectF(w - 110, 127.5, 100, 12), yuan(totals.orderPostprice), 13,
-                                   "#f84e4e", kRight);
-    activityText = checkoutviews::label(QRectF(10, 169.5, w * 2 / 3, 12), totals.plusDesc, 13, "#f84e4e");
+    goodsTotal = smallviews::label(QRectF(w - 110, 89.5, 100, 12), yuan(totals.orderAllMarketPrice), 13,
+                                   smallviews::red(), kRight);
+    freight = smallviews::label(QRectF(w - 110, 127.5, 100, 12), yuan(totals.orderPostprice), 13,
+                                smallviews::red(), kRight);
+    activityText =
+        smallviews::label(QRectF(10, 169.5, w * 2 / 3, 12), totals.plusDesc, 13, smallviews::red());
     activityDiscount =
-        checkoutviews::label(QRectF(w - 110, 169.5, 100, 12),
-                             QStringLiteral("-") + yuan(totals.orderPlusPrice), 13, "#f84e4e", kRight);
-    const auto activityLine = checkoutviews::filled(QRectF(0, 154, w, 0.5), "#dddddd");
+        smallviews::label(QRectF(w - 110, 169.5, 100, 12), QStringLiteral("-") + yuan(totals.orderPlusPrice),
+                          13, smallviews::red(), kRight);
+    const auto activityLine = smallviews::filled(QRectF(0, 154, w, 0.5), smallviews::lineGrey());
     for (View *part :
          std::initializer_list<View *>{activityText.get(), activityDiscount.get(), activityLine.get()})
         part->setHidden(!activity);
     // Without the offer's line the amount to pay moves up into its place.
     const double lastLine = activity ? 194 : 150;
-    amount = checkoutviews::label(QRectF(w - 110, lastLine + 12.5, 100, 16), yuan(totals.orderAllprice), 20,
-                                  "#f84e4e", kRight);
+    amount = smallviews::label(QRectF(w - 110, lastLine + 12.5, 100, 16), yuan(totals.orderAllprice), 20,
+                               smallviews::red(), kRight);
     for (const std::shared_ptr<View> &part : std::initializer_list<std::shared_ptr<View>>{
-             checkoutviews::filled(QRectF(0, 74, w, 0.5), "#dddddd"),
-             checkoutviews::label(QRectF(10, 89.5, 100, 12), QStringLiteral("商品总价："), 13, "#333333"),
-             goodsTotal, checkoutviews::filled(QRectF(0, 114, w, 0.5), "#dddddd"),
-             checkoutviews::label(QRectF(10, 127.5, 50, 12), QStringLiteral("运费："), 13, "#333333"),
+             smallviews::filled(QRectF(0, 74, w, 0.5), smallviews::lineGrey()),
+             smallviews::label(QRectF(10, 89.5, 100, 12), QStringLiteral("商品总价："), 13,
+                               smallviews::ink()),
+             goodsTotal, smallviews::filled(QRectF(0, 114, w, 0.5), smallviews::lineGrey()),
+             smallviews::label(QRectF(10, 127.5, 50, 12), QStringLiteral("运费："), 13, smallviews::ink()),
              freight, activityLine, activityText, activityDiscount,
-             checkoutviews::filled(QRectF(0, lastLine, w, 0.5), "#dddddd"),
-             checkoutviews::label(QRectF(10, lastLine + 15.5, 100, 12), QStringLiteral("实付款："), 13,
-                                  "#333333"),
+             smallviews::filled(QRectF(0, lastLine, w, 0.5), smallviews::lineGrey()),
+             smallviews::label(QRectF(10, lastLine + 15.5, 100, 12), QStringLiteral("实付款："), 13,
+                               smallviews::ink()),
              amount})
         card.addSubview(part);
     card.setHeight(lastLine + 0.5 + 40);
@@ -181,7 +185,7 @@ void PayMentPage::addTotals(View &card, const RPNetWorkShopCarEntity &totals)
 void PayMentPage::addChannelCard(const State &state, const Actions &actions, double top)
 {
     const double w = width();
-    auto card = checkoutviews::filled(QRectF(0, top, w, kChannelCardHeight), "#ffffff");
+    auto card = smallviews::filled(QRectF(0, top, w, kChannelCardHeight), QColor(Qt::white));
     addSubview(card);
     auto alipayIcon = picture(QRectF(10, 42, 20, 20), QStringLiteral("支付宝new"));
     auto weChatIcon = picture(QRectF(10, 82, 20, 20), QStringLiteral("微信new"));
@@ -197,19 +201,22 @@ void PayMentPage::addChannelCard(const State &state, const Actions &actions, dou
     weChatRow = tapButton(QRectF(0, 65, w, 40), [choose] { choose(1); });
     alipayRow->setTag(0);
     weChatRow->setTag(1);
-    notePreview = checkoutviews::label(
-        QRectF(w - 169.5, 122, 150, 20),
-        state.remarkStr.isEmpty() ? QStringLiteral("给如梵君留言") : state.remarkStr, 12, "#aaaaaa", kRight);
+    notePreview =
+        smallviews::label(QRectF(w - 169.5, 122, 150, 20),
+                          state.remarkStr.isEmpty() ? QStringLiteral("给如梵君留言") : state.remarkStr, 12,
+                          smallviews::grey(), kRight);
     notePreview->setFont(platform::Font::boldSystem(12));
     noteBtn = tapButton(QRectF(0, 112, w, 45), actions.pushLeaveMessage);
     for (const std::shared_ptr<View> &part : std::initializer_list<std::shared_ptr<View>>{
-             checkoutviews::label(QRectF(12, 10.5, 100, 12), QStringLiteral("选择支付方式:"), 12, "#aaaaaa"),
-             checkoutviews::filled(QRectF(0, 32, w, 0.5), "#dddddd"), alipayIcon, chooseBtn1,
-             checkoutviews::label(QRectF(40, 42, 50, 20), QStringLiteral("支付宝"), 13, "#333333"),
-             checkoutviews::filled(QRectF(40, 72, w - 40, 0.5), "#dddddd"), alipayRow, weChatIcon, chooseBtn2,
-             checkoutviews::label(QRectF(40, 82, 70, 20), QStringLiteral("微信支付"), 13, "#333333"),
-             checkoutviews::filled(QRectF(0, 112, w, 0.5), "#dddddd"), weChatRow,
-             checkoutviews::label(QRectF(10, 122, 100, 20), QStringLiteral("我要留言"), 13, "#333333"),
+             smallviews::label(QRectF(12, 10.5, 100, 12), QStringLiteral("选择支付方式:"), 12,
+                               smallviews::grey()),
+             smallviews::filled(QRectF(0, 32, w, 0.5), smallviews::lineGrey()), alipayIcon, chooseBtn1,
+             smallviews::label(QRectF(40, 42, 50, 20), QStringLiteral("支付宝"), 13, smallviews::ink()),
+             smallviews::filled(QRectF(40, 72, w - 40, 0.5), smallviews::lineGrey()), alipayRow, weChatIcon,
+             chooseBtn2,
+             smallviews::label(QRectF(40, 82, 70, 20), QStringLiteral("微信支付"), 13, smallviews::ink()),
+             smallviews::filled(QRectF(0, 112, w, 0.5), smallviews::lineGrey()), weChatRow,
+             smallviews::label(QRectF(10, 122, 100, 20), QStringLiteral("我要留言"), 13, smallviews::ink()),
              picture(QRectF(w - 14.5, 128, 4.5, 8), QStringLiteral("更多小箭头")), notePreview, noteBtn})
         card->addSubview(part);
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextView.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "checkout/CheckoutScreen.h"
 #include "checkout/CheckoutViews.h"
 
@@ -18,7 +20,7 @@ std::shared_ptr<Text> noteText(const QRectF &frame)
 {
     auto text = platform::makeView<Text>(frame);
     text->setFont(platform::Font::system(13));
-    text->setTextColor(checkoutviews::colour("#aaaaaa"));
+    text->setTextColor(smallviews::grey());
     text->setBackgroundColor(Qt::transparent);
     return text;
 }
@@ -31,9 +33,9 @@ void RPLeaveMessageViewController::viewDidLoad()
     const double w = platform::screen::width();
     setUpCenterTitle(QStringLiteral("留言"));
     setUpRightTitle(QStringLiteral("保存"));
-    view()->setBackgroundColor(checkoutviews::colour("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
 
-    auto panel = checkoutviews::filled(QRectF(0, kPanelTop, w, 110), "#ffffff");
+    auto panel = smallviews::filled(QRectF(0, kPanelTop, w, 110), QColor(Qt::white));
     view()->addSubview(panel);
     const QRectF textFrame(15, 15, w - 30, 80);
     backgroundTextView = noteText<platform::TextView>(textFrame);
@@ -43,7 +45,7 @@ void RPLeaveMessageViewController::viewDidLoad()
     textView->setDelegate(std::dynamic_pointer_cast<platform::EditableTextViewDelegate>(shared_from_this()));
     panel->addSubview(backgroundTextView);
     panel->addSubview(textView);
-    numLabel = checkoutviews::label(QRectF(w - 38, 90, 35, 10), QString(), 10, "#aaaaaa");
+    numLabel = smallviews::label(QRectF(w - 38, 90, 35, 10), QString(), 10, smallviews::grey());
     panel->addSubview(numLabel);
 
     if (!comestring.isNull()) {

@@ -4,6 +4,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPProductDetailEntity.h"
 
 #include "checkout/CheckoutViews.h"
@@ -15,17 +17,17 @@ RPOrderProductTableViewCell::RPOrderProductTableViewCell(const QRectF &frame)
     setSelectionStyle(SelectionStyle::None);
     setBackgroundColor(Qt::white);
     Pic = platform::makeView<platform::ImageView>(QRectF(10, 10, 80, 80));
-    Pic->setBackgroundColor(checkoutviews::colour("#f84e4e"));
+    Pic->setBackgroundColor(smallviews::red());
     Pic->setCornerRadius(3);
     Pic->setClipsToBounds(true);
     tilte = platform::makeView<platform::TextView>(QRectF(95, 5, w - 120, 40));
     tilte->setFont(platform::Font::system(13));
-    tilte->setTextColor(checkoutviews::colour("#333333"));
+    tilte->setTextColor(smallviews::ink());
     tilte->setBackgroundColor(Qt::transparent);
     tilte->setUserInteractionEnabled(false);
-    detail = checkoutviews::label(QRectF(100, 50, w - 120, 10), QString(), 11, "#aaaaaa");
-    money = checkoutviews::label(QRectF(100, 75, w - 120, 10), QString(), 13, "#f84e4e");
-    countlabel = checkoutviews::label(QRectF(w - 30, 75, 20, 10), QString(), 11, "#aaaaaa");
+    detail = smallviews::label(QRectF(100, 50, w - 120, 10), QString(), 11, smallviews::grey());
+    money = smallviews::label(QRectF(100, 75, w - 120, 10), QString(), 13, smallviews::red());
+    countlabel = smallviews::label(QRectF(w - 30, 75, 20, 10), QString(), 11, smallviews::grey());
     for (const std::shared_ptr<platform::View> &part :
          std::initializer_list<std::shared_ptr<platform::View>>{Pic, tilte, detail, money, countlabel})
         contentView()->addSubview(part);

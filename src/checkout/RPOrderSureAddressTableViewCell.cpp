@@ -3,6 +3,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPAddressListEntity.h"
 
 #include "checkout/CheckoutViews.h"
@@ -14,14 +16,14 @@ RPOrderSureAddressTableViewCell::RPOrderSureAddressTableViewCell(const QRectF &f
     setSelectionStyle(SelectionStyle::None);
     addImageView = platform::makeView<platform::ImageView>(
         QRectF(10, 26, 20, 20), platform::Image::named(QStringLiteral("shouhuo.png")));
-    userNameLbl = checkoutviews::label(QRectF(40, 12, w - 50, 20), QString(), 14, "#333333");
-    addressLbl = checkoutviews::label(QRectF(40, 38, w - 50, 20), QString(), 13, "#aaaaaa");
+    userNameLbl = smallviews::label(QRectF(40, 12, w - 50, 20), QString(), 14, smallviews::ink());
+    addressLbl = smallviews::label(QRectF(40, 38, w - 50, 20), QString(), 13, smallviews::grey());
     addImageViewNormal = platform::makeView<platform::ImageView>(
         QRectF(10, 26, 20, 20), platform::Image::named(QStringLiteral("tianjia.png")));
-    addLbl = checkoutviews::label(QRectF(50, 26, 100, 20), QStringLiteral("添加地址"), 14, "#333333");
+    addLbl = smallviews::label(QRectF(50, 26, 100, 20), QStringLiteral("添加地址"), 14, smallviews::ink());
     for (const std::shared_ptr<platform::View> &part : std::initializer_list<std::shared_ptr<platform::View>>{
              addImageView, userNameLbl, addressLbl, addImageViewNormal, addLbl,
-             checkoutviews::filled(QRectF(10, kHeight - 1, w, 1), "#dddddd")})
+             smallviews::filled(QRectF(10, kHeight - 1, w, 1), smallviews::lineGrey())})
         contentView()->addSubview(part);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "checkout/CheckoutViews.h"
 
 RPOrderSureBuyTableViewCell::RPOrderSureBuyTableViewCell(const QRectF &frame)
@@ -22,7 +24,7 @@ RPOrderSureBuyTableViewCell::RPOrderSureBuyTableViewCell(const QRectF &frame, co
     picIV = platform::makeView<platform::ImageView>(QRectF(10, 12, 20, 20), platform::Image::named(icon));
     picIV->setClipsToBounds(true);
     picIV->setCornerRadius(4);
-    nameLbl = checkoutviews::label(QRectF(40, 12, 100, 20), name, 13, "#333333");
+    nameLbl = smallviews::label(QRectF(40, 12, 100, 20), name, 13, smallviews::ink());
     button = platform::makeView<platform::Button>(QRectF(w - 30, 12, 20, 20));
     button->setImage(platform::Image::named(QStringLiteral("未选中")));
     button->setImage(platform::Image::named(QStringLiteral("选中")), platform::ControlState::Selected);
@@ -31,7 +33,8 @@ RPOrderSureBuyTableViewCell::RPOrderSureBuyTableViewCell(const QRectF &frame, co
     contentView()->addSubview(picIV);
     contentView()->addSubview(nameLbl);
     contentView()->addSubview(button);
-    contentView()->addSubview(checkoutviews::filled(QRectF(40, kHeight - 0.5, w - 40, 0.5), "#dddddd"));
+    contentView()->addSubview(
+        smallviews::filled(QRectF(40, kHeight - 0.5, w - 40, 0.5), smallviews::lineGrey()));
 }
 
 void RPOrderSureBuyTableViewCell::initWithString(const QString &channel)

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPProductDetailSkuEntity.h"
 
 #include "checkout/CheckoutViews.h"
@@ -16,11 +18,11 @@ RPOrderSureProTableViewCell::RPOrderSureProTableViewCell(const QRectF &frame)
 {
     const double w = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
-    proNameLbl =
-        checkoutviews::label(QRectF(kInset, 0, w - kValueWidth - kInset, kHeight), QString(), 14, "#333333");
-    proValueLbl = checkoutviews::label(QRectF(w - kValueWidth - kInset, 0, kValueWidth, kHeight), QString(),
-                                       14, "#333333", platform::HorizontalAlignment::Right);
-    separetedView = checkoutviews::filled(QRectF(kInset, kHeight - 1, w, 1), "#dddddd");
+    proNameLbl = smallviews::label(QRectF(kInset, 0, w - kValueWidth - kInset, kHeight), QString(), 14,
+                                   smallviews::ink());
+    proValueLbl = smallviews::label(QRectF(w - kValueWidth - kInset, 0, kValueWidth, kHeight), QString(), 14,
+                                    smallviews::ink(), platform::HorizontalAlignment::Right);
+    separetedView = smallviews::filled(QRectF(kInset, kHeight - 1, w, 1), smallviews::lineGrey());
     contentView()->addSubview(proNameLbl);
     contentView()->addSubview(proValueLbl);
     contentView()->addSubview(separetedView);
@@ -30,7 +32,7 @@ void RPOrderSureProTableViewCell::initWithEntity(const RPProductDetailSkuEntity 
                                                  bool fullWidthSeparator)
 {
     for (platform::Label *label : {proNameLbl.get(), proValueLbl.get()})
-        label->setTextColor(checkoutviews::colour("#333333"));
+        label->setTextColor(smallviews::ink());
     proNameLbl->setText(entity.proName);
     proValueLbl->setText(entity.selectdValueName);
     priceStr = entity.selectdValueName;
@@ -40,6 +42,6 @@ void RPOrderSureProTableViewCell::initWithEntity(const RPProductDetailSkuEntity 
 void RPOrderSureProTableViewCell::changeColor()
 {
     for (platform::Label *label : {proNameLbl.get(), proValueLbl.get()})
-        label->setTextColor(checkoutviews::colour("#f84e4e"));
+        label->setTextColor(smallviews::red());
     proValueLbl->setText(QStringLiteral("-") + priceStr);
 }

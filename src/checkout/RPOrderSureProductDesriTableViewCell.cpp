@@ -3,6 +3,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPProductDetailEntity.h"
 
 #include "checkout/CheckoutViews.h"
@@ -15,10 +17,10 @@ RPOrderSureProductDesriTableViewCell::RPOrderSureProductDesriTableViewCell(const
     picImageView = platform::makeView<platform::ImageView>(QRectF(10, 10, 80, 80));
     picImageView->setClipsToBounds(true);
     picImageView->setCornerRadius(3);
-    title = checkoutviews::label(QRectF(100, 10, w - 110, 20), QString(), 14, "#333333");
-    desriLbl = checkoutviews::label(QRectF(100, 34, w - 110, 32), QString(), 12, "#aaaaaa");
+    title = smallviews::label(QRectF(100, 10, w - 110, 20), QString(), 14, smallviews::ink());
+    desriLbl = smallviews::label(QRectF(100, 34, w - 110, 32), QString(), 12, smallviews::grey());
     desriLbl->setNumberOfLines(2);
-    priceLbl = checkoutviews::label(QRectF(100, 70, w - 110, 20), QString(), 14, "#f84e4e");
+    priceLbl = smallviews::label(QRectF(100, 70, w - 110, 20), QString(), 14, smallviews::red());
     for (const std::shared_ptr<platform::View> &part :
          std::initializer_list<std::shared_ptr<platform::View>>{picImageView, title, desriLbl, priceLbl})
         contentView()->addSubview(part);
@@ -32,8 +34,8 @@ void RPOrderSureProductDesriTableViewCell::initWithEntity(const RPProductDetailE
     desriLbl->setText(entity.recommend);
     priceLbl->setText((entity.isFlash ? entity.flashPrice : entity.marketPrice) + QStringLiteral("元"));
     if (!spaceView) {
-        spaceView =
-            checkoutviews::filled(QRectF(10, kHeight - 0.5, platform::screen::width() - 10, 0.5), "#dddddd");
+        spaceView = smallviews::filled(QRectF(10, kHeight - 0.5, platform::screen::width() - 10, 0.5),
+                                       smallviews::lineGrey());
         contentView()->addSubview(spaceView);
     }
 }

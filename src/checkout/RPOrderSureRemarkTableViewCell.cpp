@@ -3,6 +3,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "checkout/CheckoutViews.h"
 
 RPOrderSureRemarkTableViewCell::RPOrderSureRemarkTableViewCell(const QRectF &frame)
@@ -10,8 +12,8 @@ RPOrderSureRemarkTableViewCell::RPOrderSureRemarkTableViewCell(const QRectF &fra
 {
     const double w = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
-    titleLbl = checkoutviews::label(QRectF(10, 0, (w - 10) * 0.25, kHeight), QStringLiteral("买家留言:"), 15,
-                                    "#333333");
+    titleLbl = smallviews::label(QRectF(10, 0, (w - 10) * 0.25, kHeight), QStringLiteral("买家留言:"), 15,
+                                 smallviews::ink());
     textfield = platform::makeView<platform::TextField>(QRectF((w - 10) * 0.25, 0, w * 0.75, kHeight));
     textfield->setBorderStyle(platform::TextField::BorderStyle::None);
     textfield->setFont(platform::Font::system(15));
@@ -19,7 +21,7 @@ RPOrderSureRemarkTableViewCell::RPOrderSureRemarkTableViewCell(const QRectF &fra
     textfield->setUserInteractionEnabled(false);
     contentView()->addSubview(titleLbl);
     contentView()->addSubview(textfield);
-    contentView()->addSubview(checkoutviews::filled(QRectF(10, kHeight - 1, w, 1), "#dddddd"));
+    contentView()->addSubview(smallviews::filled(QRectF(10, kHeight - 1, w, 1), smallviews::lineGrey()));
 }
 
 // An empty note empties the field too: the row never shows a note that will not be sent.

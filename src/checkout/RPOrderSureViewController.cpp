@@ -1,11 +1,11 @@
 #include "checkout/RPOrderSureViewController.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "platform/foundation/Money.h"
 
-#include "ui/shared/Fen.h"
+#include "ui/base/MyTool.h"
+
 #include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 
@@ -25,8 +25,7 @@ void RPOrderSureViewController::registerScene()
 CheckoutScreen::Rules RPOrderSureViewController::rules()
 {
     Rules rules;
-    rules.creationPath = QStringLiteral("/order/add");
-    rules.noteOnFirstLineOnly = true;
+    rules.creation = CheckoutCalls::Creation::BuyNow;
     rules.sendsPlusAllPrice = true;
     rules.creationText = QStringLiteral("正在生成订单");
     rules.repriceAfterCreation = {QStringLiteral("-801")};
@@ -99,8 +98,9 @@ void RPOrderSureViewController::prepareLinesForPricing()
 void RPOrderSureViewController::setProductPriceArray()
 {
     const RPProductDetailEntity &product = *m_inputs.productEntity;
-    const qint64 goods = fen::fromYuan(unitPrice()).value_or(0) * m_inputs.buyNum;
-    const qint64 postage = fen::fromYuan(product.postPrice).value_or(0);
+    const qint64 goods =
+        platform::Money::ofYuanText(unitPrice()).value_or(platform::Money()).fen() * m_inputs.buyNum;
+    const qint64 postage = platform::Money::ofYuanText(product.postPrice).value_or(platform::Money()).fen();
     productPriceSkuArray = {nameValueRow(QStringLiteral("商品价格"), yuanText(goods)),
                             nameValueRow(QStringLiteral("运费"), product.postPrice),
                             nameValueRow(QStringLiteral("需支付"), yuanText(goods + postage))};
@@ -120,9 +120,8 @@ void RPOrderSureViewController::beforeCreation()
         createOrder();
         return;
     }
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/user/cutime")), Value(),
-                                  [screen = sharedAs<RPOrderSureViewController>()](
-                                      const ResponseEnvelope &envelope) { screen->clockArrived(envelope); });
+    PurchaseCalls::storeClock([screen = sharedAs<RPOrderSureViewController>()](
+                                  const ResponseEnvelope &envelope) { screen->clockArrived(envelope); });
 }
 
 void RPOrderSureViewController::clockArrived(const ResponseEnvelope &envelope)

@@ -3,7 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
-#include "ui/shared/Fen.h"
+#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 
 #include "checkout/PayMentPage.h"
@@ -23,7 +23,7 @@ void RPPayMentViewController::registerScene()
 CheckoutScreen::Rules RPPayMentViewController::rules()
 {
     Rules rules;
-    rules.creationPath = QStringLiteral("/order/add/v3");
+    rules.creation = CheckoutCalls::Creation::FromCart;
     rules.leavesWhenAddressRefused = true;
     rules.leaveAfterCreation = {QStringLiteral("-801"), QStringLiteral("-88"), QStringLiteral("-802")};
     return rules;
@@ -37,9 +37,9 @@ void RPPayMentViewController::takeInputs(const PayMentScene &inputs)
     setLines(inputs.productArray.isArray() ? inputs.productArray : Value(Value::Array{}));
     if (inputs.entity1) m_entity1 = std::make_shared<RPNetWorkShopCarEntity>(*inputs.entity1);
     CheckoutTotals totals = CheckoutPricing::ofLines(lines());
-    totals.payFen = fen::ofFloatYuan(m_entity1->orderAllprice);
-    totals.postFen = fen::ofFloatYuan(m_entity1->orderPostprice);
-    totals.plusFen = fen::ofFloatYuan(m_entity1->orderPlusPrice);
+    totals.payFen = recordfields::amountOfFloatYuan(m_entity1->orderAllprice).fen();
+    totals.postFen = recordfields::amountOfFloatYuan(m_entity1->orderPostprice).fen();
+    totals.plusFen = recordfields::amountOfFloatYuan(m_entity1->orderPlusPrice).fen();
     totals.plusDesc = m_entity1->plusDesc;
     totals.plusType = m_entity1->plusType;
     setTotals(totals);

@@ -1,17 +1,16 @@
 #include "checkout/RPPayViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Money.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "ui/base/SmallViews.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 
@@ -26,8 +25,10 @@ namespace {
 const QStringList kPayNames{QStringLiteral("支付宝"), QStringLiteral("微信支付")};
 const QStringList kPayImages{QStringLiteral("zhifubao"), QStringLiteral("weixinpay")};
 
-QString stored(const char *key) { return platform::UserDefaults::standard().string(QLatin1String(key)); }
-QString plainPrice(const Value &price) { return fen::toPlainYuan(CheckoutPricing::fenOf(price)); }
+QString plainPrice(const Value &price)
+{
+    return platform::Money::ofFen(CheckoutPricing::fenOf(price)).plainYuan();
+}
 
 }  // namespace
 
@@ -47,20 +48,22 @@ void RPPayViewController::addChangPayView()
     const double w = platform::screen::width();
     auto strip = platform::View::make(QRectF(0, 72, w, 21));
     strip->addSubview(
-        checkoutviews::label(QRectF(10, 1, 100, 21), QStringLiteral("支付价格"), 15, "#aaaaaa"));
-    priceLbl = checkoutviews::label(
+        smallviews::label(QRectF(10, 1, 100, 21), QStringLiteral("支付价格"), 15, smallviews::grey()));
+    priceLbl = smallviews::label(
         QRectF(80, 1, 200, 21),
-        QStringLiteral("￥") + fen::toYuan(fen::fromYuan(m_inputs.allPrice).value_or(0)), 17, "#f84e4e");
+        QStringLiteral("￥") +
+            platform::Money::ofYuanText(m_inputs.allPrice).value_or(platform::Money()).yuan(),
+        17, smallviews::red());
     strip->addSubview(priceLbl);
     view()->addSubview(strip);
 
-    auto panel = checkoutviews::filled(QRectF(0, 101, w, 127), "#ffffff");
+    auto panel = smallviews::filled(QRectF(0, 101, w, 127), QColor(Qt::white));
     view()->addSubview(panel);
     const std::weak_ptr<RPPayViewController> weak = sharedAs<RPPayViewController>();
     for (int i = 0; i < 2; ++i) {
         panel->addSubview(platform::makeView<platform::ImageView>(QRectF(10, 44 * i, 30, 30),
                                                                   platform::Image::named(kPayImages[i])));
-        panel->addSubview(checkoutviews::label(QRectF(50, 43 * i, 73, 30), kPayNames[i], 15, "#333333"));
+        panel->addSubview(smallviews::label(QRectF(50, 43 * i, 73, 30), kPayNames[i], 15, smallviews::ink()));
         auto button = platform::makeView<platform::Button>(QRectF(0, i == 0 ? 2 : 45, w - 20, 33));
         button->setTag(i);
         button->setImage(platform::Image::named(QStringLiteral("yuan－nomal")));
@@ -90,15 +93,10 @@ void RPPayViewController::click(platform::Button &sender)
 
 void RPPayViewController::getIndentDetailsNetWorkData()
 {
-    const Value body = Value::Object{{QStringLiteral("token"), stored("token")},
-                                     {QStringLiteral("userId"), stored("userId")},
-                                     {QStringLiteral("orderId"), m_inputs.orderId},
-                                     {QStringLiteral("addressId"), m_inputs.addressId}};
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/order/detail")), body,
-        [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
-            screen->detailArrived(envelope);
-        });
+    PurchaseCalls::orderDetail(m_inputs.orderId, m_inputs.addressId,
+                               [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
+                                   screen->detailArrived(envelope);
+                               });
 }
 
 void RPPayViewController::detailArrived(const ResponseEnvelope &envelope)
@@ -132,7 +130,7 @@ void RPPayViewController::donePay()
     getPayNetWork();
 }
 
-Value RPPayViewController::addPaypameters() const
+PayPreParameters RPPayViewController::addPaypameters() const
 {
     PayPreParameters parameters;
     for (const Value &line : resultDataArr.array()) {
@@ -142,20 +140,18 @@ Value RPPayViewController::addPaypameters() const
                                     plainPrice(line[QStringLiteral("allPrice")]),
                                     plainPrice(line[QStringLiteral("postPrice")]), asSent(line, "title")});
     }
-    parameters.amount = fen::toYuan(priceInt);
+    parameters.amount = platform::Money::ofFen(priceInt).yuan();
     parameters.channel = typeArr.at(type == 0 ? 0 : 1);
     parameters.orderSn = m_inputs.orderSnStr;
-    return parameters.toValue(PayPreParameters::Variant::PayAgain);
+    return parameters;
 }
 
 void RPPayViewController::getPayNetWork()
 {
     payBtn->setEnabled(false);
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/order/paypre")), addPaypameters(),
-        [screen = sharedAs<RPPayViewController>()](const ResponseEnvelope &envelope) {
-            screen->payPreArrived(envelope);
-        });
+    PurchaseCalls::preparePayment(addPaypameters(), PayPreParameters::Variant::PayAgain,
+                                  [screen = sharedAs<RPPayViewController>()](
+                                      const ResponseEnvelope &envelope) { screen->payPreArrived(envelope); });
 }
 
 void RPPayViewController::payPreArrived(const ResponseEnvelope &envelope)

@@ -11,6 +11,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/PayPreParameters.h"
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/PayScene.h"
 
@@ -37,7 +38,7 @@ public:
     void click(platform::Button &sender);
     // "立即支付".
     void donePay();
-    platform::Value addPaypameters() const;
+    PayPreParameters addPaypameters() const;
     void getPayNetWork();
 
     // The order's lines, in the order of the answer.

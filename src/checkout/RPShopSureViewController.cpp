@@ -12,7 +12,7 @@ void RPShopSureViewController::registerScene()
 CheckoutScreen::Rules RPShopSureViewController::rules()
 {
     Rules rules;
-    rules.creationPath = QStringLiteral("/order/add/v3");
+    rules.creation = CheckoutCalls::Creation::FromCart;
     rules.emptiesDeviceCart = true;
     rules.repriceAfterCreation = {QStringLiteral("-801")};
     return rules;

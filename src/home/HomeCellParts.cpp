@@ -5,9 +5,9 @@
 #include "platform/media/Image.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-namespace homecellparts {
+#include "ui/base/SmallViews.h"
 
-QColor lineColor() { return QColor(QStringLiteral("#dddddd")); }
+namespace homecellparts {
 
 double blockHeight() { return platform::screen::width() / 2 + 189; }
 
@@ -18,17 +18,10 @@ QColor black(double alpha)
     return color;
 }
 
-std::shared_ptr<platform::View> makePlainView(const QRectF &frame, const QColor &color)
-{
-    auto view = platform::View::make(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
-
 std::shared_ptr<platform::View> makeHairline(double top)
 {
     constexpr double kHairline = 0.5;
-    return makePlainView(QRectF(0, top, platform::screen::width(), kHairline), lineColor());
+    return smallviews::filled(QRectF(0, top, platform::screen::width(), kHairline), smallviews::lineGrey());
 }
 
 void addTapAction(platform::View &view, std::function<void(int tag)> onTap)

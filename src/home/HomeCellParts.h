@@ -12,16 +12,11 @@
 // Small pieces the home feed's blocks are built of.
 namespace homecellparts {
 
-// The grey of the feed's hairlines and tile borders.
-QColor lineColor();
-
 // The height of the flash-sale and theme blocks: their picture (half the screen's width) and 189
 // points of title, strip and spacing.
 double blockHeight();
 
-// A plain view of `color`, e.g. a hairline or a dark veil.
-std::shared_ptr<platform::View> makePlainView(const QRectF &frame, const QColor &color);
-// A screen-wide hairline of the line grey whose top is at `top`.
+// A screen-wide hairline of the line grey (smallviews) whose top is at `top`.
 std::shared_ptr<platform::View> makeHairline(double top);
 // Black at the given alpha, as the veils and boxes over the feed's pictures are.
 QColor black(double alpha);

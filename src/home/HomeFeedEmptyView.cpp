@@ -4,17 +4,17 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 namespace {
 
 std::shared_ptr<platform::Label> makeLine(double width, double top, const QString &text, double fontSize,
-                                          const QString &color)
+                                          const QColor &color)
 {
     auto label = platform::makeView<platform::Label>(QRectF(0, top, width, fontSize + 8));
     label->setText(text);
     label->setFont(platform::Font::system(fontSize));
-    label->setTextColor(UIColorHex::colorWithCSS(color));
+    label->setTextColor(color);
     label->setTextAlignment(platform::HorizontalAlignment::Center);
     return label;
 }
@@ -31,9 +31,9 @@ HomeFeedEmptyView::HomeFeedEmptyView(const QRectF &frame) : View(frame)
     picture->setImage(platform::Image::named(QStringLiteral("baseDoge")));
     addSubview(picture);
     m_message = makeLine(width, top + kPictureSide + 16, QStringLiteral("首页没有加载出来"), 16,
-                         QStringLiteral("#555555"));
+                         smallviews::softInk());
     addSubview(m_message);
     m_hint = makeLine(width, m_message->frame().bottom() + 6, QStringLiteral("下拉刷新，再试一次"), 14,
-                      QStringLiteral("#999999"));
+                      smallviews::quietGrey());
     addSubview(m_hint);
 }

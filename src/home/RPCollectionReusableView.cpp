@@ -4,6 +4,8 @@
 
 #include "platform/ui/Font.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "home/HomeCellParts.h"
 
 namespace {
@@ -24,7 +26,7 @@ void RPCollectionReusableView::loadNib()
     m_backImage = platform::makeView<platform::ImageView>(QRectF(0, 0, width, kHeight));
     m_backImage->setContentMode(platform::ImageView::ContentMode::AspectFill);
     m_backImage->setClipsToBounds(true);
-    m_backImage->addSubview(homecellparts::makePlainView(m_backImage->bounds(), homecellparts::black(0.3)));
+    m_backImage->addSubview(smallviews::filled(m_backImage->bounds(), homecellparts::black(0.3)));
     addSubview(m_backImage);
 
     m_tagImage = platform::makeView<platform::ImageView>(

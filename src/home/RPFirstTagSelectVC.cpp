@@ -1,17 +1,16 @@
 #include "home/RPFirstTagSelectVC.h"
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
 
+#include "home/HomeCalls.h"
 #include "home/RPTagCollectionViewCell.h"
 #include "home/TagGrid.h"
-
-using smallviews::colour;
 
 namespace {
 
@@ -37,7 +36,7 @@ void RPFirstTagSelectVC::viewDidLoad()
 
 void RPFirstTagSelectVC::requestTags()
 {
-    taggrid::requestTags([picker = sharedAs<RPFirstTagSelectVC>()](const ResponseEnvelope &envelope) {
+    HomeCalls::tags([picker = sharedAs<RPFirstTagSelectVC>()](const ResponseEnvelope &envelope) {
         picker->tagsArrived(envelope);
     });
 }
@@ -98,9 +97,9 @@ void RPFirstTagSelectVC::refreshDoneButton()
                                        [](const auto &tag) { return tag->isChosen(); });
     QColor grey = taggrid::background();
     grey.setAlphaF(0.5f);
-    m_doneBtn->setBackgroundColor(anyChosen ? colour("#f84e4e") : grey);
-    m_doneBtn->setTitleColor(anyChosen ? QColor(Qt::white) : colour("#333333"));
-    m_doneBtn->setBorderColor(anyChosen ? colour("#f84e4e") : colour("#aaaaaa"));
+    m_doneBtn->setBackgroundColor(anyChosen ? smallviews::red() : grey);
+    m_doneBtn->setTitleColor(anyChosen ? QColor(Qt::white) : smallviews::ink());
+    m_doneBtn->setBorderColor(anyChosen ? smallviews::red() : smallviews::grey());
 }
 
 void RPFirstTagSelectVC::doneAction()
@@ -108,9 +107,7 @@ void RPFirstTagSelectVC::doneAction()
     const platform::Value chosen = taggrid::chosenTagIds(m_tagsArray);
     platform::UserDefaults::standard().set(QStringLiteral("SELECTE_TAGS"), chosen);
     if (chosen.size() == 0) {
-        std::make_shared<platform::AlertView>(QStringLiteral("提示"), QStringLiteral("选择你所爱哦"),
-                                              QStringLiteral("确认"), QStringList())
-            ->show();
+        showConfirmAlert(QStringLiteral("提示"), QStringLiteral("选择你所爱哦"));
         return;
     }
     platform::Window *shown = window();

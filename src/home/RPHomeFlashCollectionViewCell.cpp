@@ -5,6 +5,8 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Font.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/scenes/HomeFreshScene.h"
 
 #include "home/HomeCellParts.h"
@@ -14,7 +16,7 @@ using platform::makeView;
 
 namespace {
 
-const QColor kBrandYellow(QStringLiteral("#ffde00"));
+const QColor kBrandYellow(smallviews::yellow());
 
 }  // namespace
 
@@ -29,10 +31,10 @@ RPHomeFlashCollectionViewCell::RPHomeFlashCollectionViewCell(const QRectF &frame
     m_productIV = homecellparts::makeTappablePicture(QRectF(0, 0, w, w * 0.5), [this](int) { tapAction(); });
     contentView()->addSubview(m_productIV);
     const QRectF pictureBounds = m_productIV->bounds();
-    m_productIV->addSubview(homecellparts::makePlainView(pictureBounds, homecellparts::black(0.3)));
+    m_productIV->addSubview(smallviews::filled(pictureBounds, homecellparts::black(0.3)));
     homecellparts::addPointer(*m_productIV);
 
-    m_backView = homecellparts::makePlainView(QRectF(0, 0, 150, 70), homecellparts::black(0.6));
+    m_backView = smallviews::filled(QRectF(0, 0, 150, 70), homecellparts::black(0.6));
     m_backView->setCornerRadius(6);
     m_backView->setCenter(QPointF(pictureBounds.width() * 0.5, pictureBounds.height() / 3 + 10));
     m_productIV->addSubview(m_backView);

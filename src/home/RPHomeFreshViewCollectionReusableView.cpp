@@ -4,7 +4,7 @@
 
 #include "platform/ui/Font.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardText.h"
 
@@ -39,8 +39,8 @@ RPHomeFreshViewCollectionReusableView::RPHomeFreshViewCollectionReusableView(con
     m_productImg = platform::makeView<platform::ImageView>(QRectF(0, 0, width, width * 0.5));
     m_productImg->setUserInteractionEnabled(true);
     addSubview(m_productImg);
-    m_productImg->addSubview(homecellparts::makePlainView(QRectF(0, 0, screenWidth, screenWidth * 0.5),
-                                                          homecellparts::black(0.3)));
+    m_productImg->addSubview(
+        smallviews::filled(QRectF(0, 0, screenWidth, screenWidth * 0.5), homecellparts::black(0.3)));
     homecellparts::addPointer(*m_productImg);
     buildCountdownBox();
     m_productTitle = makeLabel(QRectF(0, m_backView->frame().bottom() + 20, screenWidth, 20),
@@ -50,16 +50,16 @@ RPHomeFreshViewCollectionReusableView::RPHomeFreshViewCollectionReusableView(con
     m_recomdLbl = platform::makeView<platform::Label>();
     m_recomdLbl->setNumberOfLines(0);
     m_recomdLbl->setFont(platform::Font::system(kDescriptionFontSize));
-    m_recomdLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#555555")));
+    m_recomdLbl->setTextColor(smallviews::softInk());
     addSubview(m_recomdLbl);
-    m_slipViewBottom = homecellparts::makePlainView(QRectF(), homecellparts::lineColor());
+    m_slipViewBottom = smallviews::filled(QRectF(), smallviews::lineGrey());
     addSubview(m_slipViewBottom);
 }
 
 void RPHomeFreshViewCollectionReusableView::buildCountdownBox()
 {
     const QRectF picture = m_productImg->bounds();
-    m_backView = homecellparts::makePlainView(QRectF(QPointF(), kBoxSize), homecellparts::black(0.6));
+    m_backView = smallviews::filled(QRectF(QPointF(), kBoxSize), homecellparts::black(0.6));
     m_backView->setCornerRadius(kBoxCornerRadius);
     m_backView->setCenter(QPointF(picture.width() * 0.5, picture.height() / 3 + 10));
     m_productImg->addSubview(m_backView);
@@ -67,7 +67,7 @@ void RPHomeFreshViewCollectionReusableView::buildCountdownBox()
     const double boxWidth = kBoxSize.width();
     m_timeLbl = platform::makeView<RPHomeLightLabel>(QRectF(10, 16, boxWidth - 20, 20));
     m_timeLbl->setFont(platform::Font::system(20));
-    m_timeLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    m_timeLbl->setTextColor(smallviews::yellow());
     m_timeLbl->setTextAlignment(platform::HorizontalAlignment::Center);
     m_backView->addSubview(m_timeLbl);
     m_title = makeLabel(QRectF(0, m_timeLbl->frame().bottom() + 4, boxWidth, 14), platform::Font::system(14),

@@ -3,14 +3,12 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HomeFreshScene.h"
 
+#include "home/HomeCalls.h"
 #include "home/ProductGrid.h"
 #include "home/RPHomeFreshViewCollectionReusableView.h"
 
@@ -44,11 +42,9 @@ void RPHomeFreshViewController::viewWillDisappear(bool animated)
 
 void RPHomeFreshViewController::requestNewProductList()
 {
-    RPRequest::requestGetWithPath(
-        serviceaddress::mainApi(QStringLiteral("/fresh/product/v4")), platform::Value(),
-        [page = sharedAs<RPHomeFreshViewController>()](const ResponseEnvelope &envelope) {
-            page->saleArrived(envelope);
-        });
+    HomeCalls::freshSale([page = sharedAs<RPHomeFreshViewController>()](const ResponseEnvelope &envelope) {
+        page->saleArrived(envelope);
+    });
 }
 
 void RPHomeFreshViewController::saleArrived(const ResponseEnvelope &envelope)

@@ -1,8 +1,8 @@
 #include "home/RPHomeHotNormalProductsHead.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 RPHomeHotNormalProductsHead::RPHomeHotNormalProductsHead(const QRectF &frame) : platform::ReusableView(frame)
 {
-    setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    setBackgroundColor(smallviews::backdrop());
 }

@@ -3,13 +3,13 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HomeHotNormalProductsScene.h"
 
-#include "home/InterestProducts.h"
+#include "home/HomeCalls.h"
 #include "home/ProductGrid.h"
 #include "home/RPHomeHotNormalProductsHead.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr double kHeaderHeight = 10;
 constexpr double kCardTextHeight = 88;
 
-QColor grey() { return UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")); }
+QColor grey() { return smallviews::backdrop(); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void RPHomeHotNormalProductsViewController::viewDidLoad()
 void RPHomeHotNormalProductsViewController::requestProductsWithUserTags(const RecordPager::Request &request)
 {
     if (m_isFirst) m_hud = platform::ProgressHUD::show(view().get(), true);
-    interestproducts::request(
+    HomeCalls::interestProducts(
         request.page, [screen = sharedAs<RPHomeHotNormalProductsViewController>(), request](
                           const ResponseEnvelope &envelope) { screen->productsArrived(request, envelope); });
 }

@@ -4,7 +4,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/scenes/HomeSelecteScene.h"
 
@@ -32,7 +32,7 @@ void RPHomeHotTagSection::awakeFromNib()
     auto label = platform::makeView<platform::Label>(QRectF(5.75, button.height() / 2 - 10, 60, 21));
     label->setText(QStringLiteral("查看全部"));
     label->setFont(platform::Font::system(15));
-    label->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#555555")));
+    label->setTextColor(smallviews::softInk());
     m_checkAllBtn->addSubview(label);
     auto arrow =
         platform::makeView<platform::ImageView>(QRectF(button.width() - 9, button.height() / 2 - 7, 9, 15),

@@ -12,8 +12,6 @@
 
 #include "home/HomeCellParts.h"
 
-using smallviews::colour;
-
 namespace {
 
 constexpr double kBelowPicture = 105;  // title, prices, countdown and the grey strip
@@ -40,7 +38,7 @@ RPHomeLightProductTableViewCell::RPHomeLightProductTableViewCell(const QRectF &f
     contentView()->addSubview(m_productIV);
     m_title = platform::makeView<platform::Label>(
         QRectF(15, picture.height() + 20, width - kTimeWidth - 15 - 15 - 5, kTitleHeight));
-    m_title->setTextColor(colour("#333333"));
+    m_title->setTextColor(smallviews::ink());
     contentView()->addSubview(m_title);
     m_timeView = platform::makeView<RPHomeTimeView>(
         QRectF(width - kTimeWidth - 15, m_title->frame().top(), kTimeWidth, kTimeHeight));
@@ -52,7 +50,7 @@ RPHomeLightProductTableViewCell::RPHomeLightProductTableViewCell(const QRectF &f
     m_marketLbl->addSubview(m_deleteView);
     m_backImage = platform::makeView<platform::ImageView>(
         picture, platform::Image::named(QStringLiteral("x已抢光.png")));
-    m_bottomView = homecellparts::makePlainView(QRectF(0, height - 10, width, 10), colour("#eeeeee"));
+    m_bottomView = smallviews::filled(QRectF(0, height - 10, width, 10), smallviews::backdrop());
     contentView()->addSubview(m_bottomView);
 }
 
@@ -96,7 +94,7 @@ void RPHomeLightProductTableViewCell::layOutPrices(const RPHomeLightProductEntit
     m_priceLbl->setText(price);
     m_priceLbl->setFont(platform::Font::system(kPriceFontSize));
     m_priceLbl->setFrame(QRectF(15, priceTop, priceWidth, 20));
-    m_priceLbl->setTextColor(colour("#f84e4e"));
+    m_priceLbl->setTextColor(smallviews::red());
     contentView()->addSubview(m_priceLbl);
 
     const QString market = cardtext::yuan(entity.basePrice);
@@ -105,7 +103,7 @@ void RPHomeLightProductTableViewCell::layOutPrices(const RPHomeLightProductEntit
     m_marketLbl->setFrame(
         QRectF(priceWidth + 10 + 10, priceTop + 3, cardtext::width(market, kMarketFontSize), 20));
     m_marketLbl->setTextAlignment(platform::HorizontalAlignment::Left);
-    m_marketLbl->setTextColor(colour("#aaaaaa"));
+    m_marketLbl->setTextColor(smallviews::grey());
     contentView()->addSubview(m_marketLbl);
     cardtext::strike(*m_deleteView, *m_marketLbl);
 }

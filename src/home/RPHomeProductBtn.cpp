@@ -5,6 +5,8 @@
 #include "platform/foundation/Value.h"
 #include "platform/ui/Font.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/CardText.h"
 
 #include "home/HomeCellParts.h"
@@ -14,9 +16,9 @@ using platform::Image;
 
 namespace {
 
-const QColor kTitleColor(QStringLiteral("#333333"));
-const QColor kPriceColor(QStringLiteral("#f84e4e"));
-const QColor kFormerPriceColor(QStringLiteral("#aaaaaa"));
+const QColor kTitleColor(smallviews::ink());
+const QColor kPriceColor(smallviews::red());
+const QColor kFormerPriceColor(smallviews::grey());
 constexpr double kFormerPriceFontSize = 12;
 
 }  // namespace
@@ -28,7 +30,7 @@ RPHomeProductBtn::RPHomeProductBtn(const QRectF &frame) : Button(frame)
     m_productImg = platform::makeView<platform::ImageView>(QRectF(0, 10, w, w));
     m_productImg->setCornerRadius(4);
     m_productImg->setBorderWidth(0.5);
-    m_productImg->setBorderColor(homecellparts::lineColor());
+    m_productImg->setBorderColor(smallviews::lineGrey());
     m_productImg->setClipsToBounds(true);
     addSubview(m_productImg);
 

@@ -8,7 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardText.h"
 
@@ -45,7 +45,7 @@ std::shared_ptr<platform::Label> smallGreyLabel()
 {
     auto label = platform::makeView<platform::Label>();
     label->setFont(platform::Font::system(kSmallFontSize));
-    label->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    label->setTextColor(smallviews::grey());
     return label;
 }
 
@@ -64,7 +64,7 @@ RPHomeProductCollectionViewCell::RPHomeProductCollectionViewCell(const QRectF &f
 
     m_title = platform::makeView<platform::Label>(
         QRectF(kTextLeft, pictureHeight() + kTitleTop, width - kTextRightMargin, kTitleHeight));
-    m_title->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_title->setTextColor(smallviews::ink());
 
     m_recommendLbl = smallGreyLabel();
     m_recommendLbl->setFrame(
@@ -73,7 +73,7 @@ RPHomeProductCollectionViewCell::RPHomeProductCollectionViewCell(const QRectF &f
 
     m_priceLbl = platform::makeView<platform::Label>();
     m_priceLbl->setFont(platform::Font::system(kPriceFontSize));
-    m_priceLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    m_priceLbl->setTextColor(smallviews::red());
     m_basePriceLbl = smallGreyLabel();
     m_deletView = platform::View::make();
     m_basePriceLbl->addSubview(m_deletView);

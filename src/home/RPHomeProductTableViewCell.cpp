@@ -10,7 +10,7 @@
 
 #include "ui/shared/RecordList.h"
 
-#include "home/InterestProducts.h"
+#include "home/HomeCalls.h"
 #include "home/ProductGrid.h"
 
 namespace {
@@ -73,7 +73,7 @@ void RPHomeProductTableViewCell::requestProductsWithUserTags() { m_paging.loadMo
 
 void RPHomeProductTableViewCell::sendPage(const RecordPager::Request &request)
 {
-    interestproducts::request(
+    HomeCalls::interestProducts(
         request.page, [row = sharedAs<RPHomeProductTableViewCell>(), request](
                           const ResponseEnvelope &envelope) { row->productsArrived(request, envelope); });
 }

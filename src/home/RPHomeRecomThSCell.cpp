@@ -5,6 +5,8 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Font.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/scenes/SujectScene.h"
 
 #include "home/HomeCellParts.h"
@@ -22,7 +24,7 @@ RPHomeRecomThSCell::RPHomeRecomThSCell(const QRectF &frame) : RPHomeBaseCollecti
     m_productIV = homecellparts::makeTappablePicture(QRectF(0, 0, w, w * 0.5), [this](int) { tapAction(); });
     contentView()->addSubview(m_productIV);
 
-    m_backView = homecellparts::makePlainView(m_productIV->bounds(), homecellparts::black(0.3));
+    m_backView = smallviews::filled(m_productIV->bounds(), homecellparts::black(0.3));
     m_productIV->addSubview(m_backView);
 
     contentView()->addSubview(homecellparts::makeHairline(bounds().height() - 0.5));

@@ -8,6 +8,7 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/TagDetailScene.h"
 
+#include "home/HomeCalls.h"
 #include "home/RPTagCollectionViewCell.h"
 #include "home/TagGrid.h"
 
@@ -33,8 +34,9 @@ void RPHomeSelecteViewController::viewDidLoad()
 
 void RPHomeSelecteViewController::requestTags()
 {
-    taggrid::requestTags([screen = sharedAs<RPHomeSelecteViewController>()](
-                             const ResponseEnvelope &envelope) { screen->tagsArrived(envelope); });
+    HomeCalls::tags([screen = sharedAs<RPHomeSelecteViewController>()](const ResponseEnvelope &envelope) {
+        screen->tagsArrived(envelope);
+    });
 }
 
 void RPHomeSelecteViewController::tagsArrived(const ResponseEnvelope &envelope)

@@ -5,7 +5,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Font.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 namespace {
 
@@ -38,5 +38,5 @@ void RPHomeTagBtn::initWithEntity(const RPHomeTagEntity &entity)
             platform::Animator::animate(kFadeDuration, [picture] { picture->setAlpha(1); });
         });
     m_titleLbl->setText(entity.tagTitle);
-    m_titleLbl->setTextColor(UIColorHex::colorWithCSS(entity.tagColor));
+    m_titleLbl->setTextColor(smallviews::colour(entity.tagColor));
 }

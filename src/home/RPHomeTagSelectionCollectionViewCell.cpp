@@ -6,6 +6,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/scenes/SearchShopScene.h"
 #include "ui/shared/scenes/TagDetailScene.h"
 
@@ -22,7 +24,7 @@ void addCatalogFace(platform::ImageView &tile, const RPHomeCatalogEntity &catalo
 {
     tile.setImageWithURL(QUrl(catalog.imageUrl));
     const QRectF veilFrame = tile.bounds();
-    tile.addSubview(homecellparts::makePlainView(veilFrame, homecellparts::black(0.3)));
+    tile.addSubview(smallviews::filled(veilFrame, homecellparts::black(0.3)));
     auto name = platform::makeView<platform::Label>(QRectF(0, 0, veilFrame.width(), kNameHeight));
     name->setCenter(veilFrame.center());
     name->setTextAlignment(platform::HorizontalAlignment::Center);
@@ -62,7 +64,7 @@ void RPHomeTagSelectionCollectionViewCell::initWithEntity(
         } else if (d == count) {
             tile->setImage(platform::Image::named(QStringLiteral("home更多5")));
             tile->setBorderWidth(0.5);
-            tile->setBorderColor(homecellparts::lineColor());
+            tile->setBorderColor(smallviews::lineGrey());
         }
         tile->setTag(static_cast<int>(d));
         homecellparts::addTapAction(*tile, [this](int tag) { doneAction(tag); });

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Font.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "home/RPHomeLightLabel.h"
 
@@ -10,7 +10,7 @@ RPHomeTimeView::RPHomeTimeView(const QRectF &frame) : platform::View(frame) { lo
 
 void RPHomeTimeView::loadNib()
 {
-    setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    setBackgroundColor(smallviews::red());
     const double width = bounds().width();
     auto caption = platform::makeView<platform::Label>(QRectF(0, 8, width, 16));
     caption->setText(QStringLiteral("距结束"));
@@ -20,7 +20,7 @@ void RPHomeTimeView::loadNib()
     addSubview(caption);
     m_timeLbl = platform::makeView<platform::Label>(QRectF(0, 26, width, 18));
     m_timeLbl->setFont(platform::Font::boldSystem(15));
-    m_timeLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    m_timeLbl->setTextColor(smallviews::yellow());
     m_timeLbl->setTextAlignment(platform::HorizontalAlignment::Center);
     addSubview(m_timeLbl);
 }

@@ -2,18 +2,13 @@
 
 #include <utility>
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TabBarController.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/base/RPBaseNavigationController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
@@ -22,6 +17,7 @@
 #include "ui/shared/scenes/ProductDetailScene.h"
 #include "ui/shared/scenes/SearchShopScene.h"
 
+#include "home/HomeCalls.h"
 #include "home/HomeCellParts.h"
 #include "home/HomeFeedEmptyView.h"
 #include "home/RPHomeActivieCell.h"
@@ -48,8 +44,6 @@ const QString kFlashCell = QStringLiteral("flashProductCell");
 const QString kRecomThCell = QStringLiteral("recomThCell");
 const QString kRecomTh4Cell = QStringLiteral("recomTh4recomCell");
 const QString kProductCell = QStringLiteral("productCell");
-
-QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
 
 template <class Cell>
 std::shared_ptr<Cell> dequeue(CollectionView &collectionView, const QString &identifier,
@@ -117,43 +111,28 @@ void RPHomeViewController::requestNewHomeInfo() { m_paging.reload(); }
 
 void RPHomeViewController::sendHomeInfo(const RecordPager::Request &request)
 {
-    const Value parameters = Value::Object{
-        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-        {QStringLiteral("token"), stored(QStringLiteral("token"))},
-        {QStringLiteral("tokenContent"), MyTool::UDID()},
-    };
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/home/v4")), parameters,
-        [feed = sharedAs<RPHomeViewController>(), request](const ResponseEnvelope &envelope) {
-            feed->homeInfoArrived(request, envelope);
-        });
+    HomeCalls::homeInfo([feed = sharedAs<RPHomeViewController>(), request](const ResponseEnvelope &envelope) {
+        feed->homeInfoArrived(request, envelope);
+    });
 }
 
 void RPHomeViewController::requestLightBuyProducts()
 {
-    RPRequest::requestGetWithPath(
-        serviceaddress::mainApi(QStringLiteral("/fresh/product")), Value(),
-        [feed = sharedAs<RPHomeViewController>()](const ResponseEnvelope &envelope) {
-            if (!envelope.isSuccess()) {
-                showRefusal(envelope.result().text());
-                return;
-            }
-            feed->restartCountdown(RPHomeLightProductEntity::flashProductsWithReply(envelope.dictionary()));
-        });
+    HomeCalls::flashProducts([feed = sharedAs<RPHomeViewController>()](const ResponseEnvelope &envelope) {
+        if (!envelope.isSuccess()) {
+            showRefusal(envelope.result().text());
+            return;
+        }
+        feed->restartCountdown(RPHomeLightProductEntity::flashProductsWithReply(envelope.dictionary()));
+    });
 }
 
 void RPHomeViewController::requestProductsWithUserTags() { m_paging.loadMore(); }
 
 void RPHomeViewController::sendProductsRequest(const RecordPager::Request &request)
 {
-    const Value parameters = Value::Object{
-        {QStringLiteral("currentPage"), request.page},
-        {QStringLiteral("number"), RecordPager::kPageSize},
-        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-    };
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/recom/product")), parameters,
-        [feed = sharedAs<RPHomeViewController>(), request](const ResponseEnvelope &envelope) {
+    HomeCalls::recommendedProducts(
+        request.page, [feed = sharedAs<RPHomeViewController>(), request](const ResponseEnvelope &envelope) {
             feed->productsArrived(request, envelope);
         });
 }
@@ -232,7 +211,7 @@ void RPHomeViewController::initCollectionView()
         QRectF(0, kNavHeight, width, height), std::make_shared<platform::CollectionViewFlowLayout>());
     m_colletionView->setDataSource(sharedAs<RPHomeViewController>());
     m_colletionView->setDelegate(sharedAs<RPHomeViewController>());
-    m_colletionView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    m_colletionView->setBackgroundColor(smallviews::backdrop());
     m_colletionView->setShowsVerticalScrollIndicator(false);
     // An empty grid still takes the pull-down that loads it again.
     m_colletionView->setAlwaysBounceVertical(true);

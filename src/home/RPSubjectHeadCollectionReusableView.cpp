@@ -4,7 +4,7 @@
 
 #include "platform/ui/Font.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardText.h"
 
@@ -24,7 +24,7 @@ RPSubjectHeadCollectionReusableView::RPSubjectHeadCollectionReusableView(const Q
 {
     const double width = platform::screen::width();
     m_imageView = platform::makeView<platform::ImageView>(QRectF(0, 0, width, width * 0.5));
-    const auto veil = homecellparts::makePlainView(m_imageView->bounds(), homecellparts::black(0.3));
+    const auto veil = smallviews::filled(m_imageView->bounds(), homecellparts::black(0.3));
     m_imageView->addSubview(veil);
 
     m_titleLabel = platform::makeView<platform::Label>(QRectF(10, width * 53 / 320, width - 20, 20));
@@ -35,7 +35,7 @@ RPSubjectHeadCollectionReusableView::RPSubjectHeadCollectionReusableView(const Q
 
     m_recommnd = platform::makeView<platform::Label>(QRectF(width * 0.5 - 70, width * 84 / 320, 140, 38));
     m_recommnd->setTextAlignment(platform::HorizontalAlignment::Center);
-    m_recommnd->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#ffffff")));
+    m_recommnd->setTextColor(QColor(Qt::white));
     m_recommnd->setFont(platform::Font::system(14));
     m_recommnd->setBackgroundColor(homecellparts::black(0.6));
     m_recommnd->setCornerRadius(6);
@@ -44,9 +44,9 @@ RPSubjectHeadCollectionReusableView::RPSubjectHeadCollectionReusableView(const Q
     homecellparts::addPointer(*m_imageView);
 
     m_detailLabel = platform::makeView<platform::Label>();
-    m_detailLabel->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#555555")));
+    m_detailLabel->setTextColor(smallviews::softInk());
     m_detailLabel->setFont(platform::Font::system(kDetailFontSize));
-    m_detailLabel->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffffff")));
+    m_detailLabel->setBackgroundColor(QColor(Qt::white));
     m_detailLabel->setNumberOfLines(0);
 }
 
@@ -57,7 +57,7 @@ double RPSubjectHeadCollectionReusableView::detailHeight(const QString &detail)
 
 void RPSubjectHeadCollectionReusableView::initWithEntity(const RPSubjectHeadModel *model)
 {
-    setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffffff")));
+    setBackgroundColor(QColor(Qt::white));
     if (!model) return;
     if (!m_imageView->superview()) {
         addSubview(m_imageView);

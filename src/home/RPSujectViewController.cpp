@@ -1,17 +1,13 @@
 #include "home/RPSujectViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
-
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 
+#include "home/HomeCalls.h"
 #include "home/ProductGrid.h"
 #include "home/RPSubjectHeadCollectionReusableView.h"
 
@@ -24,8 +20,6 @@ namespace {
 // the button does not use it anyway.
 constexpr qint64 kShopTime = 0;
 
-QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
-
 }  // namespace
 
 void RPSujectViewController::registerScene()
@@ -37,7 +31,7 @@ void RPSujectViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     startPaging(productgrid::install<RPSubjectHeadCollectionReusableView, RPSujectViewController>(*this, 10));
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::backdrop());
     m_btn = barcart::addCartButton(*this, kShopTime);
 }
 
@@ -49,19 +43,10 @@ void RPSujectViewController::viewWillAppear(bool animated)
 
 void RPSujectViewController::requestPage(const RecordPager::Request &request)
 {
-    Value parameters = Value::Object{{QStringLiteral("token"), stored(QStringLiteral("token"))},
-                                     {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-                                     {QStringLiteral("themeId"), m_inputs.themeId},
-                                     {QStringLiteral("currentPage"), request.page},
-                                     {QStringLiteral("number"), QStringLiteral("20")}};
-    if (!m_inputs.isHeadView) {
-        parameters.insert(QStringLiteral("plusAddPrice"), m_inputs.plusAddPrice);
-        parameters.insert(QStringLiteral("plusPrice"), m_inputs.plusPrice);
-    }
-    const QString path =
-        m_inputs.isHeadView ? QStringLiteral("/theme/detail") : QStringLiteral("/themeprice/detail");
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(path), parameters,
+    const HomeCalls::Theme theme{m_inputs.themeId, m_inputs.isHeadView, m_inputs.plusPrice,
+                                 m_inputs.plusAddPrice};
+    HomeCalls::themeProducts(
+        theme, request.page,
         [page = sharedAs<RPSujectViewController>(), request](const ResponseEnvelope &envelope) {
             page->themeArrived(request, envelope);
         });

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Font.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 RPTagCollectionViewCell::RPTagCollectionViewCell(const QRectF &frame) : platform::CollectionViewCell(frame)
 {
@@ -36,7 +36,7 @@ void RPTagCollectionViewCell::initWithEntity(const std::shared_ptr<RPTagEntity> 
     if (!entity) return;
     m_entity = entity;
     m_titleLbl->setText(entity->tag);
-    m_titleLbl->setTextColor(UIColorHex::colorWithCSS(entity->tagColor));
+    m_titleLbl->setTextColor(smallviews::colour(entity->tagColor));
     m_picImageView->setImageWithURL(QUrl(entity->imageUrl),
                                     platform::Image::named(QStringLiteral("bigloading.jpg")));
     showChoice(entity->isChosen());

@@ -1,12 +1,8 @@
 #include "home/RPTagDetailViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
-
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/shared/SceneOpener.h"
 
+#include "home/HomeCalls.h"
 #include "home/ProductGrid.h"
 #include "home/RPCollectionReusableView.h"
 
@@ -26,18 +22,9 @@ void RPTagDetailViewController::viewDidLoad()
 
 void RPTagDetailViewController::requestPage(const RecordPager::Request &request)
 {
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    const Value parameters =
-        Value::Object{{QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
-                      {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))},
-                      {QStringLiteral("pid"), m_inputs.tagId},
-                      {QStringLiteral("currentPage"), request.page},
-                      {QStringLiteral("number"), QStringLiteral("20")}};
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/catalog/product")), parameters,
-        [page = sharedAs<RPTagDetailViewController>(), request](const ResponseEnvelope &envelope) {
-            page->listArrived(request, envelope);
-        });
+    HomeCalls::tagProducts(m_inputs.tagId, request.page,
+                           [page = sharedAs<RPTagDetailViewController>(), request](
+                               const ResponseEnvelope &envelope) { page->listArrived(request, envelope); });
 }
 
 // The first page names the list again.

@@ -1,7 +1,6 @@
 #include "home/TagGrid.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 
@@ -10,7 +9,7 @@
 
 namespace taggrid {
 
-QColor background() { return QColor(239, 239, 239); }
+QColor background() { return smallviews::pageGrey(); }
 
 std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
 {
@@ -23,12 +22,6 @@ std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
     grid->registerClass<RPTagCollectionViewCell>(QStringLiteral("cell"));
     grid->setBackgroundColor(background());
     return grid;
-}
-
-void requestTags(std::function<void(const ResponseEnvelope &)> arrived)
-{
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/tag/list")), platform::Value(),
-                                  std::move(arrived));
 }
 
 std::vector<std::shared_ptr<RPTagEntity>> tagsWithReply(const ResponseEnvelope &envelope)

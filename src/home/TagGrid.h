@@ -24,8 +24,6 @@ QColor background();
 // The grid at `frame`, tiles a third of the screen wide, registered for "cell".
 std::shared_ptr<platform::CollectionView> make(const QRectF &frame);
 
-// Asks for every tag; `arrived` gets the answer.
-void requestTags(std::function<void(const ResponseEnvelope &)> arrived);
 // The tags of a good answer the server has not deleted, in its order.
 std::vector<std::shared_ptr<RPTagEntity>> tagsWithReply(const ResponseEnvelope &envelope);
 // The ids of the chosen tags, in order.

@@ -1,7 +1,5 @@
 #include "net/RPRequest.h"
 
-#include "net/MyTool.h"
-
 using platform::HttpRequest;
 using platform::Value;
 using SessionCheck = ResponseEnvelope::SessionCheck;
@@ -11,9 +9,25 @@ namespace {
 constexpr double kJsonTimeoutSeconds = 15.0;
 constexpr double kImagesTimeoutSeconds = 10.0;
 
-QStringList jsonOnly() { return {QStringLiteral("application/json")}; }
+// Made once: every JSON call carries it.
+const QStringList &jsonOnly()
+{
+    static const QStringList types{QStringLiteral("application/json")};
+    return types;
+}
+
+std::function<void()> &sessionExpiredHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
 
 }  // namespace
+
+void RPRequest::setSessionExpiredHandler(std::function<void()> handler)
+{
+    sessionExpiredHandler() = std::move(handler);
+}
 
 void RPRequest::requestPostWithPath(const QString &path, const Value &parameters, CallBack callBack)
 {
@@ -88,8 +102,8 @@ RPRequest::Handle RPRequest::send(const HttpRequest &request, SessionCheck check
     return platform::HttpClient().send(
         request, [check, callBack = std::move(callBack)](const platform::HttpResult &result) {
             const ResponseEnvelope::Outcome outcome = ResponseEnvelope::fromResult(result, check);
-            if (outcome.sessionExpired) {
-                MyTool::exitLogin();
+            if (outcome.sessionExpired && sessionExpiredHandler()) {
+                sessionExpiredHandler()();
             }
             if (callBack) {
                 callBack(outcome.envelope);

@@ -17,13 +17,16 @@
 // address and calls `callBack` exactly once, on the main thread, with a ResponseEnvelope. The callback
 // (and whatever it captured, such as its screen) is kept until it has run. `parameters` is an object,
 // an array of objects (cart and order calls) or missing.
-// On status -6 the JSON calls clear the stored login before the callback; the uploads never do.
+// On status -6 the JSON calls run the session-expired handler before the callback; the uploads never do.
 class RPRequest {
 public:
     using CallBack = std::function<void(const ResponseEnvelope &)>;
     using Handle = std::shared_ptr<platform::HttpClient::Handle>;
 
     RPRequest() = delete;
+
+    // What a reply saying the session expired sets off (the app ends the login); none until set.
+    static void setSessionExpiredHandler(std::function<void()> handler);
 
     // JSON body.
     static void requestPostWithPath(const QString &path, const platform::Value &parameters,

@@ -1,6 +1,6 @@
 #include "net/ResponseEnvelope.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <cmath>
 
@@ -29,17 +29,32 @@ Value transportFailure(const HttpResult &result)
 
 Value serverError(const QString &status) { return refusal(status, QStringLiteral("服务器异常")); }
 
+// ASCII blanks, an optional sign, one or more ASCII digits, ASCII blanks: the text of a whole number. Checked
+// by hand, since every reply passes here.
+bool isWholeNumberText(QStringView text)
+{
+    const auto isBlank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype i = 0;
+    const qsizetype end = text.size();
+    while (i < end && isBlank(text[i])) ++i;
+    if (i < end && (text[i] == u'+' || text[i] == u'-')) ++i;
+    const qsizetype digits = i;
+    while (i < end && text[i] >= u'0' && text[i] <= u'9') ++i;
+    if (i == digits) return false;
+    while (i < end && isBlank(text[i])) ++i;
+    return i == end;
+}
+
 // A status the client can judge: a whole number, or a text that is one ("0", "-6", "-06"). Anything
 // else (no status, null, "ok", a list, 0.5, 3e-08) is no verdict at all, so it must not pass as
 // success: 0.5 has the integer value 0, yet its text is not "0", so it would be neither.
 bool isWellFormedStatus(const Value &status)
 {
-    static const QRegularExpression wholeNumber(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
     if (status.type() == Value::Type::Double) {
         const double number = status.doubleValue();
         return std::isfinite(number) && number == std::trunc(number);
     }
-    return status.isNumber() || (status.isString() && wholeNumber.match(status.text()).hasMatch());
+    return status.isNumber() || (status.isString() && isWholeNumberText(status.text()));
 }
 
 bool expiresSession(const Value &status, ResponseEnvelope::SessionCheck check)
@@ -73,6 +88,7 @@ ResponseEnvelope::Outcome ResponseEnvelope::fromResult(const HttpResult &result,
     if (status.intValue() == 0) {
         // "0" however the reply spelled it ("00", "-0", 0.0), so that a caller comparing the text and
         // one comparing the integer value agree it is a success.
+        if (status.isString() && statusText == QLatin1String("0")) return {ResponseEnvelope(reply), false};
         Value whole = reply;
         whole.insert(kStatus, QStringLiteral("0"));
         return {ResponseEnvelope(std::move(whole)), false};

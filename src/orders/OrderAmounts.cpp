@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/shared/Fen.h"
+#include "ui/shared/RecordFields.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ OrderAmounts OrderAmounts::of(const std::vector<RPIndentDetailsEntity> &lines, c
     }
     amounts.discountText = discountTextOf(lines);
     amounts.discountTitle = lines.empty() ? QString() : lines.back().plusTitle;
-    amounts.orderTotal = fen::ofValue(answer[QStringLiteral("orderAllprice")]);
-    amounts.orderPlusPrice = fen::ofValue(answer[QStringLiteral("orderPlusPrice")]);
+    amounts.orderTotal = recordfields::amount(answer[QStringLiteral("orderAllprice")]).fen();
+    amounts.orderPlusPrice = recordfields::amount(answer[QStringLiteral("orderPlusPrice")]).fen();
     return amounts;
 }

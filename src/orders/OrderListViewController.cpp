@@ -4,14 +4,14 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
+#include "ui/base/SmallViews.h"
 
-#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/RPEmptyImageView.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ std::shared_ptr<platform::Button> OrderListViewController::addBarLink(const QStr
     auto link = platform::makeView<platform::Button>(QRectF(customNav->width() - 80, 30, 80, 30));
     link->setTitle(title);
     link->setTitleFont(platform::Font::system(15));
-    link->setTitleColor(orderlook::css("#333333"));
-    link->setTitleColor(orderlook::css("#333333"), platform::ControlState::Selected);
+    link->setTitleColor(smallviews::ink());
+    link->setTitleColor(smallviews::ink(), platform::ControlState::Selected);
     link->addAction(weak_from_this(), [this](platform::Button &sender) { rightBarItemPress(&sender); });
     customNav->addSubview(link);
     return link;
@@ -83,12 +83,9 @@ void OrderListViewController::loadNextPage()
 
 void OrderListViewController::requestPage(const RecordPager::Request &request)
 {
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(listPath()),
-        ordercalls::pageParameters(request.page, kPageSize, sendsNumberAsText()),
-        [self = sharedAs<OrderListViewController>(), request](const ResponseEnvelope &envelope) {
-            self->answered(request, envelope);
-        });
+    OrdersCalls::listPage(list(), request.page, kPageSize,
+                          [self = sharedAs<OrderListViewController>(),
+                           request](const ResponseEnvelope &envelope) { self->answered(request, envelope); });
 }
 
 void OrderListViewController::answered(const RecordPager::Request &request, const ResponseEnvelope &envelope)

@@ -11,6 +11,8 @@
 
 #include "ui/shared/paging/RecordPager.h"
 
+#include "orders/OrdersCalls.h"
+
 class RPEmptyImageView;
 class RPHUDView;
 class ResponseEnvelope;
@@ -45,9 +47,8 @@ public:
     std::shared_ptr<RPEmptyImageView> emptyImageView;
 
 protected:
-    // The list's path, and whether `number` travels as text (else as a JSON number).
-    virtual QString listPath() const = 0;
-    virtual bool sendsNumberAsText() const { return true; }
+    // Which list the store is asked for.
+    virtual OrdersCalls::List list() const = 0;
     // The items of a page that arrived: they replace the list (Replace, also an empty page 1), go at its
     // end (Append) or there are none (End).
     virtual void pageArrived(RecordPager::Outcome outcome, const platform::Value &items) = 0;

@@ -2,7 +2,8 @@
 
 #include "platform/ui/TableView.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
@@ -11,7 +12,7 @@
 void RPAlreadyJudgeViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
-    view()->setBackgroundColor(orderlook::css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("已评价的"));
     rebuild();
 }

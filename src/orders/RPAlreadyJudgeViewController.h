@@ -10,6 +10,6 @@ public:
     void didSelectRow(platform::TableView &table, const platform::IndexPath &indexPath) override;
 
 protected:
-    QString listPath() const override { return QStringLiteral("/order/list/hcom/ios"); }
+    OrdersCalls::List list() const override { return OrdersCalls::List::Reviewed; }
     void host(RPWaitJudgeCell &cell) override;
 };

@@ -1,10 +1,10 @@
 #include "orders/RPEditMyIndentView.h"
 
+#include "platform/foundation/Money.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-#include "ui/shared/Fen.h"
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
 
 #include "orders/RPMyIndentEntity.h"
 
@@ -18,21 +18,21 @@ RPEditMyIndentView::RPEditMyIndentView(const QRectF &frame, qint64 type, qint64 
     : View(frame), orderType(type), payPrice(price), IsBackapp(backapp)
 {
     setBackgroundColor(Qt::white);
-    addSubview(orderlook::rule(QRectF(0, 0, frame.width(), 0.5)));
+    addSubview(smallviews::rule(QRectF(0, 0, frame.width(), 0.5)));
     addEdieIndentBtns();
 }
 
 void RPEditMyIndentView::addEdieIndentBtns()
 {
     const double half = width() / 2 - 30;
-    cancelBtn = orderlook::framedButton(QRectF(22, kTop, half, 30), QString(), "#aaaaaa", 13, 4);
-    payBtn = orderlook::framedButton(QRectF(half + 36, kTop, half, 30), QString(), "#f84e4e", 13, 4);
+    cancelBtn = smallviews::framedButton(QRectF(22, kTop, half, 30), QString(), smallviews::grey(), 13, 4);
+    payBtn = smallviews::framedButton(QRectF(half + 36, kTop, half, 30), QString(), smallviews::red(), 13, 4);
     addSubview(cancelBtn);
     addSubview(payBtn);
     switch (orderType) {
         case RPMyIndentEntity::AwaitingPayment:
             setLeft(Cancel, QStringLiteral("取消订单"));
-            setRight(Pay, QStringLiteral("支付￥%1元").arg(fen::toYuan(payPrice)));
+            setRight(Pay, QStringLiteral("支付￥%1元").arg(platform::Money::ofFen(payPrice).yuan()));
             break;
         case RPMyIndentEntity::AwaitingReceipt:
             setLeft(Trace, QStringLiteral("查看物流"));
@@ -89,8 +89,8 @@ std::shared_ptr<platform::Label> RPEditMyIndentView::addCaption()
 {
     cancelBtn->setTitleFont(platform::Font::system(12));
     cancelBtn->setTitleEdgeInsets(platform::EdgeInsets{-10, 0, 0, 0});
-    auto caption = orderlook::label(QRectF(0, 17, cancelBtn->width(), 10), 10, "#aaaaaa",
-                                    platform::HorizontalAlignment::Center);
+    auto caption = smallviews::label(QRectF(0, 17, cancelBtn->width(), 10), QString(), 10, smallviews::grey(),
+                                     platform::HorizontalAlignment::Center);
     caption->setText(QStringLiteral("（七天内有效）"));
     cancelBtn->addSubview(caption);
     return caption;

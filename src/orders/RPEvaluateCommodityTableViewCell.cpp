@@ -8,8 +8,9 @@
 #include "platform/ui/TextView.h"
 
 #include "ui/base/RPBaseViewController.h"
+#include "ui/base/SmallViews.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/shared/PriceText.h"
 
 namespace {
 
@@ -26,26 +27,26 @@ RPEvaluateCommodityTableViewCell::RPEvaluateCommodityTableViewCell()
     baseView->setBackgroundColor(Qt::white);
     contentView()->addSubview(baseView);
     titleImage = platform::makeView<platform::ImageView>(QRectF(8, 11, 60, 60));
-    titleTextView = orderlook::textBlock(QRectF(76, 0, w - 85, 37), 12, "#333333");
-    auto countCaption = orderlook::label(QRectF(80, 41, 29, 14), 11, "#aaaaaa");
+    titleTextView = smallviews::textBlock(QRectF(76, 0, w - 85, 37), 12, smallviews::ink());
+    auto countCaption = smallviews::label(QRectF(80, 41, 29, 14), QString(), 11, smallviews::grey());
     countCaption->setText(QStringLiteral("数量"));
-    countLabel = orderlook::label(QRectF(111, 41, 200, 14), 11, "#333333");
-    auto priceCaption = orderlook::label(QRectF(80, 59, 29, 14), 11, "#aaaaaa");
+    countLabel = smallviews::label(QRectF(111, 41, 200, 14), QString(), 11, smallviews::ink());
+    auto priceCaption = smallviews::label(QRectF(80, 59, 29, 14), QString(), 11, smallviews::grey());
     priceCaption->setText(QStringLiteral("单价"));
-    priceLabel = orderlook::label(QRectF(111, 59, 200, 14), 11, "#333333");
+    priceLabel = smallviews::label(QRectF(111, 59, 200, 14), QString(), 11, smallviews::ink());
     evaluateTextView = platform::makeView<platform::EditableTextView>(QRectF(10, 83, w - 20, 58));
     evaluateTextView->setFont(platform::Font::system(14));
-    evaluateTextView->setTextColor(orderlook::css("#333333"));
+    evaluateTextView->setTextColor(smallviews::ink());
     evaluateTextView->setBackgroundColor(kGrey);
     evaluateTextView->setCornerRadius(2);
-    placeLabel = orderlook::label(QRectF(10, 5, w, 20), 14, "#aaaaaa");
+    placeLabel = smallviews::label(QRectF(10, 5, w, 20), QString(), 14, smallviews::grey());
     evaluateTextView->addSubview(placeLabel);
     evaluateBtn = platform::makeView<platform::Button>(QRectF(11, 152, 76, 26));
     evaluateBtn->setTitle(QStringLiteral("评论"));
-    evaluateBtn->setTitleColor(orderlook::css("#333333"));
+    evaluateBtn->setTitleColor(smallviews::ink());
     evaluateBtn->setTitleFont(platform::Font::system(13));
     evaluateBtn->setBorderWidth(1);
-    evaluateBtn->setBorderColor(orderlook::css("#aaaaaa"));
+    evaluateBtn->setBorderColor(smallviews::grey());
     evaluateBtn->setCornerRadius(2);
     evaluateBtn->addAction([this](platform::Button &) { sendEvaluate(); });
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
@@ -63,7 +64,7 @@ void RPEvaluateCommodityTableViewCell::initWithIndentDetailsEntity(const RPInden
                                 platform::Image::named(QStringLiteral("cell-loading.jpg")));
     titleTextView->setText(line.title);
     countLabel->setText(line.count);
-    priceLabel->setText(orderlook::yuan(line.market));
+    priceLabel->setText(pricetext::yuan(line.market));
     conTextStr = draft;
     evaluateTextView->setText(draft);
     showPlaceholder();

@@ -9,13 +9,14 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/Session.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 
 using platform::Value;
 
@@ -40,10 +41,8 @@ void RPEvaluateTableViewController::viewDidLoad()
     tableView->registerBuilder(QStringLiteral("cell"),
                                [] { return std::make_shared<RPEvaluateCommodityTableViewCell>(); });
     const auto overlay = platform::ProgressHUD::show(view().get(), true);
-    Value parameters = ordercalls::orderParameters(orderId);
-    parameters.insert(QStringLiteral("addressId"), addressId);
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/detail")), parameters,
+    PurchaseCalls::orderDetail(
+        orderId, addressId,
         [self = sharedAs<RPEvaluateTableViewController>(), overlay](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             self->linesArrived(envelope);
@@ -85,13 +84,8 @@ void RPEvaluateTableViewController::sendEvaluate(qint64 row)
     }
     if (row < 0 || row >= qint64(m_lines.size())) return;
     const Line &line = m_lines[size_t(row)];
-    Value parameters = Session::parameters();
-    parameters.insert(QStringLiteral("orderId"), line.entity.orderId);
-    parameters.insert(QStringLiteral("productId"), line.entity.productId);
-    parameters.insert(QStringLiteral("skuHash"), line.entity.skuHash);
-    parameters.insert(QStringLiteral("content"), currentText);
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/product/comment/add")), parameters,
+    OrdersCalls::addReview(
+        line.entity.orderId, line.entity.productId, line.entity.skuHash, currentText,
         [self = sharedAs<RPEvaluateTableViewController>(), key = line.key](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 RPBaseViewController::showRefusal(envelope.result().text());

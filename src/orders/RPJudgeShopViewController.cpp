@@ -16,16 +16,16 @@
 #include "platform/ui/PhotoBrowser.h"
 #include "platform/ui/ProgressHUD.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
+#include "ui/base/MyTool.h"
 #include "ui/base/RPCloseCameraViewController.h"
+#include "ui/base/SmallViews.h"
 
-#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/RPAfterServiceCell.h"
 #include "ui/shared/Session.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPJudgeShopTextView.h"
 #include "orders/RPJudgeShopView.h"
 
@@ -60,7 +60,7 @@ void RPJudgeShopViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     const double w = platform::screen::width();
     const double h = platform::screen::height();
-    view()->setBackgroundColor(orderlook::css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("评价商品"));
     auto back = platform::makeView<platform::Button>(QRectF(4, 29, 60, 30));
     back->setImage(platform::Image::named(QStringLiteral("返回2")));
@@ -69,8 +69,8 @@ void RPJudgeShopViewController::viewDidLoad()
     auto send = platform::makeView<platform::Button>(QRectF(customNav->width() - 60, 30, 60, 30));
     send->setTitle(QStringLiteral("提交"));
     send->setTitleFont(platform::Font::system(15));
-    send->setTitleColor(orderlook::css("#333333"));
-    send->setTitleColor(orderlook::css("#333333"), platform::ControlState::Selected);
+    send->setTitleColor(smallviews::ink());
+    send->setTitleColor(smallviews::ink(), platform::ControlState::Selected);
     send->addAction(weak_from_this(), [this](platform::Button &) { submit(); });
     customNav->addSubview(back);
     customNav->addSubview(send);
@@ -153,11 +153,11 @@ void RPJudgeShopViewController::textChanged(const platform::Notification &notifi
         return;
     }
     if (length <= kMaxText) {
-        textBox->characterLabel->setTextColor(orderlook::css("#aaaaaa"));
+        textBox->characterLabel->setTextColor(smallviews::grey());
         return;
     }
     text.setText(text.text().left(kMaxText));
-    textBox->characterLabel->setTextColor(orderlook::css("#f84e4e"));
+    textBox->characterLabel->setTextColor(smallviews::red());
     addMBHUDWithText(QStringLiteral("超过限制输入200个字符"), textBox.get());
 }
 
@@ -281,20 +281,8 @@ void RPJudgeShopViewController::submit()
         return;
     }
     const auto overlay = showProgress(QStringLiteral("正在上传评论..."));
-    Value parameters = Session::parameters();
-    const auto insertPresent = [&parameters](const char *key, const QString &value) {
-        if (!value.isNull()) parameters.insert(QLatin1String(key), value);
-    };
-    insertPresent("orderId", model.orderId);
-    insertPresent("productId", model.productId);
-    insertPresent("skuHash", model.skuHash);
-    parameters.insert(QStringLiteral("content"), content);
-    parameters.insert(QStringLiteral("level"), QString::number(rating));
-    // Without photos the upload still carries one empty file part, as the store expects.
-    const QList<QByteArray> pictures = pictureData.isEmpty() ? QList<QByteArray>{QByteArray()} : pictureData;
-    RPRequest::upLoadImgPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/product/comment/add/v3")), parameters, pictures,
-        QStringLiteral("imageUrl"),
+    OrdersCalls::addRatedReview(
+        OrdersCalls::Review{model.orderId, model.productId, model.skuHash, content, rating}, pictureData,
         [self = sharedAs<RPJudgeShopViewController>(), overlay](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             self->uploaded(envelope);

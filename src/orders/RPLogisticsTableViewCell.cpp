@@ -4,7 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
 
 #include "orders/RPLogisticsEntity.h"
 
@@ -17,12 +17,12 @@ RPLogisticsTableViewCell::RPLogisticsTableViewCell()
     catchingBtn->setImage(platform::Image::named(QStringLiteral("yuan－nomal")));
     catchingBtn->setImage(platform::Image::named(QStringLiteral("wuliu")), platform::ControlState::Selected);
     catchingBtn->setUserInteractionEnabled(false);
-    verticalLine = orderlook::rule(QRectF(20.5, 29, 1, 61));
-    titleLabel = orderlook::label(QRectF(41, 9, 56, 17), 14, "#333333");
+    verticalLine = smallviews::rule(QRectF(20.5, 29, 1, 61));
+    titleLabel = smallviews::label(QRectF(41, 9, 56, 17), QString(), 14, smallviews::ink());
     titleLabel->setText(QStringLiteral("物流信息"));
-    dynamicTextView = orderlook::textBlock(QRectF(35, 23, w - 33, 40), 12, "#f84e4e");
-    logTimeLabel = orderlook::label(QRectF(41, 65, 300, 21), 12, "#aaaaaa");
-    lineView = orderlook::rule(QRectF(41, 86, w - 51, 1));
+    dynamicTextView = smallviews::textBlock(QRectF(35, 23, w - 33, 40), 12, smallviews::red());
+    logTimeLabel = smallviews::label(QRectF(41, 65, 300, 21), QString(), 12, smallviews::grey());
+    lineView = smallviews::rule(QRectF(41, 86, w - 51, 1));
     lineView->setHidden(true);
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
              catchingBtn, verticalLine, titleLabel, dynamicTextView, logTimeLabel, lineView}) {
@@ -44,7 +44,7 @@ void RPLogisticsTableViewCell::setTraceRow(int row, int count)
     verticalLine->setFrame(QRectF(20.5, 27, 1, row == count - 1 ? 60 : 80));
     titleLabel->setHidden(true);
     dynamicTextView->setFrame(QRectF(35, 4, w - 50, 50));
-    dynamicTextView->setTextColor(orderlook::css(newest ? "#f84e4e" : "#aaaaaa"));
+    dynamicTextView->setTextColor(newest ? smallviews::red() : smallviews::grey());
     logTimeLabel->setFrame(QRectF(41, 59, 300, 21));
     lineView->setHidden(false);
 }

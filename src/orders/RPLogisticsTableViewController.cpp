@@ -3,15 +3,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
+#include "ui/base/SmallViews.h"
 
-#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/SceneOpener.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPLogisticsTableViewCell.h"
 
 namespace {
@@ -36,10 +36,10 @@ void RPLogisticsTableViewController::viewDidLoad()
     baseView = platform::View::make(content);
     baseView->setBackgroundColor(Qt::white);
     baseView->setHidden(true);
-    auto heading = orderlook::label(QRectF(16, 13, 200, 21), 14, "#333333");
+    auto heading = smallviews::label(QRectF(16, 13, 200, 21), QString(), 14, smallviews::ink());
     heading->setText(QStringLiteral("物流跟踪"));
     baseView->addSubview(heading);
-    baseView->addSubview(orderlook::rule(QRectF(18, 47, w - 32, 1)));
+    baseView->addSubview(smallviews::rule(QRectF(18, 47, w - 32, 1)));
     logTableView = platform::makeView<platform::TableView>(QRectF(0, 48, w, h - 120));
     logTableView->setBackgroundColor(Qt::white);
     logTableView->setShowsVerticalScrollIndicator(false);
@@ -74,11 +74,8 @@ void RPLogisticsTableViewController::viewWillAppear(bool animated)
 
 void RPLogisticsTableViewController::getLogisticsNetWork()
 {
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/wuliu")), ordercalls::orderParameters(m_orderID),
-        [self = sharedAs<RPLogisticsTableViewController>()](const ResponseEnvelope &envelope) {
-            self->traceArrived(envelope);
-        });
+    OrdersCalls::trace(m_orderID, [self = sharedAs<RPLogisticsTableViewController>()](
+                                      const ResponseEnvelope &envelope) { self->traceArrived(envelope); });
 }
 
 void RPLogisticsTableViewController::traceArrived(const ResponseEnvelope &envelope)

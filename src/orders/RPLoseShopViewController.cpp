@@ -5,17 +5,17 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPWaitPayCell.h"
 
 void RPLoseShopViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
-    view()->setBackgroundColor(orderlook::css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("失效订单"));
 }
 
@@ -52,12 +52,11 @@ void RPLoseShopViewController::deleteOrder(size_t section)
     if (section >= m_orders.size()) return;
     const QString orderId = m_orders[section].orderId;
     const auto overlay = platform::ProgressHUD::show(view().get(), true);
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/delete")), ordercalls::orderParameters(orderId),
-        [self = sharedAs<RPLoseShopViewController>(), overlay, orderId](const ResponseEnvelope &envelope) {
-            if (overlay) overlay->hide(true);
-            self->deleted(orderId, envelope);
-        });
+    OrdersCalls::deleteOrder(orderId, [self = sharedAs<RPLoseShopViewController>(), overlay,
+                                       orderId](const ResponseEnvelope &envelope) {
+        if (overlay) overlay->hide(true);
+        self->deleted(orderId, envelope);
+    });
 }
 
 void RPLoseShopViewController::deleted(const QString &orderId, const ResponseEnvelope &envelope)

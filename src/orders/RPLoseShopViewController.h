@@ -18,7 +18,7 @@ public:
     void deleteOrder(size_t section);
 
 protected:
-    QString listPath() const override { return QStringLiteral("/order/list/lose"); }
+    OrdersCalls::List list() const override { return OrdersCalls::List::Lost; }
     QString rowIdentifier() const override { return QStringLiteral("loseCell"); }
     void fill(RPWaitPayCell &cell, const RPMyIndentEntity &record) override;
 

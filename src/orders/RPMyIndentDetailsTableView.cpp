@@ -7,7 +7,8 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPMyShopTableViewCell.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
@@ -43,7 +44,7 @@ public:
     {
         setSelectionStyle(SelectionStyle::None);
         contentView()->setBackgroundColor(Qt::white);
-        auto caption = orderlook::label(QRectF(10, 8, 100, 19), 12, "#000000");
+        auto caption = smallviews::label(QRectF(10, 8, 100, 19), QString(), 12, QColor(Qt::black));
         caption->setText(QStringLiteral("商品信息"));
         contentView()->addSubview(caption);
     }

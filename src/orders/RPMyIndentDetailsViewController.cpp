@@ -1,6 +1,7 @@
 #include "orders/RPMyIndentDetailsViewController.h"
 
 #include "platform/foundation/Dispatch.h"
+#include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/AlertView.h"
@@ -10,24 +11,25 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
+#include "ui/base/MyTool.h"
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
+#include "ui/base/SmallViews.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"
-#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/OmbrelTableScene.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPEditMyIndentView.h"
 #include "orders/RPMyIndentDetailsTableView.h"
 #include "orders/RPMyIndentEntity.h"
@@ -57,11 +59,11 @@ Value cartLine(const RPIndentDetailsEntity &line)
     item.insert(QStringLiteral("imageUrl"), line.imageUrl);
     item.insert(QStringLiteral("title"), line.title);
     // The cart keeps the price of one; the line's amount is that price times the count.
-    item.insert(QStringLiteral("marketPrice"), fen::toYuan(line.market));
+    item.insert(QStringLiteral("marketPrice"), platform::Money::ofFen(line.market).yuan());
     item.insert(QStringLiteral("skuDesc"), line.skuDesc);
     item.insert(QStringLiteral("skuProps"), line.skuProps);
     item.insert(QStringLiteral("count"), line.count);
-    item.insert(QStringLiteral("postPrice"), fen::toYuan(line.postPrice));
+    item.insert(QStringLiteral("postPrice"), platform::Money::ofFen(line.postPrice).yuan());
     item.insert(QStringLiteral("vendorId"), line.vendorId);
     item.insert(QStringLiteral("isFlash"), line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
     item.insert(QStringLiteral("deviceId"), MyTool::deviceVersion());
@@ -129,10 +131,8 @@ void RPMyIndentDetailsViewController::getIndentDetailsNetWorkDataWith(bool cover
 {
     const std::shared_ptr<platform::ProgressHUD> overlay =
         covered ? nullptr : platform::ProgressHUD::show(tableView.get(), true);
-    Value parameters = ordercalls::orderParameters(m_inputs.orderId);
-    parameters.insert(QStringLiteral("addressId"), m_inputs.addressId);
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/detail")), parameters,
+    PurchaseCalls::orderDetail(
+        m_inputs.orderId, m_inputs.addressId,
         [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             if (self->hudView) self->hudView->setHidden(true);
@@ -179,15 +179,14 @@ void RPMyIndentDetailsViewController::getPostPriceNetWork()
         OrderLineParameters priced;
         priced.productId = line.productId;
         priced.count = line.count;
-        priced.postPrice = fen::toYuan(line.postPrice);
-        priced.allPrice = fen::toYuan(line.allPrice);
+        priced.postPrice = platform::Money::ofFen(line.postPrice).yuan();
+        priced.allPrice = platform::Money::ofFen(line.allPrice).yuan();
         priced.vendorId = line.vendorId;
         priced.skuProps = line.skuProps;
         lines.append(priced.toValue(OrderLineParameters::Variant::ExistingOrder));
     }
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/postprice")), lines,
-        [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
+    PurchaseCalls::pricePostage(
+        lines, [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) return;
             qint64 postage = 0;
             for (const Value &item : envelope.result().array())
@@ -200,20 +199,19 @@ void RPMyIndentDetailsViewController::getPostPriceNetWork()
 
 void RPMyIndentDetailsViewController::getLogisticsNetWork()
 {
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/wuliu")), ordercalls::orderParameters(m_inputs.orderId),
-        [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
-            if (ordercalls::hasNoParcel(envelope)) {
-                self->addMBHUDWithText(envelope.result().text());
-                return;
-            }
-            if (!envelope.isSuccess()) return;
-            self->logisticsArr.clear();
-            for (const Value &item : envelope.result()[QStringLiteral("data")].array())
-                self->logisticsArr.push_back(RPLogisticsEntity::logEntityWithDic(item));
-            self->tableView->receiveLogisticsData(self->logisticsArr);
-            self->tableView->detailsTableView->reloadData();
-        });
+    OrdersCalls::trace(m_inputs.orderId, [self = sharedAs<RPMyIndentDetailsViewController>()](
+                                             const ResponseEnvelope &envelope) {
+        if (OrdersCalls::hasNoParcel(envelope)) {
+            self->addMBHUDWithText(envelope.result().text());
+            return;
+        }
+        if (!envelope.isSuccess()) return;
+        self->logisticsArr.clear();
+        for (const Value &item : envelope.result()[QStringLiteral("data")].array())
+            self->logisticsArr.push_back(RPLogisticsEntity::logEntityWithDic(item));
+        self->tableView->receiveLogisticsData(self->logisticsArr);
+        self->tableView->detailsTableView->reloadData();
+    });
 }
 
 void RPMyIndentDetailsViewController::addEditIndentView()
@@ -252,17 +250,20 @@ void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
     const bool leftAction = tag == RPEditMyIndentView::Cancel || tag == RPEditMyIndentView::Trace ||
                             tag == RPEditMyIndentView::AfterSale || tag == RPEditMyIndentView::BuyAgain;
     // The button tapped last is the red one.
-    const QColor tapped = orderlook::css("#f84e4e");
-    const QColor other = orderlook::css("#aaaaaa");
+    const QColor tapped = smallviews::red();
+    const QColor other = smallviews::grey();
     MyTool::chageButtonColor(leftAction ? other : tapped, leftAction ? tapped : other, *editView->payBtn,
                              *editView->cancelBtn);
     if (editView->daylabel) editView->daylabel->setTextColor(leftAction ? tapped : other);
     switch (tag) {
         case RPEditMyIndentView::Cancel:
             event("Cancel_An_Order");
-            askAndSend(QStringLiteral("是否取消订单"), QStringLiteral("/order/cancel"),
-                       ordercalls::orderParameters(m_inputs.orderId), QStringLiteral("取消订单成功"),
-                       QStringLiteral("取消订单失败"));
+            askAndSend(
+                QStringLiteral("是否取消订单"),
+                [orderId = m_inputs.orderId](OrdersCalls::Done done) {
+                    OrdersCalls::cancelOrder(orderId, std::move(done));
+                },
+                QStringLiteral("取消订单成功"), QStringLiteral("取消订单失败"));
             break;
         case RPEditMyIndentView::Pay:
             event("Payment");
@@ -273,11 +274,14 @@ void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
             SceneOpener::push(*this, LogisticsTableScene{m_inputs.orderId});
             break;
         case RPEditMyIndentView::Receive: {
-            Value parameters = ordercalls::orderParameters(m_inputs.orderId);
-            if (!m_inputs.payTypeStr.isEmpty())
-                parameters.insert(QStringLiteral("payType"), m_inputs.payTypeStr);
-            askAndSend(QStringLiteral("您是否已收到货"), QStringLiteral("/order/receive"), parameters,
-                       QStringLiteral("确认成功"), QStringLiteral("确认失败"));
+            const std::optional<QString> payType =
+                m_inputs.payTypeStr.isEmpty() ? std::nullopt : std::optional<QString>(m_inputs.payTypeStr);
+            askAndSend(
+                QStringLiteral("您是否已收到货"),
+                [orderId = m_inputs.orderId, payType](OrdersCalls::Done done) {
+                    OrdersCalls::confirmReceipt(orderId, payType, std::move(done));
+                },
+                QStringLiteral("确认成功"), QStringLiteral("确认失败"));
             break;
         }
         case RPEditMyIndentView::AfterSale: {
@@ -303,31 +307,29 @@ void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
     }
 }
 
-void RPMyIndentDetailsViewController::askAndSend(const QString &question, const QString &path,
-                                                 const Value &parameters, const QString &succeed,
-                                                 const QString &error)
+void RPMyIndentDetailsViewController::askAndSend(const QString &question, const Call &call,
+                                                 const QString &succeed, const QString &error)
 {
     const auto confirm = std::make_shared<platform::AlertView>(
         question, QString(), QStringLiteral("否"), QStringList{QStringLiteral("是")},
-        [weak = weak_from_this(), this, path, parameters, succeed, error](int index) {
-            if (index == 1 && !weak.expired()) getDoneAndCanleNetWork(path, parameters, succeed, error);
+        [weak = weak_from_this(), this, call, succeed, error](int index) {
+            if (index == 1 && !weak.expired()) getDoneAndCanleNetWork(call, succeed, error);
         });
     confirm->show();
 }
 
-void RPMyIndentDetailsViewController::getDoneAndCanleNetWork(const QString &path, const Value &parameters,
-                                                             const QString &succeed, const QString &error)
+void RPMyIndentDetailsViewController::getDoneAndCanleNetWork(const Call &call, const QString &succeed,
+                                                             const QString &error)
 {
-    RPRequest::requestPostWithPath(ordercalls::mainApi(path), parameters,
-                                   [self = sharedAs<RPMyIndentDetailsViewController>(), succeed,
-                                    error](const ResponseEnvelope &envelope) {
-                                       if (!envelope.isSuccess()) {
-                                           self->addMBHUDWithText(error);
-                                           return;
-                                       }
-                                       self->addMBHUDWithText(succeed);
-                                       self->popLater();
-                                   });
+    call([self = sharedAs<RPMyIndentDetailsViewController>(), succeed,
+          error](const ResponseEnvelope &envelope) {
+        if (!envelope.isSuccess()) {
+            self->addMBHUDWithText(error);
+            return;
+        }
+        self->addMBHUDWithText(succeed);
+        self->popLater();
+    });
 }
 
 void RPMyIndentDetailsViewController::popLater()
@@ -341,27 +343,28 @@ void RPMyIndentDetailsViewController::popLater()
 
 // Paying again ----------------------------------------------------------------------------------------
 
-Value RPMyIndentDetailsViewController::addPaypameters() const
+PayPreParameters RPMyIndentDetailsViewController::addPaypameters() const
 {
     PayPreParameters pay;
     for (const RPIndentDetailsEntity &line : resultDataArr) {
         pay.lines.push_back({line.productId, line.skuProps.isNull() ? QStringLiteral("") : line.skuProps,
                              line.count, line.isFlash ? QStringLiteral("1") : QStringLiteral("0"),
-                             fen::toPlainYuan(line.allPrice), fen::toPlainYuan(line.postPrice), line.title});
+                             platform::Money::ofFen(line.allPrice).plainYuan(),
+                             platform::Money::ofFen(line.postPrice).plainYuan(), line.title});
     }
-    pay.amount = fen::toYuan(amounts.toPay());
-    pay.orderPlusPrice = fen::toYuan(amounts.orderPlusPrice);
+    pay.amount = platform::Money::ofFen(amounts.toPay()).yuan();
+    pay.orderPlusPrice = platform::Money::ofFen(amounts.orderPlusPrice).yuan();
     pay.channel = RPMyIndentDetailsTableView::kChannels.at(payType);
     pay.orderId = m_inputs.orderId;
     pay.orderSn = m_inputs.orderSnStr;
-    return pay.toValue(PayPreParameters::Variant::PayAgain);
+    return pay;
 }
 
 void RPMyIndentDetailsViewController::getPayNetWork()
 {
     const auto overlay = showProgress();
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/paypre")), addPaypameters(),
+    PurchaseCalls::preparePayment(
+        addPaypameters(), PayPreParameters::Variant::PayAgain,
         [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
             if (overlay) overlay->hide(true);
             self->payPrepared(envelope);
@@ -372,12 +375,9 @@ void RPMyIndentDetailsViewController::payPrepared(const ResponseEnvelope &envelo
 {
     const qint64 status = statusOf(envelope);
     if (status == kPriceChanged) {
-        const auto repriced = std::make_shared<platform::AlertView>(envelope.result().text(), QString(),
-                                                                    QStringLiteral("确认"), QStringList());
-        repriced->setCompletion([weak = weak_from_this(), this](int) {
+        showConfirmAlert(envelope.result().text(), QString(), [weak = weak_from_this(), this] {
             if (!weak.expired()) getIndentDetailsNetWorkDataWith(false);
         });
-        repriced->show();
     } else if (status == kFlashOver) {
         addMBHUDWithText(envelope.result().text());
         popLater();
@@ -395,33 +395,31 @@ void RPMyIndentDetailsViewController::buyAgain()
     Value lines = Value::Array{};
     for (const RPIndentDetailsEntity &line : resultDataArr) lines.append(cartLine(line));
     const auto overlay = showProgress();
-    RPRequest::requestPostWithPath(
-        ordercalls::cartApi(QStringLiteral("/cart/order/add")), lines,
-        [self = sharedAs<RPMyIndentDetailsViewController>(), overlay](const ResponseEnvelope &envelope) {
-            if (overlay) overlay->hide(true);
-            if (!envelope.isSuccess()) {
-                showRefusal(envelope.result().text());
-                return;
-            }
-            platform::UserDefaults &defaults = platform::UserDefaults::standard();
-            defaults.set(QStringLiteral("productCounts"),
-                         recordfields::asSent(envelope[QStringLiteral("productCounts")]));
-            defaults.set(QStringLiteral("CarLevel"),
-                         Session::isLoggedIn() ? QStringLiteral("1") : QStringLiteral("2"));
-            self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
-            self->deleteLoseListShopRequestData();
-        });
+    PurchaseCalls::addToCart(lines, [self = sharedAs<RPMyIndentDetailsViewController>(),
+                                     overlay](const ResponseEnvelope &envelope) {
+        if (overlay) overlay->hide(true);
+        if (!envelope.isSuccess()) {
+            showRefusal(envelope.result().text());
+            return;
+        }
+        platform::UserDefaults &defaults = platform::UserDefaults::standard();
+        defaults.set(QStringLiteral("productCounts"),
+                     recordfields::asSent(envelope[QStringLiteral("productCounts")]));
+        defaults.set(QStringLiteral("CarLevel"),
+                     Session::isLoggedIn() ? QStringLiteral("1") : QStringLiteral("2"));
+        self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
+        self->deleteLoseListShopRequestData();
+    });
 }
 
 void RPMyIndentDetailsViewController::deleteLoseListShopRequestData()
 {
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/delete")), ordercalls::orderParameters(m_inputs.orderId),
-        [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
-            if (envelope.isSuccess()) {
-                self->popLater();
-            } else {
-                showRefusal(envelope.result().text());
-            }
-        });
+    OrdersCalls::deleteOrder(m_inputs.orderId, [self = sharedAs<RPMyIndentDetailsViewController>()](
+                                                   const ResponseEnvelope &envelope) {
+        if (envelope.isSuccess()) {
+            self->popLater();
+        } else {
+            showRefusal(envelope.result().text());
+        }
+    });
 }

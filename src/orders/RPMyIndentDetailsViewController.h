@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,11 +11,13 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/PayPreParameters.h"
 #include "ui/shared/RPIndentDetailsEntity.h"
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/MyIndentDetailsScene.h"
 
 #include "orders/OrderAmounts.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPIndentAddressEntity.h"
 #include "orders/RPLogisticsEntity.h"
 
@@ -54,7 +57,7 @@ public:
     void addEditIndentView();
     void changPayType(const platform::Notification &notification);
     // The payment of the order again, as /order/paypre takes it.
-    platform::Value addPaypameters() const;
+    PayPreParameters addPaypameters() const;
     void getPayNetWork();
     // A button of the action bar, by its tag.
     void changeType(platform::Button &sender);
@@ -79,10 +82,10 @@ public:
 private:
     void detailArrived(const ResponseEnvelope &envelope);
     void payPrepared(const ResponseEnvelope &envelope);
-    void askAndSend(const QString &question, const QString &path, const platform::Value &parameters,
-                    const QString &succeed, const QString &error);
-    void getDoneAndCanleNetWork(const QString &path, const platform::Value &parameters,
-                                const QString &succeed, const QString &error);
+    // A call to the store about the order, answered to `done`.
+    using Call = std::function<void(OrdersCalls::Done done)>;
+    void askAndSend(const QString &question, const Call &call, const QString &succeed, const QString &error);
+    void getDoneAndCanleNetWork(const Call &call, const QString &succeed, const QString &error);
     void buyAgain();
     void deleteLoseListShopRequestData();
     // Leaves the screen a second from now, unless the shopper has left it already.

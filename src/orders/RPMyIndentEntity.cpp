@@ -1,6 +1,5 @@
 #include "orders/RPMyIndentEntity.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/RecordFields.h"
 
 using platform::Value;
@@ -39,8 +38,8 @@ RPMyIndentEntity RPMyIndentEntity::myIndentEntityWithDic(const Value &dic)
     entry.orderType = dic[QStringLiteral("orderType")].intValue();
     entry.orderId = asSent(dic, "orderId");
     entry.addressId = asSent(dic, "addressId");
-    entry.allPricet = fen::ofValue(dic[QStringLiteral("allPrice")]);
-    entry.postPrice = fen::ofValue(dic[QStringLiteral("postPrice")]);
+    entry.allPricet = recordfields::amount(dic[QStringLiteral("allPrice")]).fen();
+    entry.postPrice = recordfields::amount(dic[QStringLiteral("postPrice")]).fen();
     entry.typeName = typeNameFor(entry.orderType);
     entry.isFlash = dic[QStringLiteral("isFlash")].intValue() != 0;
     entry.imageUrlArray = recordfields::listAsSent(dic[QStringLiteral("imageUrlArray")]);

@@ -6,7 +6,7 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPBaseTabBarC.h"
 #include "ui/base/RPHUDView.h"
@@ -19,7 +19,7 @@
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/MyIndentDetailsScene.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPMyIndentTableViewCell.h"
 #include "orders/RPShopAssessViewController.h"
 
@@ -158,13 +158,9 @@ void RPMyIndentTableViewController::stateTapped(qint64 tapped)
 void RPMyIndentTableViewController::askReceiptOrTrace()
 {
     // The trace is asked for only to tell the shopper when there is none yet.
-    const Value parameters =
-        Value::Object{{QStringLiteral("token"), Session::parameters()[QStringLiteral("token")]},
-                      {QStringLiteral("orderId"), orderId}};
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/wuliu")), parameters,
-        [self = sharedAs<RPMyIndentTableViewController>()](const ResponseEnvelope &envelope) {
-            if (ordercalls::hasNoParcel(envelope)) self->addMBHUDWithText(envelope.result().text());
+    OrdersCalls::traceWithTokenOnly(
+        orderId, [self = sharedAs<RPMyIndentTableViewController>()](const ResponseEnvelope &envelope) {
+            if (OrdersCalls::hasNoParcel(envelope)) self->addMBHUDWithText(envelope.result().text());
         });
     auto sheet = std::make_shared<platform::ActionSheet>(
         QString(), QStringLiteral("关闭"), QString(),
@@ -184,10 +180,8 @@ void RPMyIndentTableViewController::askReceiptOrTrace()
 
 void RPMyIndentTableViewController::confirmReceipt()
 {
-    Value parameters = ordercalls::orderParameters(orderId);
-    parameters.insert(QStringLiteral("payType"), model.payType);
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/receive")), parameters,
+    OrdersCalls::confirmReceipt(
+        orderId, model.payType,
         [self = sharedAs<RPMyIndentTableViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 self->addMBHUDWithText(QStringLiteral("确认失败"));

@@ -44,7 +44,7 @@ public:
     std::shared_ptr<RPPromptView> promptView;
 
 protected:
-    QString listPath() const override { return QStringLiteral("/order/list"); }
+    OrdersCalls::List list() const override { return OrdersCalls::List::All; }
     void pageArrived(RecordPager::Outcome outcome, const platform::Value &items) override;
     bool isEmpty() const override { return dataArr.empty(); }
     // The footer follows the pages only while there are orders; an empty list leaves it as it was.

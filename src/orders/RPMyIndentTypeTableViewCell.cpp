@@ -2,7 +2,7 @@
 
 #include "platform/ui/Label.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
 
 #include "orders/RPMyIndentEntity.h"
 
@@ -11,15 +11,15 @@ RPMyIndentTypeTableViewCell::RPMyIndentTypeTableViewCell()
     const double w = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
     contentView()->setBackgroundColor(Qt::white);
-    indentType = orderlook::label(QRectF(10, 6, w - 20, 20), 14, "#f84e4e");
-    auto numberCaption = orderlook::label(QRectF(10, 44, 70, 20), 13, "#aaaaaa");
+    indentType = smallviews::label(QRectF(10, 6, w - 20, 20), QString(), 14, smallviews::red());
+    auto numberCaption = smallviews::label(QRectF(10, 44, 70, 20), QString(), 13, smallviews::grey());
     numberCaption->setText(QStringLiteral("订单编号："));
-    tomCodeStr = orderlook::label(QRectF(80, 44, w - 90, 20), 13, "#333333");
-    auto timeCaption = orderlook::label(QRectF(10, 74, 70, 20), 13, "#aaaaaa");
+    tomCodeStr = smallviews::label(QRectF(80, 44, w - 90, 20), QString(), 13, smallviews::ink());
+    auto timeCaption = smallviews::label(QRectF(10, 74, 70, 20), QString(), 13, smallviews::grey());
     timeCaption->setText(QStringLiteral("下单时间："));
-    timeLabel = orderlook::label(QRectF(80, 74, w - 90, 20), 13, "#333333");
+    timeLabel = smallviews::label(QRectF(80, 74, w - 90, 20), QString(), 13, smallviews::ink());
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
-             indentType, orderlook::rule(QRectF(8, 32, w - 16, 0.5)), numberCaption, tomCodeStr, timeCaption,
+             indentType, smallviews::rule(QRectF(8, 32, w - 16, 0.5)), numberCaption, tomCodeStr, timeCaption,
              timeLabel}) {
         contentView()->addSubview(view);
     }
@@ -37,5 +37,5 @@ void RPMyIndentTypeTableViewCell::initTime(const QString &time, const QString &t
     tomCodeStr->setText(tomCode);
     indentType->setText(stateName(typeID));
     const bool open = typeID >= 0 && typeID < RPMyIndentEntity::Completed;
-    indentType->setTextColor(orderlook::css(open ? "#f84e4e" : "#333333"));
+    indentType->setTextColor(open ? smallviews::red() : smallviews::ink());
 }

@@ -1,9 +1,11 @@
 #include "orders/RPMyListTableViewCell.h"
 
+#include "platform/foundation/Money.h"
 #include "platform/ui/Label.h"
 
-#include "ui/shared/Fen.h"
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
+
+#include "ui/shared/PriceText.h"
 
 namespace {
 
@@ -15,29 +17,29 @@ constexpr double kPayTopWithDiscount = 104;
 RPMyListTableViewCell::RPMyListTableViewCell()
 {
     const double w = platform::screen::width();
-    const auto title = [](double top, const QString &text, const char *colour) {
-        auto made = orderlook::label(QRectF(10, top, 100, 16), 12, colour);
+    const auto title = [](double top, const QString &text, const QColor &colour) {
+        auto made = smallviews::label(QRectF(10, top, 100, 16), QString(), 12, colour);
         made->setText(text);
         return made;
     };
-    const auto amount = [w](double top, const char *colour) {
-        return orderlook::label(QRectF(w - 160, top, 150, 16), 12, colour,
-                                platform::HorizontalAlignment::Right);
+    const auto amount = [w](double top, const QColor &colour) {
+        return smallviews::label(QRectF(w - 160, top, 150, 16), QString(), 12, colour,
+                                 platform::HorizontalAlignment::Right);
     };
     setSelectionStyle(SelectionStyle::None);
     contentView()->setBackgroundColor(Qt::white);
-    listMoneyTitle = title(8, QStringLiteral("订单总额"), "#343434");
-    allMoneyTitle = title(41, QStringLiteral("商品总金额"), "#848484");
-    allMoney = amount(41, "#343434");
-    logMoneyTitle = title(62, QStringLiteral("运费"), "#848484");
-    logMoney = amount(62, "#343434");
-    reduceLabel = title(kPayTop, QStringLiteral("满减"), "#FF0000");
-    reducePriceLabel = amount(kPayTop, "#FF0000");
+    listMoneyTitle = title(8, QStringLiteral("订单总额"), smallviews::amountInk());
+    allMoneyTitle = title(41, QStringLiteral("商品总金额"), smallviews::captionGrey());
+    allMoney = amount(41, smallviews::amountInk());
+    logMoneyTitle = title(62, QStringLiteral("运费"), smallviews::captionGrey());
+    logMoney = amount(62, smallviews::amountInk());
+    reduceLabel = title(kPayTop, QStringLiteral("满减"), smallviews::alarmRed());
+    reducePriceLabel = amount(kPayTop, smallviews::alarmRed());
     reducePriceLabel->setText(QStringLiteral("满100减20"));
-    payMoneyTitle = title(kPayTop, QStringLiteral("实付金额"), "#848484");
-    payMoney = amount(kPayTop, "#343434");
+    payMoneyTitle = title(kPayTop, QStringLiteral("实付金额"), smallviews::captionGrey());
+    payMoney = amount(kPayTop, smallviews::amountInk());
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
-             listMoneyTitle, orderlook::rule(QRectF(10, 32, w - 20, 0.5)), allMoneyTitle, allMoney,
+             listMoneyTitle, smallviews::rule(QRectF(10, 32, w - 20, 0.5)), allMoneyTitle, allMoney,
              logMoneyTitle, logMoney, reduceLabel, reducePriceLabel, payMoneyTitle, payMoney}) {
         contentView()->addSubview(view);
     }
@@ -47,18 +49,18 @@ void RPMyListTableViewCell::initWithAllMoneyStr(qint64 allMoneyFen, qint64 pay, 
                                                 const QString &reduce, qint64 reducePrice)
 {
     plusType = type;
-    allMoney->setText(orderlook::yuan(allMoneyFen));
-    payMoney->setText(orderlook::yuan(pay));
+    allMoney->setText(pricetext::yuan(allMoneyFen));
+    payMoney->setText(pricetext::yuan(pay));
     const bool discount = type >= 1;
     reduceLabel->setHidden(!discount);
     reducePriceLabel->setHidden(!discount);
     reduceLabel->setText(reduce);
-    reducePriceLabel->setText(QStringLiteral("￥-") + fen::toYuan(reducePrice));
+    reducePriceLabel->setText(QStringLiteral("￥-") + platform::Money::ofFen(reducePrice).yuan());
     payMoneyTitle->setTop(discount ? kPayTopWithDiscount : kPayTop);
     payMoney->setTop(discount ? kPayTopWithDiscount : kPayTop);
 }
 
 void RPMyListTableViewCell::setPostPrice(qint64 postPrice)
 {
-    logMoney->setText(postPrice == 0 ? QStringLiteral("包邮") : orderlook::yuan(postPrice));
+    logMoney->setText(postPrice == 0 ? QStringLiteral("包邮") : pricetext::yuan(postPrice));
 }

@@ -4,7 +4,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
 
 RPPayChannelTableViewCell::RPPayChannelTableViewCell(const QString &channel, const QString &name,
                                                      const QString &logo)
@@ -14,7 +14,7 @@ RPPayChannelTableViewCell::RPPayChannelTableViewCell(const QString &channel, con
     setSelectionStyle(SelectionStyle::None);
     contentView()->setBackgroundColor(Qt::white);
     payImage = platform::makeView<platform::ImageView>(QRectF(10, 6.5, 30, 30), platform::Image::named(logo));
-    payName = orderlook::label(QRectF(50, 11.5, 150, 20), 14, "#333333");
+    payName = smallviews::label(QRectF(50, 11.5, 150, 20), QString(), 14, smallviews::ink());
     payName->setText(name);
     payBtn = platform::makeView<platform::Button>(QRectF(w - 41, 6.5, 30, 30));
     payBtn->setImage(platform::Image::named(QStringLiteral("未选中")));
@@ -23,7 +23,7 @@ RPPayChannelTableViewCell::RPPayChannelTableViewCell(const QString &channel, con
         if (m_chosen) m_chosen();
     });
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
-             payImage, payName, payBtn, orderlook::rule(QRectF(10, kHeight - 0.5, w - 20, 0.5))}) {
+             payImage, payName, payBtn, smallviews::rule(QRectF(10, kHeight - 0.5, w - 20, 0.5))}) {
         contentView()->addSubview(view);
     }
 }

@@ -3,15 +3,16 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/MyIndentDetailsScene.h"
 #include "ui/shared/scenes/WaitConsigneeScene.h"
 
-#include "orders/OrderCalls.h"
+#include "orders/OrdersCalls.h"
 #include "orders/RPWaitForGoodsTableViewCell.h"
 
 using platform::Value;
@@ -32,7 +33,7 @@ void RPWaitConsigneeViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("待收货"));
-    const auto list = makeTable(orderlook::css("#eeeeee"));
+    const auto list = makeTable(smallviews::backdrop());
     list->registerBuilder(QStringLiteral("cell"),
                           [] { return std::make_shared<RPWaitForGoodsTableViewCell>(); });
     // Only the first load is covered.
@@ -69,7 +70,7 @@ double RPWaitConsigneeViewController::heightForFooter(platform::TableView &, int
 
 std::shared_ptr<platform::View> RPWaitConsigneeViewController::viewForFooter(platform::TableView &table, int)
 {
-    return orderlook::rule(QRectF(0, 0, table.width(), kGap), "#eeeeee");
+    return smallviews::filled(QRectF(0, 0, table.width(), kGap), smallviews::backdrop());
 }
 
 std::shared_ptr<platform::TableViewCell> RPWaitConsigneeViewController::cellForRow(
@@ -120,10 +121,8 @@ void RPWaitConsigneeViewController::askToConfirm(size_t row)
 
 void RPWaitConsigneeViewController::confirm(const QString &orderId, const QString &payType)
 {
-    Value parameters = ordercalls::orderParameters(orderId);
-    parameters.insert(QStringLiteral("payType"), payType);
-    RPRequest::requestPostWithPath(
-        ordercalls::mainApi(QStringLiteral("/order/receive")), parameters,
+    OrdersCalls::confirmReceipt(
+        orderId, payType,
         [self = sharedAs<RPWaitConsigneeViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 self->addMBHUDWithText(QStringLiteral("确认失败"));

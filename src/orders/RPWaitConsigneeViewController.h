@@ -32,8 +32,7 @@ public:
     std::vector<RPWaitForPostModel> listArray;
 
 protected:
-    QString listPath() const override { return QStringLiteral("/order/list/wait"); }
-    bool sendsNumberAsText() const override { return false; }
+    OrdersCalls::List list() const override { return OrdersCalls::List::Unreceived; }
     void pageArrived(RecordPager::Outcome outcome, const platform::Value &items) override;
     bool isEmpty() const override { return listArray.empty(); }
     bool endsList(qint64 count) const override { return count < kPageSize; }

@@ -1,8 +1,7 @@
 #include "orders/RPWaitForPostModel.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/RecordFields.h"
 
 using platform::Value;
@@ -26,7 +25,7 @@ RPWaitForPostModel RPWaitForPostModel::modelWithDic(const Value &dic)
     order.createTime = timeOf(dic[QStringLiteral("createTime")]);
     order.addressId = asSent(dic, "addressId");
     order.orderId = asSent(dic, "orderId");
-    order.allPrice = fen::ofValue(dic[QStringLiteral("allPrice")]);
+    order.allPrice = recordfields::amount(dic[QStringLiteral("allPrice")]).fen();
     order.orderSn = asSent(dic, "orderSn");
     order.count = asSent(dic, "count");
     order.payType = asSent(dic, "payType");

@@ -1,12 +1,13 @@
 #include "orders/RPWaitJudgeCell.h"
 
+#include "platform/foundation/Money.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/shared/Fen.h"
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPProductScoreView.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/ApplyFromSaleScene.h"
@@ -30,24 +31,25 @@ RPWaitJudgeCell::RPWaitJudgeCell()
     shopImageView->setClipsToBounds(true);
     shopImageView->setCornerRadius(3);
     shopImageView->setBorderWidth(0.5);
-    shopImageView->setBorderColor(orderlook::css("#dddddd"));
-    titleTV = orderlook::textBlock(QRectF(70, 1, w - 80, 40), 13, "#333333");
+    shopImageView->setBorderColor(smallviews::lineGrey());
+    titleTV = smallviews::textBlock(QRectF(70, 1, w - 80, 40), 13, smallviews::ink());
     titleTV->setBackgroundColor(Qt::white);
-    shopTypeLabel = orderlook::label(QRectF(74, 48, w - 84, 20), 11, "#aaaaaa");
-    pushBtn = orderlook::framedButton(QRectF(w - 88, 74, 78, 30), QStringLiteral("去评价"), "#f84e4e", 13, 3);
+    shopTypeLabel = smallviews::label(QRectF(74, 48, w - 84, 20), QString(), 11, smallviews::grey());
+    pushBtn = smallviews::framedButton(QRectF(w - 88, 74, 78, 30), QStringLiteral("去评价"),
+                                       smallviews::red(), 13, 3);
     pushBtn->addAction([this](platform::Button &) { pushJuDgeVC(); });
-    afterServiceBtn =
-        orderlook::framedButton(QRectF(w - 176, 74, 78, 30), QStringLiteral("申请售后"), "#aaaaaa", 13, 3);
-    afterServiceBtn->setBorderColor(orderlook::css("#dddddd"));
+    afterServiceBtn = smallviews::framedButton(QRectF(w - 176, 74, 78, 30), QStringLiteral("申请售后"),
+                                               smallviews::grey(), 13, 3);
+    afterServiceBtn->setBorderColor(smallviews::lineGrey());
     afterServiceBtn->addAction([this](platform::Button &) { pushafVC(); });
-    againBtn =
-        orderlook::framedButton(QRectF(w - 88, 74, 78, 30), QStringLiteral("再次购买"), "#f84e4e", 13, 3);
+    againBtn = smallviews::framedButton(QRectF(w - 88, 74, 78, 30), QStringLiteral("再次购买"),
+                                        smallviews::red(), 13, 3);
     againBtn->addAction([this](platform::Button &) { pushProductVC(); });
     againBtn->setHidden(true);
-    notAfterServiceLabel = orderlook::label(QRectF(10, 79, 100, 20), 11, "#aaaaaa");
+    notAfterServiceLabel = smallviews::label(QRectF(10, 79, 100, 20), QString(), 11, smallviews::grey());
     notAfterServiceLabel->setText(QStringLiteral("此商品不支持售后"));
     notAfterServiceLabel->setHidden(true);
-    downView = orderlook::rule(QRectF(10, 114, w - 10, 0.5));
+    downView = smallviews::rule(QRectF(10, 114, w - 10, 0.5));
     downView->setHidden(true);
     arrowIamgeView = platform::makeView<platform::ImageView>(
         QRectF(w - 19, 36, 4.5, 8), platform::Image::named(QStringLiteral("更多小箭头")));
@@ -81,10 +83,10 @@ void RPWaitJudgeCell::initWithModel(const RPMyIndentEntity &item)
     const bool returnable = item.isBackapp == 1;
     notAfterServiceLabel->setHidden(returnable);
     afterServiceBtn->setUserInteractionEnabled(returnable);
-    afterServiceBtn->setBackgroundColor(returnable ? QColor(Qt::white) : orderlook::css("#f6f6f6"));
-    orderlook::recolour(*afterServiceBtn, "#aaaaaa");
-    afterServiceBtn->setBorderColor(orderlook::css("#dddddd"));
-    orderlook::recolour(*pushBtn, "#f84e4e");
+    afterServiceBtn->setBackgroundColor(returnable ? QColor(Qt::white) : smallviews::offShelfGrey());
+    smallviews::recolour(*afterServiceBtn, smallviews::grey());
+    afterServiceBtn->setBorderColor(smallviews::lineGrey());
+    smallviews::recolour(*pushBtn, smallviews::red());
     scoreView->redView()->setFrame(QRectF(0, -0.5, double(item.level) * kStarPitch + kStarPitch, kStarPitch));
 }
 
@@ -97,12 +99,12 @@ void RPWaitJudgeCell::pushafVC()
 {
     const auto list = waitJudgeVC.lock();
     if (!list) return;
-    orderlook::recolour(*afterServiceBtn, "#f84e4e");
-    pushBtn->setTitleColor(orderlook::css("#aaaaaa"));
-    pushBtn->setBorderColor(orderlook::css("#dddddd"));
-    SceneOpener::push(
-        *list, ApplyFromSaleScene{model.orderId, model.productId, model.skuHash,
-                                  fen::toFloatYuan(model.allPricet), model.shopCount, model.mobilephone});
+    smallviews::recolour(*afterServiceBtn, smallviews::red());
+    pushBtn->setTitleColor(smallviews::grey());
+    pushBtn->setBorderColor(smallviews::lineGrey());
+    SceneOpener::push(*list, ApplyFromSaleScene{model.orderId, model.productId, model.skuHash,
+                                                float(platform::Money::ofFen(model.allPricet).yuanNumber()),
+                                                model.shopCount, model.mobilephone});
 }
 
 void RPWaitJudgeCell::pushProductVC()

@@ -2,7 +2,8 @@
 
 #include "platform/ui/NavigationController.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/WaitJudgeScene.h"
 
@@ -18,7 +19,7 @@ void RPWaitJudgeViewController::registerScene()
 void RPWaitJudgeViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
-    view()->setBackgroundColor(orderlook::css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("待评价"));
     rightBtn = addBarLink(QStringLiteral("已评价的"));
 }

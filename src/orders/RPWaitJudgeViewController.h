@@ -28,6 +28,6 @@ public:
     std::shared_ptr<platform::Button> rightBtn;
 
 protected:
-    QString listPath() const override { return QStringLiteral("/order/list/wcom/ios"); }
+    OrdersCalls::List list() const override { return OrdersCalls::List::Unreviewed; }
     void host(RPWaitJudgeCell &cell) override;
 };

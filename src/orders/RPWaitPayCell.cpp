@@ -5,9 +5,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
+#include "ui/base/SmallViews.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/shared/PriceText.h"
 
 RPWaitPayCell::RPWaitPayCell()
 {
@@ -18,14 +19,14 @@ RPWaitPayCell::RPWaitPayCell()
         QRectF(10, 12, 11, 11), platform::Image::named(QStringLiteral("时间小图标")));
     exerciseImageView = platform::makeView<platform::ImageView>(
         QRectF(10, 12, 11, 11), platform::Image::named(QStringLiteral("活动规则")));
-    clockLabel = orderlook::label(QRectF(26, 1, 200, 34), 11, "#aaaaaa");
-    exerciseLabel = orderlook::label(QRectF(26, 1, 200, 34), 11, "#f84e4e");
-    orderIdLabel =
-        orderlook::label(QRectF(w - 160, 1, 150, 34), 11, "#aaaaaa", platform::HorizontalAlignment::Right);
+    clockLabel = smallviews::label(QRectF(26, 1, 200, 34), QString(), 11, smallviews::grey());
+    exerciseLabel = smallviews::label(QRectF(26, 1, 200, 34), QString(), 11, smallviews::red());
+    orderIdLabel = smallviews::label(QRectF(w - 160, 1, 150, 34), QString(), 11, smallviews::grey(),
+                                     platform::HorizontalAlignment::Right);
     deleteBtn = platform::makeView<platform::Button>(QRectF(w - 72, 1, 80, 34));
     deleteBtn->setImage(platform::Image::named(QStringLiteral("lose删除")));
     deleteBtn->setContentHorizontalAlignment(platform::HorizontalAlignment::Left);
-    deleteLabel = orderlook::label(QRectF(35, 0, 30, 34), 13, "#aaaaaa");
+    deleteLabel = smallviews::label(QRectF(35, 0, 30, 34), QString(), 13, smallviews::grey());
     deleteLabel->setText(QStringLiteral("删除"));
     deleteBtn->addSubview(deleteLabel);
     deleteBtn->addAction([this](platform::Button &) {
@@ -36,27 +37,27 @@ RPWaitPayCell::RPWaitPayCell()
         picture->setCornerRadius(3);
         picture->setClipsToBounds(true);
         picture->setBorderWidth(0.5);
-        picture->setBorderColor(orderlook::css("#dddddd"));
+        picture->setBorderColor(smallviews::lineGrey());
         shopImageViews[size_t(i)] = picture;
     }
-    titleTV = orderlook::textBlock(QRectF(68, 37, w - 94, 40), 13, "#333333");
-    shopCountLabel = orderlook::label(QRectF(), 11, "#aaaaaa");
+    titleTV = smallviews::textBlock(QRectF(68, 37, w - 94, 40), 13, smallviews::ink());
+    shopCountLabel = smallviews::label(QRectF(), QString(), 11, smallviews::grey());
     leaveOutImage = platform::makeView<platform::ImageView>(QRectF(202, 72, 15, 4),
                                                             platform::Image::named(QStringLiteral("更多")));
-    twoSepView = orderlook::rule(QRectF(0, 109, w, 0.5));
-    payPriceLabel = orderlook::label(QRectF(10, 120, 100, 20), 13, "#333333");
-    pushPayBtn =
-        orderlook::framedButton(QRectF(w - 83, 115, 78, 30), QStringLiteral("去支付"), "#f84e4e", 13, 3);
-    againBtn =
-        orderlook::framedButton(QRectF(w - 83, 115, 78, 30), QStringLiteral("重新购买"), "#f84e4e", 13, 3);
+    twoSepView = smallviews::rule(QRectF(0, 109, w, 0.5));
+    payPriceLabel = smallviews::label(QRectF(10, 120, 100, 20), QString(), 13, smallviews::ink());
+    pushPayBtn = smallviews::framedButton(QRectF(w - 83, 115, 78, 30), QStringLiteral("去支付"),
+                                          smallviews::red(), 13, 3);
+    againBtn = smallviews::framedButton(QRectF(w - 83, 115, 78, 30), QStringLiteral("重新购买"),
+                                        smallviews::red(), 13, 3);
     for (const auto &button : {pushPayBtn, againBtn}) {
         button->addAction([this](platform::Button &) {
             if (openOrder) openOrder();
         });
     }
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
-             orderlook::rule(QRectF(0, 0, w, 0.5)), clockImageView, exerciseImageView, clockLabel,
-             exerciseLabel, orderIdLabel, deleteBtn, orderlook::rule(QRectF(0, 35, w, 0.5)),
+             smallviews::rule(QRectF(0, 0, w, 0.5)), clockImageView, exerciseImageView, clockLabel,
+             exerciseLabel, orderIdLabel, deleteBtn, smallviews::rule(QRectF(0, 35, w, 0.5)),
              shopImageViews[0], shopImageViews[1], shopImageViews[2], titleTV, shopCountLabel, leaveOutImage,
              twoSepView, payPriceLabel, pushPayBtn, againBtn}) {
         contentView()->addSubview(view);
@@ -81,19 +82,19 @@ void RPWaitPayCell::fillProducts(const RPMyIndentEntity &record)
     if (count < 2) {
         titleTV->setHidden(false);
         shopCountLabel->setText(QStringLiteral("x %1").arg(count));
-        shopCountLabel->setTextColor(orderlook::css("#aaaaaa"));
+        shopCountLabel->setTextColor(smallviews::grey());
         shopCountLabel->setFont(platform::Font::system(11));
         shopCountLabel->setTextAlignment(platform::HorizontalAlignment::Left);
         shopCountLabel->setFrame(QRectF(74, 82, 100, 20));
     } else {
         titleTV->setHidden(true);
         shopCountLabel->setText(QStringLiteral("共%1件商品").arg(count));
-        shopCountLabel->setTextColor(orderlook::css("#333333"));
+        shopCountLabel->setTextColor(smallviews::ink());
         shopCountLabel->setFont(platform::Font::system(13));
         shopCountLabel->setTextAlignment(platform::HorizontalAlignment::Right);
         shopCountLabel->setFrame(QRectF(w - 120, 62, 100, 20));
     }
-    payPriceLabel->setText(QStringLiteral("实付款:") + orderlook::yuan(record.allPricet));
+    payPriceLabel->setText(QStringLiteral("实付款:") + pricetext::yuan(record.allPricet));
 }
 
 void RPWaitPayCell::showPayingParts(bool paying)
@@ -129,6 +130,6 @@ void RPWaitPayCell::initWithLoseModel(const RPMyIndentEntity &record)
     twoSepView->setHidden(offShelf);
     payPriceLabel->setHidden(offShelf);
     againBtn->setHidden(offShelf);
-    contentView()->setBackgroundColor(offShelf ? orderlook::css("#f6f6f6") : QColor(Qt::white));
+    contentView()->setBackgroundColor(offShelf ? smallviews::offShelfGrey() : QColor(Qt::white));
     exerciseLabel->setText(offShelf ? QStringLiteral("商品已下架") : record.typeName);
 }

@@ -5,8 +5,9 @@
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/BadgeText.h"
-#include "ui/shared/OrderRowLook.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/WaitPayScene.h"
 
@@ -21,11 +22,11 @@ void RPWaitPayViewController::registerScene()
 void RPWaitPayViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
-    view()->setBackgroundColor(orderlook::css("#eeeeee"));
+    view()->setBackgroundColor(smallviews::backdrop());
     setUpCenterTitle(QStringLiteral("待支付"));
     rightBtn = addBarLink(QStringLiteral("失效订单"));
-    loseConutLabel = orderlook::label(QRectF(customNav->width() - 19, 30, 16, 16), 10, "#ffffff",
-                                      platform::HorizontalAlignment::Center);
+    loseConutLabel = smallviews::label(QRectF(customNav->width() - 19, 30, 16, 16), QString(), 10,
+                                       QColor(Qt::white), platform::HorizontalAlignment::Center);
     loseConutLabel->setCornerRadius(8);
     loseConutLabel->setClipsToBounds(true);
     loseConutLabel->setHidden(true);
@@ -45,7 +46,7 @@ void RPWaitPayViewController::replyArrived(const ResponseEnvelope &envelope)
     loseOrderCounts = none ? QString() : BadgeText::of(counts);
     loseConutLabel->setText(loseOrderCounts);
     loseConutLabel->setHidden(none);
-    loseConutLabel->setBackgroundColor(orderlook::css("#f84e4e"));
+    loseConutLabel->setBackgroundColor(smallviews::red());
 }
 
 void RPWaitPayViewController::fill(RPWaitPayCell &cell, const RPMyIndentEntity &record)

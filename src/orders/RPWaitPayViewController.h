@@ -26,7 +26,7 @@ public:
     std::shared_ptr<platform::Label> loseConutLabel;
 
 protected:
-    QString listPath() const override { return QStringLiteral("/order/list/wpay"); }
+    OrdersCalls::List list() const override { return OrdersCalls::List::Unpaid; }
     QString rowIdentifier() const override { return QStringLiteral("waitCell"); }
     void fill(RPWaitPayCell &cell, const RPMyIndentEntity &record) override;
     // The count of invalid orders in the badge.

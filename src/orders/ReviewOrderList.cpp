@@ -2,7 +2,7 @@
 
 #include "platform/ui/TableView.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
 
 #include "orders/RPMySectionsView.h"
 #include "orders/RPWaitJudgeCell.h"
@@ -12,7 +12,7 @@ using platform::Value;
 void ReviewOrderList::rebuild()
 {
     coverWhileLoading(Qt::transparent);
-    makeTable(orderlook::css("#eeeeee"))->registerBuilder(QStringLiteral("evaCell"), [] {
+    makeTable(smallviews::backdrop())->registerBuilder(QStringLiteral("evaCell"), [] {
         return std::make_shared<RPWaitJudgeCell>();
     });
     loadFirstPage();

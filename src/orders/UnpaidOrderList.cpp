@@ -2,7 +2,8 @@
 
 #include "platform/ui/TableView.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/MyIndentDetailsScene.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double kGap = 10;
 constexpr double kAlmostNothing = 0.01;
-const char *const kGrey = "#eeeeee";
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void UnpaidOrderList::viewWillAppear(bool animated)
 void UnpaidOrderList::rebuild()
 {
     coverWhileLoading(Qt::transparent);
-    makeTable(orderlook::css(kGrey))->registerBuilder(rowIdentifier(), [] {
+    makeTable(smallviews::backdrop())->registerBuilder(rowIdentifier(), [] {
         return std::make_shared<RPWaitPayCell>();
     });
     loadFirstPage();
@@ -50,7 +50,7 @@ double UnpaidOrderList::heightForFooter(platform::TableView &, int section)
 
 std::shared_ptr<platform::View> UnpaidOrderList::viewForHeader(platform::TableView &table, int)
 {
-    return orderlook::rule(QRectF(0, 0, table.width(), kGap), kGrey);
+    return smallviews::filled(QRectF(0, 0, table.width(), kGap), smallviews::backdrop());
 }
 
 std::shared_ptr<platform::TableViewCell> UnpaidOrderList::cellForRow(platform::TableView &table,

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "product/ProductRowLook.h"
 
@@ -12,14 +12,14 @@ ProductOfferLabels::ProductOfferLabels(platform::View &host)
     reduceView->setClipsToBounds(true);
     reduceView->setCornerRadius(4);
     reduceView->setBorderWidth(0.5);
-    reduceView->setBorderColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
-    reduceTag = productrowlook::label(QRectF(), QString(), 11, "#ffffff");
+    reduceView->setBorderColor(smallviews::lineGrey());
+    reduceTag = smallviews::label(QRectF(), QString(), 11, QColor(Qt::white));
     reduceTag->setClipsToBounds(true);
     reduceTag->setCornerRadius(4);
-    reduceTag->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    reduceTag->setBackgroundColor(smallviews::red());
     reduceTag->setText(QStringLiteral("满减"));
     reduceTag->setTextAlignment(platform::HorizontalAlignment::Center);
-    reduceLabel = productrowlook::label(QRectF(), QString(), 14, "#aaaaaa");
+    reduceLabel = smallviews::label(QRectF(), QString(), 14, smallviews::grey());
     reduceLabel->setText(QStringLiteral("满100减20"));
     reduceView->addSubview(reduceTag);
     reduceView->addSubview(reduceLabel);

@@ -2,11 +2,13 @@
 
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/CardText.h"
 
 #include "product/ProductRowLook.h"
 
-using productrowlook::label;
+using smallviews::label;
 
 namespace {
 
@@ -19,11 +21,12 @@ ProductPriceLabels::ProductPriceLabels(platform::View &host)
 {
     const double width = platform::screen::width();
     const double stockWidth = (width - 20) / 2 - 10;
-    titleLbl = label(QRectF(10, 8, width - 5, 30), QString(), 18, "#333333");
-    priceLbl = label(QRectF(0, 38, width - 5, 20), QString(), kPriceFontSize, "#f84e4e");
-    basePriceLbl = label(QRectF(), QString(), kBasePriceFontSize, "#aaaaaa");
-    deleteView = productrowlook::filled(QRectF(), "#aaaaaa");
-    tockNumLbl = label(QRectF(width - stockWidth - 10, 43, stockWidth, 20), QString(), 14, "#aaaaaa");
+    titleLbl = label(QRectF(10, 8, width - 5, 30), QString(), 18, smallviews::ink());
+    priceLbl = label(QRectF(0, 38, width - 5, 20), QString(), kPriceFontSize, smallviews::red());
+    basePriceLbl = label(QRectF(), QString(), kBasePriceFontSize, smallviews::grey());
+    deleteView = smallviews::filled(QRectF(), smallviews::grey());
+    tockNumLbl =
+        label(QRectF(width - stockWidth - 10, 43, stockWidth, 20), QString(), 14, smallviews::grey());
     tockNumLbl->setTextAlignment(platform::HorizontalAlignment::Right);
     tockNumLbl->setHidden(true);
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{

@@ -7,8 +7,6 @@
 // What the product page's rows share of their look.
 namespace productrowlook {
 
-using smallviews::filled;
-using smallviews::label;
 // The width `text` takes on one line in the system font of `fontSize`.
 double oneLineWidth(const QString &text, double fontSize);
 

@@ -19,15 +19,14 @@ constexpr double kDetailCardExtra = 70;
 
 }  // namespace
 
-using productrowlook::label;
-using smallviews::colour;
+using smallviews::label;
 
 RPNewProductCommentCell::RPNewProductCommentCell(const QRectF &frame) : TableViewCell(frame)
 {
     const double width = platform::screen::width();
     setWidth(width);
     contentView()->setWidth(width);
-    contentView()->setBackgroundColor(colour("#eeeeee"));
+    contentView()->setBackgroundColor(smallviews::backdrop());
 
     m_baseView = platform::View::make();
     m_baseView->setBackgroundColor(Qt::white);
@@ -39,7 +38,8 @@ RPNewProductCommentCell::RPNewProductCommentCell(const QRectF &frame) : TableVie
     m_infoIamgeView->setCornerRadius(kAvatarSide / 2);
     m_baseView->addSubview(m_infoIamgeView);
 
-    m_nameLabel = label(QRectF(m_infoIamgeView->left() + 55, 18, width - 220, 25), QString(), 13, "#aaaaaa");
+    m_nameLabel =
+        label(QRectF(m_infoIamgeView->left() + 55, 18, width - 220, 25), QString(), 13, smallviews::grey());
     m_baseView->addSubview(m_nameLabel);
 
     m_scoreView =
@@ -48,11 +48,12 @@ RPNewProductCommentCell::RPNewProductCommentCell(const QRectF &frame) : TableVie
     m_scoreView->setUserInteractionEnabled(false);
     contentView()->addSubview(m_scoreView);
 
-    m_timeLable = label(QRectF(width - 115, m_nameLabel->top() + 1.5, 100, 25), QString(), 12, "#aaaaaa");
+    m_timeLable =
+        label(QRectF(width - 115, m_nameLabel->top() + 1.5, 100, 25), QString(), 12, smallviews::grey());
     m_timeLable->setTextAlignment(platform::HorizontalAlignment::Right);
     m_baseView->addSubview(m_timeLable);
 
-    m_conTextLabel = label(QRectF(), QString(), 15, "#333333");
+    m_conTextLabel = label(QRectF(), QString(), 15, smallviews::ink());
     m_conTextLabel->setNumberOfLines(0);
     m_baseView->addSubview(m_conTextLabel);
 }
@@ -68,7 +69,7 @@ void RPNewProductCommentCell::initWithEntity(const RPProductDetailCommentEntity 
     fill(entity, kDetailCardExtra);
     // One separator, placed again on every fill, so a reused row never stacks old lines.
     if (!m_lineView) {
-        m_lineView = productrowlook::filled(QRectF(), "#dddddd");
+        m_lineView = smallviews::filled(QRectF(), smallviews::lineGrey());
         m_baseView->addSubview(m_lineView);
     }
     const double left = m_nameLabel->left();

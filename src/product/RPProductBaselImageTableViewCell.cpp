@@ -1,6 +1,6 @@
 #include "product/RPProductBaselImageTableViewCell.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 RPProductBaselImageTableViewCell::RPProductBaselImageTableViewCell(const QRectF &frame)
     : TableViewCell(frame),
@@ -15,7 +15,7 @@ RPProductBaselImageTableViewCell::RPProductBaselImageTableViewCell(const QRectF 
     m_productImageTableView->setDataSource(m_rows);
     m_productImageTableView->setDelegate(m_rows);
     m_productImageTableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
-    m_productImageTableView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    m_productImageTableView->setBackgroundColor(smallviews::backdrop());
     m_productImageTableView->registerClass<RPProductDetailImageTableViewCell>(
         QStringLiteral("detailImageCell"));
     addSubview(m_productImageTableView);

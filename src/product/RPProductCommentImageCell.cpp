@@ -7,7 +7,7 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Window.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 RPProductCommentImageCell::RPProductCommentImageCell(const QRectF &frame) : TableViewCell(frame)
 {
@@ -27,7 +27,7 @@ void RPProductCommentImageCell::initView(const QStringList &imageUrls)
         auto thumbnail =
             platform::makeView<platform::ImageView>(QRectF(double(i) * (side + 8) + 65, 0, side, side));
         thumbnail->setBorderWidth(0.5);
-        thumbnail->setBorderColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+        thumbnail->setBorderColor(smallviews::lineGrey());
         thumbnail->setContentMode(platform::ImageView::ContentMode::AspectFill);
         thumbnail->setClipsToBounds(true);
         // The store's picture host sends a thumbnail of a picture for its address with "!v1".

@@ -9,13 +9,12 @@
 
 #include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/LoginScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailViewController.h"
-
-using smallviews::colour;
 
 namespace {
 
@@ -23,20 +22,21 @@ constexpr double kBadgeSide = 15;
 constexpr double kTickInterval = 1.0;
 
 std::shared_ptr<platform::Button> barButton(const QRectF &frame, const QString &title,
-                                            const char *titleColour, const char *background)
+                                            const QColor &titleColour, const QColor &background)
 {
     auto button = platform::makeView<platform::Button>(frame);
     button->setCornerRadius(5);
     button->setClipsToBounds(true);
     button->setTitle(title);
-    button->setTitleColor(colour(titleColour));
-    button->setBackgroundColor(colour(background));
+    button->setTitleColor(titleColour);
+    button->setBackgroundColor(background);
     return button;
 }
 
+// This bar asks for a login by the stored user id, not the token.
 bool loggedOut()
 {
-    const platform::Value userId = platform::UserDefaults::standard().value(QStringLiteral("userId"));
+    const platform::Value userId = Session::storedUserId();
     return userId.isMissing() || userId.isNull() || userId.text().isEmpty() ||
            userId.text() == QLatin1String("0");
 }
@@ -49,32 +49,32 @@ RPProductDetailBottomView::RPProductDetailBottomView(const QRectF &frame) : View
     const double fifth = width / 5;
     const double height = frame.height();
     setBackgroundColor(Qt::white);
-    addSubview(productrowlook::filled(QRectF(0, 0, width, 0.5), "#dddddd"));
+    addSubview(smallviews::filled(QRectF(0, 0, width, 0.5), smallviews::lineGrey()));
 
     m_shopBtn = platform::makeView<RPTabBarBtn>(QRectF(0, 0.5, fifth, height));
     m_shopBtn->addAction([this](platform::Button &) { goToShop(); });
     m_shopBtn->setIcon(QStringLiteral("倒计时购物车3"), QStringLiteral("购物车"),
                        QStringLiteral("倒计时购物车3"));
-    m_shopBtn->setTitleColor(colour("#333333"));
+    m_shopBtn->setTitleColor(smallviews::ink());
     m_shopBtn->setBackgroundColor(Qt::transparent);
     addSubview(m_shopBtn);
 
-    m_countLabel = productrowlook::label(
-        QRectF(m_shopBtn->width() - m_shopBtn->width() / 1.9, 3, kBadgeSide, kBadgeSide), QString(), 9,
-        "#ffffff");
+    m_countLabel =
+        smallviews::label(QRectF(m_shopBtn->width() - m_shopBtn->width() / 1.9, 3, kBadgeSide, kBadgeSide),
+                          QString(), 9, QColor(Qt::white));
     m_countLabel->setClipsToBounds(true);
     m_countLabel->setTextAlignment(platform::HorizontalAlignment::Center);
     m_countLabel->setCornerRadius(kBadgeSide / 2);
-    m_countLabel->setBackgroundColor(colour("#f84e4e"));
+    m_countLabel->setBackgroundColor(smallviews::red());
     changShopCarCount();
     m_shopBtn->addSubview(m_countLabel);
 
     m_addShopBtn = barButton(QRectF(fifth, 5, 2 * fifth - 5, height - 10), QStringLiteral("加入购物车"),
-                             "#333333", "#ffde00");
+                             smallviews::ink(), smallviews::yellow());
     m_addShopBtn->addAction([this](platform::Button &) { addShop(); });
     addSubview(m_addShopBtn);
     m_buyBtn = barButton(QRectF(3 * fifth, 5, 2 * fifth - 5, height - 10), QStringLiteral("立刻购买"),
-                         "#ffffff", "#f84e4e");
+                         QColor(Qt::white), smallviews::red());
     m_buyBtn->addAction([this](platform::Button &) { buyAction(); });
     addSubview(m_buyBtn);
 }
@@ -152,7 +152,7 @@ void RPProductDetailBottomView::refreshTime()
             .arg(seconds / 60)
             .arg(secondsPart > 9 ? QString::number(secondsPart) : QStringLiteral("0%1").arg(secondsPart)));
     m_shopBtn->setTitleFont(platform::Font::boldSystem(13));
-    m_shopBtn->setTitleColor(colour("#f84e4e"));
+    m_shopBtn->setTitleColor(smallviews::red());
     --m_shopTime;
 }
 
@@ -166,5 +166,5 @@ void RPProductDetailBottomView::showPlainTitle()
 {
     m_shopBtn->setTitle(QStringLiteral("购物车"));
     m_shopBtn->setTitleFont(platform::Font::system(13));
-    m_shopBtn->setTitleColor(colour("#333333"));
+    m_shopBtn->setTitleColor(smallviews::ink());
 }

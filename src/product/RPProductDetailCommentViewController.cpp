@@ -4,11 +4,11 @@
 #include "platform/ui/RefreshHeader.h"
 
 #include "ui/base/RPHUDView.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 
-#include "product/ProductRequests.h"
+#include "product/ProductCalls.h"
 #include "product/RPNewProductCommentCell.h"
 #include "product/RPProductCommentImageCell.h"
 
@@ -84,11 +84,9 @@ void RPProductDetailCommentViewController::up()
 void RPProductDetailCommentViewController::send(const RecordPager::Request &request, int state)
 {
     if (m_hudView) m_hudView->setHidden(state != 0);
-    productrequests::reviewPage(
-        m_productId, request.page,
-        [self = sharedAs<RPProductDetailCommentViewController>(), request](const ResponseEnvelope &envelope) {
-            self->pageArrived(request, envelope);
-        });
+    ProductCalls::reviews(m_productId, request.page,
+                          [self = sharedAs<RPProductDetailCommentViewController>(), request](
+                              const ResponseEnvelope &envelope) { self->pageArrived(request, envelope); });
 }
 
 void RPProductDetailCommentViewController::pageArrived(const RecordPager::Request &request,
@@ -157,6 +155,6 @@ double RPProductDetailCommentViewController::heightForFooter(TableView &, int) {
 std::shared_ptr<platform::View> RPProductDetailCommentViewController::viewForFooter(TableView &tableView, int)
 {
     auto line = platform::View::make(QRectF(0, 0, tableView.width(), 0.5));
-    line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    line->setBackgroundColor(smallviews::lineGrey());
     return line;
 }

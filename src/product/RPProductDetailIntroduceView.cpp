@@ -5,7 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShopTagTableViewCell.h"
 
@@ -76,7 +76,7 @@ RPProductDetailIntroduceView::RPProductDetailIntroduceView(Token, const QRectF &
 
     m_introduceTableView = platform::makeView<TableView>(QRectF(0, 0, width, screenHeight() - 49));
     m_introduceTableView->setShowsVerticalScrollIndicator(false);
-    m_introduceTableView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    m_introduceTableView->setBackgroundColor(smallviews::backdrop());
     m_introduceTableView->setSeparatorStyle(TableView::SeparatorStyle::None);
     m_introduceTableView->registerClass<RPProductDetailPicsCell>(kPicsCell);
     m_introduceTableView->registerClass<RPProductDetailPriceCell>(kPriceCell);
@@ -197,14 +197,14 @@ void RPProductDetailIntroduceView::fillTags(RPShopTagTableViewCell &row) const
     cloud.removeAllTags();
     for (const QString &text : m_tagArr) {
         SKTag tag = SKTag::tagWithText(text);
-        tag.textColor = UIColorHex::colorWithCSS(QStringLiteral("#555555"));
+        tag.textColor = smallviews::softInk();
         tag.fontSize = 14;
         tag.padding = platform::EdgeInsets{8, 10, 8, 10};
         tag.cornerRadius = 5;
         tag.borderWidth = 1;
         tag.enable = false;
-        tag.borderColor = UIColorHex::colorWithCSS(QStringLiteral("#e6d79e"));
-        tag.bgColor = UIColorHex::colorWithCSS(QStringLiteral("#fef9cf"));
+        tag.borderColor = smallviews::tagFrameGold();
+        tag.bgColor = smallviews::tagCream();
         cloud.addTag(tag);
     }
 }
@@ -288,8 +288,8 @@ std::shared_ptr<platform::TableViewCell> RPProductDetailIntroduceView::tabCell(T
         filler = std::make_shared<platform::TableViewCell>();
         filler->setReuseIdentifier(kFillerCell);
     }
-    filler->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
-    filler->contentView()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    filler->setBackgroundColor(smallviews::backdrop());
+    filler->contentView()->setBackgroundColor(smallviews::backdrop());
     filler->setSelectionStyle(platform::TableViewCell::SelectionStyle::None);
     return filler;
 }

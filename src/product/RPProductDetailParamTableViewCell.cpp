@@ -1,6 +1,6 @@
 #include "product/RPProductDetailParamTableViewCell.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 RPProductDetailParamTableViewCell::RPProductDetailParamTableViewCell(const QRectF &frame)
     : TableViewCell(frame),
@@ -18,7 +18,7 @@ RPProductDetailParamTableViewCell::RPProductDetailParamTableViewCell(const QRect
     m_productPramTableView->setDataSource(m_rows);
     m_productPramTableView->setDelegate(m_rows);
     m_productPramTableView->setUserInteractionEnabled(false);
-    m_productPramTableView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    m_productPramTableView->setBackgroundColor(smallviews::backdrop());
     m_productPramTableView->setTableFooterView(platform::View::make());
     m_productPramTableView->registerClass<RPProductDetailSiftParamTableViewCell>(
         QStringLiteral("siftParamCell"));

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Animator.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "product/ProductRowLook.h"
 
@@ -15,16 +15,15 @@ RPProductDetailSectionView::RPProductDetailSectionView(const QRectF &frame) : Vi
     for (int i = 0; i < 2; ++i) {
         auto button = platform::makeView<platform::Button>(QRectF(half * i, 0, half, height));
         button->setTitle(titles[i]);
-        button->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
-        button->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")),
-                              platform::ControlState::Selected);
+        button->setTitleColor(smallviews::grey());
+        button->setTitleColor(smallviews::ink(), platform::ControlState::Selected);
         button->setTag(i + 1);
         addSubview(button);
         m_btns.push_back(std::move(button));
     }
-    m_lineView = productrowlook::filled(QRectF(0, height - 0.5, width, 0.5), "#dddddd");
-    m_indicateView = productrowlook::filled(QRectF(0, height - 3, half, 3), "#f84e4e");
-    m_verticalView = productrowlook::filled(QRectF(half, 10, 0.5, height - 20), "#dddddd");
+    m_lineView = smallviews::filled(QRectF(0, height - 0.5, width, 0.5), smallviews::lineGrey());
+    m_indicateView = smallviews::filled(QRectF(0, height - 3, half, 3), smallviews::red());
+    m_verticalView = smallviews::filled(QRectF(half, 10, 0.5, height - 20), smallviews::lineGrey());
     addSubview(m_lineView);
     addSubview(m_indicateView);
     addSubview(m_verticalView);

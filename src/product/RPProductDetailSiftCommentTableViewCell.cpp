@@ -6,7 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "product/ProductRowLook.h"
 
@@ -26,8 +26,8 @@ void RPProductDetailSiftCommentTableViewCell::loadNib()
     const double width = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
     m_personImage = platform::makeView<platform::ImageView>(QRectF(8, 10, kAvatarSide, kAvatarSide));
-    m_personName = productrowlook::label(QRectF(68, 12, width - 180, 20), QString(), 14, "#333333");
-    m_creatTimeLbl = productrowlook::label(QRectF(width - 110, 12, 100, 20), QString(), 12, "#aaaaaa");
+    m_personName = smallviews::label(QRectF(68, 12, width - 180, 20), QString(), 14, smallviews::ink());
+    m_creatTimeLbl = smallviews::label(QRectF(width - 110, 12, 100, 20), QString(), 12, smallviews::grey());
     m_creatTimeLbl->setTextAlignment(platform::HorizontalAlignment::Right);
     contentView()->addSubview(m_personImage);
     contentView()->addSubview(m_personName);
@@ -39,7 +39,7 @@ void RPProductDetailSiftCommentTableViewCell::awakeFromNib()
     m_contentTV = platform::makeView<platform::TextView>();
     m_contentTV->setFont(platform::Font::system(13));
     m_contentTV->setUserInteractionEnabled(false);
-    m_contentTV->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_contentTV->setTextColor(smallviews::ink());
     m_contentTV->setBackgroundColor(Qt::transparent);
 }
 

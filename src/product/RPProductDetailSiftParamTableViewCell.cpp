@@ -2,6 +2,8 @@
 
 #include "platform/ui/Label.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "product/ProductRowLook.h"
 
 RPProductDetailSiftParamTableViewCell::RPProductDetailSiftParamTableViewCell(const QRectF &frame)
@@ -16,16 +18,17 @@ void RPProductDetailSiftParamTableViewCell::loadNib()
     const double width = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
     contentView()->setFrame(QRectF(0, 0, width, kHeight));
-    m_paramName = productrowlook::label(QRectF(15, 0, 90, kHeight), QString(), 14, "#aaaaaa");
-    m_paramValue = productrowlook::label(QRectF(110, 0, width - 125, kHeight), QString(), 14, "#333333");
+    m_paramName = smallviews::label(QRectF(15, 0, 90, kHeight), QString(), 14, smallviews::grey());
+    m_paramValue = smallviews::label(QRectF(110, 0, width - 125, kHeight), QString(), 14, smallviews::ink());
     contentView()->addSubview(m_paramName);
     contentView()->addSubview(m_paramValue);
 }
 
 void RPProductDetailSiftParamTableViewCell::awakeFromNib()
 {
-    contentView()->addSubview(productrowlook::filled(
-        QRectF(8, contentView()->height() - 3.5, platform::screen::width() - 8, 0.5), "#dddddd"));
+    contentView()->addSubview(
+        smallviews::filled(QRectF(8, contentView()->height() - 3.5, platform::screen::width() - 8, 0.5),
+                           smallviews::lineGrey()));
 }
 
 void RPProductDetailSiftParamTableViewCell::initWithEntity(const RPProductDetailParamEntity &entity)

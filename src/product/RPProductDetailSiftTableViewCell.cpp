@@ -3,15 +3,14 @@
 #include <QUrl>
 
 #include "platform/media/ImageLoader.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/RefreshFooter.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 
-#include "product/ProductRequests.h"
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailIntroduceView.h"
 #include "product/RPProductDetailSiftCommentTableViewCell.h"
@@ -21,7 +20,6 @@
 using platform::RefreshControl;
 using platform::TableView;
 using platform::Value;
-using smallviews::colour;
 
 namespace {
 
@@ -56,19 +54,19 @@ RPProductDetailSiftTableViewCell::RPProductDetailSiftTableViewCell(Token, const 
         button->setTag(i);
         button->setTitle(titles[i]);
         button->addAction([this](platform::Button &sender) { doneAction(sender); });
-        button->setTitleColor(colour("#aaaaaa"));
-        button->setTitleColor(colour("#333333"), platform::ControlState::Selected);
+        button->setTitleColor(smallviews::grey());
+        button->setTitleColor(smallviews::ink(), platform::ControlState::Selected);
         m_buttons.push_back(button);
         bar->addSubview(button);
     }
     m_buttons.front()->setSelected(true);
     addSubview(bar);
-    m_indicateView = productrowlook::filled(QRectF(0, 42, third, 2), "#f84e4e");
+    m_indicateView = smallviews::filled(QRectF(0, 42, third, 2), smallviews::red());
     bar->addSubview(m_indicateView);
 
     const QRectF below(0, kBarHeight, width, frame.height() - kBarHeight);
     m_webView = platform::makeView<platform::WebView>(below);
-    m_webView->setBackgroundColor(colour("#eeeeee"));
+    m_webView->setBackgroundColor(smallviews::backdrop());
     addSubview(m_webView);
     m_productPramTV = makeList(0);
     m_commentTV = makeList(1);
@@ -213,9 +211,8 @@ void RPProductDetailSiftTableViewCell::requestProductComments()
     const auto page = superVC.lock();
     if (m_loading || !page) return;
     m_loading = true;
-    productrequests::reviewPage(page->productId(), m_index,
-                                [view = sharedAs<RPProductDetailSiftTableViewCell>()](
-                                    const ResponseEnvelope &envelope) { view->reviewsArrived(envelope); });
+    page->askReviewPage(m_index, [view = sharedAs<RPProductDetailSiftTableViewCell>()](
+                                     const ResponseEnvelope &envelope) { view->reviewsArrived(envelope); });
 }
 
 void RPProductDetailSiftTableViewCell::reviewsArrived(const ResponseEnvelope &envelope)
@@ -224,12 +221,9 @@ void RPProductDetailSiftTableViewCell::reviewsArrived(const ResponseEnvelope &en
     const auto footer = m_commentTV->refreshFooter();
     if (!envelope.isSuccess()) {
         const std::weak_ptr<platform::RefreshFooter> weak = footer;
-        std::make_shared<platform::AlertView>(QString(), envelope.result().text(), QStringLiteral("确认"),
-                                              QStringList(),
-                                              [weak](int) {
-                                                  if (const auto shown = weak.lock()) shown->endRefreshing();
-                                              })
-            ->show();
+        showConfirmAlert(QString(), envelope.result().text(), [weak] {
+            if (const auto shown = weak.lock()) shown->endRefreshing();
+        });
         return;
     }
     auto records = recordsWithArray<RPProductDetailCommentEntity>(envelope[QStringLiteral("result")]);

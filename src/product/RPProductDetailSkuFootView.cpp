@@ -4,7 +4,7 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "product/ProductRowLook.h"
 
@@ -16,7 +16,7 @@ constexpr double kNumberWidth = 50;
 void frameIt(platform::View &view)
 {
     view.setBorderWidth(1);
-    view.setBorderColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    view.setBorderColor(smallviews::grey());
     view.setClipsToBounds(true);
 }
 
@@ -25,7 +25,7 @@ std::shared_ptr<platform::Button> stepButton(const QRectF &frame, const QString 
     auto button = platform::makeView<platform::Button>(frame);
     button->setTitle(title);
     button->setTitleFont(platform::Font::system(18));
-    button->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    button->setTitleColor(smallviews::ink());
     return button;
 }
 
@@ -43,13 +43,13 @@ void RPProductDetailSkuFootView::loadNib()
     setFrame(QRectF(0, 0, width, kHeight));
     setBackgroundColor(Qt::white);
     const double top = (kHeight - kStepSide) / 2;
-    auto caption = productrowlook::label(QRectF(10, top, 100, kStepSide), QString(), 15, "#333333");
+    auto caption = smallviews::label(QRectF(10, top, 100, kStepSide), QString(), 15, smallviews::ink());
     caption->setText(QStringLiteral("购买数量"));
     addSubview(caption);
     m_reduceBtn =
         stepButton(QRectF(width - 20 - 2 * kStepSide - kNumberWidth, top, kStepSide, kStepSide), "-");
-    m_buyNumLbl = productrowlook::label(QRectF(m_reduceBtn->right(), top, kNumberWidth, kStepSide), QString(),
-                                        15, "#333333");
+    m_buyNumLbl = smallviews::label(QRectF(m_reduceBtn->right(), top, kNumberWidth, kStepSide), QString(), 15,
+                                    smallviews::ink());
     m_buyNumLbl->setTextAlignment(platform::HorizontalAlignment::Center);
     m_buyNumLbl->setText(QStringLiteral("1"));
     m_addBtn = stepButton(QRectF(m_buyNumLbl->right(), top, kStepSide, kStepSide), "+");
@@ -63,12 +63,12 @@ void RPProductDetailSkuFootView::loadNib()
 void RPProductDetailSkuFootView::awakeFromNib()
 {
     const double width = platform::screen::width();
-    addSubview(productrowlook::filled(QRectF(10, 0.5, width - 20, 0.5), "#dddddd"));
+    addSubview(smallviews::filled(QRectF(10, 0.5, width - 20, 0.5), smallviews::lineGrey()));
     for (const auto &part : {std::static_pointer_cast<platform::View>(m_reduceBtn),
                              std::static_pointer_cast<platform::View>(m_buyNumLbl),
                              std::static_pointer_cast<platform::View>(m_addBtn)})
         frameIt(*part);
-    addSubview(productrowlook::filled(QRectF(10, height() - 5, width - 20, 0.5), "#dddddd"));
+    addSubview(smallviews::filled(QRectF(10, height() - 5, width - 20, 0.5), smallviews::lineGrey()));
 }
 
 qint64 RPProductDetailSkuFootView::number() const { return platform::Value(m_buyNumLbl->text()).intValue(); }

@@ -2,21 +2,18 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseViewController.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/OrderSureScene.h"
 
-#include "product/ProductRequests.h"
+#include "product/ProductCalls.h"
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailSkuFootView.h"
 #include "product/RPProductDetailViewController.h"
@@ -38,18 +35,7 @@ void event(const char *name) { platform::AnalyticsReporter::shared().event(QStri
 // An alert "提示" with `message` and "确认"; `dismissed` runs when it is closed.
 void notice(const QString &message, std::function<void()> dismissed = {})
 {
-    std::make_shared<platform::AlertView>(QStringLiteral("提示"), message, QStringLiteral("确认"),
-                                          QStringList(),
-                                          [dismissed = std::move(dismissed)](int) {
-                                              if (dismissed) dismissed();
-                                          })
-        ->show();
-}
-
-// Puts `value` under `key` unless it is absent.
-void insertPresent(Value &line, const QString &key, const QString &value)
-{
-    if (!value.isNull()) line.insert(key, value);
+    showConfirmAlert(QStringLiteral("提示"), message, std::move(dismissed));
 }
 
 }  // namespace
@@ -66,7 +52,7 @@ void RPProductDetailSkuView::initTopView()
     const double width = platform::screen::width();
     m_topView = platform::makeView<RPRPProductDetailSkuViewTopView>(
         QRectF(0, 0, width, RPRPProductDetailSkuViewTopView::kHeight));
-    m_topView->addSubview(productrowlook::filled(QRectF(10, 119, width - 20, 0.5), "#dddddd"));
+    m_topView->addSubview(smallviews::filled(QRectF(10, 119, width - 20, 0.5), smallviews::lineGrey()));
     m_topView->setProductPros(skuEntityContents);
     m_topView->initWithEntity(productDetailEntity);
     addSubview(m_topView);
@@ -76,11 +62,11 @@ void RPProductDetailSkuView::initTopView()
         QRectF(0, listTop, width, platform::screen::height() * 2 / 3 - listTop - kConfirmHeight));
     m_tableView->setDataSource(sharedAs<RPProductDetailSkuView>());
     m_tableView->setDelegate(sharedAs<RPProductDetailSkuView>());
-    m_tableView->setSeparatorColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    m_tableView->setSeparatorColor(smallviews::lineGrey());
     m_tableView->setSeparatorInset(platform::EdgeInsets{0, 10, 0, 10});
     m_tableView->registerClass<RPSkuTableViewCell>(kRowCell);
     m_tableFootView = platform::makeView<RPProductDetailSkuFootView>();
-    m_tableFootView->buyNumLbl()->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    m_tableFootView->buyNumLbl()->setTextColor(smallviews::grey());
     m_tableFootView->buyMaxNum = Value(productDetailEntity->buyMax).intValue();
     m_tableView->setTableFooterView(m_tableFootView);
     addSubview(m_tableView);
@@ -90,7 +76,7 @@ void RPProductDetailSkuView::initBottomControWithIndex(int mode)
 {
     m_confirmButton = platform::makeView<platform::Button>(
         QRectF(0, height() - kConfirmHeight, platform::screen::width(), kConfirmHeight));
-    m_confirmButton->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    m_confirmButton->setBackgroundColor(smallviews::red());
     m_confirmButton->setTitle(QStringLiteral("确认"));
     m_confirmButton->setTitleColor(Qt::white);
     if (mode == AddToCart) {
@@ -130,15 +116,11 @@ void RPProductDetailSkuView::requestOtherSkuWithSkuProps()
 {
     m_skuProps = skukey::of(skuEntityContents);
     showLocalPriceAndPicture();
-    const Value parameters =
-        Value::Object{{QStringLiteral("userId"), defaults().string(QStringLiteral("userId"))},
-                      {QStringLiteral("productId"), productDetailEntity->productId},
-                      {QStringLiteral("skuProps"), m_skuProps}};
-    RPRequest::requestPostWithPath(
-        productrequests::mainApi(QStringLiteral("/order/sku/detail")), parameters,
-        [sheet = sharedAs<RPProductDetailSkuView>(), key = m_skuProps](const ResponseEnvelope &envelope) {
-            sheet->stockArrived(key, envelope);
-        });
+    const auto screen = superVC.lock();
+    if (!screen) return;
+    screen->askSkuStock(m_skuProps,
+                        [sheet = sharedAs<RPProductDetailSkuView>(), key = m_skuProps](
+                            const ResponseEnvelope &envelope) { sheet->stockArrived(key, envelope); });
 }
 
 void RPProductDetailSkuView::showLocalPriceAndPicture()
@@ -212,40 +194,28 @@ void RPProductDetailSkuView::getNetWorkShopCar()
 {
     RPProductDetailEntity &product = *productDetailEntity;
     product.buyNum = m_tableFootView->buyNumLbl()->text();
-    Value line = Value::Object{};
-    insertPresent(line, QStringLiteral("token"),
-                  defaults().contains(QStringLiteral("token")) ? defaults().string(QStringLiteral("token"))
-                                                               : QString());
-    insertPresent(line, QStringLiteral("userId"),
-                  defaults().contains(QStringLiteral("userId")) ? defaults().string(QStringLiteral("userId"))
-                                                                : QString());
-    line.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-    insertPresent(line, QStringLiteral("productId"), product.productId);
-    insertPresent(line, QStringLiteral("imageUrl"), product.imageUrl);
-    insertPresent(line, QStringLiteral("title"), product.title);
-    insertPresent(line, QStringLiteral("marketPrice"),
-                  product.isFlash ? product.flashPrice : product.marketPrice);
-    line.insert(QStringLiteral("skuDesc"), skukey::readable(skuEntityContents));
-    insertPresent(line, QStringLiteral("skuProps"), m_skuProps);
-    insertPresent(line, QStringLiteral("count"), product.buyNum);
-    insertPresent(line, QStringLiteral("postPrice"), product.postPrice);
-    insertPresent(line, QStringLiteral("vendorId"), product.vendorId);
-    line.insert(QStringLiteral("isFlash"), isFlash ? QStringLiteral("1") : QStringLiteral("0"));
-    line.insert(QStringLiteral("deviceId"), MyTool::deviceVersion());
-    insertPresent(line, QStringLiteral("isBackapp"), product.isBackapp);
-    m_carDic = line;
+    ProductCalls::CartLine line;
+    line.productId = product.productId;
+    line.imageUrl = product.imageUrl;
+    line.title = product.title;
+    line.marketPrice = product.isFlash ? product.flashPrice : product.marketPrice;
+    line.skuDesc = skukey::readable(skuEntityContents);
+    line.skuProps = m_skuProps;
+    line.count = product.buyNum;
+    line.postPrice = product.postPrice;
+    line.vendorId = product.vendorId;
+    line.isBackapp = product.isBackapp;
+    line.isFlash = isFlash;
 
     showOverlay();
-    if (!choiceIsComplete()) {
+    const auto screen = superVC.lock();
+    if (!choiceIsComplete() || !screen) {
         hideOverlay();
         return;
     }
     product.buyNum = m_tableFootView->buyNumLbl()->text();
-    RPRequest::requestPostWithPath(
-        serviceaddress::cartApi(QStringLiteral("/cart/order/add")), Value::Array{m_carDic},
-        [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
-            sheet->cartAnswered(envelope);
-        });
+    screen->askToAddToCart(line, [sheet = sharedAs<RPProductDetailSkuView>()](
+                                     const ResponseEnvelope &envelope) { sheet->cartAnswered(envelope); });
 }
 
 void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
@@ -256,13 +226,9 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
     if (envelope.status() == QLatin1String("3")) {
         // The cart refused the line (say, the product changed): the page reloads once it is read.
         const std::weak_ptr<RPProductDetailViewController> page = superVC;
-        std::make_shared<platform::AlertView>(QString(), envelope.result().text(), QStringLiteral("确认"),
-                                              QStringList(),
-                                              [page](int) {
-                                                  if (const auto shown = page.lock())
-                                                      shown->requestUIStateHud(2);
-                                              })
-            ->show();
+        showConfirmAlert(QString(), envelope.result().text(), [page] {
+            if (const auto shown = page.lock()) shown->requestUIStateHud(2);
+        });
         if (told) told->closeSkuView(false);
         return;
     }
@@ -272,9 +238,8 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
     }
     defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
     defaults().set(QStringLiteral("productCounts"), envelope[QStringLiteral("productCounts")].text());
-    defaults().set(QStringLiteral("CarLevel"), defaults().string(QStringLiteral("token")).isEmpty()
-                                                   ? QStringLiteral("2")
-                                                   : QStringLiteral("1"));
+    defaults().set(QStringLiteral("CarLevel"),
+                   !Session::isLoggedIn() ? QStringLiteral("2") : QStringLiteral("1"));
     const qint64 cartStatus = envelope[QStringLiteral("cartStatus")].intValue();
     if (screen && cartStatus == 3) {
         screen->setIsFlash(true);
@@ -295,29 +260,29 @@ void RPProductDetailSkuView::buyAction()
 
 void RPProductDetailSkuView::buyFlashAction()
 {
+    const auto screen = superVC.lock();
+    if (!screen) return;
     showOverlay();
-    RPRequest::requestGetWithPath(
-        productrequests::mainApi(QStringLiteral("/user/cutime")), Value(),
-        [sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
-            sheet->hideOverlay();
-            if (!envelope.isSuccess()) {
-                RPBaseViewController::showRefusal(envelope.result().text());
-                return;
+    screen->askServerTime([sheet = sharedAs<RPProductDetailSkuView>()](const ResponseEnvelope &envelope) {
+        sheet->hideOverlay();
+        if (!envelope.isSuccess()) {
+            RPBaseViewController::showRefusal(envelope.result().text());
+            return;
+        }
+        const double now = envelope[QStringLiteral("currentTime")].doubleValue() / 1000;
+        if (now <= double(sheet->productDetailEntity->flashEndTime)) {
+            sheet->buyNormalAction();
+            return;
+        }
+        const std::weak_ptr<RPProductDetailViewController> page = sheet->superVC;
+        if (const auto screen = page.lock()) screen->setIsFlash(false);
+        notice(QStringLiteral("闪电购已结束"), [page] {
+            if (const auto screen = page.lock()) {
+                screen->removeBackView();
+                screen->requestUIStateHud(2);
             }
-            const double now = envelope[QStringLiteral("currentTime")].doubleValue() / 1000;
-            if (now <= double(sheet->productDetailEntity->flashEndTime)) {
-                sheet->buyNormalAction();
-                return;
-            }
-            const std::weak_ptr<RPProductDetailViewController> page = sheet->superVC;
-            if (const auto screen = page.lock()) screen->setIsFlash(false);
-            notice(QStringLiteral("闪电购已结束"), [page] {
-                if (const auto screen = page.lock()) {
-                    screen->removeBackView();
-                    screen->requestUIStateHud(2);
-                }
-            });
         });
+    });
 }
 
 void RPProductDetailSkuView::buyNormalAction()

@@ -63,7 +63,6 @@ public:
     void buyAction();
 
     QString skuProps() const { return m_skuProps; }
-    const platform::Value &carDic() const { return m_carDic; }
     const std::shared_ptr<RPRPProductDetailSkuViewTopView> &topView() const { return m_topView; }
     const std::shared_ptr<platform::TableView> &tableView() const { return m_tableView; }
     const std::shared_ptr<RPProductDetailSkuFootView> &tableFootView() const { return m_tableFootView; }
@@ -88,7 +87,6 @@ private:
     void hideOverlay();
 
     QString m_skuProps;
-    platform::Value m_carDic = platform::Value::Object{};
     std::shared_ptr<RPRPProductDetailSkuViewTopView> m_topView;
     std::shared_ptr<platform::TableView> m_tableView;
     std::shared_ptr<RPProductDetailSkuFootView> m_tableFootView;

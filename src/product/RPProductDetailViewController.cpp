@@ -11,17 +11,13 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordFields.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
-#include "product/ProductRequests.h"
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailBottomView.h"
 #include "product/RPProductDetailIntroduceView.h"
@@ -30,8 +26,6 @@
 #include "product/RPProductDetailTopView.h"
 
 using platform::Value;
-using productrequests::mainApi;
-using productrequests::stored;
 
 namespace {
 
@@ -70,7 +64,7 @@ void RPProductDetailViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     const double width = platform::screen::width();
     m_siftEntity = std::make_shared<RPProductDetailSiftEntity>();
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::backdrop());
     customNav->setAlpha(0);
 
     m_introduceView =
@@ -104,15 +98,31 @@ void RPProductDetailViewController::requestUIStateHud(int mode)
 {
     hideOverlay();
     if (mode == 1) m_hud = platform::ProgressHUD::show(view().get(), true);
-    const Value parameters = Value::Object{{QStringLiteral("token"), stored(QStringLiteral("token"))},
-                                           {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-                                           {QStringLiteral("tokenContent"), MyTool::UDID()},
-                                           {QStringLiteral("productId"), m_productId}};
-    RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/product/detail/v3")), parameters,
-        [screen = sharedAs<RPProductDetailViewController>()](const ResponseEnvelope &envelope) {
+    ProductCalls::detail(
+        m_productId, [screen = sharedAs<RPProductDetailViewController>()](const ResponseEnvelope &envelope) {
             screen->detailArrived(envelope);
         });
+}
+
+void RPProductDetailViewController::askSkuStock(const QString &skuProps, ProductCalls::Done done) const
+{
+    ProductCalls::skuStock(m_productId, skuProps, std::move(done));
+}
+
+void RPProductDetailViewController::askToAddToCart(const ProductCalls::CartLine &line,
+                                                   ProductCalls::Done done) const
+{
+    ProductCalls::addToCart(line, std::move(done));
+}
+
+void RPProductDetailViewController::askServerTime(ProductCalls::Done done) const
+{
+    ProductCalls::serverTime(std::move(done));
+}
+
+void RPProductDetailViewController::askReviewPage(qint64 page, ProductCalls::Done done) const
+{
+    ProductCalls::reviews(m_productId, page, std::move(done));
 }
 
 void RPProductDetailViewController::hideOverlay()
@@ -254,11 +264,11 @@ void RPProductDetailViewController::buildBarPair()
     m_likeBtn->setImageEdgeInsets(platform::EdgeInsets{1, 1, 0, 0});
     m_likeBtn->setSelected(m_productEntity->isPraise != QLatin1String("0"));
     m_likeBtn->addAction(weak_from_this(), [this](platform::Button &sender) { likeClick(sender); });
-    m_barLine = productrowlook::filled(QRectF(0, customNav->height() - 0.5, width, 0.5), "#dddddd");
+    m_barLine = smallviews::filled(QRectF(0, customNav->height() - 0.5, width, 0.5), smallviews::lineGrey());
     customNav->addSubview(m_shareBtn);
     customNav->addSubview(m_likeBtn);
     customNav->addSubview(m_barLine);
-    customNav->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    customNav->setBackgroundColor(smallviews::yellow());
     view()->bringSubviewToFront(customNav.get());
 }
 
@@ -314,14 +324,9 @@ void RPProductDetailViewController::showBackViewWithType(int type)
         return;
     }
     if (type != AddToCart && type != BuyNow) return;
-    const Value parameters = Value::Object{{QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-                                           {QStringLiteral("productId"), m_productId},
-                                           {QStringLiteral("isSku"), m_productEntity->isSku}};
-    RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/order/sku")), parameters,
-        [screen = sharedAs<RPProductDetailViewController>(), type](const ResponseEnvelope &envelope) {
-            screen->skuListsArrived(type, envelope);
-        });
+    ProductCalls::skus(m_productId, m_productEntity->isSku,
+                       [screen = sharedAs<RPProductDetailViewController>(),
+                        type](const ResponseEnvelope &envelope) { screen->skuListsArrived(type, envelope); });
 }
 
 void RPProductDetailViewController::skuListsArrived(int type, const ResponseEnvelope &envelope)
@@ -445,15 +450,9 @@ void RPProductDetailViewController::likeClick(platform::Button &sender)
 {
     const bool unlike = sender.isSelected();
     event("Product_Zan");
-    const Value parameters = Value::Object{{QStringLiteral("productId"), m_productEntity->productId},
-                                           {QStringLiteral("tokenContent"), MyTool::UDID()},
-                                           {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-                                           {QStringLiteral("token"), stored(QStringLiteral("token"))}};
-    RPRequest::requestPostWithPath(
-        mainApi(unlike ? QStringLiteral("/product/praise/cancel") : QStringLiteral("/product/praise")),
-        parameters, [screen = sharedAs<RPProductDetailViewController>()](const ResponseEnvelope &envelope) {
-            screen->praiseAnswered(envelope);
-        });
+    ProductCalls::praise(m_productEntity->productId, unlike,
+                         [screen = sharedAs<RPProductDetailViewController>()](
+                             const ResponseEnvelope &envelope) { screen->praiseAnswered(envelope); });
 }
 
 void RPProductDetailViewController::praiseAnswered(const ResponseEnvelope &envelope)

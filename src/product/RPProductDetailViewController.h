@@ -21,6 +21,7 @@
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
+#include "product/ProductCalls.h"
 #include "product/RPProductDetailImageEntity.h"
 #include "product/RPProductDetailIntroduceViewDelegate.h"
 #include "product/RPProductDetailPicEntity.h"
@@ -84,6 +85,12 @@ public:
     void shareShop();
     void clickState(platform::Button &sender);
     void rightBarItemPress(platform::Button *sender) override;
+
+    // What the sheet and the reviews row of this screen ask the store, through it.
+    void askSkuStock(const QString &skuProps, ProductCalls::Done done) const;
+    void askToAddToCart(const ProductCalls::CartLine &line, ProductCalls::Done done) const;
+    void askServerTime(ProductCalls::Done done) const;
+    void askReviewPage(qint64 page, ProductCalls::Done done) const;
 
     void onOffDetailVCSectionView(qint64 onOff) override;
     void changSectionViewState(qint64 state) override;

@@ -9,7 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMeasurer.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardText.h"
 
@@ -45,15 +45,15 @@ void RPRPProductDetailSkuViewTopView::loadNib()
 
 void RPRPProductDetailSkuViewTopView::awakeFromNib()
 {
-    m_basePriceLbl = productrowlook::label(QRectF(), QString(), 15, "#aaaaaa");
-    m_marketPrice = productrowlook::label(QRectF(kPriceLeft, 10, 0, 20), QString(), 17, "#f84e4e");
-    m_deleteView = productrowlook::filled(QRectF(), "#aaaaaa");
+    m_basePriceLbl = smallviews::label(QRectF(), QString(), 15, smallviews::grey());
+    m_marketPrice = smallviews::label(QRectF(kPriceLeft, 10, 0, 20), QString(), 17, smallviews::red());
+    m_deleteView = smallviews::filled(QRectF(), smallviews::grey());
     addSubview(m_basePriceLbl);
     addSubview(m_marketPrice);
     addSubview(m_deleteView);
-    m_skuNumLbl = productrowlook::label(QRectF(), QString(), 15, "#aaaaaa");
-    m_unitLbl = productrowlook::label(QRectF(), QString(), 15, "#aaaaaa");
-    m_prosLbl = productrowlook::label(QRectF(), QString(), 13, "#aaaaaa");
+    m_skuNumLbl = smallviews::label(QRectF(), QString(), 15, smallviews::grey());
+    m_unitLbl = smallviews::label(QRectF(), QString(), 15, smallviews::grey());
+    m_prosLbl = smallviews::label(QRectF(), QString(), 13, smallviews::grey());
 }
 
 void RPRPProductDetailSkuViewTopView::setProductPros(
@@ -70,7 +70,7 @@ double RPRPProductDetailSkuViewTopView::stockWidth() const
 void RPRPProductDetailSkuViewTopView::initWithEntity(const std::shared_ptr<RPProductDetailEntity> &entity)
 {
     m_entity = entity;
-    m_marketPrice->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    m_marketPrice->setTextColor(smallviews::red());
     m_imageView->setImageWithURL(QUrl(entity->imageUrl),
                                  platform::Image::named(QStringLiteral("cell-loading.jpg")));
 

@@ -8,26 +8,24 @@
 
 #include "product/ProductRowLook.h"
 
-using smallviews::colour;
-
 namespace {
 
 void frameIt(platform::View &view)
 {
     view.setBorderWidth(0.5);
-    view.setBorderColor(colour("#dddddd"));
+    view.setBorderColor(smallviews::lineGrey());
 }
 
 }  // namespace
 
 RPShopIntroduceTableViewCell::RPShopIntroduceTableViewCell(const QRectF &frame) : TableViewCell(frame)
 {
-    m_baseView = productrowlook::filled(QRectF(), "#eeeeee");
+    m_baseView = smallviews::filled(QRectF(), smallviews::backdrop());
     m_baseView->setCornerRadius(4);
     frameIt(*m_baseView);
     addSubview(m_baseView);
 
-    m_badge = productrowlook::filled(QRectF(10, 0, 150, 40), "#ffffff");
+    m_badge = smallviews::filled(QRectF(10, 0, 150, 40), QColor(Qt::white));
     m_badge->setClipsToBounds(true);
     m_badge->setCornerRadius(20);
     frameIt(*m_badge);
@@ -38,17 +36,17 @@ RPShopIntroduceTableViewCell::RPShopIntroduceTableViewCell(const QRectF &frame) 
     logo->setCornerRadius(18);
     frameIt(*logo);
     m_badge->addSubview(logo);
-    auto title = productrowlook::label(QRectF(47, 0, 120, 40), QString(), 16, "#333333");
+    auto title = smallviews::label(QRectF(47, 0, 120, 40), QString(), 16, smallviews::ink());
     title->setText(QStringLiteral("如梵君告诉你"));
     m_badge->addSubview(title);
 
     m_introduceTV = platform::makeView<platform::TextView>();
     m_introduceTV->setBackgroundColor(Qt::transparent);
     m_introduceTV->setUserInteractionEnabled(false);
-    m_introduceTV->setTextColor(colour("#555555"));
+    m_introduceTV->setTextColor(smallviews::softInk());
     m_baseView->addSubview(m_introduceTV);
 
-    m_lineView = productrowlook::filled(QRectF(), "#eeeeee");
+    m_lineView = smallviews::filled(QRectF(), smallviews::backdrop());
     m_lineView->setHidden(true);
     addSubview(m_lineView);
 }

@@ -3,7 +3,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "product/ProductRowLook.h"
 
@@ -14,13 +14,14 @@ RPShopJugeTopTableViewCell::RPShopJugeTopTableViewCell(const QRectF &frame) : Ta
     contentView()->setSize(QSizeF(width, 50));
     addSubview(platform::makeView<platform::ImageView>(
         QRectF(10, 15, 20, 20), platform::Image::named(QStringLiteral("1.1.4_3评论.png"))));
-    m_jugeLabel = productrowlook::label(QRectF(40, 11, 100, 30), QString(), 17, "#333333");
+    m_jugeLabel = smallviews::label(QRectF(40, 11, 100, 30), QString(), 17, smallviews::ink());
     m_jugeLabel->setText(QStringLiteral("评论"));
     contentView()->addSubview(m_jugeLabel);
     m_moreBtn = platform::makeView<platform::Button>(QRectF(contentView()->width() - 140, 10, 150, 30));
     m_moreBtn->setHidden(true);
-    m_moreBtn->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_moreBtn->setTitleColor(smallviews::ink());
     m_moreBtn->setTitleFont(platform::Font::system(14));
     contentView()->addSubview(m_moreBtn);
-    addSubview(productrowlook::filled(QRectF(0, contentView()->height() - 0.5, width, 0.5), "#dddddd"));
+    addSubview(
+        smallviews::filled(QRectF(0, contentView()->height() - 0.5, width, 0.5), smallviews::lineGrey()));
 }

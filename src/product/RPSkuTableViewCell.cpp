@@ -2,7 +2,7 @@
 
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailSkuCellView.h"
@@ -22,7 +22,7 @@ void RPSkuTableViewCell::initWithEnity(const std::shared_ptr<RPProductDetailSkuE
     // Laid out anew on every fill: a reused row shows its new property's chips only.
     contentView()->removeAllSubviews();
     m_chips.clear();
-    m_nameLabel = productrowlook::label(QRectF(10, 5, width - 20, 25), QString(), 15, "#333333");
+    m_nameLabel = smallviews::label(QRectF(10, 5, width - 20, 25), QString(), 15, smallviews::ink());
     m_nameLabel->setText(entity->proName);
     contentView()->addSubview(m_nameLabel);
 
@@ -44,8 +44,7 @@ void RPSkuTableViewCell::initWithEnity(const std::shared_ptr<RPProductDetailSkuE
         button.setTag(int(i));
         const bool chosen = entity->valueIdAt(qsizetype(i)) == entity->selecteValueId && entity->isChosen();
         button.setSelected(chosen);
-        button.setBorderColor(
-            UIColorHex::colorWithCSS(chosen ? QStringLiteral("#f84e4e") : QStringLiteral("#aaaaaa")));
+        button.setBorderColor(chosen ? smallviews::red() : smallviews::grey());
         button.addAction([this](platform::Button &sender) { doneAction(sender); });
     }
 }

@@ -1,6 +1,5 @@
 #include "reports/RPCommentViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -12,26 +11,20 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 
-#include "net/ServiceAddress.h"
-
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 
 #include "reports/RPProductCommentTableViewCell.h"
-#include "reports/ReportRefusal.h"
-#include "reports/ReportService.h"
+#include "reports/ReportsCalls.h"
 
-using platform::Value;
 using platform::View;
-using smallviews::colour;
 
 namespace {
 
 void record(const char *event) { platform::AnalyticsReporter::shared().event(QString::fromLatin1(event)); }
-
-QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
 
 }  // namespace
 
@@ -68,16 +61,16 @@ void RPCommentViewController::viewWillAppear(bool animated)
 void RPCommentViewController::getCommentDtail()
 {
     m_paging.restart();
-    reportservice::requestComments(
-        m_dailyId, 1, [screen = sharedAs<RPCommentViewController>()](const ResponseEnvelope &envelope) {
-            screen->firstPageArrived(envelope);
-        });
+    ReportsCalls::comments(m_dailyId, 1, ReportsCalls::PageForm::Number,
+                           [screen = sharedAs<RPCommentViewController>()](const ResponseEnvelope &envelope) {
+                               screen->firstPageArrived(envelope);
+                           });
 }
 
 void RPCommentViewController::firstPageArrived(const ResponseEnvelope &envelope)
 {
     if (envelope.status() != QLatin1String("0")) {
-        refuseThenClose(*this, envelope.result().text(), true);
+        showRefusalAndLeave(envelope.result().text());
         return;
     }
     entity = std::make_shared<RPReportDetailEntity>();
@@ -94,8 +87,8 @@ void RPCommentViewController::firstPageArrived(const ResponseEnvelope &envelope)
 void RPCommentViewController::getMoreCommentInside()
 {
     const CommentPaging::Request request = *m_paging.pull(qint64(entity->commentList.size())).request;
-    reportservice::requestComments(
-        m_dailyId, QString::number(request.page),
+    ReportsCalls::comments(
+        m_dailyId, request.page, ReportsCalls::PageForm::Text,
         [screen = sharedAs<RPCommentViewController>(), request](const ResponseEnvelope &envelope) {
             screen->nextPageArrived(request, envelope);
         });
@@ -162,7 +155,7 @@ void RPCommentViewController::buildInputBar()
     textBackGround = View::make(QRectF(0, h - kInputBarHeight, w, kInputBarHeight));
     textBackGround->setBackgroundColor(Qt::white);
     const auto rule = View::make(QRectF(0, 0, w, 1));
-    QColor grey = colour("#aaaaaa");
+    QColor grey = smallviews::grey();
     grey.setAlphaF(0.5f);
     rule->setBackgroundColor(grey);
     textBackGround->addSubview(rule);
@@ -177,7 +170,7 @@ void RPCommentViewController::buildInputBar()
     textBackGround->addSubview(sendCommentbtn);
 
     textField = platform::makeView<platform::TextField>(QRectF(10, 5, w - 80, 30));
-    textField->setBackgroundColor(colour("#eeeeee"));
+    textField->setBackgroundColor(smallviews::backdrop());
     textField->setBorderStyle(platform::TextField::BorderStyle::RoundedRect);
     textField->setDelegate(sharedAs<RPCommentViewController>());
     textBackGround->addSubview(textField);
@@ -195,7 +188,7 @@ void RPCommentViewController::createTable()
     commentTableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     commentTableView->setShowsVerticalScrollIndicator(false);
     const auto footerView = View::make(QRectF(0, 0, w, 0));
-    footerView->setBackgroundColor(colour("#eeeeee"));
+    footerView->setBackgroundColor(smallviews::backdrop());
     commentTableView->setTableFooterView(footerView);
     RPProductCommentTableViewCell::registerIn(*commentTableView);
     const std::weak_ptr<RPCommentViewController> weak = sharedAs<RPCommentViewController>();
@@ -278,17 +271,10 @@ void RPCommentViewController::sendComment(platform::Button &sender)
         return;
     }
     const bool reply = !parentUserId.isEmpty();
-    const Value parameters = Value::Object{
-        {QStringLiteral("dailyId"), m_dailyId},
-        {QStringLiteral("token"), stored(QStringLiteral("token"))},
-        {QStringLiteral("parentUserId"), reply ? Value(parentUserId) : Value(0)},
-        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-        {QStringLiteral("parentContent"), reply ? parentComment : QString()},
-        {QStringLiteral("content"), reply ? commentName + commentDetail : commentDetail},
-    };
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/news/notice")), parameters,
-        [screen = sharedAs<RPCommentViewController>(), reply](const ResponseEnvelope &envelope) {
+    const ReportsCalls::Comment comment{m_dailyId, reply ? commentName + commentDetail : commentDetail,
+                                        parentUserId, reply ? parentComment : QString()};
+    ReportsCalls::sendComment(
+        comment, [screen = sharedAs<RPCommentViewController>(), reply](const ResponseEnvelope &envelope) {
             screen->sentArrived(envelope, reply);
         });
     kbresignFirstResponder();
@@ -311,10 +297,10 @@ void RPCommentViewController::addHub(const QString &text) { addMBHUDWithText(tex
 // The send button's look follows the field; it never blocks a tap.
 void RPCommentViewController::setSendActive(bool active)
 {
-    sendCommentbtn->setBackgroundColor(active ? colour("#ffde00") : QColor(Qt::white));
-    sendCommentbtn->setTitleColor(active ? colour("#333333") : colour("#aaaaaa"));
+    sendCommentbtn->setBackgroundColor(active ? smallviews::yellow() : QColor(Qt::white));
+    sendCommentbtn->setTitleColor(active ? smallviews::ink() : smallviews::grey());
     sendCommentbtn->setBorderWidth(active ? 0 : 1);
-    sendCommentbtn->setBorderColor(colour("#aaaaaa"));
+    sendCommentbtn->setBorderColor(smallviews::grey());
 }
 
 bool RPCommentViewController::shouldChangeCharacters(platform::TextField &field,
@@ -364,7 +350,7 @@ void RPCommentViewController::didSelectRow(platform::TableView &tableView,
     const RPProductDetailCommentEntity &comment = *entity->commentList[size_t(indexPath.row)];
     parentUserId = comment.parentUserId;
     // The shopper's own comment is not answered: the next send is a plain comment.
-    if (parentUserId == stored(QStringLiteral("userId"))) {
+    if (parentUserId == Session::userId()) {
         parentUserId.clear();
         return;
     }

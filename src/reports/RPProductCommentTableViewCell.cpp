@@ -10,7 +10,6 @@
 
 using platform::Font;
 using platform::Label;
-using smallviews::colour;
 
 namespace {
 
@@ -27,7 +26,7 @@ RPProductCommentTableViewCell::RPProductCommentTableViewCell(const QRectF &frame
 {
     const double w = platform::screen::width();
     setFrame(QRectF(frame.topLeft(), QSizeF(w, frame.height())));
-    contentView()->setBackgroundColor(colour("#eeeeee"));
+    contentView()->setBackgroundColor(smallviews::backdrop());
     setSelectionStyle(SelectionStyle::None);
 
     baseView = platform::View::make();
@@ -40,11 +39,11 @@ RPProductCommentTableViewCell::RPProductCommentTableViewCell(const QRectF &frame
 
     nameLabel = platform::makeView<Label>(QRectF(kTextLeft, kNameTop, w - 150, 25));
     nameLabel->setFont(Font::system(16));
-    nameLabel->setTextColor(colour("#aaaaaa"));
+    nameLabel->setTextColor(smallviews::grey());
     baseView->addSubview(nameLabel);
     timeLable = platform::makeView<Label>(QRectF(w - 115, kNameTop + 1.5, 100, 25));
     timeLable->setFont(Font::system(12));
-    timeLable->setTextColor(colour("#aaaaaa"));
+    timeLable->setTextColor(smallviews::grey());
     timeLable->setTextAlignment(platform::HorizontalAlignment::Right);
     baseView->addSubview(timeLable);
     conTextLabel = platform::makeView<Label>();
@@ -53,7 +52,7 @@ RPProductCommentTableViewCell::RPProductCommentTableViewCell(const QRectF &frame
     baseView->addSubview(conTextLabel);
 
     lineView = platform::View::make();
-    lineView->setBackgroundColor(colour("#dddddd"));
+    lineView->setBackgroundColor(smallviews::lineGrey());
     contentView()->addSubview(lineView);
 }
 

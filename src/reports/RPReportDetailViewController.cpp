@@ -17,7 +17,6 @@
 
 using platform::Value;
 using platform::View;
-using smallviews::colour;
 
 namespace {
 
@@ -132,7 +131,7 @@ void RPReportDetailViewController::buildBackGround()
     const double w = platform::screen::width();
     const double head = headHeight();
     backGround = View::make(QRectF(0, 0, w, head));
-    backGround->setBackgroundColor(colour("#eeeeee"));
+    backGround->setBackgroundColor(smallviews::backdrop());
     picIV = platform::makeView<platform::ImageView>(QRectF(0, 0, w, head));
     picIV->setImageWithURL(QUrl(model.bgImg), platform::Image::named("bigloading.jpg"));
     backGround->addSubview(picIV);
@@ -151,9 +150,9 @@ void RPReportDetailViewController::addProducts()
 {
     const double w = platform::screen::width();
     firstSectionView = View::make(QRectF(0, pageBottom(), w, kStripHeight));
-    firstSectionView->setBackgroundColor(colour("#eeeeee"));
+    firstSectionView->setBackgroundColor(smallviews::backdrop());
     const auto rule = View::make(QRectF(0, 0, w, 0.5));
-    rule->setBackgroundColor(colour("#dddddd"));
+    rule->setBackgroundColor(smallviews::lineGrey());
     firstSectionView->addSubview(rule);
     const auto label = platform::makeView<platform::Label>(QRectF(10, 5, w, 20));
     label->setFont(platform::Font::system(15));

@@ -16,7 +16,6 @@ using platform::Image;
 using platform::ImageView;
 using platform::Label;
 using platform::View;
-using smallviews::colour;
 
 namespace {
 
@@ -34,13 +33,6 @@ std::shared_ptr<Label> label(const QColor &colour, const Font &font)
     return label;
 }
 
-std::shared_ptr<View> rule(const char *hex)
-{
-    auto rule = View::make();
-    rule->setBackgroundColor(colour(hex));
-    return rule;
-}
-
 double recommendHeight(const RPRepoet2model &entity)
 {
     return reporttext::height(entity.recommend, kRecommendFontSize, platform::screen::width() - 40);
@@ -52,7 +44,7 @@ QString yuan(const QString &price) { return QStringLiteral("￥") + price; }
 
 RPReportProductTableViewCell::RPReportProductTableViewCell(const QRectF &frame) : TableViewCell(frame)
 {
-    contentView()->setBackgroundColor(colour("#eeeeee"));
+    contentView()->setBackgroundColor(smallviews::backdrop());
     setSelectionStyle(SelectionStyle::None);
     buildHead();
     buildBody();
@@ -73,33 +65,33 @@ void RPReportProductTableViewCell::buildHead()
     numlabel->setFrame(QRectF(0, 0, 20, 20));
     numlabel->setTextAlignment(platform::HorizontalAlignment::Center);
     badge->addSubview(numlabel);
-    titlelabel = label(colour("#333333"), Font::system(16));
+    titlelabel = label(smallviews::ink(), Font::system(16));
     titlelabel->setFrame(QRectF(40, 10, w - 85, 20));
     cellBackGroundView->addSubview(titlelabel);
     cellBackGroundView->addSubview(platform::makeView<ImageView>(
         QRectF(cellBackGroundView->width() - 20, 10, 15, 20), Image::named("小商品返回")));
-    const auto headRule = rule("#dddddd");
+    const auto headRule = smallviews::filled(QRectF(), smallviews::lineGrey());
     headRule->setFrame(QRectF(0, 39.5, w - 20, 0.5));
     cellBackGroundView->addSubview(headRule);
 }
 
 void RPReportProductTableViewCell::buildBody()
 {
-    recommendLabel = label(colour("#555555"), Font::system(kRecommendFontSize));
+    recommendLabel = label(smallviews::softInk(), Font::system(kRecommendFontSize));
     recommendLabel->setNumberOfLines(0);
     image = platform::makeView<ImageView>();
-    pricelabel = label(colour("#f84e4e"), Font::system(kPriceFontSize));
-    baseLabel = label(colour("#aaaaaa"), Font::system(kSmallFontSize));
-    baseLabelLine = rule("#aaaaaa");
-    line = rule("#dddddd");
+    pricelabel = label(smallviews::red(), Font::system(kPriceFontSize));
+    baseLabel = label(smallviews::grey(), Font::system(kSmallFontSize));
+    baseLabelLine = smallviews::filled(QRectF(), smallviews::grey());
+    line = smallviews::filled(QRectF(), smallviews::lineGrey());
     loveimageview = platform::makeView<ImageView>(QRectF(), Image::named("购物车小图标"));
-    love = label(colour("#aaaaaa"), Font::system(kSmallFontSize));
-    line1 = rule("#dddddd");
-    line2 = rule("#dddddd");
+    love = label(smallviews::grey(), Font::system(kSmallFontSize));
+    line1 = smallviews::filled(QRectF(), smallviews::lineGrey());
+    line2 = smallviews::filled(QRectF(), smallviews::lineGrey());
     line2->setHidden(true);
     buyMaxlabel = label(Qt::white, Font::system(kSmallFontSize));
     buyMaxlabel->setText(QStringLiteral("免邮"));
-    buyMaxlabel->setBackgroundColor(colour("#f84e4e"));
+    buyMaxlabel->setBackgroundColor(smallviews::red());
     buyMaxlabel->setTextAlignment(platform::HorizontalAlignment::Center);
     buyMaxlabel->setCornerRadius(3);
     buyMaxlabel->setClipsToBounds(true);

@@ -6,7 +6,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
@@ -142,12 +142,12 @@ void RPReportProductViewController::buildHeadView()
     band->setBackgroundColor(Qt::white);
     const auto description = platform::makeView<platform::Label>(QRectF(10, 10, w - 20, d));
     description->setText(model.content2);
-    description->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#555555")));
+    description->setTextColor(smallviews::softInk());
     description->setFont(platform::Font::system(kDescriptionFontSize));
     description->setNumberOfLines(0);
     band->addSubview(description);
     backheadview->addSubview(band);
     const auto separator = View::make(QRectF(0, head + d + 20, w, 10));
-    separator->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    separator->setBackgroundColor(smallviews::backdrop());
     backheadview->addSubview(separator);
 }

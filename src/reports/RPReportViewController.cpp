@@ -5,24 +5,20 @@
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Storyboard.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/base/RPBaseNavigationController.h"
 
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/ReportDetailScene.h"
 #include "ui/shared/scenes/ReportProductScene.h"
 
 #include "reports/RPRepotListTableViewCell.h"
-#include "reports/ReportService.h"
+#include "reports/ReportsCalls.h"
 
 using platform::IndexPath;
 using platform::TableView;
-using platform::Value;
 
 namespace {
 
@@ -96,16 +92,8 @@ void RPReportViewController::reloadReports() { send(m_paging.reload()); }
 
 void RPReportViewController::send(const ReportDayPaging::Request &request)
 {
-    const bool loggedOut = reportservice::isLoggedOut();
-    const Value parameters = Value::Object{
-        {QStringLiteral("currentPage"), request.page},
-        {QStringLiteral("number"), ReportDayPaging::kPageSize},
-        {QStringLiteral("userId"), loggedOut ? Value(0) : Value(reportservice::userId())},
-        {QStringLiteral("tokenContent"), MyTool::UDID()},
-    };
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/news/list/ios")), parameters,
-        [list = sharedAs<RPReportViewController>(), request](const ResponseEnvelope &envelope) {
+    ReportsCalls::reports(
+        request.page, [list = sharedAs<RPReportViewController>(), request](const ResponseEnvelope &envelope) {
             list->reportsArrived(request, envelope);
         });
 }
@@ -168,6 +156,9 @@ std::shared_ptr<platform::TableViewCell> RPReportViewController::cellForRow(Tabl
     cell->ChosenIDBlock = [record](bool praised, const QString &count) {
         record->isPraise = praised ? QStringLiteral("1") : QStringLiteral("0");
         record->praiseCount = count;
+    };
+    cell->sendPraise = [](const QString &dailyId, bool cancel, ReportsCalls::Done done) {
+        ReportsCalls::praise(dailyId, cancel, std::move(done));
     };
     cell->fail = [weak = weak_from_this()](const QString &reason) {
         if (const auto list = std::static_pointer_cast<RPReportViewController>(weak.lock()))

@@ -10,10 +10,8 @@
 #include "ui/shared/CardText.h"
 
 #include "reports/ReportPicture.h"
-#include "reports/ReportService.h"
 
 using platform::Value;
-using smallviews::colour;
 
 namespace {
 
@@ -41,7 +39,7 @@ void RPRepotListTableViewCell::buildRow()
     const double w = platform::screen::width();
     const double h = w * 2 / 3;
     setFrame(QRectF(frame().topLeft(), QSizeF(w, h)));
-    contentView()->setBackgroundColor(colour("#eeeeee"));
+    contentView()->setBackgroundColor(smallviews::backdrop());
     setSelectionStyle(SelectionStyle::None);
 
     bgImageView = platform::makeView<platform::ImageView>(QRectF(0, 0, w, h));
@@ -85,7 +83,7 @@ void RPRepotListTableViewCell::initWithEntity(const std::shared_ptr<RPReportList
 void RPRepotListTableViewCell::showPraised(bool praised)
 {
     pricebtn->setSelected(praised);
-    pricelable->setTextColor(praised ? colour("#ffde00") : QColor(Qt::white));
+    pricelable->setTextColor(praised ? smallviews::yellow() : QColor(Qt::white));
 }
 
 void RPRepotListTableViewCell::sizeButtonToCount()
@@ -113,18 +111,19 @@ void RPRepotListTableViewCell::requestAddPraiseAndCancelPraisieWithType()
 {
     const bool praised = isPrice;
     const QString count = countAfter(pricelable->text(), praised);
-    reportservice::sendPraise(daliyId, !praised,
-                              [row = sharedAs<RPRepotListTableViewCell>(), tapped = m_entity, praised, count,
-                               chosen = ChosenIDBlock](const ResponseEnvelope &envelope) {
-                                  if (Value(envelope.status()).intValue() != 0) {
-                                      row->reason = envelope.result().text();
-                                      if (row->fail) row->fail(row->reason);
-                                      return;
-                                  }
-                                  if (row->m_entity == tapped) {
-                                      row->showPraised(praised);
-                                      row->pricelable->setText(count);
-                                  }
-                                  if (chosen) chosen(praised, count);
-                              });
+    if (!sendPraise) return;
+    sendPraise(daliyId, !praised,
+               [row = sharedAs<RPRepotListTableViewCell>(), tapped = m_entity, praised, count,
+                chosen = ChosenIDBlock](const ResponseEnvelope &envelope) {
+                   if (Value(envelope.status()).intValue() != 0) {
+                       row->reason = envelope.result().text();
+                       if (row->fail) row->fail(row->reason);
+                       return;
+                   }
+                   if (row->m_entity == tapped) {
+                       row->showPraised(praised);
+                       row->pricelable->setText(count);
+                   }
+                   if (chosen) chosen(praised, count);
+               });
 }

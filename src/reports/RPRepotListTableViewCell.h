@@ -9,6 +9,8 @@
 
 #include "ui/shared/RPReportListEntity.h"
 
+#include "reports/ReportsCalls.h"
+
 namespace platform {
 class Button;
 class ImageView;
@@ -17,7 +19,7 @@ class Label;
 
 // A row of the report list: the report's picture across the row, its title over the lower edge, and
 // in the top right corner a praise button with the count, which praises the report (or withdraws the
-// praise) straight from the row. The row sends the request itself and tells the list how it went.
+// praise) straight from the row. The row asks the list to send the praise and shows how it went.
 class RPRepotListTableViewCell : public platform::TableViewCell {
 public:
     static constexpr double kFadeDuration = 0.5;
@@ -46,6 +48,8 @@ public:
     // another one by the time it comes.
     std::function<void(bool isPrice, const QString &count)> ChosenIDBlock;
     std::function<void(const QString &reason)> fail;
+    // Sends the praise of report `dailyId`, or its withdrawal (`cancel`); set by the list.
+    std::function<void(const QString &dailyId, bool cancel, ReportsCalls::Done done)> sendPraise;
 
 private:
     void buildRow();

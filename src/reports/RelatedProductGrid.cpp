@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPTagDetailCollectionViewCell.h"
 
@@ -23,7 +23,7 @@ std::shared_ptr<platform::CollectionView> RelatedProductGrid::makeView(
 {
     auto view = platform::makeView<platform::CollectionView>(
         frame, std::make_shared<platform::CollectionViewFlowLayout>());
-    view->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view->setBackgroundColor(smallviews::backdrop());
     view->registerClass<RPTagDetailCollectionViewCell>(kCell);
     view->setDataSource(grid);
     view->setDelegate(grid);

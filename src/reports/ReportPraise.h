@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,8 +11,8 @@ namespace reportpraise {
 
 struct Look {
     bool selected = false;
-    QString text;    // the count, or "收藏" for none
-    QString colour;  // "#333333" praised, "#aaaaaa" not
+    QString text;   // the count, or "收藏" for none
+    QColor colour;  // ink praised, grey not
 };
 
 // After a detail answer: its praise state and count.

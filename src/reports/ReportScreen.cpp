@@ -9,20 +9,18 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/RefreshFooter.h"
 
-#include "net/ServiceAddress.h"
-
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/CommentScene.h"
 #include "ui/shared/scenes/LoginScene.h"
 
 #include "reports/RPProductCommentTableViewCell.h"
 #include "reports/ReportPraise.h"
-#include "reports/ReportRefusal.h"
-#include "reports/ReportService.h"
+#include "reports/ReportsCalls.h"
 
 using platform::Button;
 using platform::Label;
@@ -33,8 +31,6 @@ namespace {
 
 const QString kShareTitle = QStringLiteral("分享");
 constexpr double kLabelFontSize = 15;
-
-QColor css(const QString &hex) { return UIColorHex::colorWithCSS(hex); }
 
 void record(const char *event) { platform::AnalyticsReporter::shared().event(QString::fromLatin1(event)); }
 
@@ -60,7 +56,7 @@ std::shared_ptr<Label> countLabel(const QString &text, double left)
 {
     auto label = platform::makeView<Label>(QRectF(left, 15, 50, 20));
     label->setText(text);
-    label->setTextColor(css(QStringLiteral("#aaaaaa")));
+    label->setTextColor(smallviews::grey());
     label->setFont(platform::Font::system(kLabelFontSize));
     return label;
 }
@@ -124,11 +120,10 @@ void ReportScreen::viewWillAppear(bool animated)
 void ReportScreen::requestDetail()
 {
     entity = std::make_shared<RPReportDetailEntity>();
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/news/detail")),
-                                   reportservice::detailParameters(m_dailyId),
-                                   [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
-                                       screen->detailArrived(envelope);
-                                   });
+    ReportsCalls::reportDetail(m_dailyId,
+                               [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
+                                   screen->detailArrived(envelope);
+                               });
 }
 
 void ReportScreen::detailArrived(const ResponseEnvelope &envelope)
@@ -157,7 +152,14 @@ void ReportScreen::detailArrived(const ResponseEnvelope &envelope)
     if (const auto more = footer()) more->endRefreshing();
 }
 
-void ReportScreen::refuse(const QString &message, bool closes) { refuseThenClose(*this, message, closes); }
+void ReportScreen::refuse(const QString &message, bool closes)
+{
+    if (closes) {
+        showRefusalAndLeave(message);
+    } else {
+        showRefusal(message);
+    }
+}
 
 // Comments ------------------------------------------------------------------------------------------
 
@@ -175,11 +177,10 @@ void ReportScreen::getMoreComment()
         return;
     }
     const CommentPaging::Request request = *pull.request;
-    reportservice::requestComments(
-        m_dailyId, QString::number(request.page),
-        [screen = sharedAs<ReportScreen>(), request](const ResponseEnvelope &envelope) {
-            screen->commentsArrived(request, envelope);
-        });
+    ReportsCalls::comments(m_dailyId, request.page, ReportsCalls::PageForm::Text,
+                           [screen = sharedAs<ReportScreen>(), request](const ResponseEnvelope &envelope) {
+                               screen->commentsArrived(request, envelope);
+                           });
 }
 
 void ReportScreen::commentsArrived(const CommentPaging::Request &request, const ResponseEnvelope &envelope)
@@ -208,29 +209,28 @@ std::shared_ptr<View> ReportScreen::commentHeading(double top) const
                                                                 platform::Image::named("日报评论")));
     const auto title = platform::makeView<Label>(QRectF(35, 15, w - 70, 12.5));
     title->setText(QStringLiteral("评论 (%1)").arg(commentCount.text()));
-    title->setTextColor(css(QStringLiteral("#333333")));
+    title->setTextColor(smallviews::ink());
     title->setFont(platform::Font::system(12));
     heading->addSubview(title);
     const auto rule = View::make(QRectF(0, 39.5, w, 0.5));
-    rule->setBackgroundColor(css(QStringLiteral("#dddddd")));
+    rule->setBackgroundColor(smallviews::lineGrey());
     heading->addSubview(rule);
     return heading;
 }
 
 void ReportScreen::getcommentCount()
 {
-    reportservice::requestComments(m_dailyId, QStringLiteral("1"),
-                                   [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
-                                       if (envelope.status() != QLatin1String("0")) {
-                                           screen->refuse(envelope.result().text(),
-                                                          screen->countRefusalCloses());
-                                           return;
-                                       }
-                                       screen->commentCount = envelope[QStringLiteral("totalCount")];
-                                       screen->showCommentCount();
-                                       // The headings show the count.
-                                       if (screen->tableView) screen->tableView->reloadData();
-                                   });
+    ReportsCalls::comments(m_dailyId, 1, ReportsCalls::PageForm::Text,
+                           [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
+                               if (envelope.status() != QLatin1String("0")) {
+                                   screen->refuse(envelope.result().text(), screen->countRefusalCloses());
+                                   return;
+                               }
+                               screen->commentCount = envelope[QStringLiteral("totalCount")];
+                               screen->showCommentCount();
+                               // The headings show the count.
+                               if (screen->tableView) screen->tableView->reloadData();
+                           });
 }
 
 void ReportScreen::showCommentCount()
@@ -247,7 +247,7 @@ void ReportScreen::initBottomControllerWith()
     detailBottom = View::make(QRectF(0, h - kBarHeight, w, kBarHeight));
     detailBottom->setBackgroundColor(Qt::white);
     const auto rule = View::make(QRectF(0, 0, w, 0.5));
-    rule->setBackgroundColor(css(QStringLiteral("#dddddd")));
+    rule->setBackgroundColor(smallviews::lineGrey());
     detailBottom->addSubview(rule);
 
     zanBtn = barButton(0, QStringLiteral("点赞-未选中"), -34);
@@ -256,7 +256,7 @@ void ReportScreen::initBottomControllerWith()
                       [this](Button &sender) { requestAddPraiseAndCancelPraisieWithType(sender); });
     const auto share = barButton(w / 3, QStringLiteral("转发"), -10);
     share->setTitle(kShareTitle);
-    share->setTitleColor(css(QStringLiteral("#aaaaaa")));
+    share->setTitleColor(smallviews::grey());
     share->setTitleFont(platform::Font::system(kLabelFontSize));
     share->setTitleEdgeInsets(platform::EdgeInsets{0, 2, 0, 0});
     const auto comment = barButton(2 * w / 3, QStringLiteral("日报的消息"), -26);
@@ -284,29 +284,29 @@ void ReportScreen::showPraise(const reportpraise::Look &look)
 {
     zanBtn->setSelected(look.selected);
     praiseCountLabel->setText(look.text);
-    praiseCountLabel->setTextColor(css(look.colour));
+    praiseCountLabel->setTextColor(look.colour);
 }
 
 void ReportScreen::requestAddPraiseAndCancelPraisieWithType(Button &sender)
 {
     record("DailyReport_Zan");
     // The button stays enabled meanwhile: each answer flips it once.
-    reportservice::sendPraise(m_dailyId, sender.isSelected(),
-                              [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
-                                  if (Value(envelope.status()).intValue() != 0) {
-                                      screen->addMBHUDWithText(envelope.result().text());
-                                      return;
-                                  }
-                                  const bool selected = !screen->zanBtn->isSelected();
-                                  const reportpraise::Look look = reportpraise::afterChange(
-                                      selected, screen->isPraise, Value(screen->praiseCount).intValue());
-                                  screen->showPraise(look);
-                                  if (screen->m_preEntity) {
-                                      screen->m_preEntity->isPraise =
-                                          selected ? QStringLiteral("1") : QStringLiteral("0");
-                                      screen->m_preEntity->praiseCount = look.text;
-                                  }
-                              });
+    ReportsCalls::praise(m_dailyId, sender.isSelected(),
+                         [screen = sharedAs<ReportScreen>()](const ResponseEnvelope &envelope) {
+                             if (Value(envelope.status()).intValue() != 0) {
+                                 screen->addMBHUDWithText(envelope.result().text());
+                                 return;
+                             }
+                             const bool selected = !screen->zanBtn->isSelected();
+                             const reportpraise::Look look = reportpraise::afterChange(
+                                 selected, screen->isPraise, Value(screen->praiseCount).intValue());
+                             screen->showPraise(look);
+                             if (screen->m_preEntity) {
+                                 screen->m_preEntity->isPraise =
+                                     selected ? QStringLiteral("1") : QStringLiteral("0");
+                                 screen->m_preEntity->praiseCount = look.text;
+                             }
+                         });
 }
 
 void ReportScreen::judgeShareOrComment(Button &sender)
@@ -342,10 +342,7 @@ void ReportScreen::openShare()
 
 void ReportScreen::openComments()
 {
-    if (reportservice::isLoggedOut()) {
-        SceneOpener::push(*this, LoginScene{});
-        return;
-    }
+    if (!Session::requireLogin(*this)) return;
     SceneOpener::push(*this, CommentScene{m_dailyId});
 }
 

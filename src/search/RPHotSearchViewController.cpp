@@ -1,17 +1,14 @@
 #include "search/RPHotSearchViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShopTagTableViewCell.h"
+
+#include "search/SearchCalls.h"
 
 using platform::Value;
 
@@ -19,7 +16,7 @@ namespace {
 
 const QString kCell = QStringLiteral("shopTagCell");
 
-QColor text() { return UIColorHex::colorWithCSS(QStringLiteral("#333333")); }
+QColor text() { return smallviews::ink(); }
 
 SKTag hotWord(const QString &word)
 {
@@ -72,17 +69,8 @@ void RPHotSearchViewController::viewDidLoad()
 
 void RPHotSearchViewController::getSearchTagNetWorkWithState(int state)
 {
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    const QString userId = defaults.string(QStringLiteral("userId"));
-    const Value parameters =
-        Value::Object{{QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
-                      {QStringLiteral("userId"), userId.isEmpty() ? QStringLiteral("0") : userId},
-                      {QStringLiteral("tokenContent"), MyTool::UDID()}};
-    RPRequest::requestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/product/search/tag")), parameters,
-        [panel = sharedAs<RPHotSearchViewController>(), state](const ResponseEnvelope &envelope) {
-            panel->tagsArrived(state, envelope);
-        });
+    SearchCalls::hotWords([panel = sharedAs<RPHotSearchViewController>(),
+                           state](const ResponseEnvelope &envelope) { panel->tagsArrived(state, envelope); });
 }
 
 void RPHotSearchViewController::tagsArrived(int state, const ResponseEnvelope &envelope)

@@ -1,6 +1,5 @@
 #include "search/RPHotShopListViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshFooter.h"
@@ -8,15 +7,13 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 
 #include "search/RPHotSearchViewController.h"
 #include "search/RPHotSopListView.h"
+#include "search/SearchCalls.h"
 
 using platform::Value;
 
@@ -24,13 +21,6 @@ namespace {
 
 const QString kReceiveTagName = QStringLiteral("receiveTagName");
 enum State { FirstPage = 1, NextPage = 2 };
-
-// The stored value of `key`, unless nothing is stored there.
-void insertStored(Value &parameters, const QString &key)
-{
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    if (defaults.contains(key)) parameters.insert(key, defaults.value(key));
-}
 
 }  // namespace
 
@@ -49,7 +39,7 @@ RPHotShopListViewController::RPHotShopListViewController()
 void RPHotShopListViewController::viewDidLoad()
 {
     SearchScreen::viewDidLoad();
-    view()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    view()->setBackgroundColor(smallviews::backdrop());
     getSearchShopNetWorkWithState(FirstPage);
     addSearchBox();
     searchTF()->setText(m_inputs.placeholderStr);
@@ -142,26 +132,12 @@ void RPHotShopListViewController::itemWillShow(qint64 row)
 
 void RPHotShopListViewController::sendPage(const RecordPager::Request &request)
 {
-    const platform::Settings &settings = platform::Settings::current();
-    Value parameters = Value::Object{{QStringLiteral("currentPage"), QString::number(request.page)},
-                                     {QStringLiteral("number"), QString::number(RecordPager::kPageSize)}};
-    insertStored(parameters, QStringLiteral("token"));
-    QString address;
-    if (m_inputs.requestState) {
-        insertStored(parameters, QStringLiteral("userId"));
-        parameters.insert(QStringLiteral("pid"), m_inputs.pid);
-        address = settings.hosts.mainApi + QStringLiteral("/catalog/product");
-    } else {
-        const QString userId = platform::UserDefaults::standard().string(QStringLiteral("userId"));
-        parameters.insert(QStringLiteral("userId"), userId.isEmpty() ? QStringLiteral("0") : userId);
-        parameters.insert(QStringLiteral("title"), m_inputs.placeholderStr);
-        parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-        address = settings.hosts.searchApi + QStringLiteral("/product/search");
-    }
-    RPRequest::requestPostWithPath(
-        address, parameters,
-        [screen = sharedAs<RPHotShopListViewController>(), request, state = m_requestedState](
-            const ResponseEnvelope &envelope) { screen->pageArrived(state, request, envelope); });
+    auto arrived = [screen = sharedAs<RPHotShopListViewController>(), request, state = m_requestedState](
+                       const ResponseEnvelope &envelope) { screen->pageArrived(state, request, envelope); };
+    if (m_inputs.requestState)
+        SearchCalls::catalogProducts(m_inputs.pid, request.page, std::move(arrived));
+    else
+        SearchCalls::searchProducts(m_inputs.placeholderStr, request.page, std::move(arrived));
 }
 
 void RPHotShopListViewController::pageArrived(int state, const RecordPager::Request &request,

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Font.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 RPMenuDetailCell::RPMenuDetailCell(const QRectF &frame) : platform::CollectionViewCell(frame)
 {
@@ -13,7 +13,7 @@ RPMenuDetailCell::RPMenuDetailCell(const QRectF &frame) : platform::CollectionVi
     m_shopImageView = platform::makeView<platform::ImageView>(QRectF(0, 10, width, width));
     contentView()->addSubview(m_shopImageView);
     m_shopNameLabel = platform::makeView<platform::Label>(QRectF(0, content.height() - 20, width, 20));
-    m_shopNameLabel->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_shopNameLabel->setTextColor(smallviews::ink());
     m_shopNameLabel->setFont(platform::Font::system(12));
     m_shopNameLabel->setTextAlignment(platform::HorizontalAlignment::Center);
     contentView()->addSubview(m_shopNameLabel);

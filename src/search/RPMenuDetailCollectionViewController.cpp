@@ -1,12 +1,7 @@
 #include "search/RPMenuDetailCollectionViewController.h"
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Label.h"
-
-#include "net/MyTool.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HotShopListScene.h"
@@ -14,6 +9,7 @@
 #include "search/RPMenuDetailCell.h"
 #include "search/RPSearchShopViewController.h"
 #include "search/RPShopMenuViewController.h"
+#include "search/SearchCalls.h"
 
 using platform::Value;
 
@@ -66,16 +62,9 @@ void RPMenuDetailCollectionViewController::loadHeaderCategoryData(const platform
 {
     if (const auto page = m_searchShopVC.lock()) page->activityView()->startAnimating();
     m_pid = notification.object.text();
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    const Value parameters =
-        Value::Object{{QStringLiteral("token"), defaults.value(QStringLiteral("token"))},
-                      {QStringLiteral("userId"), defaults.value(QStringLiteral("userId"))},
-                      {QStringLiteral("tokenContent"), MyTool::UDID()},
-                      {QStringLiteral("pid"), m_pid}};
-    RPRequest::stopRequestPostWithPath(
-        serviceaddress::mainApi(QStringLiteral("/catalog2")), parameters,
-        [grid = sharedAs<RPMenuDetailCollectionViewController>(),
-         pid = m_pid](const ResponseEnvelope &envelope) { grid->childrenArrived(pid, envelope); });
+    SearchCalls::catalogChildren(
+        m_pid, [grid = sharedAs<RPMenuDetailCollectionViewController>(),
+                pid = m_pid](const ResponseEnvelope &envelope) { grid->childrenArrived(pid, envelope); });
 }
 
 void RPMenuDetailCollectionViewController::childrenArrived(const QString &pid,

@@ -5,7 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/HotShopListScene.h"
@@ -62,7 +62,7 @@ void RPSearchShopViewController::addOverlays()
         QRectF(grid.left(), (height - kNavHeight) * 0.5 + 20, grid.width(), 20));
     m_emptyLabel->setText(QStringLiteral("暂无商品数据~~"));
     m_emptyLabel->setFont(platform::Font::system(15));
-    m_emptyLabel->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_emptyLabel->setTextColor(smallviews::ink());
     m_emptyLabel->setTextAlignment(platform::HorizontalAlignment::Center);
     m_emptyLabel->setHidden(true);
     view()->addSubview(m_emptyLabel);

@@ -3,15 +3,15 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 RPShopMenuCell::RPShopMenuCell(const QRectF &frame)
     : platform::TableViewCell(QRectF(frame.topLeft(), QSizeF(platform::screen::width() * 0.25, kRowHeight)))
 {
-    contentView()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    contentView()->setBackgroundColor(smallviews::backdrop());
     m_shopMenuLabel = platform::makeView<platform::Label>(contentView()->bounds());
     m_shopMenuLabel->setFont(platform::Font::system(14));
-    m_shopMenuLabel->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_shopMenuLabel->setTextColor(smallviews::ink());
     m_shopMenuLabel->setTextAlignment(platform::HorizontalAlignment::Center);
     m_shopMenuLabel->setBackgroundColor(Qt::transparent);
     contentView()->addSubview(m_shopMenuLabel);

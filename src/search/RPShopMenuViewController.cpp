@@ -2,16 +2,12 @@
 
 #include "platform/foundation/NotificationCenter.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
-
 #include "ui/base/RPHUDView.h"
 #include "ui/base/SmallViews.h"
 
 #include "search/RPSearchShopViewController.h"
 #include "search/RPShopMenuCell.h"
-
-using smallviews::colour;
+#include "search/SearchCalls.h"
 
 namespace {
 
@@ -33,7 +29,7 @@ void RPShopMenuViewController::viewDidLoad()
     m_shopMenuArr.clear();
     loadMenuData();
     const auto table = tableView();
-    table->setBackgroundColor(colour("#eeeeee"));
+    table->setBackgroundColor(smallviews::backdrop());
     table->setHidden(true);
     table->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     table->setShowsVerticalScrollIndicator(false);
@@ -52,9 +48,9 @@ void RPShopMenuViewController::viewWillAppear(bool animated)
 
 void RPShopMenuViewController::loadMenuData()
 {
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/catalog1")), platform::Value(),
-                                  [menu = sharedAs<RPShopMenuViewController>()](
-                                      const ResponseEnvelope &envelope) { menu->menuArrived(envelope); });
+    SearchCalls::catalogs([menu = sharedAs<RPShopMenuViewController>()](const ResponseEnvelope &envelope) {
+        menu->menuArrived(envelope);
+    });
 }
 
 void RPShopMenuViewController::menuArrived(const ResponseEnvelope &envelope)
@@ -85,7 +81,7 @@ std::shared_ptr<platform::TableViewCell> RPShopMenuViewController::cellForRow(
     auto cell = std::static_pointer_cast<RPShopMenuCell>(tableView.dequeueReusableCell(kCell, indexPath));
     const RPShopCatalogEntity &catalog = *m_shopMenuArr[size_t(indexPath.row)];
     cell->shopMenuLabel()->setText(catalog.catalogName);
-    cell->shopMenuLabel()->setTextColor(catalog.selBool ? colour("#f84e4e") : colour("#333333"));
+    cell->shopMenuLabel()->setTextColor(catalog.selBool ? smallviews::red() : smallviews::ink());
     return cell;
 }
 
@@ -115,7 +111,7 @@ void RPShopMenuViewController::showChoice(const platform::IndexPath &indexPath, 
     if (size_t(indexPath.row) >= m_shopMenuArr.size()) return;
     m_shopMenuArr[size_t(indexPath.row)]->selBool = chosen;
     if (const auto cell = std::dynamic_pointer_cast<RPShopMenuCell>(tableView()->cellForRow(indexPath)))
-        cell->shopMenuLabel()->setTextColor(chosen ? colour("#f84e4e") : colour("#333333"));
+        cell->shopMenuLabel()->setTextColor(chosen ? smallviews::red() : smallviews::ink());
 }
 
 void RPShopMenuViewController::scrollViewWillBeginDecelerating(platform::ScrollView &)

@@ -3,14 +3,14 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 namespace {
 
 constexpr double kBoxHeight = 35;
 constexpr double kFieldLeft = 32;
 
-QColor text() { return UIColorHex::colorWithCSS(QStringLiteral("#333333")); }
+QColor text() { return smallviews::ink(); }
 
 }  // namespace
 

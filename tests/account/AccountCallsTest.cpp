@@ -13,8 +13,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
+
+#include "ui/base/MyTool.h"
 
 #include "support/CallsTestBase.h"
 #include "support/CaseNames.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "account/AccountFixture.h"
 #include "account/RPFindPassWordViewController.h"

@@ -10,6 +10,8 @@
 #include "platform/ui/StretchyHeader.h"
 #include "platform/ui/TableView.h"
 
+#include "ui/shared/Session.h"
+
 #include "account/AccountFixture.h"
 #include "account/RPMyFavourViewController.h"
 #include "account/RPMyInfoHeaderView.h"
@@ -236,6 +238,7 @@ TEST_F(RPMyInfoViewControllerTest, BadgesHideAtZeroOrBelowOneAndOverflowFromAHun
 
 TEST_F(RPMyInfoViewControllerTest, ARefusalKeepsWhatWasShownAndAnExpiredSessionLogsOut)
 {
+    Session::endOnExpiredReplies();  // as the app does at launch
     logIn();
     openCentre();
     settleReplies();

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Button.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "account/AccountFixture.h"
 #include "account/RPCodeViewController.h"

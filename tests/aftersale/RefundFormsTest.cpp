@@ -235,7 +235,7 @@ TEST_F(RefundFormsTest, CancellingTheCameraTakesBackOnlyItsShots)
     form->finishShots();
     settle();
     EXPECT_EQ(form->imageContents.size(), 3u);
-    EXPECT_EQ(form->parameters[QStringLiteral("picUpdateFlag")], Value("1"));
+    EXPECT_TRUE(form->request.photosChanged);
     screenshot(QStringLiteral("RPApplyforRefundViewController"));
 }
 

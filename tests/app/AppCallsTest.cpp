@@ -9,8 +9,9 @@
 #include "platform/foundation/Value.h"
 #include "platform/services/DeviceIdentifier.h"
 
-#include "net/MyTool.h"
 #include "net/ResponseEnvelope.h"
+
+#include "ui/base/MyTool.h"
 
 #include "support/CallsTestBase.h"
 

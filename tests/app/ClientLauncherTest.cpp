@@ -9,7 +9,7 @@
 #include "platform/media/ImageDiskCache.h"
 #include "platform/media/ImageLoader.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "LaunchFixture.h"
 #include "support/Printers.h"

@@ -4,7 +4,7 @@
 #include "platform/services/AppInfo.h"
 #include "platform/services/UrlOpener.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "ClientTestBase.h"
 

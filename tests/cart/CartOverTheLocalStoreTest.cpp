@@ -7,7 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "ui/shared/RPSHopDateButton.h"
 

@@ -48,6 +48,9 @@ TEST_F(ShopCarViewsTest, TheBottomBarShowsTheAnswersTotalsAndSelectAll)
         {"any other allPay selects", -4, 5.005, 0, 0, 12, "合计:￥5.00", "运费￥0.00", "满减-￥0.00",
          "去结算(12)"},
     };
+    // The screen keeps its bar from answer to answer: one that showed other totals, with lines marked
+    // for deletion, shows each row's as a new bar does.
+    RPShopCarBottomView kept(QRectF(0, 617, 375, 50), std::make_shared<RPNetWorkShopCarEntity>(), 1);
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         auto totals = std::make_shared<RPNetWorkShopCarEntity>();
@@ -56,13 +59,19 @@ TEST_F(ShopCarViewsTest, TheBottomBarShowsTheAnswersTotalsAndSelectAll)
         totals->orderPlusPrice = row.plus;
         totals->productCounts = row.productCounts;
         const RPShopCarBottomView bar(QRectF(0, 617, 375, 50), totals, row.allPay);
-        EXPECT_EQ(bar.selectedBtn->isSelected(), row.allPay != 0);
-        EXPECT_EQ(bar.allPriceLabel->text(), row.totalText);
-        EXPECT_EQ(bar.postPriceLable->text(), row.postText);
-        EXPECT_EQ(bar.plusPriceLabel->text(), row.plusText);
-        EXPECT_EQ(bar.strikeBtn->currentTitle(), row.checkout);
+        kept.deleteBtn->setSelected(true);
+        kept.showTotals(totals, row.allPay);
+        for (const RPShopCarBottomView *shown : {&bar, static_cast<const RPShopCarBottomView *>(&kept)}) {
+            SCOPED_TRACE(shown == &bar ? "new bar" : "kept bar");
+            EXPECT_EQ(shown->selectedBtn->isSelected(), row.allPay != 0);
+            EXPECT_EQ(shown->allPriceLabel->text(), row.totalText);
+            EXPECT_EQ(shown->postPriceLable->text(), row.postText);
+            EXPECT_EQ(shown->plusPriceLabel->text(), row.plusText);
+            EXPECT_EQ(shown->strikeBtn->currentTitle(), row.checkout);
+            EXPECT_FALSE(shown->deleteBtn->isSelected());
+            EXPECT_EQ(shown->cancelBtn->currentTitle(), "删除");
+        }
         EXPECT_TRUE(bar.cancelView->isHidden());
-        EXPECT_EQ(bar.cancelBtn->currentTitle(), "删除");
     }
 }
 

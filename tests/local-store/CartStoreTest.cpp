@@ -7,13 +7,14 @@
 #include <functional>
 #include <memory>
 
+#include "platform/foundation/Money.h"
+
 #include "LocalStore.h"
 #include "accounts/Accounts.h"
 #include "catalog/Catalog.h"
 #include "catalog/ProductFacts.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
-#include "state/Money.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST_F(CartStoreTest, AddedLinesArePricedAndTotalledByTheStoreWhateverTheClientS
     const QJsonObject first = lines[1].toObject();
     EXPECT_EQ(first["skuProps"].toString(), plain.skuProps) << "newest line first";
     EXPECT_EQ(first["count"].toInt(), 3);
-    EXPECT_EQ(first["marketPrice"].toString(), money::yuan(plain.priceFen));
+    EXPECT_EQ(first["marketPrice"].toString(), platform::Money::ofFen(plain.priceFen).yuan());
     EXPECT_EQ(first["isEnabled"].toInt(), 1);
     EXPECT_EQ(first["status"].toInt(), 0);
     EXPECT_EQ(first["plusType"].toInt(), 0);
@@ -277,7 +278,7 @@ TEST_F(CartStoreTest, AFlashSaleLineCostsItsSalePriceUntilTheSaleEnds)
     cart = list();
     item = lineOf(cart, kFlash);
     EXPECT_EQ(item["isFlash"].toInt(), 0);
-    EXPECT_EQ(item["marketPrice"].toString(), money::yuan(flash.priceFen));
+    EXPECT_EQ(item["marketPrice"].toString(), platform::Money::ofFen(flash.priceFen).yuan());
     EXPECT_EQ(add(kFlash, flash.skuProps, 1, {{"isFlash", "1"}})["cartStatus"].toInt(), 4);
 }
 

@@ -70,43 +70,43 @@ protected:
         Clock::shared().setManual(true);
         platform::reachability::setForcedOffline(false);
         UserDefaults::open(m_dataDir.filePath("UserDefaults.json"));
-        logIn();
+        RPRequest::setSessionExpiredHandler([this] { ++m_expiries; });
     }
 
-    void TearDown() override { platform::reachability::setForcedOffline(false); }
-
-    static void logIn()
+    void TearDown() override
     {
-        UserDefaults::standard().set("token", "abc123");
-        UserDefaults::standard().set("userId", "42");
-        UserDefaults::standard().set("mobilephone", "13800000000");
+        RPRequest::setSessionExpiredHandler({});
+        platform::reachability::setForcedOffline(false);
     }
-
-    static QString token() { return UserDefaults::standard().string("token"); }
 
     // Calls, waits for the callback, lets the loop run on a little to catch a second one, and returns
-    // the envelope with the token as the callback found it.
-    std::pair<ResponseEnvelope, QString> callAndWait(const Operation &operation, const QString &path)
+    // the envelope with how often the session-expired handler had run when the callback ran.
+    std::pair<ResponseEnvelope, int> callAndWait(const Operation &operation, const QString &path)
     {
-        std::vector<std::pair<ResponseEnvelope, QString>> calls;
-        operation.call(store.url(path),
-                       [&calls](const ResponseEnvelope &envelope) { calls.emplace_back(envelope, token()); });
+        m_expiries = 0;
+        std::vector<std::pair<ResponseEnvelope, int>> calls;
+        operation.call(store.url(path), [this, &calls](const ResponseEnvelope &envelope) {
+            calls.emplace_back(envelope, m_expiries);
+        });
         EXPECT_TRUE(pumpUntil([&] { return !calls.empty(); }));
         pumpUntil([] { return false; }, 50);
         EXPECT_EQ(calls.size(), 1u);
-        return calls.empty() ? std::pair<ResponseEnvelope, QString>() : calls.front();
+        EXPECT_EQ(m_expiries, calls.empty() ? 0 : calls.front().second)
+            << "the handler ran after the callback";
+        return calls.empty() ? std::pair<ResponseEnvelope, int>() : calls.front();
     }
 
+    int m_expiries = 0;
     QTemporaryDir m_dataDir;
     TestStore store;
 };
 
-TEST_F(RPRequestTest, ExpiredSessionClearsTheLoginOnlyOnTheJsonCalls)
+TEST_F(RPRequestTest, ExpiredSessionRunsTheHandlerBeforeTheCallbackOnlyOnTheJsonCalls)
 {
     struct Case {
         Operation operation;
         QByteArray reply;
-        bool cleared;
+        bool expired;
     };
     const std::vector<Case> cases{
         {kPost, R"({"status":-6,"errorInfo":"请重新登录"})", true},
@@ -120,16 +120,13 @@ TEST_F(RPRequestTest, ExpiredSessionClearsTheLoginOnlyOnTheJsonCalls)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.operation.name) + " " + c.reply.toStdString());
-        logIn();
         store.route("/expired", json(c.reply));
 
-        const auto [envelope, tokenInCallback] = callAndWait(c.operation, "/expired");
+        const auto [envelope, expiriesInCallback] = callAndWait(c.operation, "/expired");
 
         EXPECT_EQ(envelope.status(), json(c.reply)["status"].text());
         EXPECT_EQ(envelope.result().text(), "请重新登录");
-        EXPECT_EQ(tokenInCallback, c.cleared ? "" : "abc123") << "the login is cleared before the callback";
-        EXPECT_EQ(UserDefaults::standard().string("userId"), c.cleared ? "" : "42");
-        EXPECT_EQ(UserDefaults::standard().string("mobilephone"), "13800000000");
+        EXPECT_EQ(expiriesInCallback, c.expired ? 1 : 0) << "the handler runs once, before the callback";
     }
 }
 
@@ -294,14 +291,13 @@ TEST_F(RPRequestTest, BrokenRepliesAreTransportFailures)
     };
     for (const auto &[name, reply] : cases) {
         SCOPED_TRACE(name);
-        logIn();
         store.route("/broken", reply);
 
-        const auto [envelope, tokenInCallback] = callAndWait(kPost, "/broken");
+        const auto [envelope, expiriesInCallback] = callAndWait(kPost, "/broken");
 
         EXPECT_EQ(envelope.dictionary(),
                   json(QByteArray(R"({"status":"-2000","result":")") + kUnwell + "\"}"));
-        EXPECT_EQ(tokenInCallback, "abc123");
+        EXPECT_EQ(expiriesInCallback, 0);
     }
 }
 
@@ -389,13 +385,12 @@ TEST_F(RPRequestTest, StatusesThatAreNotWholeNumbersAreServerErrors)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        logIn();
         store.route("/status", TestReply::raw(200, "application/json", c.reply));
 
-        const auto [envelope, tokenInCallback] = callAndWait(kPost, "/status");
+        const auto [envelope, expiriesInCallback] = callAndWait(kPost, "/status");
 
         EXPECT_EQ(envelope.dictionary(), c.envelope);
-        EXPECT_EQ(tokenInCallback, "abc123");
+        EXPECT_EQ(expiriesInCallback, 0);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextMeasurer.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
 #include "product/DetailFixture.h"
 #include "product/RPProductDetailBottomView.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/base/UIColorHex.h"
+
 #include "support/CaseNames.h"
 #include "support/Printers.h"
 
@@ -23,7 +25,7 @@ TEST_P(PraiseChange, CountDerivesFromTheLastDetailAnswer)
     const reportpraise::Look look = reportpraise::afterChange(c.selected, c.isPraise, c.count);
     EXPECT_EQ(look.selected, c.selected);
     EXPECT_EQ(look.text, QString::fromUtf8(c.text));
-    EXPECT_EQ(look.colour, c.selected ? "#333333" : "#aaaaaa");
+    EXPECT_EQ(UIColorHex::cssString(look.colour), c.selected ? "#333333" : "#aaaaaa");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +66,7 @@ TEST(ReportPraise, DetailAnswerShowsItsCountOrNoneWhenNotPraised)
         const reportpraise::Look look = reportpraise::shown(c.isPraise, c.count);
         EXPECT_EQ(look.selected, c.isPraise);
         EXPECT_EQ(look.text, QString::fromUtf8(c.text));
-        EXPECT_EQ(look.colour, c.colour);
+        EXPECT_EQ(UIColorHex::cssString(look.colour), c.colour);
     }
 }
 

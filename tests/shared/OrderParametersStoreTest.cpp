@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PurchaseKey.h"
@@ -73,7 +73,8 @@ TEST(OrderParametersStoreTest, ABuyNowPurchaseGoesThroughTheStoreOnceAndIsCharge
     const QJsonObject prepared =
         client.postLines("/order/paypre", json(pay.toValue(PayPreParameters::Variant::Checkout)));
     ASSERT_EQ(prepared["status"].toInt(), 0) << prepared["errorInfo"].toString().toStdString();
-    EXPECT_EQ(prepared["charge"].toObject()["amount"].toInteger(), *fen::fromYuan(pay.amount));
+    EXPECT_EQ(prepared["charge"].toObject()["amount"].toInteger(),
+              platform::Money::ofYuanText(pay.amount)->fen());
     EXPECT_EQ(prepared["charge"].toObject()["order_no"].toString(), PayPreParameters::orderNo(pay.orderSn));
 
     for (const char *key : {"token", "userId"}) UserDefaults::standard().remove(QLatin1String(key));

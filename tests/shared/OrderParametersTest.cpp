@@ -7,9 +7,8 @@
 
 #include "platform/foundation/UserDefaults.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PurchaseKey.h"
@@ -80,27 +79,6 @@ protected:
         return pay;
     }
 };
-
-TEST(FenTest, YuanTextsBecomeWholeFenExactly)
-{
-    const struct {
-        const char *yuan;
-        std::optional<qint64> fen;
-    } cases[] = {
-        {"12.5", 1250}, {"0.01", 1},   {"19.9", 1990}, {"19.99", 1999}, {"99.99", 9999}, {"88.50", 8850},
-        {"100", 10000}, {"0", 0},      {"0.005", 1},   {"0.0049", 0},   {" 7.1 ", 710},  {"128.", 12800},
-        {"", {}},       {"-1.00", {}}, {"1e3", {}},    {"12,50", {}},   {"¥12", {}},     {"NaN", {}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.yuan);
-        EXPECT_EQ(fen::fromYuan(QString::fromUtf8(c.yuan)), c.fen);
-    }
-    EXPECT_EQ(fen::toYuan(1250), "12.50");
-    EXPECT_EQ(fen::toYuan(1), "0.01");
-    EXPECT_EQ(fen::toYuan(0), "0.00");
-    EXPECT_EQ(fen::toYuan(-1250), "-12.50");
-    EXPECT_EQ(fen::toYuan(std::numeric_limits<qint64>::min()), "-92233720368547758.08");
-}
 
 TEST_F(OrderParametersTest, EachScreenSendsItsOwnKeysOfALine)
 {

@@ -11,6 +11,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextMeasurer.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/UIColorHex.h"
 
@@ -237,6 +238,78 @@ TEST_F(CurrentScreenTest, CurrentScreenIsHeldWeakly)
     navigation->setViewControllers({root, std::make_shared<UnrecordedScreen>()}, false);
     second.reset();
     EXPECT_FALSE(current());  // the popped screen went away, and the delegate did not keep it
+}
+
+class RefusalTest : public RPBaseViewControllerTest {
+protected:
+    // A second screen pushed over the root, as a list whose first load is refused.
+    std::shared_ptr<LogoScreen> pushSecond()
+    {
+        showRoot();
+        auto second = std::make_shared<LogoScreen>();
+        navigation->pushViewController(second, false);
+        return second;
+    }
+};
+
+TEST_F(RefusalTest, RefusalIsOneUntitledAlertWithTheMessageAndConfirm)
+{
+    const auto second = pushSecond();
+    second->showRefusal(QStringLiteral("服务器开小差了"));
+    // The same refusal again, while its alert is up, is the same failure to the shopper.
+    second->showRefusal(QStringLiteral("服务器开小差了"));
+    advance(0.5);
+    ASSERT_EQ(visibleAlerts().size(), 1u);
+    const auto alert = visibleAlerts().front();
+    EXPECT_EQ(alert->title(), "");
+    EXPECT_EQ(alert->message(), "服务器开小差了");
+    ASSERT_EQ(alert->numberOfButtons(), 1);
+    EXPECT_EQ(alert->buttonTitleAtIndex(0), "确认");
+
+    // Another message is another alert; confirming one keeps the screen.
+    second->showRefusal(QStringLiteral("库存不足"));
+    advance(0.5);
+    EXPECT_EQ(visibleAlerts().size(), 2u);
+    EXPECT_TRUE(tapAlertButton(QStringLiteral("确认")));
+    advance(platform::ViewController::kTransitionDuration);
+    EXPECT_EQ(navigation->topViewController(), second);
+}
+
+TEST_F(RefusalTest, RefusalAndLeaveClosesTheScreenOnlyWhileItIsOnTop)
+{
+    const auto second = pushSecond();
+    const auto third = std::make_shared<LogoScreen>();
+    navigation->pushViewController(third, false);
+    // Refused twice in one visit: the first confirm closes it, the second leaves the screen below.
+    third->showRefusalAndLeave(QStringLiteral("商品不存在"));
+    third->showRefusalAndLeave(QStringLiteral("商品不存在"));
+    advance(0.5);
+    ASSERT_EQ(visibleAlerts().size(), 2u);
+    EXPECT_EQ(visibleAlerts().front()->title(), "");
+    EXPECT_EQ(visibleAlerts().front()->message(), "商品不存在");
+    ASSERT_EQ(visibleAlerts().front()->numberOfButtons(), 1);
+    EXPECT_TRUE(tapAlertButton(QStringLiteral("确认")));
+    advance(platform::ViewController::kTransitionDuration);
+    EXPECT_EQ(navigation->topViewController(), second);
+    EXPECT_TRUE(tapAlertButton(QStringLiteral("确认")));
+    advance(platform::ViewController::kTransitionDuration);
+    EXPECT_EQ(navigation->topViewController(), second);
+}
+
+TEST_F(RefusalTest, NoticeShowsItsTitleAndRunsItsFollowUpOnConfirm)
+{
+    showRoot();
+    int closed = 0;
+    showConfirmAlert(QStringLiteral("提示"), QStringLiteral("选择你所爱哦"), [&closed] { ++closed; });
+    advance(0.5);
+    ASSERT_EQ(visibleAlerts().size(), 1u);
+    EXPECT_EQ(visibleAlerts().front()->title(), "提示");
+    EXPECT_EQ(visibleAlerts().front()->message(), "选择你所爱哦");
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(tapAlertButton(QStringLiteral("确认")));
+    advance(0.5);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(visibleAlerts().empty());
 }
 
 struct LeaveReviewCase {

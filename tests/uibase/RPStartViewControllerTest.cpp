@@ -5,13 +5,11 @@
 #include <algorithm>
 
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/FixedTextMeasurer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseTabBarC.h"
 
 #include "home/RPHomeBannerEntity.h"

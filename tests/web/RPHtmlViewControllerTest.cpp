@@ -11,11 +11,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
-#include "net/MyTool.h"
-
+#include "ui/base/MyTool.h"
 #include "ui/base/RPBaseNavigationController.h"
 
 #include "ui/shared/RPShareView.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/LoginScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
@@ -127,7 +127,7 @@ TEST_F(RPHtmlViewControllerTest, PagesReadTheUserAndAskForALoginOnlyWhenNobodyIs
     EXPECT_EQ(navigation->topViewController(), page);
 
     // After a logout the next appearance hands out the logged-out record again.
-    MyTool::exitLogin();
+    Session::logOut();
     navigation->pushViewController(std::make_shared<RPBaseViewController>(), false);
     navigation->popViewController(false);
     advance(1);

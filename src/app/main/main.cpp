@@ -166,10 +166,9 @@ void usePictures(const QString &folder)
     platform::Image::setFolder(folder);
 }
 
+// The client's window, shown by ClientLauncher::start, until it closes.
 int runWindow(QApplication &application, const std::shared_ptr<AppDelegate> &delegate)
 {
-    ClientLauncher::openMainWindow(*delegate);
-    delegate->window->show();
     ApplicationStateRelay::follow(application, delegate);
     const int result = application.exec();
     // The window's widget must go before the application object does.
@@ -207,7 +206,10 @@ int main(int argc, char **argv)
     if (lacksDisplay) {
         return noDisplay();
     }
-    const auto delegate = ClientLauncher::launch(commandLine.settingsFile, options, &error);
+    // With a window, its first frame comes before the launch's slow steps (ClientLauncher::start).
+    const auto delegate = commandLine.launchOnly
+                              ? ClientLauncher::launch(commandLine.settingsFile, options, &error)
+                              : ClientLauncher::start(commandLine.settingsFile, options, &error);
     if (!delegate) {
         std::fprintf(stderr, "ruva: %s\n", qPrintable(error));
         return 1;

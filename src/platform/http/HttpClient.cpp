@@ -55,23 +55,23 @@ int inFlight = 0;
 
 // "POST http://host:port/path": what the operator's log names a request by. The query and any user
 // information are left out, since a GET carries the session token in its query.
-QString describe(const HttpRequest &request)
+QString describe(HttpRequest::Method method, const QUrl &url)
 {
-    const QString method =
-        request.method == HttpRequest::Method::Get ? QStringLiteral("GET") : QStringLiteral("POST");
-    const QUrl address =
-        request.url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
-    return method + u' ' + address.toDisplayString();
+    const QString verb = method == HttpRequest::Method::Get ? QStringLiteral("GET") : QStringLiteral("POST");
+    const QUrl address = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    return verb + u' ' + address.toDisplayString();
 }
 
 // One line per request: failures as warnings with their reason, the rest for debugging. Never a body.
-void logOutcome(const QString &request, const HttpResult &result, qint64 elapsedMs)
+// The request is described only when a line is written: most successes write none.
+void logOutcome(HttpRequest::Method method, const QUrl &url, const HttpResult &result, qint64 elapsedMs)
 {
     if (result.ok()) {
-        qCDebug(logs::http).noquote() << request << result.httpStatus << "in" << elapsedMs << "ms";
+        qCDebug(logs::http).noquote()
+            << describe(method, url) << result.httpStatus << "in" << elapsedMs << "ms";
     } else {
         qCWarning(logs::http).noquote()
-            << request << "failed:" << result.message << "after" << elapsedMs << "ms";
+            << describe(method, url) << "failed:" << result.message << "after" << elapsedMs << "ms";
     }
 }
 
@@ -195,7 +195,7 @@ public:
           m_completion(std::move(completion)),
           m_accepted(request.acceptedContentTypes),
           m_url(request.url),
-          m_description(describe(request))
+          m_method(request.method)
     {
         m_elapsed.start();
         m_reply = start(request);
@@ -219,7 +219,7 @@ public:
             m_reply->abort();
             m_reply->deleteLater();
         }
-        logOutcome(m_description, result, m_elapsed.elapsed());
+        logOutcome(m_method, m_url, result, m_elapsed.elapsed());
         deliver(std::move(m_completion), std::move(result));
         deleteLater();
     }
@@ -297,7 +297,7 @@ private:
     HttpClient::Completion m_completion;
     QStringList m_accepted;
     QUrl m_url;
-    QString m_description;
+    HttpRequest::Method m_method;
     QElapsedTimer m_elapsed;
     QByteArray m_body;
     std::optional<Clock::TaskId> m_timeout;
@@ -351,7 +351,7 @@ std::shared_ptr<HttpClient::Handle> HttpClient::send(const HttpRequest &request,
     ++inFlight;
     if (!reachability::isOnline()) {
         HttpResult offline = failure(HttpResult::Error::Offline, QStringLiteral("offline"));
-        logOutcome(describe(request), offline, 0);
+        logOutcome(request.method, request.url, offline, 0);
         deliver(std::move(completion), std::move(offline));
         return std::make_shared<TransferHandle>(nullptr);
     }

@@ -12,7 +12,8 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TextMeasurer.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/ConfirmAlert.h"
+#include "ui/base/SmallViews.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void RPBaseViewController::viewWillAppear(bool animated)
 void RPBaseViewController::initCustomNav()
 {
     customNav = platform::View::make(QRectF(0, 0, platform::screen::width(), kNavHeight));
-    customNav->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")));
+    customNav->setBackgroundColor(smallviews::yellow());
     view()->addSubview(customNav);
 }
 
@@ -103,7 +104,7 @@ void RPBaseViewController::setUpRightTitle(const QString &title)
     rightItem = makeBarButton(QRectF(screenWidth - 10 - buttonWidth, 30, buttonWidth, 30),
                               &RPBaseViewController::rightBarItemPress);
     rightItem->setTitle(title);
-    rightItem->setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    rightItem->setTitleColor(smallviews::ink());
 }
 
 void RPBaseViewController::setUpCenterTitle(const QString &title)
@@ -120,7 +121,7 @@ void RPBaseViewController::setUpCenterTitle(const QString &title)
     titleLbl =
         platform::makeView<platform::Label>(QRectF((platform::screen::width() - width) / 2, 27, width, 30));
     titleLbl->setFont(platform::Font::system(22));
-    titleLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    titleLbl->setTextColor(smallviews::ink());
     titleLbl->setTextAlignment(platform::HorizontalAlignment::Center);
     titleLbl->setText(title);
     customNav->addSubview(titleLbl);
@@ -183,19 +184,16 @@ void RPBaseViewController::showRefusal(const QString &message)
     for (const auto &alert : platform::AlertView::visibleAlerts()) {
         if (alert->title().isEmpty() && alert->message() == message) return;
     }
-    std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList())->show();
+    showConfirmAlert(QString(), message);
 }
 
 void RPBaseViewController::showRefusalAndLeave(const QString &message)
 {
-    const auto alert =
-        std::make_shared<platform::AlertView>(QString(), message, QStringLiteral("确认"), QStringList());
-    alert->setCompletion([weak = weak_from_this()](int) {
+    showConfirmAlert(QString(), message, [weak = weak_from_this()] {
         const auto self = weak.lock();
         platform::NavigationController *navigation = self ? self->navigationController() : nullptr;
         if (navigation && navigation->topViewController() == self) navigation->popViewController(true);
     });
-    alert->show();
 }
 
 void RPBaseViewController::sysVersionShowAlertView()

@@ -6,14 +6,14 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/TextMeasurer.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 void RPTabBarBtn::setIcon(const QString &icon, const QString &title, const QString &selectedIcon)
 {
     setTitleFont(platform::Font::system(13));
     setTitle(title);
-    setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#ffde00")), platform::ControlState::Selected);
-    setTitleColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    setTitleColor(smallviews::yellow(), platform::ControlState::Selected);
+    setTitleColor(smallviews::ink());
     setImage(platform::Image::named(icon));
     setImage(platform::Image::named(selectedIcon), platform::ControlState::Selected);
 }

@@ -4,7 +4,7 @@
 #include "platform/ui/Button.h"
 
 #include "ui/base/RPTabBarBtn.h"
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ RPTabBarV::RPTabBarV(const QRectF &frame) : View(frame)
 {
     setBackgroundColor(Qt::white);
     m_topLine = platform::View::make();
-    m_topLine->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#dddddd")));
+    m_topLine->setBackgroundColor(smallviews::lineGrey());
     addSubview(m_topLine);
 }
 

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QString>
 
-// Colours from and to the CSS-style hex texts in which the client writes all its colours ("#ffde00",
-// "#333333") and in which the server sends tag colours.
+// Colours from and to the CSS-style hex texts in which the client writes its colours (smallviews),
+// and in which the server sends tag colours.
 class UIColorHex {
 public:
     UIColorHex() = delete;

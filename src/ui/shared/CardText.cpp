@@ -7,7 +7,7 @@
 #include "platform/ui/TextMeasurer.h"
 #include "platform/ui/View.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 namespace cardtext {
 
@@ -39,7 +39,7 @@ void strike(platform::View &line, const platform::Label &label)
 {
     const QRectF bounds = label.bounds();
     line.setFrame(QRectF(0, bounds.height() / 2, bounds.width(), 1));
-    line.setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    line.setBackgroundColor(smallviews::grey());
 }
 
 }  // namespace cardtext

@@ -1,11 +1,10 @@
 #include "ui/shared/OrderLineParameters.h"
 
-#include "platform/foundation/UserDefaults.h"
+#include "platform/foundation/Money.h"
 
-#include "net/MyTool.h"
+#include "ui/base/MyTool.h"
 
-#include "ui/shared/Fen.h"
-
+#include "ui/shared/Session.h"
 using platform::Value;
 
 namespace {
@@ -69,9 +68,8 @@ Value OrderLineParameters::toValue(Variant variant) const
 {
     Value line = Value::Object{};
     if (variant != Variant::ExistingOrder) {
-        const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-        line.insert(QStringLiteral("token"), defaults.string(QStringLiteral("token")));
-        line.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
+        line.insert(QStringLiteral("token"), Session::token());
+        line.insert(QStringLiteral("userId"), Session::userId());
     }
     for (const Key &key : kKeys) {
         const QString &value = this->*key.field;
@@ -86,14 +84,14 @@ Value OrderLineParameters::toValue(Variant variant) const
 
 QString OrderLineParameters::lineTotal(const QString &price, qint64 count, const QString &postPrice)
 {
-    const std::optional<qint64> unit = fen::fromYuan(price);
-    const std::optional<qint64> freight = fen::fromYuan(postPrice);
+    const std::optional<platform::Money> unit = platform::Money::ofYuanText(price);
+    const std::optional<platform::Money> freight = platform::Money::ofYuanText(postPrice);
     qint64 total = 0;
     // A count from a reply can be anything; a total the store could not count either is no amount.
-    if (!unit || !freight || __builtin_mul_overflow(*unit, count, &total) ||
-        __builtin_add_overflow(total, *freight, &total))
+    if (!unit || !freight || __builtin_mul_overflow(unit->fen(), count, &total) ||
+        __builtin_add_overflow(total, freight->fen(), &total))
         return QStringLiteral("");
-    return fen::toYuan(total);
+    return platform::Money::ofFen(total).yuan();
 }
 
 Value OrderLineParameters::forCreation(Value lines, const QString &addressId, const QString &note,

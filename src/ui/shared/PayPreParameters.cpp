@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
 
-#include "ui/shared/Fen.h"
-
+#include "ui/shared/Session.h"
 using platform::Value;
 
 namespace {
@@ -18,8 +18,8 @@ void insertPresent(Value &entry, const char *key, const QString &value)
 // "%0.2f" of a yuan amount, exactly; the text itself when it is not one.
 QString twoDecimals(const QString &yuan)
 {
-    const std::optional<qint64> amount = fen::fromYuan(yuan);
-    return amount ? fen::toYuan(*amount) : yuan;
+    const std::optional<platform::Money> amount = platform::Money::ofYuanText(yuan);
+    return amount ? amount->yuan() : yuan;
 }
 
 }  // namespace
@@ -28,12 +28,11 @@ QString PayPreParameters::orderNo(const QString &orderSn) { return orderSn.left(
 
 Value PayPreParameters::toValue(Variant variant) const
 {
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
     Value entries = Value::Array{};
     QStringList titles;
     for (const Line &line : lines) {
         Value entry = Value::Object{};
-        entry.insert(QStringLiteral("token"), defaults.string(QStringLiteral("token")));
+        entry.insert(QStringLiteral("token"), Session::token());
         insertPresent(entry, "productId", line.productId);
         insertPresent(entry, "skuProps", line.skuProps);
         insertPresent(entry, "buyMax", line.count);
@@ -46,15 +45,16 @@ Value PayPreParameters::toValue(Variant variant) const
     if (lines.empty()) return entries;
 
     Value first = entries.at(0);
-    first.insert(QStringLiteral("userId"), defaults.string(QStringLiteral("userId")));
-    if (const std::optional<qint64> inFen = fen::fromYuan(amount))
-        first.insert(QStringLiteral("amount"), QString::number(*inFen));
+    first.insert(QStringLiteral("userId"), Session::userId());
+    if (const std::optional<platform::Money> inFen = platform::Money::ofYuanText(amount))
+        first.insert(QStringLiteral("amount"), QString::number(inFen->fen()));
     if (!orderPlusPrice.isNull()) first.insert(QStringLiteral("orderPlusPrice"), twoDecimals(orderPlusPrice));
     if (!plusAllPrice.isNull()) first.insert(QStringLiteral("plusAllPrice"), twoDecimals(plusAllPrice));
     insertPresent(first, "channel", channel);
     first.insert(QStringLiteral("subject"),
                  variant == Variant::Checkout ? titles.join(QLatin1Char(',')) : titles.front());
-    first.insert(QStringLiteral("client_ip"), defaults.string(QStringLiteral("MyIP")));
+    first.insert(QStringLiteral("client_ip"),
+                 platform::UserDefaults::standard().string(QStringLiteral("MyIP")));
     insertPresent(first, "orderId", orderId);
     insertPresent(first, "orderSn", orderSn);
     if (!orderSn.isNull()) first.insert(QStringLiteral("order_no"), orderNo(orderSn));

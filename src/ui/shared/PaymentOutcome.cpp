@@ -2,8 +2,7 @@
 
 #include <QDebug>
 
-#include "platform/ui/AlertView.h"
-
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/CartCounts.h"
@@ -23,10 +22,8 @@ void PaymentOutcome::show(const std::shared_ptr<RPBaseViewController> &current, 
         return;
     }
     const std::weak_ptr<RPBaseViewController> weak = current;
-    std::make_shared<platform::AlertView>(QString(), QStringLiteral("支付失败"), QStringLiteral("确认"),
-                                          QStringList(),
-                                          [weak, failed](int) { openFailedOrder(weak.lock(), failed); })
-        ->show();
+    showConfirmAlert(QString(), QStringLiteral("支付失败"),
+                     [weak, failed] { openFailedOrder(weak.lock(), failed); });
 }
 
 void PaymentOutcome::openFailedOrder(const std::shared_ptr<RPBaseViewController> &current, FailedOrder failed)

@@ -4,15 +4,13 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
 
-#include "net/MyTool.h"
-
-#include "ui/base/UIColorHex.h"
+#include "ui/base/MyTool.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/SceneOpener.h"
@@ -72,7 +70,7 @@ void RPHtmlViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     const double w = platform::screen::width();
     const auto line = platform::View::make(QRectF(0, kNavHeight - 1, w, 1));
-    line->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    line->setBackgroundColor(smallviews::backdrop());
     customNav->addSubview(line);
     setUpCenterTitle(QStringLiteral("活动详情"));
     m_bannerDesc = pageAddress(m_bannerDesc);
@@ -152,13 +150,7 @@ void RPHtmlViewController::webViewDidFinishLoad(platform::WebView &)
 
 void RPHtmlViewController::webViewDidFailLoad(platform::WebView &, const QString &)
 {
-    const auto alert = std::make_shared<platform::AlertView>(
-        QString(), QStringLiteral("如梵君身体不适需要休息一会~"), QStringLiteral("确认"), QStringList(),
-        [weak = weak_from_this()](int) {
-            const auto self = weak.lock();
-            if (self && self->navigationController()) self->navigationController()->popViewController(true);
-        });
-    alert->show();
+    showRefusalAndLeave(QStringLiteral("如梵君身体不适需要休息一会~"));
     if (hud) hud->hide(true);
 }
 

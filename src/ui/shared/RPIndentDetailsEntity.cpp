@@ -1,6 +1,5 @@
 #include "ui/shared/RPIndentDetailsEntity.h"
 
-#include "ui/shared/Fen.h"
 #include "ui/shared/RecordFields.h"
 
 using platform::Value;
@@ -8,7 +7,9 @@ using platform::Value;
 RPIndentDetailsEntity RPIndentDetailsEntity::indentDetailsModelWithDic(const Value &dic)
 {
     const auto text = [&dic](const char *key) { return recordfields::asSent(dic, key); };
-    const auto amount = [&dic](const char *key) { return fen::ofValue(dic[QLatin1String(key)]); };
+    const auto amount = [&dic](const char *key) {
+        return recordfields::amount(dic[QLatin1String(key)]).fen();
+    };
     RPIndentDetailsEntity line;
     line.productId = text("productId");
     line.addressId = text("addressId");

@@ -2,9 +2,8 @@
 
 #include <QString>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
-
-#include "ui/shared/Fen.h"
 
 // One line of an order as /order/detail answers it: a bought product with its variant, count, prices
 // and add-on offer. The order screens show the lines, price their postage, pay and buy them again,
@@ -49,5 +48,5 @@ public:
     qint64 orderPlusPrice = 0;  // fen
 
     // The line's amount in yuan, as the after-sale forms keep it.
-    float allPriceInYuan() const { return fen::toFloatYuan(allPrice); }
+    float allPriceInYuan() const { return float(platform::Money::ofFen(allPrice).yuanNumber()); }
 };

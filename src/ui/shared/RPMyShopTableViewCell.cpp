@@ -6,7 +6,9 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 
-#include "ui/shared/OrderRowLook.h"
+#include "ui/base/SmallViews.h"
+
+#include "ui/shared/PriceText.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/ApplyFromSaleScene.h"
 
@@ -31,22 +33,22 @@ RPMyShopTableViewCell::RPMyShopTableViewCell(const QRectF &frame) : TableViewCel
     shopImage->setCornerRadius(3);
     shopImage->setClipsToBounds(true);
     shopImage->setBorderWidth(0.5);
-    shopImage->setBorderColor(orderlook::css("#dddddd"));
-    shopTitle = orderlook::textBlock(QRectF(76, 0, w - 85, 37), 12, "#333333");
-    skuSecsLabel = orderlook::label(QRectF(80, kFactsTop, w - 90, 14), 11, "#aaaaaa");
+    shopImage->setBorderColor(smallviews::lineGrey());
+    shopTitle = smallviews::textBlock(QRectF(76, 0, w - 85, 37), 12, smallviews::ink());
+    skuSecsLabel = smallviews::label(QRectF(80, kFactsTop, w - 90, 14), QString(), 11, smallviews::grey());
     skuSecsLabel->setHidden(true);
-    shopTextConut = orderlook::label(QRectF(80, 0, 29, 14), 11, "#aaaaaa");
+    shopTextConut = smallviews::label(QRectF(80, 0, 29, 14), QString(), 11, smallviews::grey());
     shopTextConut->setText(QStringLiteral("数量"));
-    shopConut = orderlook::label(QRectF(111, 0, 100, 14), 11, "#333333");
-    shopTextPrice = orderlook::label(QRectF(80, 0, 29, 14), 11, "#aaaaaa");
+    shopConut = smallviews::label(QRectF(111, 0, 100, 14), QString(), 11, smallviews::ink());
+    shopTextPrice = smallviews::label(QRectF(80, 0, 29, 14), QString(), 11, smallviews::grey());
     shopTextPrice->setText(QStringLiteral("单价"));
-    shopPrice = orderlook::label(QRectF(111, 0, 100, 14), 11, "#333333");
-    putInBtn = orderlook::framedButton(QRectF(w - 15 - kButtonWidth, 0, kButtonWidth, 25),
-                                       QStringLiteral("申请售后"), "#f84e4e", 13, 3);
+    shopPrice = smallviews::label(QRectF(111, 0, 100, 14), QString(), 11, smallviews::ink());
+    putInBtn = smallviews::framedButton(QRectF(w - 15 - kButtonWidth, 0, kButtonWidth, 25),
+                                        QStringLiteral("申请售后"), smallviews::red(), 13, 3);
     putInBtn->setHidden(true);
     putInBtn->addAction([this](platform::Button &) { clickOmbrel(); });
-    lineView = orderlook::rule(QRectF(0, 0, w, 0.5));
-    downLineView = orderlook::rule(QRectF(0, 0, w, 0.5));
+    lineView = smallviews::rule(QRectF(0, 0, w, 0.5));
+    downLineView = smallviews::rule(QRectF(0, 0, w, 0.5));
     downLineView->setHidden(true);
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
              shopImage, shopTitle, skuSecsLabel, shopTextConut, shopConut, shopTextPrice, shopPrice, putInBtn,
@@ -70,7 +72,7 @@ void RPMyShopTableViewCell::initWithMyShopTableViewCellWithEntity(const RPIndent
     shopImage->setImageWithURL(QUrl(line.imageUrl), platform::Image::named(QStringLiteral("双排未加载")));
     shopTitle->setText(line.title);
     shopConut->setText(line.count);
-    shopPrice->setText(orderlook::yuan(line.market));
+    shopPrice->setText(pricetext::yuan(line.market));
     putInBtn->setHidden(typeID != kShipped && typeID != kInAfterSale);
     const bool variant = showsVariant(line, typeID);
     skuSecsLabel->setHidden(!variant);

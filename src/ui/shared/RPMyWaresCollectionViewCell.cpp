@@ -5,7 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardPicture.h"
 #include "ui/shared/CardText.h"
@@ -16,11 +16,11 @@ constexpr double kBaseTop = 10;
 constexpr double kPriceFontSize = 17;
 constexpr double kBasePriceFontSize = 14;
 
-std::shared_ptr<platform::Label> priceLabel(double fontSize, const char *colour)
+std::shared_ptr<platform::Label> priceLabel(double fontSize, const QColor &colour)
 {
     auto label = platform::makeView<platform::Label>();
     label->setFont(platform::Font::system(fontSize));
-    label->setTextColor(UIColorHex::colorWithCSS(QString::fromLatin1(colour)));
+    label->setTextColor(colour);
     return label;
 }
 
@@ -37,17 +37,17 @@ RPMyWaresCollectionViewCell::RPMyWaresCollectionViewCell(const QRectF &frame)
       m_picIV(platform::makeView<platform::ImageView>(QRectF(0, kBaseTop, frame.width(), frame.width()))),
       m_titleTV(platform::makeView<platform::TextView>(
           QRectF(2, kBaseTop + frame.width(), frame.width() - 10, 52))),
-      m_priceLbl(priceLabel(kPriceFontSize, "#f84e4e")),
-      m_basePriceLbl(priceLabel(kBasePriceFontSize, "#aaaaaa")),
+      m_priceLbl(priceLabel(kPriceFontSize, smallviews::red())),
+      m_basePriceLbl(priceLabel(kBasePriceFontSize, smallviews::grey())),
       m_lineView(platform::View::make())
 {
-    contentView()->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#eeeeee")));
+    contentView()->setBackgroundColor(smallviews::backdrop());
     m_baseView->setBackgroundColor(Qt::white);
     m_titleTV->setFont(platform::Font::system(15));
-    m_titleTV->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_titleTV->setTextColor(smallviews::ink());
     m_titleTV->setBackgroundColor(Qt::transparent);
     m_titleTV->setUserInteractionEnabled(false);
-    m_lineView->setBackgroundColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    m_lineView->setBackgroundColor(smallviews::grey());
     for (const auto &view : std::initializer_list<std::shared_ptr<platform::View>>{
              m_baseView, m_picIV, m_titleTV, m_priceLbl, m_basePriceLbl, m_lineView})
         contentView()->addSubview(view);

@@ -2,6 +2,8 @@
 
 #include "platform/foundation/UserDefaults.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/BadgeText.h"
 
 using platform::HorizontalAlignment;
@@ -24,7 +26,7 @@ RPSHopDateButton::RPSHopDateButton(const QRectF &frame)
     m_countLabel->setFont(platform::Font::system(9));
     m_countLabel->setTextColor(Qt::white);
     m_countLabel->setTextAlignment(HorizontalAlignment::Center);
-    m_countLabel->setBackgroundColor(QColor(QStringLiteral("#f84e4e")));
+    m_countLabel->setBackgroundColor(smallviews::red());
     m_countLabel->setCornerRadius(kBadgeSide / 2);
     m_countLabel->setClipsToBounds(true);
     addSubview(m_countLabel);

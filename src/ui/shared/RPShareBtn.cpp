@@ -4,7 +4,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 void RPShareBtn::initWithTitl(const QString &title, const QString &pic)
 {
@@ -18,6 +18,6 @@ void RPShareBtn::initWithTitl(const QString &title, const QString &pic)
     titleLBl = std::make_shared<platform::Label>(QRectF(0, titleTop, bw, 20));
     titleLBl->setText(title);
     titleLBl->setTextAlignment(platform::HorizontalAlignment::Center);
-    titleLBl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    titleLBl->setTextColor(smallviews::ink());
     addSubview(titleLBl);
 }

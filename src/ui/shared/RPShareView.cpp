@@ -19,8 +19,6 @@
 #include "ui/shared/RPShareViewHost.h"
 #include "ui/shared/RPSinaShareView.h"
 
-using smallviews::colour;
-
 namespace {
 
 enum Target { QQ, QZone, Weibo, WeChat, Moments, Copy };
@@ -59,9 +57,9 @@ RPShareView::RPShareView(const QRectF &frame)
     cancelBtn = std::make_shared<platform::Button>(QRectF(0, 0, w - 100, cancelHeight));
     cancelBtn->setCenter(QPointF(w / 2, h - cancelHeight));
     cancelBtn->setTitle(QStringLiteral("取消"));
-    cancelBtn->setTitleColor(colour("#555555"));
+    cancelBtn->setTitleColor(smallviews::softInk());
     cancelBtn->setBorderWidth(1);
-    cancelBtn->setBorderColor(colour("#555555"));
+    cancelBtn->setBorderColor(smallviews::softInk());
     cancelBtn->setCornerRadius(4);
     cancelBtn->setClipsToBounds(true);
     cancelBtn->addAction([this](platform::Button &) { cancelAction(); });

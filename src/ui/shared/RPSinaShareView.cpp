@@ -11,8 +11,6 @@
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
 
-using smallviews::colour;
-
 namespace {
 
 }  // namespace
@@ -25,7 +23,7 @@ void RPSinaShareView::viewDidLoad()
     textView->setBackgroundColor(Qt::white);
     textView->setText(shareContent);
     textView->setBorderWidth(1);
-    textView->setBorderColor(colour("#dddddd"));
+    textView->setBorderColor(smallviews::lineGrey());
     textView->setCornerRadius(5);
     textView->setClipsToBounds(true);
     textView->setDelegate(std::dynamic_pointer_cast<platform::EditableTextViewDelegate>(shared_from_this()));
@@ -35,7 +33,7 @@ void RPSinaShareView::viewDidLoad()
     const auto share = std::make_shared<platform::Button>(QRectF(20, 250, w - 40, 40));
     share->setCornerRadius(5);
     share->setClipsToBounds(true);
-    share->setBackgroundColor(colour("#f84e4e"));
+    share->setBackgroundColor(smallviews::red());
     share->setTitle(QStringLiteral("分享"));
     share->setTitleColor(Qt::white);
     share->setTitleFont(platform::Font::system(15));
@@ -51,12 +49,12 @@ void RPSinaShareView::viewWillAppear(bool animated)
     m_closeButton = std::make_shared<platform::Button>(QRectF(8, 30, 40, 30));
     m_closeButton->setBackgroundColor(Qt::transparent);
     m_closeButton->setTitle(QStringLiteral("关闭"));
-    m_closeButton->setTitleColor(colour("#f84e4e"));
+    m_closeButton->setTitleColor(smallviews::red());
     m_closeButton->setTitleFont(platform::Font::system(15));
     m_closeButton->addAction(weak_from_this(), [this](platform::Button &) { backToView(); });
     customNav->addSubview(m_closeButton);
-    view()->setBackgroundColor(colour("#eeeeee"));
-    customNav->setBackgroundColor(colour("#dddddd"));
+    view()->setBackgroundColor(smallviews::backdrop());
+    customNav->setBackgroundColor(smallviews::lineGrey());
     RPBaseViewController::viewWillAppear(animated);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardPicture.h"
 #include "ui/shared/CardText.h"
@@ -42,7 +42,7 @@ void RPTagDetailCollectionViewCell::loadNib()
     m_picIV = platform::makeView<platform::ImageView>();
     m_titleTV = platform::makeView<platform::TextView>();
     m_titleTV->setFont(platform::Font::system(kTitleFontSize));
-    m_titleTV->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#333333")));
+    m_titleTV->setTextColor(smallviews::ink());
     m_titleTV->setBackgroundColor(Qt::transparent);
     // A tap on the title is a tap on the card, which the grid answers.
     m_titleTV->setUserInteractionEnabled(false);
@@ -58,10 +58,10 @@ void RPTagDetailCollectionViewCell::awakeFromNib()
 
     m_priceLbl = platform::makeView<platform::Label>();
     m_priceLbl->setFont(platform::Font::system(kPriceFontSize));
-    m_priceLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#f84e4e")));
+    m_priceLbl->setTextColor(smallviews::red());
     m_basePriceLbl = platform::makeView<platform::Label>();
     m_basePriceLbl->setFont(platform::Font::system(kBasePriceFontSize));
-    m_basePriceLbl->setTextColor(UIColorHex::colorWithCSS(QStringLiteral("#aaaaaa")));
+    m_basePriceLbl->setTextColor(smallviews::grey());
     m_deletView = platform::View::make();
     // Made once per card; each fill only lays them out again.
     contentView()->addSubview(m_priceLbl);

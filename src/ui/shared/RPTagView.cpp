@@ -4,7 +4,7 @@
 
 #include "platform/ui/TextMeasurer.h"
 
-#include "ui/base/UIColorHex.h"
+#include "ui/base/SmallViews.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void RPTagView::display()
     removeAllSubviews();
     m_tagBtn.reset();
     const platform::Font font = platform::Font::system(kFontSize);
-    const QColor ink = UIColorHex::colorWithCSS(QStringLiteral("#333333"));
+    const QColor ink = smallviews::ink();
     double total = 0;
     QRectF previous;
     for (const QString &text : m_textArray) {

@@ -25,4 +25,15 @@ QString calendarDate(const platform::Value &milliseconds)
     return QDateTime::fromMSecsSinceEpoch(milliseconds.intValue()).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+platform::Money amount(const platform::Value &value)
+{
+    if (const std::optional<platform::Money> exact = platform::Money::ofYuanText(value.text())) return *exact;
+    return amountOfFloatYuan(value.doubleValue());
+}
+
+platform::Money amountOfFloatYuan(double yuan)
+{
+    return platform::Money::ofYuanNumber(yuan).value_or(platform::Money());
+}
+
 }  // namespace recordfields

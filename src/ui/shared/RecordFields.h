@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
 
 // How the records read one reply value into a field, beyond the "%@" text (Value::text()) and the
@@ -27,5 +28,13 @@ double secondsFromMilliseconds(const platform::Value &value);
 // zone. The year is the calendar year, also in the last days of December, which some weeks count to
 // the next year.
 QString calendarDate(const platform::Value &milliseconds);
+
+// An amount in a reply: a yuan text or number read exactly (Money::ofYuanText); otherwise the value's
+// leading number to the nearest fen ("-3.5" is -350 fen, "12.5元" 1250 fen); nothing for what has no
+// number (null, missing, "免运费").
+platform::Money amount(const platform::Value &value);
+// An amount a record keeps as yuan in a float, to the nearest fen; nothing for what is not finite or has
+// more than twelve digits of yuan, where no amount is meant.
+platform::Money amountOfFloatYuan(double yuan);
 
 }  // namespace recordfields

@@ -2,6 +2,11 @@
 
 #include "platform/foundation/UserDefaults.h"
 
+#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
+
+#include "ui/base/MyTool.h"
+
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LoginScene.h"
 
@@ -13,12 +18,46 @@ namespace {
 const QString tokenKey = QStringLiteral("token");
 const QString userIdKey = QStringLiteral("userId");
 
+UserDefaults &defaults() { return UserDefaults::standard(); }
+
+// A value for the record as the reply sent it; a missing one becomes the empty text, so the record
+// always has its nine entries.
+Value asSent(const Value &value) { return value.isMissing() ? Value(QString()) : value; }
+
+void storeSession(const Value &token, const ResponseEnvelope &reply)
+{
+    defaults().set(tokenKey, token);
+    defaults().set(userIdKey, reply[userIdKey].text());
+}
+
+void storeUserDic(const Value &token, const ResponseEnvelope &reply, const Value &openId,
+                  const QString &phoneKey)
+{
+    const Value &user = reply[QStringLiteral("user")];
+    defaults().set(QStringLiteral("userDic"),
+                   Value::Object{
+                       {tokenKey, asSent(token)},
+                       {QStringLiteral("tokenContent"), MyTool::UDID()},
+                       {QStringLiteral("deviceId"), asSent(user[QStringLiteral("deviceId")])},
+                       {QStringLiteral("platformId"), asSent(user[QStringLiteral("platformId")])},
+                       {QStringLiteral("openId"), openId},
+                       {userIdKey, asSent(user[userIdKey])},
+                       {QStringLiteral("userName"), asSent(user[QStringLiteral("userName")])},
+                       {QStringLiteral("mobilephone"), asSent(user[phoneKey])},
+                       {QStringLiteral("profileImageUrl"), asSent(user[QStringLiteral("profileImageUrl")])},
+                   });
+}
+
+void setIfAbsent(const QString &key, const Value &value)
+{
+    if (!defaults().contains(key)) {
+        defaults().set(key, value);
+    }
+}
+
 }  // namespace
 
-bool Session::isLoggedIn()
-{
-    return !token().isEmpty();
-}
+bool Session::isLoggedIn() { return !token().isEmpty(); }
 
 bool Session::requireLogin(platform::ViewController &screen)
 {
@@ -29,33 +68,63 @@ bool Session::requireLogin(platform::ViewController &screen)
     return false;
 }
 
-QString Session::token()
-{
-    return UserDefaults::standard().string(tokenKey);
-}
+QString Session::token() { return defaults().string(tokenKey); }
 
-QString Session::userId()
-{
-    return UserDefaults::standard().string(userIdKey);
-}
+QString Session::userId() { return defaults().string(userIdKey); }
 
-Value Session::storedToken()
-{
-    return UserDefaults::standard().value(tokenKey);
-}
+Value Session::storedToken() { return defaults().value(tokenKey); }
 
-Value Session::storedUserId()
-{
-    return UserDefaults::standard().value(userIdKey);
-}
+Value Session::storedUserId() { return defaults().value(userIdKey); }
 
-Value Session::parameters()
-{
-    return Value::Object{{tokenKey, token()}, {userIdKey, userId()}};
-}
+QString Session::userIdOrGuest() { return isLoggedIn() ? userId() : QStringLiteral("0"); }
+
+Value Session::parameters() { return Value::Object{{tokenKey, token()}, {userIdKey, userId()}}; }
 
 Value Session::parametersOrGuest()
 {
-    if (isLoggedIn()) return parameters();
-    return Value::Object{{tokenKey, QString()}, {userIdKey, QStringLiteral("0")}};
+    return Value::Object{{tokenKey, isLoggedIn() ? token() : QString()}, {userIdKey, userIdOrGuest()}};
 }
+
+void Session::logInFromForm(const ResponseEnvelope &reply)
+{
+    const Value &token = reply[QStringLiteral("result")];
+    storeSession(token, reply);
+    defaults().set(QStringLiteral("mobilephone"), reply[QStringLiteral("mobilephone")]);
+    defaults().set(QStringLiteral("productCounts"), reply[QStringLiteral("productCounts")]);
+    storeUserDic(token, reply, QStringLiteral("0"), QStringLiteral("mobilephone"));
+}
+
+void Session::logInFromOutside(const ResponseEnvelope &reply, const QString &openId)
+{
+    const Value &token = reply[tokenKey];
+    storeSession(token, reply);
+    storeUserDic(token, reply, openId, QStringLiteral("telephone"));
+}
+
+void Session::logInAutomatically(const ResponseEnvelope &reply)
+{
+    storeSession(reply[QStringLiteral("result")], reply);
+    defaults().set(QStringLiteral("mobilephone"), reply[QStringLiteral("mobilephone")]);
+}
+
+void Session::logOut()
+{
+    for (const char *key : {"token", "userId", "imageUrl", "screenName", "location"}) {
+        defaults().set(QLatin1String(key), QString());
+    }
+    defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
+    defaults().set(QStringLiteral("CarLevel"), QStringLiteral("1"));
+    for (const char *key : {"waitPay", "waitConsignee", "waitJudge"}) {
+        defaults().set(QLatin1String(key), QStringLiteral("0"));
+    }
+    defaults().remove(QStringLiteral("userDic"));
+    defaults().synchronize();
+}
+
+void Session::seedKeys()
+{
+    setIfAbsent(userIdKey, QStringLiteral("0"));
+    setIfAbsent(tokenKey, QString());
+}
+
+void Session::endOnExpiredReplies() { RPRequest::setSessionExpiredHandler(&Session::logOut); }

@@ -4,14 +4,17 @@
 
 #include "platform/foundation/Value.h"
 
+class ResponseEnvelope;
+
 namespace platform {
 class ViewController;
 }
 
 // The one reader and writer of the login the user defaults keep. A user is logged in while the stored
-// `token` is present and not empty. A screen that needs a user asks requireLogin(*this) first; without
-// a login it opens the login (LoginScene) on its own navigation stack, which pops itself after a login,
-// so the screen shows again and reads the new session.
+// `token` is present and not empty. A login also writes `userDic` (nine entries, values as the reply
+// sent them), which is what web pages are told about the user. A screen that needs a user asks
+// requireLogin(*this) first; without a login it opens the login (LoginScene) on its own navigation stack,
+// which pops itself after a login, so the screen shows again and reads the new session.
 class Session {
 public:
     static bool isLoggedIn();
@@ -24,9 +27,26 @@ public:
     // send a number as a number.
     static platform::Value storedToken();
     static platform::Value storedUserId();
+    // The stored `userId`, or "0" for a shopper who is not logged in.
+    static QString userIdOrGuest();
     // `token` and `userId` as text: what a user's call to the store starts from.
     static platform::Value parameters();
     // The same for a list a shopper who is not logged in may see too: an empty token and the userId
     // "0" while no login is stored.
     static platform::Value parametersOrGuest();
+
+    // The login form's /login answer: `token`, `userId` (as text), `mobilephone`, `productCounts`
+    // and `userDic`.
+    static void logInFromForm(const ResponseEnvelope &reply);
+    // /login4platform's answer: `token`, `userId` and `userDic`, whose `openId` is the outside
+    // service's open id ("0" when it gave none) and whose number is the reply's `user`.`telephone`.
+    static void logInFromOutside(const ResponseEnvelope &reply, const QString &openId);
+    // The automatic login after a password was set: `token`, `userId` and `mobilephone` only.
+    static void logInAutomatically(const ResponseEnvelope &reply);
+    // Clears the login, the user's profile texts, counts and badges, and writes the store to disk.
+    static void logOut();
+    // At launch: an empty `token` and the `userId` "0" where no earlier launch left one.
+    static void seedKeys();
+    // From now on a reply that says the session expired logs out before its callback runs.
+    static void endOnExpiredReplies();
 };

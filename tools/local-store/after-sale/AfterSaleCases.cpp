@@ -3,7 +3,8 @@
 #include <QDateTime>
 #include <QJsonObject>
 
-#include "state/Money.h"
+#include "platform/foundation/Money.h"
+
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
 
@@ -151,7 +152,7 @@ AfterSaleCases::Case AfterSaleCases::open(Case draft, Orders::Order &order)
     // The store's own refund needs no approval.
     draft.state = draft.storeStarted ? State::Approved : State::Open;
     draft.note = draft.storeStarted ? QStringLiteral("退款原因：%1。退款%2元将原路退回")
-                                          .arg(draft.reason, money::yuan(draft.refundFen))
+                                          .arg(draft.reason, platform::Money::ofFen(draft.refundFen).yuan())
                                     : usualNote(draft);
     m_database.execute(
         QStringLiteral(
@@ -285,7 +286,8 @@ QString AfterSaleCases::usualNote(const Case &shown)
                        : QStringLiteral(
                              "申请已通过，请将商品寄回：浙江省杭州市西湖区文三路 90 号 如梵售后中心");
         case State::Refunded:
-            return QStringLiteral("退款%1元已原路退回，请注意查收").arg(money::yuan(shown.refundFen));
+            return QStringLiteral("退款%1元已原路退回，请注意查收")
+                .arg(platform::Money::ofFen(shown.refundFen).yuan());
         case State::Exchanged:
             return QStringLiteral("新商品已寄出，请注意查收");
         case State::Rejected:

@@ -2,11 +2,12 @@
 
 #include <QJsonArray>
 
+#include "platform/foundation/Money.h"
+
 #include "media/MediaRoutes.h"
 #include "person-centre/Uploads.h"
 #include "server/PageRequest.h"
 #include "server/RouteTable.h"
-#include "state/Money.h"
 #include "state/StoreClock.h"
 
 namespace {
@@ -141,8 +142,8 @@ QJsonObject AfterSaleRoutes::caseFields(const AfterSaleCases::Case &shown, const
                        {QStringLiteral("description"), shown.description},
                        {QStringLiteral("count"), shown.count},
                        {QStringLiteral("mobilephone"), shown.mobilephone},
-                       {QStringLiteral("price"), money::yuan(shown.paidFen)},
-                       {QStringLiteral("paybackPrice"), money::yuan(shown.refundFen)},
+                       {QStringLiteral("price"), platform::Money::ofFen(shown.paidFen).yuan()},
+                       {QStringLiteral("paybackPrice"), platform::Money::ofFen(shown.refundFen).yuan()},
                        {QStringLiteral("stepName"), AfterSaleCases::stepName(shown)},
                        {QStringLiteral("stepContent"), shown.note},
                        {QStringLiteral("isFinish"), shown.finished() ? 1 : 0},

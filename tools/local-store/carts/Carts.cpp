@@ -4,16 +4,17 @@
 
 #include <algorithm>
 
+#include "platform/foundation/Money.h"
+
 #include "catalog/ProductFacts.h"
 #include "catalog/Stock.h"
 #include "home-feed/HomeFeed.h"
 #include "media/MediaRoutes.h"
-#include "state/Money.h"
 #include "state/StateDatabase.h"
 
 namespace {
 
-double yuan(qint64 fen) { return double(fen) / 100; }
+double yuan(qint64 fen) { return platform::Money::ofFen(fen).yuanNumber(); }
 
 }  // namespace
 
@@ -149,15 +150,15 @@ QJsonObject Carts::wholeCart(const Owner &owner, const QString &origin) const
         if (goods.onShelf()) {
             const Shelf::Item &sold = goods.sold(flash);
             // What the line costs now: the flash price while its sale runs.
-            item.insert(QStringLiteral("marketPrice"), money::yuan(sold.unitFen));
+            item.insert(QStringLiteral("marketPrice"), platform::Money::ofFen(sold.unitFen).yuan());
             item.insert(QStringLiteral("skuDesc"), sold.skuDesc);
             item.insert(QStringLiteral("buyMax"), goods.limit(false));
-            item.insert(QStringLiteral("postPrice"), money::yuan(sold.postFen));
+            item.insert(QStringLiteral("postPrice"), platform::Money::ofFen(sold.postFen).yuan());
             item.insert(QStringLiteral("vendorId"), sold.vendorId);
             item.insert(QStringLiteral("isBackapp"), sold.backapp ? 1 : 0);
             item.insert(QStringLiteral("plusType"), sold.addOn ? 1 : 0);
             if (flash) {
-                item.insert(QStringLiteral("flashPrice"), money::yuan(sold.unitFen));
+                item.insert(QStringLiteral("flashPrice"), platform::Money::ofFen(sold.unitFen).yuan());
                 item.insert(QStringLiteral("flashBuyMax"), goods.flashLimit);
             }
             offered = offered || (status == Valid && sold.addOn);
@@ -172,16 +173,17 @@ QJsonObject Carts::wholeCart(const Owner &owner, const QString &origin) const
     }
 
     const qint64 discountFen = ProductFacts::addOnDiscountFen(addOnFen);
-    return {
-        {QStringLiteral("result"), items},
-        {QStringLiteral("orderAllMarketPrice"), yuan(goodsFen)},
-        {QStringLiteral("orderPostprice"), yuan(postFen)},
-        {QStringLiteral("orderPlusPrice"), yuan(discountFen)},
-        {QStringLiteral("orderAllprice"), yuan(goodsFen + postFen - discountFen)},
-        {QStringLiteral("plusType"), offered ? 1 : 0},
-        {QStringLiteral("plusAllPrice"), offered ? money::yuan(ProductFacts::kAddOnThresholdFen) : QString()},
-        {QStringLiteral("plusPrice"), offered ? money::yuan(ProductFacts::kAddOnDiscountFen) : QString()},
-        {QStringLiteral("plusTitle"), offered ? ProductFacts::addOnTitle() : QString()},
-        {QStringLiteral("plusDesc"), offered ? ProductFacts::addOnDescription() : QString()},
-        {QStringLiteral("productCounts"), selectedGoods}};
+    return {{QStringLiteral("result"), items},
+            {QStringLiteral("orderAllMarketPrice"), yuan(goodsFen)},
+            {QStringLiteral("orderPostprice"), yuan(postFen)},
+            {QStringLiteral("orderPlusPrice"), yuan(discountFen)},
+            {QStringLiteral("orderAllprice"), yuan(goodsFen + postFen - discountFen)},
+            {QStringLiteral("plusType"), offered ? 1 : 0},
+            {QStringLiteral("plusAllPrice"),
+             offered ? platform::Money::ofFen(ProductFacts::kAddOnThresholdFen).yuan() : QString()},
+            {QStringLiteral("plusPrice"),
+             offered ? platform::Money::ofFen(ProductFacts::kAddOnDiscountFen).yuan() : QString()},
+            {QStringLiteral("plusTitle"), offered ? ProductFacts::addOnTitle() : QString()},
+            {QStringLiteral("plusDesc"), offered ? ProductFacts::addOnDescription() : QString()},
+            {QStringLiteral("productCounts"), selectedGoods}};
 }

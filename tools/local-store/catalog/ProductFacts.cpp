@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/foundation/Money.h"
+
 #include "catalog/Stock.h"
 #include "media/MediaRoutes.h"
 #include "media/PictureShop.h"
-#include "state/Money.h"
 
 namespace {
 
@@ -94,7 +95,10 @@ QString keyOf(const std::vector<std::pair<qint64, qint64>> &pairs)
     return parts.join(QLatin1Char(';'));
 }
 
-qint64 fenOf(const QString &price) { return qRound64(price.toDouble() * 100); }
+qint64 fenOf(const QString &price)
+{
+    return platform::Money::ofYuanText(price).value_or(platform::Money()).fen();
+}
 
 }  // namespace
 
@@ -282,8 +286,10 @@ QJsonArray ProductFacts::detailPictures(const QString &origin) const
 void ProductFacts::insertAddOn(QJsonObject &reply) const
 {
     reply.insert(QStringLiteral("plusType"), m_addOn ? 1 : 0);
-    reply.insert(QStringLiteral("plusAllPrice"), m_addOn ? money::yuan(kAddOnThresholdFen) : QString());
-    reply.insert(QStringLiteral("plusPrice"), m_addOn ? money::yuan(kAddOnDiscountFen) : QString());
+    reply.insert(QStringLiteral("plusAllPrice"),
+                 m_addOn ? platform::Money::ofFen(kAddOnThresholdFen).yuan() : QString());
+    reply.insert(QStringLiteral("plusPrice"),
+                 m_addOn ? platform::Money::ofFen(kAddOnDiscountFen).yuan() : QString());
     reply.insert(QStringLiteral("plusTitle"), m_addOn ? addOnTitle() : QString());
     reply.insert(QStringLiteral("plusDesc"), m_addOn ? addOnDescription() : QString());
 }
@@ -312,7 +318,7 @@ QJsonArray ProductFacts::skuList(const QString &origin) const
     for (const Sku &sku : m_skus) {
         list.append(QJsonObject{
             {QStringLiteral("skuProps"), sku.skuProps},
-            {QStringLiteral("marketPrice"), money::yuan(sku.priceFen)},
+            {QStringLiteral("marketPrice"), platform::Money::ofFen(sku.priceFen).yuan()},
             {QStringLiteral("buyMax"), sku.stock},
             {QStringLiteral("imageUrl"),
              sku.pictureFile.isEmpty() ? QString() : MediaRoutes::pictureAddress(origin, sku.pictureFile)}});

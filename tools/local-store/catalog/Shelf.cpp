@@ -1,9 +1,10 @@
 #include "catalog/Shelf.h"
 
+#include "platform/foundation/Money.h"
+
 #include "catalog/ProductFacts.h"
 #include "home-feed/HomeFeed.h"
 #include "home-feed/HomeFeedRoutes.h"
-#include "state/Money.h"
 #include "state/StateDatabase.h"
 
 Shelf::Shelf(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale, StateDatabase &database)
@@ -70,7 +71,8 @@ std::optional<Shelf::Item> Shelf::item(qint64 productId, const QString &skuProps
         item.flash = true;
         item.flashPerShopper = QStringView(sale->buyMax).toInt();
         item.flashSaleStart = *start;
-        item.unitFen = money::fenOf(sale->flashPrice).value_or(item.unitFen);
+        if (const std::optional<platform::Money> flashPrice = platform::Money::ofYuanText(sale->flashPrice))
+            item.unitFen = flashPrice->fen();
         item.initialStock = sale->flashBuyMax;
     }
     *problem = Problem::None;

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "platform/foundation/Money.h"
+
 #include "accounts/Sessions.h"
 #include "carts/Carts.h"
 #include "catalog/ProductFacts.h"
@@ -14,7 +16,6 @@
 #include "ordering/Orders.h"
 #include "person-centre/AddressBook.h"
 #include "server/RouteTable.h"
-#include "state/Money.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ const OrderPricing::Line *staleLine(const std::vector<OrderPricing::Line> &lines
         if (line.clientTotalUnreadable) return &line;
         if (line.clientTotalFen && *line.clientTotalFen != line.totalFen()) {
             qInfo("local store: product %lld costs %s, the client said %s", line.item.productId,
-                  qPrintable(money::yuan(line.totalFen())), qPrintable(money::yuan(*line.clientTotalFen)));
+                  qPrintable(platform::Money::ofFen(line.totalFen()).yuan()),
+                  qPrintable(platform::Money::ofFen(*line.clientTotalFen).yuan()));
             return &line;
         }
     }

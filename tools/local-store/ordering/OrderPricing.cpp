@@ -1,8 +1,9 @@
 #include "ordering/OrderPricing.h"
 
+#include "platform/foundation/Money.h"
+
 #include "catalog/ProductFacts.h"
 #include "server/StoreRequest.h"
-#include "state/Money.h"
 
 namespace {
 
@@ -19,6 +20,16 @@ QString problemText(Shelf::Problem problem, const QString &title)
             break;
     }
     return {};
+}
+
+// The total the client showed for a line, as a yuan text or a JSON number; none for anything else or a
+// negative amount.
+std::optional<qint64> clientFenOf(const QJsonValue &yuan)
+{
+    std::optional<platform::Money> money;
+    if (yuan.isString()) money = platform::Money::ofYuanText(yuan.toString());
+    if (yuan.isDouble() && yuan.toDouble() >= 0) money = platform::Money::ofYuanNumber(yuan.toDouble());
+    return money ? std::optional<qint64>(money->fen()) : std::nullopt;
 }
 
 }  // namespace
@@ -57,7 +68,7 @@ std::optional<std::vector<OrderPricing::Line>> OrderPricing::price(const QJsonVa
         }
         const QJsonValue clientTotal = line.value(QLatin1String("allPrice"));
         const std::optional<qint64> clientTotalFen =
-            clientTotal.isUndefined() ? std::nullopt : money::fenOf(clientTotal);
+            clientTotal.isUndefined() ? std::nullopt : clientFenOf(clientTotal);
         lines.push_back({*item, int(*count), clientTotalFen, !clientTotal.isUndefined() && !clientTotalFen});
     }
     return lines;
@@ -77,20 +88,20 @@ QJsonObject OrderPricing::pricingReply(const std::vector<Line> &lines)
     qint64 total = 0;
     for (const Line &line : lines) {
         const bool offer = discount > 0 && line.item.addOn;
-        result.append(
-            QJsonObject{{QStringLiteral("allPrice"), money::yuan(line.totalFen())},
-                        {QStringLiteral("postPrice"), money::yuan(line.item.postFen)},
-                        {QStringLiteral("plusType"), offer ? 1 : 0},
-                        {QStringLiteral("plusAllPrice"),
-                         offer ? money::yuan(ProductFacts::kAddOnThresholdFen) : QString()},
-                        {QStringLiteral("plusPrice"), offer ? money::yuan(discount) : QString()},
-                        {QStringLiteral("plusTitle"), offer ? ProductFacts::addOnTitle() : QString()},
-                        {QStringLiteral("plusDesc"), offer ? ProductFacts::addOnDescription() : QString()}});
+        result.append(QJsonObject{
+            {QStringLiteral("allPrice"), platform::Money::ofFen(line.totalFen()).yuan()},
+            {QStringLiteral("postPrice"), platform::Money::ofFen(line.item.postFen).yuan()},
+            {QStringLiteral("plusType"), offer ? 1 : 0},
+            {QStringLiteral("plusAllPrice"),
+             offer ? platform::Money::ofFen(ProductFacts::kAddOnThresholdFen).yuan() : QString()},
+            {QStringLiteral("plusPrice"), offer ? platform::Money::ofFen(discount).yuan() : QString()},
+            {QStringLiteral("plusTitle"), offer ? ProductFacts::addOnTitle() : QString()},
+            {QStringLiteral("plusDesc"), offer ? ProductFacts::addOnDescription() : QString()}});
         total += line.totalFen();
     }
     return {{QStringLiteral("result"), result},
-            {QStringLiteral("orderAllprice"), money::yuan(total - discount)},
-            {QStringLiteral("orderPlusPrice"), money::yuan(discount)},
+            {QStringLiteral("orderAllprice"), platform::Money::ofFen(total - discount).yuan()},
+            {QStringLiteral("orderPlusPrice"), platform::Money::ofFen(discount).yuan()},
             {QStringLiteral("plusType"), discount > 0 ? 1 : 0},
             {QStringLiteral("plusDesc"), discount > 0 ? ProductFacts::addOnDescription() : QString()}};
 }

@@ -1,10 +1,11 @@
 #include "ordering/OrderRecords.h"
 
+#include "platform/foundation/Money.h"
+
 #include "catalog/Catalog.h"
 #include "catalog/ProductFacts.h"
 #include "catalog/Shelf.h"
 #include "media/MediaRoutes.h"
-#include "state/Money.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ void insertOffer(QJsonObject &item, const Orders::Order &order)
     const bool offer = order.plusFen > 0;
     item.insert(QStringLiteral("plusType"), offer ? 1 : 0);
     item.insert(QStringLiteral("plusAllPrice"),
-                offer ? money::yuan(ProductFacts::kAddOnThresholdFen) : QString());
-    item.insert(QStringLiteral("plusPrice"), offer ? money::yuan(order.plusFen) : QString());
+                offer ? platform::Money::ofFen(ProductFacts::kAddOnThresholdFen).yuan() : QString());
+    item.insert(QStringLiteral("plusPrice"),
+                offer ? platform::Money::ofFen(order.plusFen).yuan() : QString());
     item.insert(QStringLiteral("plusTitle"), order.plusTitle);
     item.insert(QStringLiteral("plusDesc"), order.plusDesc);
 }
@@ -93,11 +95,11 @@ QJsonObject OrderRecords::lineItem(const Orders::Order &order, const Orders::Lin
                      {QStringLiteral("skuDesc"), line.skuDesc},
                      {QStringLiteral("skuHash"), line.skuHash()},
                      {QStringLiteral("count"), QString::number(line.count)},
-                     {QStringLiteral("marketPrice"), money::yuan(line.unitFen)},
-                     {QStringLiteral("basePrice"), money::yuan(line.unitFen)},
-                     {QStringLiteral("allPrice"), money::yuan(line.goodsFen())},
-                     {QStringLiteral("postPrice"), money::yuan(line.postFen)},
-                     {QStringLiteral("orderPlusPrice"), money::yuan(order.plusFen)},
+                     {QStringLiteral("marketPrice"), platform::Money::ofFen(line.unitFen).yuan()},
+                     {QStringLiteral("basePrice"), platform::Money::ofFen(line.unitFen).yuan()},
+                     {QStringLiteral("allPrice"), platform::Money::ofFen(line.goodsFen()).yuan()},
+                     {QStringLiteral("postPrice"), platform::Money::ofFen(line.postFen).yuan()},
+                     {QStringLiteral("orderPlusPrice"), platform::Money::ofFen(order.plusFen).yuan()},
                      {QStringLiteral("isFlash"), line.flash ? 1 : 0},
                      {QStringLiteral("vendorId"), line.vendorId},
                      {QStringLiteral("isBackapp"), line.backapp ? 1 : 0},
@@ -115,8 +117,8 @@ QJsonObject OrderRecords::listItem(const Orders::Order &order, const QString &or
     for (const Orders::Line &line : order.lines)
         pictures.append(MediaRoutes::pictureAddress(origin, line.picture));
     item.insert(QStringLiteral("imageUrlArray"), pictures);
-    item.insert(QStringLiteral("allPrice"), money::yuan(order.payFen()));
-    item.insert(QStringLiteral("postPrice"), money::yuan(order.postFen()));
+    item.insert(QStringLiteral("allPrice"), platform::Money::ofFen(order.payFen()).yuan());
+    item.insert(QStringLiteral("postPrice"), platform::Money::ofFen(order.postFen()).yuan());
     item.insert(QStringLiteral("count"), QString::number(totalCount(order)));
     item.insert(QStringLiteral("number"), QString::number(order.lines.size()));
     item.insert(QStringLiteral("isFlash"), anyLine(order, &Orders::Line::flash) ? 1 : 0);
@@ -130,7 +132,7 @@ QJsonObject OrderRecords::listItem(const Orders::Order &order, const QString &or
 QJsonObject OrderRecords::awaitingReceiptItem(const Orders::Order &order, const QString &origin) const
 {
     QJsonObject item = listItem(order, origin);
-    item.insert(QStringLiteral("allPrice"), money::yuan(order.goodsFen()));
+    item.insert(QStringLiteral("allPrice"), platform::Money::ofFen(order.goodsFen()).yuan());
     if (!order.parcelCode.isEmpty()) {
         item.insert(QStringLiteral("tmsComName"), order.carrier);
         item.insert(QStringLiteral("tmsSendTime"), order.shippedAt);
@@ -160,8 +162,8 @@ QJsonObject OrderRecords::detail(const Orders::Order &order, const QString &orig
             {QStringLiteral("orderId"), order.id},
             {QStringLiteral("orderSn"), order.orderSn},
             {QStringLiteral("payType"), order.payChannel},
-            {QStringLiteral("orderAllprice"), money::yuan(order.payFen())},
-            {QStringLiteral("orderPlusPrice"), money::yuan(order.plusFen)},
-            {QStringLiteral("orderPostprice"), money::yuan(order.postFen())},
+            {QStringLiteral("orderAllprice"), platform::Money::ofFen(order.payFen()).yuan()},
+            {QStringLiteral("orderPlusPrice"), platform::Money::ofFen(order.plusFen).yuan()},
+            {QStringLiteral("orderPostprice"), platform::Money::ofFen(order.postFen()).yuan()},
             {QStringLiteral("address"), QJsonArray{addressItem(order)}}};
 }

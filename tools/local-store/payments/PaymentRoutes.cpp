@@ -2,12 +2,13 @@
 
 #include <QJsonArray>
 
+#include "platform/foundation/Money.h"
+
 #include "accounts/Sessions.h"
 #include "catalog/ProductFacts.h"
 #include "catalog/Shelf.h"
 #include "ordering/OrderPricing.h"
 #include "server/RouteTable.h"
-#include "state/Money.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -178,7 +179,7 @@ std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
     m_orders.savePrices(order);
     return StoreReply::refusal(kPriceChanged,
                                QStringLiteral("商品价格有变动，订单金额已更新为%1元，请确认后再支付")
-                                   .arg(money::yuan(order.payFen())));
+                                   .arg(platform::Money::ofFen(order.payFen()).yuan()));
 }
 
 StoreReply PaymentRoutes::pay(const StoreRequest &request)

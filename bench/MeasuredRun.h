@@ -1,0 +1,64 @@
+#pragma once
+
+// What the measured runs against the local store share: the client's settings pointed at the store,
+// and the resident memory of a process together with the processes it started (the browser engine
+// draws and runs scripts in helper processes).
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+
+#include "platform/services/Settings.h"
+
+namespace benchsupport {
+
+// A settings file in `folder` whose data lives there too and whose every service host is `origin`.
+inline QString settingsFileFor(const QString &origin, const QTemporaryDir &folder,
+                               const QString &paymentAggregatorKey = {})
+{
+    platform::Settings settings = platform::Settings::defaults();
+    settings.dataFolder = folder.filePath(QStringLiteral("data"));
+    settings.deviceIdentifierFile = folder.filePath(QStringLiteral("device/identifier"));
+    for (QString *host : {&settings.hosts.mainApi, &settings.hosts.cartApi, &settings.hosts.searchApi,
+                          &settings.hosts.promotionApi, &settings.hosts.webSite, &settings.hosts.helpPages,
+                          &settings.hosts.storeLookup})
+        *host = origin;
+    if (!paymentAggregatorKey.isEmpty()) settings.keys.paymentAggregatorKey = paymentAggregatorKey;
+    const QString path = folder.filePath(QStringLiteral("settings.json"));
+    settings.save(path);
+    return path;
+}
+
+// Resident kilobytes of `pid` and its descendants, from /proc.
+inline long treeResidentKb(int pid)
+{
+    std::map<int, int> parents;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const int child = entry.toInt(&numeric);
+        if (!numeric) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        parents[child] = fields.value(1).toInt();
+    }
+    const std::function<bool(int)> descends = [&](int candidate) {
+        for (int at = candidate; at > 1; at = parents.count(at) ? parents[at] : 0)
+            if (at == pid) return true;
+        return false;
+    };
+    long total = 0;
+    for (const auto &[process, parent] : parents) {
+        if (!descends(process)) continue;
+        QFile status(QStringLiteral("/proc/%1/status").arg(process));
+        if (!status.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:")) total += line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return total;
+}
+
+}  // namespace benchsupport

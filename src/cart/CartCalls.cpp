@@ -1,0 +1,54 @@
+#include "cart/CartCalls.h"
+
+#include "platform/foundation/Value.h"
+
+#include "net/RPRequest.h"
+#include "net/ServiceAddress.h"
+
+#include "ui/base/MyTool.h"
+
+#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/Session.h"
+
+using platform::Value;
+using Request = CartItemParameters::Request;
+
+namespace {
+
+QString pathOf(Request request)
+{
+    switch (request) {
+        case Request::Increase:
+        case Request::Decrease:
+            return QStringLiteral("/cart/order/update");
+        case Request::SelectOne:
+        case Request::SelectAll:
+            return QStringLiteral("/cart/order/enable");
+        case Request::DeleteMarked:
+        case Request::SwipeDelete:
+        case Request::ClearInvalid:
+            return QStringLiteral("/cart/order/delete");
+    }
+    return QStringLiteral("/cart/order/update");
+}
+
+}  // namespace
+
+void CartCalls::cartList(Done done)
+{
+    Value parameters = Value::Object{};
+    CartItemParameters::insertPresent(parameters, "token",
+                                      CartItemParameters::storedText(Session::storedToken()));
+    CartItemParameters::insertPresent(parameters, "userId",
+                                      CartItemParameters::storedText(Session::storedUserId()));
+    CartItemParameters::insertPresent(parameters, "tokenContent", MyTool::UDID());
+    RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/list")), parameters,
+                                   std::move(done));
+}
+
+void CartCalls::changeLines(Request request, const ShopCarModel::Lines &lines, Done done)
+{
+    Value records = Value::Array{};
+    for (const ShopCarModel::Line &line : lines) records.append(CartItemParameters::forLine(*line, request));
+    RPRequest::requestPostWithPath(serviceaddress::cartApi(pathOf(request)), records, std::move(done));
+}

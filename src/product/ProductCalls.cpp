@@ -1,0 +1,102 @@
+#include "product/ProductCalls.h"
+
+#include "net/ServiceAddress.h"
+
+#include "ui/base/MyTool.h"
+
+#include "ui/shared/Session.h"
+
+using platform::Value;
+using serviceaddress::mainApi;
+
+namespace {
+
+void post(const QString &path, const Value &parameters, ProductCalls::Done done)
+{
+    RPRequest::requestPostWithPath(mainApi(path), parameters, std::move(done));
+}
+
+// Puts `value` under `key` unless it is null.
+void insertPresent(Value &line, const QString &key, const QString &value)
+{
+    if (!value.isNull()) line.insert(key, value);
+}
+
+// The stored text of a session key; null (left out) when nothing is stored.
+QString storedText(const Value &stored, const QString &text) { return stored.isMissing() ? QString() : text; }
+
+}  // namespace
+
+void ProductCalls::detail(const QString &productId, Done done)
+{
+    post(QStringLiteral("/product/detail/v3"),
+         Value::Object{{QStringLiteral("token"), Session::token()},
+                       {QStringLiteral("userId"), Session::userId()},
+                       {QStringLiteral("tokenContent"), MyTool::UDID()},
+                       {QStringLiteral("productId"), productId}},
+         std::move(done));
+}
+
+void ProductCalls::skus(const QString &productId, const QString &isSku, Done done)
+{
+    post(QStringLiteral("/order/sku"),
+         Value::Object{{QStringLiteral("userId"), Session::userId()},
+                       {QStringLiteral("productId"), productId},
+                       {QStringLiteral("isSku"), isSku}},
+         std::move(done));
+}
+
+void ProductCalls::skuStock(const QString &productId, const QString &skuProps, Done done)
+{
+    post(QStringLiteral("/order/sku/detail"),
+         Value::Object{{QStringLiteral("userId"), Session::userId()},
+                       {QStringLiteral("productId"), productId},
+                       {QStringLiteral("skuProps"), skuProps}},
+         std::move(done));
+}
+
+void ProductCalls::praise(const QString &productId, bool cancel, Done done)
+{
+    post(cancel ? QStringLiteral("/product/praise/cancel") : QStringLiteral("/product/praise"),
+         Value::Object{{QStringLiteral("productId"), productId},
+                       {QStringLiteral("tokenContent"), MyTool::UDID()},
+                       {QStringLiteral("userId"), Session::userId()},
+                       {QStringLiteral("token"), Session::token()}},
+         std::move(done));
+}
+
+void ProductCalls::reviews(const QString &productId, qint64 page, Done done)
+{
+    Value parameters = Session::parameters();
+    parameters.insert(QStringLiteral("productId"), productId);
+    parameters.insert(QStringLiteral("currentPage"), QString::number(page));
+    parameters.insert(QStringLiteral("number"), QString::number(kReviewPageSize));
+    post(QStringLiteral("/product/comment/v3"), parameters, std::move(done));
+}
+
+void ProductCalls::addToCart(const CartLine &line, Done done)
+{
+    Value body = Value::Object{};
+    insertPresent(body, QStringLiteral("token"), storedText(Session::storedToken(), Session::token()));
+    insertPresent(body, QStringLiteral("userId"), storedText(Session::storedUserId(), Session::userId()));
+    body.insert(QStringLiteral("tokenContent"), MyTool::UDID());
+    insertPresent(body, QStringLiteral("productId"), line.productId);
+    insertPresent(body, QStringLiteral("imageUrl"), line.imageUrl);
+    insertPresent(body, QStringLiteral("title"), line.title);
+    insertPresent(body, QStringLiteral("marketPrice"), line.marketPrice);
+    body.insert(QStringLiteral("skuDesc"), line.skuDesc);
+    insertPresent(body, QStringLiteral("skuProps"), line.skuProps);
+    insertPresent(body, QStringLiteral("count"), line.count);
+    insertPresent(body, QStringLiteral("postPrice"), line.postPrice);
+    insertPresent(body, QStringLiteral("vendorId"), line.vendorId);
+    body.insert(QStringLiteral("isFlash"), line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
+    body.insert(QStringLiteral("deviceId"), MyTool::deviceVersion());
+    insertPresent(body, QStringLiteral("isBackapp"), line.isBackapp);
+    RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/add")),
+                                   Value::Array{body}, std::move(done));
+}
+
+void ProductCalls::serverTime(Done done)
+{
+    RPRequest::requestGetWithPath(mainApi(QStringLiteral("/user/cutime")), Value(), std::move(done));
+}

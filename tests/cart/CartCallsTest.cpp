@@ -1,0 +1,105 @@
+#include "cart/CartCalls.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/base/MyTool.h"
+
+#include "support/StoreCallsTest.h"
+
+using platform::Value;
+using Request = CartItemParameters::Request;
+
+namespace {
+
+using Done = StoreCall::Done;
+
+class CartCallsTest : public StoreCallsTest {
+protected:
+    static ShopCarModel::Line line(const QString &productId)
+    {
+        auto made = std::make_shared<RPProductDetailEntity>();
+        made->productId = productId;
+        made->newskuProps = QStringLiteral("颜色:红");
+        made->count = 2;
+        return made;
+    }
+};
+
+// The cart: the session and the device, each key left out when not stored and sent when stored empty.
+TEST_F(CartCallsTest, TheCartSendsWhatIsStored)
+{
+    const struct {
+        const char *name;
+        std::optional<QString> token;
+        std::optional<QString> userId;
+        Value body;
+    } cases[] = {
+        {"logged in", QStringLiteral("tk"), QStringLiteral("9"),
+         Value::Object{{QStringLiteral("token"), QStringLiteral("tk")},
+                       {QStringLiteral("userId"), QStringLiteral("9")},
+                       {QStringLiteral("tokenContent"), MyTool::UDID()}}},
+        {"nothing stored", std::nullopt, std::nullopt,
+         Value::Object{{QStringLiteral("tokenContent"), MyTool::UDID()}}},
+        {"stored empty", QStringLiteral(""), std::nullopt,
+         Value::Object{{QStringLiteral("token"), QStringLiteral("")},
+                       {QStringLiteral("tokenContent"), MyTool::UDID()}}},
+    };
+    platform::UserDefaults &defaults = platform::UserDefaults::standard();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        defaults.remove(QStringLiteral("token"));
+        defaults.remove(QStringLiteral("userId"));
+        if (c.token) defaults.set(QStringLiteral("token"), *c.token);
+        if (c.userId) defaults.set(QStringLiteral("userId"), *c.userId);
+        answer({c.name, [](Done done) { CartCalls::cartList(std::move(done)); }, "POST", "/cart/order/list",
+                Value(), false});
+        EXPECT_EQ(lastBody("/cart/order/list"), c.body);
+    }
+}
+
+// Each change goes to its path with one record per line, in the lines' order, as the change writes it.
+TEST_F(CartCallsTest, EachChangeGoesToItsPathWithItsLines)
+{
+    logIn();
+    const ShopCarModel::Lines lines{line("1002"), line("1003")};
+    const struct {
+        const char *name;
+        Request request;
+        const char *path;
+    } cases[] = {
+        {"increase", Request::Increase, "/cart/order/update"},
+        {"decrease", Request::Decrease, "/cart/order/update"},
+        {"select one", Request::SelectOne, "/cart/order/enable"},
+        {"select all", Request::SelectAll, "/cart/order/enable"},
+        {"delete marked", Request::DeleteMarked, "/cart/order/delete"},
+        {"swipe delete", Request::SwipeDelete, "/cart/order/delete"},
+        {"clear invalid", Request::ClearInvalid, "/cart/order/delete"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = requestCount(c.path);
+        answer({c.name, [&](Done done) { CartCalls::changeLines(c.request, lines, std::move(done)); }, "POST",
+                c.path, Value()});
+        ASSERT_EQ(requestCount(c.path), before + 1);
+        EXPECT_EQ(store.lastRequest(c.path).method, "POST");
+        const Value sent = lastBody(c.path);
+        EXPECT_EQ(sent, (Value::Array{CartItemParameters::forLine(*lines[0], c.request),
+                                      CartItemParameters::forLine(*lines[1], c.request)}));
+        EXPECT_EQ(sent.at(1)["productId"], Value("1003"));
+    }
+}
+
+TEST_F(CartCallsTest, ARefusalHandsBackTheHostsMessage)
+{
+    logIn();
+    const ResponseEnvelope envelope =
+        answer({"update",
+                [](Done done) { CartCalls::changeLines(Request::Increase, {line("1002")}, std::move(done)); },
+                "POST", "/cart/order/update", Value()},
+               Value::Object{{QStringLiteral("status"), -3},
+                             {QStringLiteral("errorInfo"), QStringLiteral("库存不足")}});
+    EXPECT_FALSE(envelope.isSuccess());
+    EXPECT_EQ(envelope.result().text(), "库存不足");
+}
+
+}  // namespace

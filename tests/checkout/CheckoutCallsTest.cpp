@@ -1,0 +1,88 @@
+#include "checkout/CheckoutCalls.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/base/MyTool.h"
+
+#include "ui/shared/PurchaseKey.h"
+
+#include "support/StoreCallsTest.h"
+
+using platform::Value;
+
+namespace {
+
+using Creation = CheckoutCalls::Creation;
+using Done = StoreCall::Done;
+
+class CheckoutCallsTest : public StoreCallsTest {
+protected:
+    static Value lines()
+    {
+        return Value::Array{Value::Object{{QStringLiteral("productId"), QStringLiteral("1002")},
+                                          {QStringLiteral("count"), QStringLiteral("1")}},
+                            Value::Object{{QStringLiteral("productId"), QStringLiteral("1003")},
+                                          {QStringLiteral("count"), QStringLiteral("2")}}};
+    }
+
+    // Makes the order and hands back the lines the store received.
+    Value create(Creation creation, const QString &path, const QString &note)
+    {
+        answer({"create",
+                [&](Done done) {
+                    CheckoutCalls::createOrder(creation, lines(), "5", note, key, std::move(done));
+                },
+                "POST", path, Value()});
+        return lastBody(path);
+    }
+
+    PurchaseKey key;
+};
+
+// Buy now: /order/add, the address and the note on its first line only; the carts: /order/add/v3, on
+// every line. The first line carries the purchase's key; the lines stay as they were given.
+TEST_F(CheckoutCallsTest, EachCreationSendsItsLinesToItsPath)
+{
+    logIn();
+    const struct {
+        const char *name;
+        Creation creation;
+        const char *path;
+        bool secondLineAddressed;
+    } cases[] = {
+        {"buy now", Creation::BuyNow, "/order/add", false},
+        {"from a cart", Creation::FromCart, "/order/add/v3", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Value sent = create(c.creation, c.path, "放门口");
+        ASSERT_EQ(sent.size(), 2);
+        const Value first = sent.at(0);
+        EXPECT_EQ(first["productId"], Value("1002"));
+        EXPECT_EQ(first["count"], Value("1"));
+        EXPECT_EQ(first["addressId"], Value("5"));
+        EXPECT_EQ(first["description"], Value("放门口"));
+        EXPECT_EQ(first["deviceId"], Value(MyTool::deviceVersion()));
+        EXPECT_FALSE(first["requestId"].text().isEmpty());
+        const Value second = sent.at(1);
+        EXPECT_EQ(second["productId"], Value("1003"));
+        EXPECT_FALSE(second.contains("requestId"));
+        EXPECT_EQ(second.contains("addressId"), c.secondLineAddressed);
+        EXPECT_EQ(second.contains("description"), c.secondLineAddressed);
+    }
+}
+
+// The same lines, address and note are the same purchase: a second creation carries the same key; a
+// changed note makes a new purchase.
+TEST_F(CheckoutCallsTest, TheSamePurchaseKeepsItsKeyAndAChangedOneGetsANewKey)
+{
+    logIn();
+    const QString first = create(Creation::FromCart, "/order/add/v3", "放门口").at(0)["requestId"].text();
+    const QString again = create(Creation::FromCart, "/order/add/v3", "放门口").at(0)["requestId"].text();
+    const QString changed =
+        create(Creation::FromCart, "/order/add/v3", "请电话联系").at(0)["requestId"].text();
+    EXPECT_EQ(again, first);
+    EXPECT_NE(changed, first);
+}
+
+}  // namespace

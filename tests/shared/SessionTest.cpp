@@ -1,0 +1,135 @@
+#include "ui/shared/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <optional>
+
+#include "platform/foundation/UserDefaults.h"
+
+#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
+
+#include "support/Printers.h"
+#include "support/Pump.h"
+#include "support/TestStore.h"
+
+using platform::UserDefaults;
+using platform::Value;
+
+namespace {
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override { UserDefaults::open(path()); }
+    QString path() const { return dir.filePath(QStringLiteral("UserDefaults.json")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(SessionTest, LogOutClearsTheSessionKeysOnlyAndWritesThemToDisk)
+{
+    UserDefaults &defaults = UserDefaults::standard();
+    const std::pair<const char *, Value> kept[] = {
+        {"mobilephone", "13812345678"}, {"SELECTE_TAGS", Value::Array{"3", "9"}},
+        {"shopCarTotal", "7"},          {"dbIndex", "9"},
+        {"Version", "2.3.0"},           {"newNoti", "1"},
+    };
+    for (const auto &[key, value] : kept) {
+        defaults.set(QLatin1String(key), value);
+    }
+    const std::pair<const char *, Value> session[] = {
+        {"token", "t0k3n"},
+        {"userId", 42},
+        {"imageUrl", "http://a/b.png"},
+        {"screenName", "小梵"},
+        {"location", "上海"},
+        {"productCounts", "5"},
+        {"CarLevel", "2"},
+        {"waitPay", "3"},
+        {"waitConsignee", 1},
+        {"waitJudge", "2"},
+        {"userDic", Value::Object{{"token", "t0k3n"}, {"userId", "42"}}},
+    };
+    for (const auto &[key, value] : session) {
+        defaults.set(QLatin1String(key), value);
+    }
+
+    Session::logOut();
+
+    const std::pair<const char *, const char *> cleared[] = {
+        {"token", ""},          {"userId", ""},         {"imageUrl", ""},  {"screenName", ""},
+        {"location", ""},       {"productCounts", "0"}, {"CarLevel", "1"}, {"waitPay", "0"},
+        {"waitConsignee", "0"}, {"waitJudge", "0"},
+    };
+    UserDefaults reread(path());  // what reached the disk
+    for (const auto &[key, text] : cleared) {
+        EXPECT_EQ(reread.value(QLatin1String(key)), Value(QString::fromUtf8(text))) << key;
+    }
+    EXPECT_FALSE(reread.contains(QStringLiteral("userDic")));
+    for (const auto &[key, value] : kept) {
+        EXPECT_EQ(reread.value(QLatin1String(key)), value) << key;
+    }
+}
+
+TEST_F(SessionTest, OnlyAStoredNonEmptyTokenIsALogin)
+{
+    struct Case {
+        const char *name;
+        Value token;
+        Value userId;
+        bool loggedIn;
+        Value parametersOrGuest;
+    };
+    const Case cases[] = {
+        {"nothing stored", Value(), Value(), false, Value::Object{{"token", ""}, {"userId", "0"}}},
+        {"empty token", "", "42", false, Value::Object{{"token", ""}, {"userId", "0"}}},
+        {"token and number id", "t0k3n", 42, true, Value::Object{{"token", "t0k3n"}, {"userId", "42"}}},
+        {"token without id", "t0k3n", Value(), true, Value::Object{{"token", "t0k3n"}, {"userId", ""}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefaults::standard().set(QStringLiteral("token"), c.token);  // a missing value removes the key
+        UserDefaults::standard().set(QStringLiteral("userId"), c.userId);
+
+        EXPECT_EQ(Session::isLoggedIn(), c.loggedIn);
+        EXPECT_EQ(Session::parametersOrGuest(), c.parametersOrGuest);
+        EXPECT_EQ(Session::storedUserId(), c.userId) << "as stored: a number stays a number";
+    }
+}
+
+TEST_F(SessionTest, SeedingKeepsAStoredLoginAndFillsOnlyWhatIsMissing)
+{
+    Session::seedKeys();
+    EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("token")), Value(""));
+    EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("userId")), Value("0"));
+
+    UserDefaults::standard().set(QStringLiteral("token"), QStringLiteral("t0k3n"));
+    UserDefaults::standard().set(QStringLiteral("userId"), 42);
+    Session::seedKeys();
+    EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("token")), Value("t0k3n"));
+    EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("userId")), Value(42));
+}
+
+TEST_F(SessionTest, AnExpiredReplyLogsOutBeforeItsCallback)
+{
+    TestStore store;
+    store.route(QStringLiteral("/expired"), Value::Object{{"status", -6}, {"errorInfo", "请重新登录"}});
+    store.route(QStringLiteral("/fine"), Value::Object{{"status", 0}, {"result", "ok"}});
+    Session::endOnExpiredReplies();
+    const auto tokenInCallback = [&store](const char *path) {
+        UserDefaults::standard().set(QStringLiteral("token"), QStringLiteral("t0k3n"));
+        std::optional<QString> seen;
+        RPRequest::requestPostWithPath(store.url(QLatin1String(path)), Value::Object{},
+                                       [&seen](const ResponseEnvelope &) { seen = Session::token(); });
+        EXPECT_TRUE(pumpUntil([&] { return seen.has_value(); }));
+        return seen.value_or(QStringLiteral("no callback"));
+    };
+
+    EXPECT_EQ(tokenInCallback("/fine"), "t0k3n");
+    EXPECT_EQ(tokenInCallback("/expired"), "");
+    EXPECT_EQ(UserDefaults(path()).string(QStringLiteral("CarLevel")), "1") << "the whole log-out, on disk";
+    RPRequest::setSessionExpiredHandler({});
+}
+
+}  // namespace
