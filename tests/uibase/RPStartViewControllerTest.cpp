@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/FixedTextMeasurer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
