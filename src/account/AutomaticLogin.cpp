@@ -1,6 +1,6 @@
 #include "account/AutomaticLogin.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
@@ -12,22 +12,15 @@
 
 void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobilephone, const QString &password)
 {
-    const platform::Value parameters = platform::Value::Object{
-        {QStringLiteral("mobilephone"), mobilephone},
-        {QStringLiteral("passwd"), password},
-        {QStringLiteral("tokenContent"), MyTool::UDID()},
-    };
     const auto owner = screen.sharedAs<RPBaseViewController>();
-    RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/login")), parameters,
-                                   [owner](const ResponseEnvelope &envelope) {
-                                       const qint64 status = platform::Value(envelope.status()).intValue();
-                                       if (status != 0) {
-                                           owner->addMBHUDWithText(status == -10
-                                                                       ? QStringLiteral("账号或密码错误")
-                                                                       : QStringLiteral("登录失败"));
-                                           return;
-                                       }
-                                       Session::logInAutomatically(envelope);
-                                       leaveAfter(*owner, kReturnDelay, LeaveTo::Root);
-                                   });
+    AccountCalls::logInWithNewPassword(mobilephone, password, [owner](const ResponseEnvelope &envelope) {
+        const qint64 status = platform::Value(envelope.status()).intValue();
+        if (status != 0) {
+            owner->addMBHUDWithText(status == -10 ? QStringLiteral("账号或密码错误")
+                                                  : QStringLiteral("登录失败"));
+            return;
+        }
+        Session::logInAutomatically(envelope);
+        leaveAfter(*owner, kReturnDelay, LeaveTo::Root);
+    });
 }

@@ -8,11 +8,8 @@
 
 #include "platform/foundation/Value.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
-#include "ui/base/MyTool.h"
-
-#include "ui/shared/Session.h"
 #include "ui/shared/paging/PagedRecords.h"
 #include "ui/shared/paging/RecordPager.h"
 
@@ -30,7 +27,7 @@ public:
     // The answer to one request: its outcome (Dropped for a failure too) and the envelope.
     using Answered = std::function<void(RecordPager::Outcome outcome, const ResponseEnvelope &envelope)>;
 
-    LikedPages(QString path, Build build) : m_path(std::move(path)), m_build(std::move(build)) {}
+    LikedPages(AccountCalls::LikedList kind, Build build) : m_kind(kind), m_build(std::move(build)) {}
 
     PagedRecords<Record> list;
     qint64 numer = RecordPager::kPageSize;
@@ -38,15 +35,11 @@ public:
     // Sends `request`; `answered` runs while `owner` lives (the list view that owns this).
     void load(const RecordPager::Request &request, const std::weak_ptr<const void> &owner, Answered answered)
     {
-        platform::Value parameters = Session::parametersOrGuest();
-        parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-        parameters.insert(QStringLiteral("currentPage"), QString::number(request.page));
-        parameters.insert(QStringLiteral("number"), QString::number(numer));
-        RPRequest::requestPostWithPath(accountcalls::mainApi(m_path), parameters,
-                                       [this, owner, request, answered](const ResponseEnvelope &envelope) {
-                                           if (owner.expired()) return;
-                                           answered(take(request, envelope), envelope);
-                                       });
+        AccountCalls::fetchLiked(m_kind, request.page, numer,
+                                 [this, owner, request, answered](const ResponseEnvelope &envelope) {
+                                     if (owner.expired()) return;
+                                     answered(take(request, envelope), envelope);
+                                 });
     }
 
 private:
@@ -61,6 +54,6 @@ private:
         return list.pageArrived(request, std::move(page));
     }
 
-    QString m_path;
+    AccountCalls::LikedList m_kind;
     Build m_build;
 };

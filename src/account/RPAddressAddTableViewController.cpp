@@ -8,7 +8,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/ConfirmAlert.h"
 
@@ -31,18 +31,11 @@ void RPAddressAddTableViewController::registerScene()
 
 RPAddressAddTableViewController::RPAddressAddTableViewController()
 {
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
     params = Value::Object{
-        {QStringLiteral("token"), defaults.string(QStringLiteral("token"))},
-        {QStringLiteral("userId"), defaults.string(QStringLiteral("userId"))},
-        {QStringLiteral("userName"), QString()},
-        {QStringLiteral("mobilephone"), QString()},
-        {QStringLiteral("telephone"), QString()},
-        {QStringLiteral("province"), QString()},
-        {QStringLiteral("city"), QString()},
-        {QStringLiteral("district"), QString()},
-        {QStringLiteral("addresss"), QString()},
-        {QStringLiteral("isDefault"), QStringLiteral("1")},
+        {QStringLiteral("userName"), QString()},  {QStringLiteral("mobilephone"), QString()},
+        {QStringLiteral("telephone"), QString()}, {QStringLiteral("province"), QString()},
+        {QStringLiteral("city"), QString()},      {QStringLiteral("district"), QString()},
+        {QStringLiteral("addresss"), QString()},  {QStringLiteral("isDefault"), QStringLiteral("1")},
     };
     keys = Value::Object{
         {QStringLiteral("userName"), QStringLiteral("姓名")},
@@ -110,12 +103,18 @@ void RPAddressAddTableViewController::rightBarItemPress(platform::Button *)
         return;
     }
     const auto overlay = showProgress();
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/order/address/add")), params,
-        [self = sharedAs<RPAddressAddTableViewController>(), overlay](const ResponseEnvelope &envelope) {
-            if (overlay) overlay->hide(true);
-            self->addArrived(envelope);
-        });
+    AccountCalls::addAddress(newAddress(), [self = sharedAs<RPAddressAddTableViewController>(),
+                                            overlay](const ResponseEnvelope &envelope) {
+        if (overlay) overlay->hide(true);
+        self->addArrived(envelope);
+    });
+}
+
+AccountCalls::NewAddress RPAddressAddTableViewController::newAddress() const
+{
+    const auto field = [this](const char *key) { return params[QLatin1String(key)].text(); };
+    return {field("userName"), field("mobilephone"), field("telephone"), field("province"),
+            field("city"),     field("district"),    field("addresss"),  field("isDefault")};
 }
 
 void RPAddressAddTableViewController::addArrived(const ResponseEnvelope &envelope)

@@ -9,6 +9,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "account/AccountCalls.h"
+
 class ResponseEnvelope;
 class RPAdressAddBaseTableViewCell;
 
@@ -37,8 +39,8 @@ public:
                                                         const platform::IndexPath &indexPath) override;
     double heightForHeader(platform::TableView &, int) override { return 10; }
 
-    // The request's body: `token`, `userId`, `userName`, `mobilephone`, `telephone`, `province`,
-    // `city`, `district`, `addresss` and `isDefault` "1", all texts.
+    // The form as its rows write it: `userName`, `mobilephone`, `telephone`, `province`, `city`,
+    // `district`, `addresss` and `isDefault` "1", all texts.
     platform::Value params;
     // The label of each field, for the messages.
     platform::Value keys;
@@ -47,6 +49,7 @@ public:
 private:
     // The message for the first field that keeps the form from being sent; empty when it may go.
     QString missingField() const;
+    AccountCalls::NewAddress newAddress() const;
     void addArrived(const ResponseEnvelope &envelope);
 
     // The four rows, made once: the form is never longer than the screen.

@@ -4,14 +4,14 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/AddressCalls.h"
 #include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/Session.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPAddressListFootView.h"
@@ -54,28 +54,24 @@ void RPAdressListViewController::viewWillAppear(bool animated)
 }
 
 void RPAdressListViewController::send(
-    const QString &path, const Value &parameters,
+    const std::function<void(AccountCalls::Done)> &call,
     std::function<void(RPAdressListViewController &, const ResponseEnvelope &)> done)
 {
     const auto overlay = showProgress();
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(path), parameters,
-        [self = sharedAs<RPAdressListViewController>(), overlay, done](const ResponseEnvelope &envelope) {
-            if (overlay) overlay->hide(true);
-            if (!envelope.isSuccess()) {
-                showRefusal(envelope.result().text());
-                return;
-            }
-            done(*self, envelope);
-        });
+    call([self = sharedAs<RPAdressListViewController>(), overlay, done](const ResponseEnvelope &envelope) {
+        if (overlay) overlay->hide(true);
+        if (!envelope.isSuccess()) {
+            showRefusal(envelope.result().text());
+            return;
+        }
+        done(*self, envelope);
+    });
 }
 
 void RPAdressListViewController::requestAddressList()
 {
-    send(QStringLiteral("/order/address/list"), Session::parameters(),
-         [](RPAdressListViewController &list, const ResponseEnvelope &envelope) {
-             list.listArrived(envelope);
-         });
+    send(&AddressCalls::fetchAddresses, [](RPAdressListViewController &list,
+                                           const ResponseEnvelope &envelope) { list.listArrived(envelope); });
 }
 
 void RPAdressListViewController::listArrived(const ResponseEnvelope &envelope)
@@ -86,9 +82,8 @@ void RPAdressListViewController::listArrived(const ResponseEnvelope &envelope)
 
 void RPAdressListViewController::deleteAdressWithEntity(const std::shared_ptr<RPAddressListEntity> &entity)
 {
-    Value parameters = Session::parameters();
-    parameters.insert(QStringLiteral("addressId"), entity->addressId);
-    send(QStringLiteral("/order/address/delete"), parameters,
+    const QString id = entity->addressId;
+    send([id](AccountCalls::Done done) { AccountCalls::deleteAddress(id, std::move(done)); },
          [addressId = entity->addressId](RPAdressListViewController &list, const ResponseEnvelope &) {
              // A receiver holding the address must not order to it any more.
              if (const auto receiver = list.receiver()) receiver->addressDeleted(addressId);
@@ -99,9 +94,8 @@ void RPAdressListViewController::deleteAdressWithEntity(const std::shared_ptr<RP
 void RPAdressListViewController::setDefaultAddressWithEntity(
     const std::shared_ptr<RPAddressListEntity> &entity)
 {
-    Value parameters = Session::parameters();
-    parameters.insert(QStringLiteral("addressId"), entity->addressId);
-    send(QStringLiteral("/order/address/adddefault"), parameters,
+    const QString id = entity->addressId;
+    send([id](AccountCalls::Done done) { AccountCalls::makeDefaultAddress(id, std::move(done)); },
          [](RPAdressListViewController &list, const ResponseEnvelope &) {
              list.requestAddressList();
              if (const auto receiver = list.receiver()) receiver->setIsRequset(false);

@@ -12,6 +12,8 @@
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/AdressListScene.h"
 
+#include "account/AccountCalls.h"
+
 class ResponseEnvelope;
 class RPAddressListEntity;
 
@@ -56,8 +58,8 @@ public:
 
 private:
     std::shared_ptr<AddressPickReceiver> receiver() const { return m_inputs.receiver.lock(); }
-    // Sends one of the address calls under the progress overlay; `done` runs on success.
-    void send(const QString &path, const platform::Value &parameters,
+    // Makes one of the address calls under the progress overlay; `done` runs on success.
+    void send(const std::function<void(AccountCalls::Done)> &call,
               std::function<void(RPAdressListViewController &, const ResponseEnvelope &)> done);
     void listArrived(const ResponseEnvelope &envelope);
 

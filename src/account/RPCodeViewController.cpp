@@ -3,7 +3,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPFindPassWordViewController.h"
@@ -13,12 +13,15 @@
 
 void RPCodeViewController::next()
 {
-    if (!RPFindPassWordViewController::sendPathOf(tie).isEmpty()) {
+    if (RPFindPassWordViewController::purposeOf(tie)) {
         SmsCodeScreen::next();
     }
 }
 
-QString RPCodeViewController::resendPath() const { return RPFindPassWordViewController::sendPathOf(tie); }
+std::optional<AccountCalls::SmsPurpose> RPCodeViewController::resendPurpose() const
+{
+    return RPFindPassWordViewController::purposeOf(tie);
+}
 
 bool RPCodeViewController::resendArrived(const ResponseEnvelope &envelope)
 {
@@ -48,24 +51,15 @@ void RPCodeViewController::bindPhone()
 {
     // `token` is the SMS token here, so the session travels as `sessionToken`: the store binds the
     // number to the session's own user only.
-    const platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    const platform::Value parameters = platform::Value::Object{
-        {QStringLiteral("token"), tokenStr},
-        {QStringLiteral("mobilephone"), labelStr},
-        {QStringLiteral("userId"), defaults.value(QStringLiteral("userId"))},
-        {QStringLiteral("code"), keptText()},
-        {QStringLiteral("sessionToken"), defaults.string(QStringLiteral("token"))},
-    };
     const auto self = sharedAs<RPCodeViewController>();
-    RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/bangdingPhone")), parameters,
-                                   [self](const ResponseEnvelope &envelope) {
-                                       if (!envelope.isSuccess()) {
-                                           showRefusal(envelope.result().text());
-                                           return;
-                                       }
-                                       self->addMBHUDWithText(QStringLiteral("绑定号码成功"));
-                                       leaveAfter(*self, kReturnDelay, LeaveTo::Root);
-                                   });
+    AccountCalls::bindPhone(tokenStr, labelStr, keptText(), [self](const ResponseEnvelope &envelope) {
+        if (!envelope.isSuccess()) {
+            showRefusal(envelope.result().text());
+            return;
+        }
+        self->addMBHUDWithText(QStringLiteral("绑定号码成功"));
+        leaveAfter(*self, kReturnDelay, LeaveTo::Root);
+    });
 }
 
 QRectF RPCodeViewController::countingFrame() const

@@ -15,7 +15,7 @@ public:
 
 protected:
     QString number() const override { return labelStr; }
-    QString resendPath() const override;
+    std::optional<AccountCalls::SmsPurpose> resendPurpose() const override;
     bool resendArrived(const ResponseEnvelope &envelope) override;
     void codeAccepted() override;
     QRectF countingFrame() const override;

@@ -18,15 +18,15 @@ void RPFindPassWordViewController::viewDidLoad()
     setUpPage(titleStr);
 }
 
-QString RPFindPassWordViewController::sendPathOf(int mode)
+std::optional<AccountCalls::SmsPurpose> RPFindPassWordViewController::purposeOf(int mode)
 {
     switch (mode) {
         case kFindPassword:
-            return QStringLiteral("/sendToPhone4Psword");
+            return AccountCalls::SmsPurpose::FindPassword;
         case kBindPhone:
-            return QStringLiteral("/sendToPhoneWithToken");
+            return AccountCalls::SmsPurpose::BindPhone;
         default:
-            return QString();
+            return std::nullopt;
     }
 }
 

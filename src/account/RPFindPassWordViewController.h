@@ -17,12 +17,12 @@ public:
 
     void viewDidLoad() override;
 
-    // Where a mode's codes are sent; empty for an unknown mode.
-    static QString sendPathOf(int mode);
+    // What a mode's codes are sent for; none for an unknown mode.
+    static std::optional<AccountCalls::SmsPurpose> purposeOf(int mode);
 
 protected:
     Entry entry() const override;
-    QString sendPath() const override { return sendPathOf(requestState); }
+    std::optional<AccountCalls::SmsPurpose> sendPurpose() const override { return purposeOf(requestState); }
     std::optional<QString> sendMessage(qint64 status, const QString &result) const override;
     void openCodeStep() override;
 };

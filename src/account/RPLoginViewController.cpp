@@ -11,7 +11,7 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
@@ -31,12 +31,6 @@ using platform::Value;
 namespace {
 
 const QString kStoryboard = QStringLiteral("PersonCenter");
-
-// `CarLevel` as the decimal text of its integer value, read at the moment of a request.
-QString level()
-{
-    return QString::number(platform::UserDefaults::standard().integer(QStringLiteral("CarLevel")));
-}
 
 QString outsideServiceMessage(int code)
 {
@@ -72,7 +66,6 @@ void RPLoginViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     platform::AnalyticsReporter::shared().event(QStringLiteral("Login"));
     view()->setBackgroundColor(smallviews::backdrop());
-    m_tokenContent = MyTool::UDID();
     setUpCenterTitle(QStringLiteral("登录"));
 
     const double w = platform::screen::width();
@@ -163,15 +156,9 @@ void RPLoginViewController::loginBtn()
 void RPLoginViewController::getLoginNetWork()
 {
     const auto overlay = showProgress(QStringLiteral("正在登录..."));
-    const Value parameters = Value::Object{
-        {QStringLiteral("mobilephone"), m_loginView->ruvanIDTextFild->text()},
-        {QStringLiteral("passwd"), m_loginView->passWordTextFild->text()},
-        {QStringLiteral("tokenContent"), m_tokenContent},
-        {QStringLiteral("level"), level()},
-    };
     const auto self = sharedAs<RPLoginViewController>();
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/login")), parameters,
+    AccountCalls::logIn(
+        m_loginView->ruvanIDTextFild->text(), m_loginView->passWordTextFild->text(),
         [self, overlay](const ResponseEnvelope &envelope) { self->loginArrived(envelope, overlay); });
 }
 
@@ -231,27 +218,12 @@ void RPLoginViewController::postUserInfoToServer(const QString &userName, const 
                                                  const QString &url, const QString &platformId,
                                                  const QString &phone, const QString &accessToken)
 {
-    Value parameters = Value::Object{
-        {QStringLiteral("deviceId"), MyTool::deviceVersion()},
-        {QStringLiteral("platformId"), platformId},
-        {QStringLiteral("mobilephone"), phone},
-        {QStringLiteral("tokenContent"), m_tokenContent},
-        {QStringLiteral("level"), level()},
-    };
     // A value the service did not give is left out of the body.
-    const auto given = [&parameters](const char *key, const QString &text) {
-        if (!text.isNull()) {
-            parameters.insert(QString::fromLatin1(key), text);
-        }
-    };
-    given("openId", uid);
-    given("screenName", userName.left(8));
-    given("profileImageUrl", url);
-    given("accessToken", accessToken);
-    const auto self = sharedAs<RPLoginViewController>();
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/login4platform")), parameters,
-        [self](const ResponseEnvelope &envelope) { self->outsideLoginArrived(envelope); });
+    const AccountCalls::OutsideAccount account{platformId, phone, uid, userName, url, accessToken};
+    AccountCalls::logInWithOutsideAccount(
+        account, [self = sharedAs<RPLoginViewController>()](const ResponseEnvelope &envelope) {
+            self->outsideLoginArrived(envelope);
+        });
 }
 
 void RPLoginViewController::outsideLoginArrived(const ResponseEnvelope &envelope)

@@ -68,7 +68,6 @@ private:
     void outsideLoginArrived(const ResponseEnvelope &envelope);
     void outsideServiceAnswered(const OutsidePlatform &platform, int code);
 
-    QString m_tokenContent;
     QString m_openId = QStringLiteral("0");
     std::shared_ptr<platform::ScrollView> m_scrollView;
     std::shared_ptr<RPLoginView> m_loginView;

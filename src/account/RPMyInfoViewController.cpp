@@ -9,7 +9,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/SmallViews.h"
@@ -25,8 +25,6 @@
 using platform::Value;
 
 namespace {
-
-using accountcalls::mainApi;
 
 platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
 
@@ -125,9 +123,10 @@ void RPMyInfoViewController::changeControl()
 
 void RPMyInfoViewController::getInfoDataNetWork()
 {
-    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/listProfile/v3")), Session::parameters(),
-                                   [self = sharedAs<RPMyInfoViewController>()](
-                                       const ResponseEnvelope &envelope) { self->profileArrived(envelope); });
+    AccountCalls::fetchProfileSummary(
+        [self = sharedAs<RPMyInfoViewController>()](const ResponseEnvelope &envelope) {
+            self->profileArrived(envelope);
+        });
 }
 
 void RPMyInfoViewController::profileArrived(const ResponseEnvelope &envelope)
@@ -180,8 +179,7 @@ void RPMyInfoViewController::removeTimer()
 
 void RPMyInfoViewController::getIsNewInfoNetWork()
 {
-    RPRequest::requestPostWithPath(
-        mainApi(QStringLiteral("/isNewInfo")), Session::parameters(),
+    AccountCalls::checkNewNotices(
         [weak = std::weak_ptr<RPMyInfoViewController>(sharedAs<RPMyInfoViewController>())](
             const ResponseEnvelope &envelope) {
             const Value &result = envelope.result();

@@ -16,7 +16,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
@@ -134,11 +134,8 @@ void RPMyInformationTableViewController::addFacts()
 
 void RPMyInformationTableViewController::getMyInformationNetWork()
 {
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/listProfile")), Session::parameters(),
-        [self = sharedAs<RPMyInformationTableViewController>()](const ResponseEnvelope &envelope) {
-            self->profileArrived(envelope);
-        });
+    AccountCalls::fetchProfile([self = sharedAs<RPMyInformationTableViewController>()](
+                                   const ResponseEnvelope &envelope) { self->profileArrived(envelope); });
 }
 
 void RPMyInformationTableViewController::profileArrived(const ResponseEnvelope &envelope)
@@ -323,45 +320,36 @@ void RPMyInformationTableViewController::choosePicture(
 
 void RPMyInformationTableViewController::upLoadImageNetWork(const std::optional<QByteArray> &picture)
 {
-    // The session goes with the picture (`userId` too), as with every call made for the shopper.
-    RPRequest::upLoadSingleImgPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/uploadImg")), Session::parameters(), picture,
-        QStringLiteral("mFile"), QStringLiteral("aaa.jpg"),
-        [self = sharedAs<RPMyInformationTableViewController>()](const ResponseEnvelope &envelope) {
+    AccountCalls::uploadAvatar(
+        picture, [self = sharedAs<RPMyInformationTableViewController>()](const ResponseEnvelope &envelope) {
             if (!envelope.isSuccess()) {
                 self->saveFailed(envelope.result().text());
                 return;
             }
             self->result = envelope.result().isString() ? envelope.result().text() : QString();
             self->upLoadMyInformationNetWork();
-        },
-        QStringLiteral("image/jpeg"));
+        });
 }
 
-Value RPMyInformationTableViewController::updateParameters() const
+AccountCalls::ProfileUpdate RPMyInformationTableViewController::profileUpdate() const
 {
-    Value parameters = Session::parameters();
-    parameters.insert(QStringLiteral("screenName"), nameStr);
-    parameters.insert(QStringLiteral("province"), province);
-    parameters.insert(QStringLiteral("city"), city);
-    parameters.insert(QStringLiteral("birthYear"), QString::number(birthYear));
-    parameters.insert(QStringLiteral("birthMonth"), QString::number(birthMonth));
-    parameters.insert(QStringLiteral("birthDay"), QString::number(birthDay));
-    parameters.insert(QStringLiteral("mobilephone"), phoneStr);
-    parameters.insert(QStringLiteral("gender"), genderLabel->text());
-    const QString picture = result.isEmpty() ? netWorkImgUrl : result;
-    if (!picture.isEmpty()) parameters.insert(QStringLiteral("profileImageUrl"), picture);
-    return parameters;
+    return {nameStr,
+            province,
+            city,
+            birthYear,
+            birthMonth,
+            birthDay,
+            phoneStr,
+            genderLabel->text(),
+            result.isEmpty() ? netWorkImgUrl : result};
 }
 
 void RPMyInformationTableViewController::upLoadMyInformationNetWork()
 {
     record("Save");
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/updateProfile")), updateParameters(),
-        [self = sharedAs<RPMyInformationTableViewController>()](const ResponseEnvelope &envelope) {
-            self->saveAnswered(envelope);
-        });
+    AccountCalls::updateProfile(profileUpdate(),
+                                [self = sharedAs<RPMyInformationTableViewController>()](
+                                    const ResponseEnvelope &envelope) { self->saveAnswered(envelope); });
 }
 
 void RPMyInformationTableViewController::saveAnswered(const ResponseEnvelope &envelope)

@@ -12,6 +12,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "account/AccountCalls.h"
 #include "account/RPMyBirthViewDelegate.h"
 
 class RPMyBirthView;
@@ -56,7 +57,7 @@ public:
     void upLoadImageNetWork(const std::optional<QByteArray> &picture);
     void upLoadMyInformationNetWork();
     // The body of /updateProfile as the screen stands now; keys without a value are left out.
-    platform::Value updateParameters() const;
+    AccountCalls::ProfileUpdate profileUpdate() const;
 
     QString nameStr;
     QString phoneStr;

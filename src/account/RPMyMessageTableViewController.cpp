@@ -7,7 +7,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPPromptView.h"
 
@@ -69,15 +69,12 @@ void RPMyMessageTableViewController::viewWillAppear(bool animated)
 void RPMyMessageTableViewController::getMyMessgaeNetWork(const RecordPager::Request &request)
 {
     const auto overlay = showProgress();
-    Value parameters = Session::parameters();
-    parameters.insert(QStringLiteral("currentPage"), QString::number(request.page));
-    parameters.insert(QStringLiteral("number"), QString::number(RecordPager::kPageSize));
-    RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/listNotice")), parameters,
-                                   [self = sharedAs<RPMyMessageTableViewController>(), overlay,
-                                    request](const ResponseEnvelope &envelope) {
-                                       if (overlay) overlay->hide(true);
-                                       self->pageArrived(request, envelope);
-                                   });
+    AccountCalls::fetchNotices(request.page, RecordPager::kPageSize,
+                               [self = sharedAs<RPMyMessageTableViewController>(), overlay,
+                                request](const ResponseEnvelope &envelope) {
+                                   if (overlay) overlay->hide(true);
+                                   self->pageArrived(request, envelope);
+                               });
 }
 
 void RPMyMessageTableViewController::pageArrived(const RecordPager::Request &request,

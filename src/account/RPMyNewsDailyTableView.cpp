@@ -23,7 +23,8 @@ std::shared_ptr<RPMyNewsDailyTableView> RPMyNewsDailyTableView::make(const QRect
 }
 
 RPMyNewsDailyTableView::RPMyNewsDailyTableView(const QRectF &frame)
-    : platform::View(frame), pages(QStringLiteral("/praiseNews"), &RPNewsDailyEntity::newsDailyEntityWithDic)
+    : platform::View(frame),
+      pages(AccountCalls::LikedList::Reports, &RPNewsDailyEntity::newsDailyEntityWithDic)
 {
 }
 

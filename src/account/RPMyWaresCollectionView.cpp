@@ -22,8 +22,7 @@ std::shared_ptr<RPMyWaresCollectionView> RPMyWaresCollectionView::make(const QRe
 }
 
 RPMyWaresCollectionView::RPMyWaresCollectionView(const QRectF &frame)
-    : platform::View(frame),
-      pages(QStringLiteral("/praiseProducts/v3"), &RPMyWaresEntity::rPMyWaresEntityWith)
+    : platform::View(frame), pages(AccountCalls::LikedList::Products, &RPMyWaresEntity::rPMyWaresEntityWith)
 {
 }
 

@@ -2,18 +2,10 @@
 
 #include "platform/foundation/UserDefaults.h"
 
-#include "ui/base/MyTool.h"
-
-platform::Value RPPassWordViewController::parameters() const
+void RPPassWordViewController::sendPassword(const AccountCalls::NewPassword &password,
+                                            AccountCalls::Done done) const
 {
-    return platform::Value::Object{
-        {QStringLiteral("deviceId"), MyTool::deviceVersion()},
-        {QStringLiteral("mobilephone"), phoneNumberStr},
-        {QStringLiteral("token"), token},
-        {QStringLiteral("tokenContent"), MyTool::UDID()},
-        {QStringLiteral("passwd"), keptText()},
-        {QStringLiteral("code"), typedCode},
-    };
+    AccountCalls::setPassword(password, std::move(done));
 }
 
 void RPPassWordViewController::passwordTaken()

@@ -11,8 +11,7 @@ protected:
     QString number() const override { return phoneNumberStr; }
     QString barTitle() const override { return QStringLiteral("设置密码"); }
     QString buttonTitle() const override { return QStringLiteral("注册"); }
-    QString path() const override { return QStringLiteral("/setPsword"); }
-    platform::Value parameters() const override;
+    void sendPassword(const AccountCalls::NewPassword &password, AccountCalls::Done done) const override;
     QString successText() const override { return QStringLiteral("恭喜您注册成功"); }
     void passwordTaken() override;
 };

@@ -1,11 +1,7 @@
 #include "account/RPResettingPsViewController.h"
 
-platform::Value RPResettingPsViewController::parameters() const
+void RPResettingPsViewController::sendPassword(const AccountCalls::NewPassword &password,
+                                               AccountCalls::Done done) const
 {
-    return platform::Value::Object{
-        {QStringLiteral("mobilephone"), psPhoneStr},
-        {QStringLiteral("token"), token},
-        {QStringLiteral("passwd"), keptText()},
-        {QStringLiteral("code"), typedCode},
-    };
+    AccountCalls::resetPassword(password, std::move(done));
 }

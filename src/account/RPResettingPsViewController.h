@@ -11,7 +11,6 @@ protected:
     QString number() const override { return psPhoneStr; }
     QString barTitle() const override { return QStringLiteral("重置密码"); }
     QString buttonTitle() const override { return QStringLiteral("确定"); }
-    QString path() const override { return QStringLiteral("/resetPsword"); }
-    platform::Value parameters() const override;
+    void sendPassword(const AccountCalls::NewPassword &password, AccountCalls::Done done) const override;
     QString successText() const override { return QStringLiteral("重置密码成功"); }
 };

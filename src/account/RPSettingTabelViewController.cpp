@@ -4,7 +4,6 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Timer.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
@@ -19,7 +18,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/SmallViews.h"
 
@@ -37,8 +36,6 @@ enum Row { Review, Recommend, Feedback, About };
 const QColor kFooterGrey(239, 239, 239);
 // The share panel's slide out, and the backdrop's wait for it.
 constexpr double kShareSlide = 0.3;
-
-platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
 
 }  // namespace
 
@@ -219,10 +216,7 @@ void RPSettingTabelViewController::getExitLoginNetWork()
     const auto overlay = showProgress(QStringLiteral("正在退出..."));
     const auto self = sharedAs<RPSettingTabelViewController>();
     // Whatever the store answers, this device forgets the login.
-    RPRequest::requestPostWithPath(
-        accountcalls::mainApi(QStringLiteral("/logout")),
-        platform::Value::Object{{QStringLiteral("token"), defaults().string(QStringLiteral("token"))}},
-        [self, overlay](const ResponseEnvelope &) { self->loggedOut(overlay); });
+    AccountCalls::logOut([self, overlay](const ResponseEnvelope &) { self->loggedOut(overlay); });
 }
 
 void RPSettingTabelViewController::loggedOut(const std::shared_ptr<platform::ProgressHUD> &overlay)

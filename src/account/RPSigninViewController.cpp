@@ -23,7 +23,10 @@ SmsEntryScreen::Entry RPSigninViewController::entry() const
     return {74, QStringLiteral("输入您的手机号码"), QString(), true, QStringLiteral("下一步")};
 }
 
-QString RPSigninViewController::sendPath() const { return QStringLiteral("/sendToPhoneWithToken"); }
+std::optional<AccountCalls::SmsPurpose> RPSigninViewController::sendPurpose() const
+{
+    return AccountCalls::SmsPurpose::SignUp;
+}
 
 std::optional<QString> RPSigninViewController::sendMessage(qint64 status, const QString &result) const
 {

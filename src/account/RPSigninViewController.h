@@ -12,7 +12,7 @@ public:
 
 protected:
     Entry entry() const override;
-    QString sendPath() const override;
+    std::optional<AccountCalls::SmsPurpose> sendPurpose() const override;
     std::optional<QString> sendMessage(qint64 status, const QString &result) const override;
     void openCodeStep() override;
 };

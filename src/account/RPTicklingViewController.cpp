@@ -9,7 +9,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/SmallViews.h"
 
@@ -21,8 +21,6 @@ using platform::Value;
 namespace {
 
 const QColor kPageGrey(239, 239, 239);
-
-QString stored(const QString &key) { return platform::UserDefaults::standard().string(key); }
 
 }  // namespace
 
@@ -42,7 +40,6 @@ void RPTicklingViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("意见反馈"));
     setUpRightTitle(QStringLiteral("提交"));
-    ticklingDic = Value::Object{};
     view()->setBackgroundColor(kPageGrey);
     addTicklingViews();
     platform::NotificationCenter::defaultCenter().addObserver(
@@ -52,7 +49,6 @@ void RPTicklingViewController::viewDidLoad()
                 textViewDidEditChanged(notification);
             }
         });
-    strSysVersion = platform::Settings::current().device.systemVersion;
 }
 
 void RPTicklingViewController::addTicklingViews()
@@ -141,29 +137,16 @@ void RPTicklingViewController::rightBarItemPress(platform::Button *)
 
 void RPTicklingViewController::getNetWork()
 {
-    const bool isPhone = tfStr->size() > 10;
-    const QString blank = QStringLiteral(" ");
-    ticklingDic = Value::Object{
-        {QStringLiteral("token"), stored(QStringLiteral("token"))},
-        {QStringLiteral("userId"), stored(QStringLiteral("userId"))},
-        {QStringLiteral("version"), strSysVersion},
-        {QStringLiteral("versionName"), QStringLiteral("iOS正式版")},
-        {QStringLiteral("content"), ideatextView->text()},
-        {QStringLiteral("appVersion"), stored(QStringLiteral("Version"))},
-        {QStringLiteral("mobilephone"), isPhone ? *tfStr : blank},
-        {QStringLiteral("qq"), isPhone ? blank : *tfStr},
-    };
     const auto self = sharedAs<RPTicklingViewController>();
-    RPRequest::requestPostWithPath(accountcalls::mainApi(QStringLiteral("/insertSuggest")), ticklingDic,
-                                   [self](const ResponseEnvelope &envelope) {
-                                       if (Value(envelope.status()).intValue() != 0) {
-                                           self->addMBHUDWithText(QStringLiteral("提交失败"));
-                                           return;
-                                       }
-                                       self->addMBHUDWithText(QStringLiteral("提交成功"));
-                                       self->ideatextView->setText(QString());
-                                       self->contactTF->setText(QString());
-                                       self->changTextViewWithText();
-                                       leaveAfter(*self, kLeaveDelay, LeaveTo::Previous);
-                                   });
+    AccountCalls::sendSuggestion({ideatextView->text(), *tfStr}, [self](const ResponseEnvelope &envelope) {
+        if (Value(envelope.status()).intValue() != 0) {
+            self->addMBHUDWithText(QStringLiteral("提交失败"));
+            return;
+        }
+        self->addMBHUDWithText(QStringLiteral("提交成功"));
+        self->ideatextView->setText(QString());
+        self->contactTF->setText(QString());
+        self->changTextViewWithText();
+        leaveAfter(*self, kLeaveDelay, LeaveTo::Previous);
+    });
 }

@@ -45,8 +45,6 @@ public:
     std::shared_ptr<platform::TextField> contactTF;
     // The contact as the field's last accepted change left it; absent until the first one.
     std::optional<QString> tfStr;
-    QString strSysVersion;
-    platform::Value ticklingDic;
 
 private:
     void closeKeyboards();

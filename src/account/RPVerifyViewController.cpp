@@ -7,7 +7,10 @@
 #include "account/RPPassWordViewController.h"
 #include "account/SmsAnswers.h"
 
-QString RPVerifyViewController::resendPath() const { return QStringLiteral("/sendToPhoneWithToken"); }
+std::optional<AccountCalls::SmsPurpose> RPVerifyViewController::resendPurpose() const
+{
+    return AccountCalls::SmsPurpose::SignUp;
+}
 
 bool RPVerifyViewController::resendArrived(const ResponseEnvelope &envelope)
 {

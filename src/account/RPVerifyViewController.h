@@ -9,7 +9,7 @@ public:
 
 protected:
     QString number() const override { return phoneStr; }
-    QString resendPath() const override;
+    std::optional<AccountCalls::SmsPurpose> resendPurpose() const override;
     bool resendArrived(const ResponseEnvelope &envelope) override;
     void codeAccepted() override;
     QRectF countingFrame() const override;

@@ -46,12 +46,12 @@ void SmsCodeScreen::next()
 
 void SmsCodeScreen::agina()
 {
-    const QString path = resendPath();
-    if (path.isEmpty()) {
+    const auto purpose = resendPurpose();
+    if (!purpose) {
         return;
     }
     const auto self = sharedAs<SmsCodeScreen>();
-    SmsExchange::send(*this, path, number(),
+    SmsExchange::send(*this, *purpose, number(),
                       [self](const ResponseEnvelope &envelope, const SmsExchange::Sent &sent) {
                           if (self->resendArrived(envelope)) {
                               self->takeSent(sent.token, sent.code);

@@ -3,6 +3,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
+#include "account/AccountCalls.h"
 #include "account/ResendCountdown.h"
 #include "account/SmsEntryScreen.h"
 
@@ -33,8 +36,8 @@ protected:
 
     // The number the code was sent to.
     virtual QString number() const = 0;
-    // Empty when the screen sends nothing.
-    virtual QString resendPath() const = 0;
+    // None when the screen sends nothing.
+    virtual std::optional<AccountCalls::SmsPurpose> resendPurpose() const = 0;
     // What a resend's answer shows; true when the code went out.
     virtual bool resendArrived(const ResponseEnvelope &envelope) = 0;
     virtual void codeAccepted() = 0;

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "account/AccountCalls.h"
+
 class ResponseEnvelope;
 class RPBaseViewController;
 
@@ -20,6 +22,6 @@ public:
     using Answer = std::function<void(const ResponseEnvelope &envelope, const Sent &sent)>;
 
     // `answer` runs with the send's envelope (the overlay already gone) unless the token step failed.
-    static void send(RPBaseViewController &screen, const QString &sendPath, const QString &phone,
+    static void send(RPBaseViewController &screen, AccountCalls::SmsPurpose purpose, const QString &phone,
                      Answer answer);
 };

@@ -29,12 +29,12 @@ void SmsNumberScreen::next()
         addMBHUDWithText(QStringLiteral("请输入正确手机号码"));
         return;
     }
-    const QString path = sendPath();
-    if (path.isEmpty()) {
+    const auto purpose = sendPurpose();
+    if (!purpose) {
         return;
     }
     const auto self = sharedAs<SmsNumberScreen>();
-    SmsExchange::send(*this, path, entryView()->codeTF->text(),
+    SmsExchange::send(*this, *purpose, entryView()->codeTF->text(),
                       [self](const ResponseEnvelope &envelope, const SmsExchange::Sent &sent) {
                           self->sendArrived(envelope, sent.token, sent.code);
                       });

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "account/AccountCalls.h"
 #include "account/SmsEntryScreen.h"
 
 class ResponseEnvelope;
@@ -25,8 +26,8 @@ protected:
     SmsNumberScreen() : SmsEntryScreen(SigninInput::Mode::Number) {}
 
     virtual Entry entry() const = 0;
-    // Empty when the screen sends nothing.
-    virtual QString sendPath() const = 0;
+    // None when the screen sends nothing.
+    virtual std::optional<AccountCalls::SmsPurpose> sendPurpose() const = 0;
     virtual std::optional<QString> sendMessage(qint64 status, const QString &result) const = 0;
     virtual void openCodeStep() = 0;
 

@@ -2,9 +2,8 @@
 
 #include "platform/ui/ProgressHUD.h"
 
-#include "net/RPRequest.h"
+#include "net/ResponseEnvelope.h"
 
-#include "account/AccountCalls.h"
 #include "account/AutomaticLogin.h"
 
 void SmsPasswordScreen::viewDidLoad()
@@ -22,19 +21,18 @@ void SmsPasswordScreen::next()
     }
     const auto overlay = showProgress();
     const auto self = sharedAs<SmsPasswordScreen>();
-    RPRequest::requestPostWithPath(accountcalls::mainApi(path()), parameters(),
-                                   [self, overlay](const ResponseEnvelope &envelope) {
-                                       const bool accepted = envelope.isSuccess();
-                                       if (!accepted) {
-                                           showRefusal(envelope.result().text());
-                                       }
-                                       if (overlay) {
-                                           overlay->hide(true);
-                                       }
-                                       if (accepted) {
-                                           self->passwordAccepted();
-                                       }
-                                   });
+    sendPassword({number(), token, keptText(), typedCode}, [self, overlay](const ResponseEnvelope &envelope) {
+        const bool accepted = envelope.isSuccess();
+        if (!accepted) {
+            showRefusal(envelope.result().text());
+        }
+        if (overlay) {
+            overlay->hide(true);
+        }
+        if (accepted) {
+            self->passwordAccepted();
+        }
+    });
 }
 
 void SmsPasswordScreen::passwordAccepted()

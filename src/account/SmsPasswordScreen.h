@@ -2,8 +2,7 @@
 
 #include <QString>
 
-#include "platform/foundation/Value.h"
-
+#include "account/AccountCalls.h"
 #include "account/SmsEntryScreen.h"
 
 // A password step: a password of at least six characters goes to the store with the SMS token and
@@ -24,8 +23,8 @@ protected:
     virtual QString number() const = 0;
     virtual QString barTitle() const = 0;
     virtual QString buttonTitle() const = 0;
-    virtual QString path() const = 0;
-    virtual platform::Value parameters() const = 0;
+    // Sends the typed password with the SMS token and the code.
+    virtual void sendPassword(const AccountCalls::NewPassword &password, AccountCalls::Done done) const = 0;
     virtual QString successText() const = 0;
     // After the success text and the start of the automatic login.
     virtual void passwordTaken() {}

@@ -7,7 +7,6 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/AppInfo.h"
-#include "platform/services/DeviceIdentifier.h"
 #include "platform/services/InstanceChannel.h"
 #include "platform/services/PaymentAggregator.h"
 #include "platform/services/PushClient.h"
@@ -18,8 +17,7 @@
 #include "platform/ui/AlertView.h"
 
 #include "net/NSUserDefaultsExtension.h"
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
@@ -33,6 +31,7 @@
 #include "ui/shared/scenes/ReportDetailScene.h"
 #include "ui/shared/scenes/ReportProductScene.h"
 
+#include "app/AppCalls.h"
 #include "app/AppLogCategories.h"
 
 namespace {
@@ -304,15 +303,13 @@ void AppDelegate::paymentCompleted(const QString &result) { PaymentOutcome::show
 
 void AppDelegate::getiOSVersionNetWork()
 {
-    RPRequest::requestGetWithPath(serviceaddress::mainApi(QStringLiteral("/ios/version")), platform::Value(),
-                                  [weak = weak_from_this()](const ResponseEnvelope &answer) {
-                                      // Whatever the status: a failed call's text counts as no verdict.
-                                      const qint64 verdict = answer.result().intValue();
-                                      MyTool::checkVersion([weak, verdict](bool newerInStore) {
-                                          if (const auto self = weak.lock())
-                                              self->versionVerdict(verdict, newerInStore);
-                                      });
-                                  });
+    AppCalls::fetchVersionVerdict([weak = weak_from_this()](const ResponseEnvelope &answer) {
+        // Whatever the status: a failed call's text counts as no verdict.
+        const qint64 verdict = answer.result().intValue();
+        MyTool::checkVersion([weak, verdict](bool newerInStore) {
+            if (const auto self = weak.lock()) self->versionVerdict(verdict, newerInStore);
+        });
+    });
 }
 
 void AppDelegate::versionVerdict(qint64 verdict, bool newerInStore)
@@ -393,13 +390,9 @@ void AppDelegate::appPopularizeNetWork()
     currentVersion = previous.value_or(QString());
     NSUserDefaultsExtension::saveCurrentVersion();
     if (previous && *previous == NSUserDefaultsExtension::versionFromInfoPlist()) return;
-    platform::Value parameters;
-    parameters.insert(QStringLiteral("idfa"), platform::DeviceIdentifier::standard().advertisingIdentifier());
-    parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-    RPRequest::requestGetWithPath(platform::Settings::current().hosts.promotionApi + QStringLiteral("/ad2"),
-                                  parameters, [](const ResponseEnvelope &answer) {
-                                      qInfo().noquote() << "Promotion call answered" << answer.status();
-                                  });
+    AppCalls::reportInstall([](const ResponseEnvelope &answer) {
+        qInfo().noquote() << "Promotion call answered" << answer.status();
+    });
 }
 
 void AppDelegate::after(double seconds, void (AppDelegate::*step)())

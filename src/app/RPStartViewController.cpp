@@ -9,8 +9,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 
-#include "net/RPRequest.h"
-#include "net/ServiceAddress.h"
+#include "net/ResponseEnvelope.h"
 
 #include "ui/base/MyTool.h"
 
@@ -19,6 +18,8 @@
 #include "home/RPHomeBannerEntity.h"
 #include "home/RPHomeLightProductEntity.h"
 #include "home/RPHomeTagEntity.h"
+
+#include "app/AppCalls.h"
 
 void RPStartViewController::registerScene()
 {
@@ -78,16 +79,9 @@ platform::Window *RPStartViewController::shownWindow() const
 
 void RPStartViewController::requestHomeInfo()
 {
-    const platform::Value parameters = platform::Value::Object{
-        {QStringLiteral("currentPage"), 1},
-        {QStringLiteral("number"), 20},
-        {QStringLiteral("userId"), platform::UserDefaults::standard().value(QStringLiteral("userId"))},
-        {QStringLiteral("tokenContent"), MyTool::UDID()},
-    };
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/home")), parameters,
-                                   [self = sharedAs<RPStartViewController>()](const ResponseEnvelope &reply) {
-                                       self->homeInfoArrived(reply);
-                                   });
+    AppCalls::fetchStartHome([self = sharedAs<RPStartViewController>()](const ResponseEnvelope &reply) {
+        self->homeInfoArrived(reply);
+    });
 }
 
 void RPStartViewController::homeInfoArrived(const ResponseEnvelope &reply)
