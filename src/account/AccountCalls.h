@@ -110,7 +110,7 @@ public:
     // /praiseProducts/v3 or /praiseNews: one page, page and size as text.
     static void fetchLiked(LikedList list, qint64 page, qint64 number, Done done);
 
-    // Addresses (the list itself is AddressCalls::fetchAddresses) --------------------------------------
+    // Addresses (the list itself is PurchaseCalls::addressList, which checkout asks too) ---------------
 
     struct NewAddress {
         QString userName;

@@ -8,7 +8,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/AddressCalls.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
@@ -70,8 +70,9 @@ void RPAdressListViewController::send(
 
 void RPAdressListViewController::requestAddressList()
 {
-    send(&AddressCalls::fetchAddresses, [](RPAdressListViewController &list,
-                                           const ResponseEnvelope &envelope) { list.listArrived(envelope); });
+    send(&PurchaseCalls::addressList, [](RPAdressListViewController &list, const ResponseEnvelope &envelope) {
+        list.listArrived(envelope);
+    });
 }
 
 void RPAdressListViewController::listArrived(const ResponseEnvelope &envelope)
