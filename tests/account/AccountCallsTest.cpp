@@ -17,7 +17,7 @@
 
 #include "ui/base/MyTool.h"
 
-#include "support/CallsTestBase.h"
+#include "support/CallsFixture.h"
 #include "support/CaseNames.h"
 
 namespace {
@@ -28,8 +28,8 @@ using Done = AccountCalls::Done;
 // What the user defaults hold when the call is made.
 enum class Stored {
     Nothing,       // no login
-    TextUserId,    // token "tk", userId "9"
-    NumberUserId,  // token "tk", userId 9 (as a login reply's number is kept)
+    TextUserId,    // the session's token and userId as texts
+    NumberUserId,  // the session's userId as a number (as a login reply's number is kept)
 };
 
 platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
@@ -37,8 +37,10 @@ platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); 
 void storeLogin(Stored stored)
 {
     if (stored == Stored::Nothing) return;
-    defaults().set(QStringLiteral("token"), QStringLiteral("tk"));
-    defaults().set(QStringLiteral("userId"), stored == Stored::TextUserId ? Value("9") : Value(9));
+    defaults().set(QStringLiteral("token"), CallsFixture::kToken);
+    defaults().set(QStringLiteral("userId"), stored == Stored::TextUserId
+                                                 ? Value(CallsFixture::kUserId)
+                                                 : Value(CallsFixture::kUserId.toInt()));
 }
 
 Value object(Value::Object members) { return Value(std::move(members)); }
@@ -51,7 +53,7 @@ Value withSession(const QString &token, const QString &userId, const Value::Obje
     return body;
 }
 
-class AccountCallsTest : public CallsTestBase {};
+using AccountCallsTest = CallsFixture;
 
 // POST calls with a JSON body --------------------------------------------------------------------------
 
@@ -72,7 +74,7 @@ TEST_P(AccountCallsBodyTest, PostsTheBodyWithItsKeysInTheirForms)
     const BodyCase &c = GetParam();
     storeLogin(c.stored);
     if (c.arrange) c.arrange();
-    const RecordedRequest request = sent(c.path, c.call);
+    const RecordedRequest request = send(c.path, c.call).request;
     EXPECT_EQ(request.method, "POST");
     ASSERT_TRUE(request.json.has_value());
     EXPECT_EQ(*request.json, c.body());
@@ -109,7 +111,7 @@ Value likedPage(const QString &token, const QString &userId)
 
 Value suggestion(const QString &phone, const QString &qq, const QString &content)
 {
-    return withSession(QStringLiteral("tk"), QStringLiteral("9"),
+    return withSession(CallsFixture::kToken, CallsFixture::kUserId,
                        {{QStringLiteral("version"), QStringLiteral("9.0")},
                         {QStringLiteral("versionName"), QStringLiteral("iOS正式版")},
                         {QStringLiteral("content"), content},
@@ -120,7 +122,7 @@ Value suggestion(const QString &phone, const QString &qq, const QString &content
 
 Value profile(const QString &picture)
 {
-    Value body = withSession(QStringLiteral("tk"), QStringLiteral("9"),
+    Value body = withSession(CallsFixture::kToken, CallsFixture::kUserId,
                              {{QStringLiteral("screenName"), QStringLiteral("小明")},
                               {QStringLiteral("province"), QStringLiteral("广东")},
                               {QStringLiteral("city"), QStringLiteral("深圳")},
@@ -132,9 +134,6 @@ Value profile(const QString &picture)
     if (!picture.isEmpty()) body.insert(QStringLiteral("profileImageUrl"), picture);
     return body;
 }
-
-const QString kTk = QStringLiteral("tk");
-const QString kNine = QStringLiteral("9");
 
 void bindPhone(Done done)
 {
@@ -210,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"logout_sends_the_token", Stored::TextUserId, QStringLiteral("/logout"),
                  [](Done d) { AccountCalls::logOut(d); },
                  [] {
-                     return object({{QStringLiteral("token"), QStringLiteral("tk")}});
+                     return object({{QStringLiteral("token"), CallsFixture::kToken}});
                  }},
         BodyCase{"logout_without_a_login_sends_an_empty_token", Stored::Nothing, QStringLiteral("/logout"),
                  [](Done d) { AccountCalls::logOut(d); },
@@ -236,22 +235,24 @@ INSTANTIATE_TEST_SUITE_P(
                                     {QStringLiteral("code"), QStringLiteral("1234")}});
                  }},
         BodyCase{"bind_phone_sends_a_number_user_id_as_a_number", Stored::NumberUserId,
-                 QStringLiteral("/bangdingPhone"), bindPhone, [] { return boundPhone(Value(9), kTk); }},
+                 QStringLiteral("/bangdingPhone"), bindPhone,
+                 [] { return boundPhone(Value(CallsFixture::kUserId.toInt()), CallsFixture::kToken); }},
         BodyCase{"bind_phone_without_a_login_sends_a_null_user_id", Stored::Nothing,
                  QStringLiteral("/bangdingPhone"), bindPhone,
                  [] { return boundPhone(Value::null(), QString()); }},
         BodyCase{"profile_summary_sends_a_number_user_id_as_text", Stored::NumberUserId,
                  QStringLiteral("/listProfile/v3"), [](Done d) { AccountCalls::fetchProfileSummary(d); },
-                 [] { return withSession(kTk, kNine); }},
+                 [] { return withSession(CallsFixture::kToken, CallsFixture::kUserId); }},
         BodyCase{"profile_without_a_login_sends_empty_texts", Stored::Nothing, QStringLiteral("/listProfile"),
                  [](Done d) { AccountCalls::fetchProfile(d); },
                  [] { return withSession(QString(), QString()); }},
         BodyCase{"new_notices", Stored::TextUserId, QStringLiteral("/isNewInfo"),
-                 [](Done d) { AccountCalls::checkNewNotices(d); }, [] { return withSession(kTk, kNine); }},
+                 [](Done d) { AccountCalls::checkNewNotices(d); },
+                 [] { return withSession(CallsFixture::kToken, CallsFixture::kUserId); }},
         BodyCase{"notices_page_and_size_as_text", Stored::TextUserId, QStringLiteral("/listNotice"),
                  [](Done d) { AccountCalls::fetchNotices(2, 20, d); },
                  [] {
-                     return withSession(kTk, kNine,
+                     return withSession(CallsFixture::kToken, CallsFixture::kUserId,
                                         {{QStringLiteral("currentPage"), QStringLiteral("2")},
                                          {QStringLiteral("number"), QStringLiteral("20")}});
                  }},
@@ -291,11 +292,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return likedPage(QString(), QStringLiteral("0")); }},
         BodyCase{"liked_reports_logged_in", Stored::NumberUserId, QStringLiteral("/praiseNews"),
                  [](Done d) { AccountCalls::fetchLiked(AccountCalls::LikedList::Reports, 2, 20, d); },
-                 [] { return likedPage(kTk, kNine); }},
+                 [] { return likedPage(CallsFixture::kToken, CallsFixture::kUserId); }},
         BodyCase{"add_address_every_field_as_text", Stored::TextUserId, QStringLiteral("/order/address/add"),
                  [](Done d) { AccountCalls::addAddress(kAddress, d); },
                  [] {
-                     return withSession(kTk, kNine,
+                     return withSession(CallsFixture::kToken, CallsFixture::kUserId,
                                         {{QStringLiteral("userName"), QStringLiteral("甲")},
                                          {QStringLiteral("mobilephone"), QStringLiteral("0755-1234")},
                                          {QStringLiteral("telephone"), QStringLiteral("13912345678")},
@@ -308,12 +309,14 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"delete_address", Stored::NumberUserId, QStringLiteral("/order/address/delete"),
                  [](Done d) { AccountCalls::deleteAddress(QStringLiteral("31"), d); },
                  [] {
-                     return withSession(kTk, kNine, {{QStringLiteral("addressId"), QStringLiteral("31")}});
+                     return withSession(CallsFixture::kToken, CallsFixture::kUserId,
+                                        {{QStringLiteral("addressId"), QStringLiteral("31")}});
                  }},
         BodyCase{"default_address", Stored::TextUserId, QStringLiteral("/order/address/adddefault"),
                  [](Done d) { AccountCalls::makeDefaultAddress(QStringLiteral("31"), d); },
                  [] {
-                     return withSession(kTk, kNine, {{QStringLiteral("addressId"), QStringLiteral("31")}});
+                     return withSession(CallsFixture::kToken, CallsFixture::kUserId,
+                                        {{QStringLiteral("addressId"), QStringLiteral("31")}});
                  }}),
     NameFromField());
 
@@ -321,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AccountCallsTest, SmsCallsAreGetsWithTheTokenAndTheNumberInTheQuery)
 {
-    const RecordedRequest token = sent(QStringLiteral("/sms/generateSMSToken"), AccountCalls::fetchSmsToken);
+    const RecordedRequest token =
+        send(QStringLiteral("/sms/generateSMSToken"), AccountCalls::fetchSmsToken).request;
     EXPECT_EQ(token.method, "GET");
     EXPECT_TRUE(token.queryItems.isEmpty());
     EXPECT_TRUE(token.body.isEmpty());
@@ -335,13 +339,14 @@ TEST_F(AccountCallsTest, SmsCallsAreGetsWithTheTokenAndTheNumberInTheQuery)
           Case{AccountCalls::SmsPurpose::BindPhone, QStringLiteral("/sendToPhoneWithToken")},
           Case{AccountCalls::SmsPurpose::FindPassword, QStringLiteral("/sendToPhone4Psword")}}) {
         SCOPED_TRACE(c.path.toStdString());
-        const RecordedRequest send = sent(c.path, [&c](Done d) {
-            AccountCalls::sendSmsCode(c.purpose, QStringLiteral("T 1+"), QStringLiteral("13812345678"), d);
-        });
-        EXPECT_EQ(send.method, "GET");
-        EXPECT_EQ(send.queryItems.size(), 2);
-        EXPECT_EQ(send.query(QStringLiteral("token")), "T 1+");
-        EXPECT_EQ(send.query(QStringLiteral("phone")), "13812345678");
+        const RecordedRequest code = send(c.path, [&c](Done d) {
+                                         AccountCalls::sendSmsCode(c.purpose, QStringLiteral("T 1+"),
+                                                                   QStringLiteral("13812345678"), d);
+                                     }).request;
+        EXPECT_EQ(code.method, "GET");
+        EXPECT_EQ(code.queryItems.size(), 2);
+        EXPECT_EQ(code.query(QStringLiteral("token")), "T 1+");
+        EXPECT_EQ(code.query(QStringLiteral("phone")), "13812345678");
     }
 }
 
@@ -350,19 +355,20 @@ TEST_F(AccountCallsTest, TheAvatarGoesAsAJpegPartAfterTheSessionFields)
     storeLogin(Stored::NumberUserId);
     const QByteArray jpeg("\xff\xd8\xff\xe0 picture", 14);
     const RecordedRequest upload =
-        sent(QStringLiteral("/uploadImg"), [&jpeg](Done d) { AccountCalls::uploadAvatar(jpeg, d); });
+        send(QStringLiteral("/uploadImg"), [&jpeg](Done d) { AccountCalls::uploadAvatar(jpeg, d); }).request;
     EXPECT_EQ(upload.method, "POST");
     ASSERT_EQ(upload.parts.size(), 3u);
-    EXPECT_EQ(upload.field(QStringLiteral("token")), "tk");
-    EXPECT_EQ(upload.field(QStringLiteral("userId")), "9");
+    EXPECT_EQ(upload.field(QStringLiteral("token")), "tk-31");
+    EXPECT_EQ(upload.field(QStringLiteral("userId")), "7");
     const RecordedRequest::Part &picture = upload.parts.back();
     EXPECT_EQ(picture.name, "mFile");
     EXPECT_EQ(picture.fileName, "aaa.jpg");
     EXPECT_EQ(picture.contentType, "image/jpeg");
     EXPECT_EQ(picture.data, jpeg);
 
-    const RecordedRequest bare =
-        sent(QStringLiteral("/uploadImg"), [](Done d) { AccountCalls::uploadAvatar(std::nullopt, d); });
+    const RecordedRequest bare = send(QStringLiteral("/uploadImg"), [](Done d) {
+                                     AccountCalls::uploadAvatar(std::nullopt, d);
+                                 }).request;
     EXPECT_EQ(bare.parts.size(), 2u) << "no picture, no file part";
 }
 
@@ -370,28 +376,32 @@ TEST_F(AccountCallsTest, TheAvatarGoesAsAJpegPartAfterTheSessionFields)
 
 TEST_F(AccountCallsTest, TheCallbackGetsTheReplyOrTheRefusalWithItsMessage)
 {
-    sent(
-        QStringLiteral("/login"),
-        [](Done d) { AccountCalls::logIn(QStringLiteral("13812345678"), QStringLiteral("x"), d); },
-        TestReply::json(object(
-            {{QStringLiteral("status"), -10}, {QStringLiteral("errorInfo"), QStringLiteral("密码错误")}})));
-    ASSERT_TRUE(answered.has_value());
-    EXPECT_FALSE(answered->isSuccess());
-    EXPECT_EQ(answered->status(), "-10");
-    EXPECT_EQ(answered->result(), Value("密码错误"));
+    const ResponseEnvelope refusal =
+        send(
+            QStringLiteral("/login"),
+            [](Done d) { AccountCalls::logIn(QStringLiteral("13812345678"), QStringLiteral("x"), d); },
+            object(
+                {{QStringLiteral("status"), -10}, {QStringLiteral("errorInfo"), QStringLiteral("密码错误")}}))
+            .envelope;
+    EXPECT_FALSE(refusal.isSuccess());
+    EXPECT_EQ(refusal.status(), "-10");
+    EXPECT_EQ(refusal.result(), Value("密码错误"));
 
     const Value notices = Value::Array{object({{QStringLiteral("noticeId"), 4}})};
     storeLogin(Stored::TextUserId);
-    sent(
-        QStringLiteral("/listNotice"), [](Done d) { AccountCalls::fetchNotices(1, 20, d); },
-        TestReply::json(object({{QStringLiteral("status"), 0}, {QStringLiteral("result"), notices}})));
-    ASSERT_TRUE(answered.has_value());
-    EXPECT_TRUE(answered->isSuccess());
-    EXPECT_EQ(answered->result(), notices);
+    const ResponseEnvelope page =
+        send(
+            QStringLiteral("/listNotice"), [](Done d) { AccountCalls::fetchNotices(1, 20, d); },
+            object({{QStringLiteral("status"), 0}, {QStringLiteral("result"), notices}}))
+            .envelope;
+    EXPECT_TRUE(page.isSuccess());
+    EXPECT_EQ(page.result(), notices);
 
-    sent(QStringLiteral("/logout"), AccountCalls::logOut, TestReply::raw(500, "text/plain", "down"));
-    EXPECT_FALSE(answered->isSuccess()) << "a failed transfer is a refusal too";
-    EXPECT_FALSE(answered->result().text().isEmpty());
+    const ResponseEnvelope failure =
+        send(QStringLiteral("/logout"), AccountCalls::logOut, TestReply::raw(500, "text/plain", "down"))
+            .envelope;
+    EXPECT_FALSE(failure.isSuccess()) << "a failed transfer is a refusal too";
+    EXPECT_FALSE(failure.result().text().isEmpty());
 }
 
 }  // namespace

@@ -2,73 +2,55 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/base/MyTool.h"
-
-#include "support/StoreCallsTest.h"
+#include "support/CallsFixture.h"
 
 using platform::Value;
 
 namespace {
 
-using Done = StoreCall::Done;
+using Done = AfterSaleCalls::Done;
+using AfterSaleCallsTest = CallsFixture;
 
-class AfterSaleCallsTest : public StoreCallsTest {
-protected:
-    // What every case call starts from, logged in.
-    static Value caseWith(std::initializer_list<std::pair<const char *, Value>> more)
-    {
-        Value body = Value::Object{{QStringLiteral("token"), QStringLiteral("tk")},
-                                   {QStringLiteral("userId"), QStringLiteral("9")},
-                                   {QStringLiteral("tokenContent"), MyTool::UDID()}};
-        for (const auto &[key, value] : more) body.insert(QLatin1String(key), value);
-        return body;
-    }
-
-    // The text form fields of the newest upload to /payback/apply, and its file parts.
-    QMap<QString, QString> fields() const
-    {
-        QMap<QString, QString> texts;
-        for (const RecordedRequest::Part &part : store.lastRequest(QStringLiteral("/payback/apply")).parts)
-            if (part.fileName.isEmpty()) texts.insert(part.name, QString::fromUtf8(part.data));
-        return texts;
-    }
-};
+// What every case call starts from, logged in.
+Value caseWith(std::initializer_list<std::pair<const char *, Value>> more)
+{
+    return withDevice(CallsFixture::sessionWith(more));
+}
 
 // Each case call: its path and its exact body. The case's id goes as the list gave it, a number or a
 // text; the page as text and the page size as a number.
 TEST_F(AfterSaleCallsTest, EachCaseCallSendsTheSessionTheDeviceAndItsKeys)
 {
-    logIn();
-    const StoreCall calls[] = {
-        {"page", [](Done done) { AfterSaleCalls::casePage(2, 10, std::move(done)); }, "POST", "/payback/list",
-         caseWith({{"currentPage", "2"}, {"number", 10}})},
-        {"reasons with a number type", [](Done done) { AfterSaleCalls::reasons(1, 1, std::move(done)); },
-         "POST", "/payback/reasonList", caseWith({{"applyStatus", 1}, {"applyType", 1}})},
-        {"steps", [](Done done) { AfterSaleCalls::caseSteps(31, std::move(done)); }, "POST",
+    const CallCase calls[] = {
+        {"page", true, [](Done done) { AfterSaleCalls::casePage(2, 10, std::move(done)); }, "POST",
+         "/payback/list", caseWith({{"currentPage", "2"}, {"number", 10}})},
+        {"reasons with a number type", true,
+         [](Done done) { AfterSaleCalls::reasons(1, 1, std::move(done)); }, "POST", "/payback/reasonList",
+         caseWith({{"applyStatus", 1}, {"applyType", 1}})},
+        {"steps", true, [](Done done) { AfterSaleCalls::caseSteps(31, std::move(done)); }, "POST",
          "/payback/stepList", caseWith({{"id", 31}})},
-        {"detail", [](Done done) { AfterSaleCalls::caseDetail("31", std::move(done)); }, "POST",
+        {"detail", true, [](Done done) { AfterSaleCalls::caseDetail("31", std::move(done)); }, "POST",
          "/payback/detail", caseWith({{"id", "31"}})},
-        {"cancel", [](Done done) { AfterSaleCalls::cancelCase(31, "7", std::move(done)); }, "POST",
+        {"cancel", true, [](Done done) { AfterSaleCalls::cancelCase(31, "7", std::move(done)); }, "POST",
          "/payback/cancel", caseWith({{"id", 31}, {"orderId", "7"}})},
-        {"message", [](Done done) { AfterSaleCalls::sendMessage(31, "何时退款", std::move(done)); }, "POST",
-         "/payback/sendMsg", caseWith({{"payUserId", 31}, {"userStepContent", "何时退款"}})},
+        {"message", true, [](Done done) { AfterSaleCalls::sendMessage(31, "何时退款", std::move(done)); },
+         "POST", "/payback/sendMsg", caseWith({{"payUserId", 31}, {"userStepContent", "何时退款"}})},
     };
-    for (const StoreCall &call : calls) {
+    for (const CallCase &call : calls) {
         SCOPED_TRACE(call.name);
-        expectSent(call);
+        expectRequest(call);
     }
 }
 
 TEST_F(AfterSaleCallsTest, LoggedOutTheSessionGoesAsEmptyTexts)
 {
-    expectSent({"reasons as text", [](Done done) { AfterSaleCalls::reasons(0, "2", std::move(done)); },
-                "POST", "/payback/reasonList",
-                Value::Object{{QStringLiteral("token"), QStringLiteral("")},
-                              {QStringLiteral("userId"), QStringLiteral("")},
-                              {QStringLiteral("tokenContent"), MyTool::UDID()},
-                              {QStringLiteral("applyStatus"), 0},
-                              {QStringLiteral("applyType"), QStringLiteral("2")}},
-                false});
+    expectRequest({"reasons as text", false,
+                   [](Done done) { AfterSaleCalls::reasons(0, "2", std::move(done)); }, "POST",
+                   "/payback/reasonList",
+                   withDevice(Value::Object{{QStringLiteral("token"), QStringLiteral("")},
+                                            {QStringLiteral("userId"), QStringLiteral("")},
+                                            {QStringLiteral("applyStatus"), 0},
+                                            {QStringLiteral("applyType"), QStringLiteral("2")}})});
 }
 
 // An application from the forms: every key, the price with two decimals, the photos as JPEG parts
@@ -78,20 +60,18 @@ TEST_F(AfterSaleCallsTest, AnApplicationSendsEveryFieldAndItsPhotos)
     logIn();
     const AfterSaleCalls::Application application{"7",        "1002",        "h1", "2", 118.5,
                                                   "质量问题", "13800000000", 1,    2,   "拉链坏了"};
-    answer({"apply",
-            [&application](Done done) {
-                AfterSaleCalls::apply(application, {"jpeg1", "jpeg2"}, std::move(done));
-            },
-            "POST", "/payback/apply", Value()});
+    const RecordedRequest request =
+        send("/payback/apply", [&application](Done done) {
+            AfterSaleCalls::apply(application, {"jpeg1", "jpeg2"}, std::move(done));
+        }).request;
     const QMap<QString, QString> expected{
-        {"token", "tk"},        {"userId", "9"},        {"orderId", "7"},
+        {"token", "tk-31"},     {"userId", "7"},        {"orderId", "7"},
         {"productId", "1002"},  {"skuHash", "h1"},      {"count", "2"},
         {"allPrice", "118.50"}, {"reason", "质量问题"}, {"mobilephone", "13800000000"},
         {"applyStatus", "1"},   {"applyType", "2"},     {"description", "拉链坏了"}};
-    EXPECT_EQ(fields(), expected);
+    EXPECT_EQ(textFields(request), expected);
     QStringList files;
-    for (const RecordedRequest::Part &part : store.lastRequest("/payback/apply").parts) {
-        if (part.fileName.isEmpty()) continue;
+    for (const RecordedRequest::Part &part : fileParts(request)) {
         EXPECT_EQ(part.name, "files");
         EXPECT_EQ(part.contentType, "image/jpeg");
         files.append(part.fileName + "=" + QString::fromLatin1(part.data));
@@ -104,23 +84,25 @@ TEST_F(AfterSaleCallsTest, AnApplicationSendsEveryFieldAndItsPhotos)
 TEST_F(AfterSaleCallsTest, ARefundRequestLeavesOutWhatItDoesNotHave)
 {
     AfterSaleCalls::RefundRequest request{"7", "1002", QString(), "1", 59, "不想要了", QString(), true};
-    answer({"refund",
-            [&request](Done done) { AfterSaleCalls::requestRefund(request, {"jpeg"}, std::move(done)); },
-            "POST", "/payback/apply", Value(), false});
+    const RecordedRequest sent = send("/payback/apply", [&request](Done done) {
+                                     AfterSaleCalls::requestRefund(request, {"jpeg"}, std::move(done));
+                                 }).request;
     const QMap<QString, QString> expected{
         {"orderId", "7"},       {"productId", "1002"}, {"count", "1"},
         {"reason", "不想要了"}, {"allPrice", "59.00"}, {"picUpdateFlag", "1"},
         {"applyStatus", "0"},   {"applyType", "1"},    {"description", "不想要了"}};
-    EXPECT_EQ(fields(), expected);
+    EXPECT_EQ(textFields(sent), expected);
 }
 
 TEST_F(AfterSaleCallsTest, ARefusalHandsBackTheStoresMessage)
 {
+    logIn();
     const ResponseEnvelope envelope =
-        answer({"detail", [](Done done) { AfterSaleCalls::caseDetail(31, std::move(done)); }, "POST",
-                "/payback/detail", Value()},
-               Value::Object{{QStringLiteral("status"), -1},
-                             {QStringLiteral("errorInfo"), QStringLiteral("售后单不存在")}});
+        send(
+            "/payback/detail", [](Done done) { AfterSaleCalls::caseDetail(31, std::move(done)); },
+            Value::Object{{QStringLiteral("status"), -1},
+                          {QStringLiteral("errorInfo"), QStringLiteral("售后单不存在")}})
+            .envelope;
     EXPECT_FALSE(envelope.isSuccess());
     EXPECT_EQ(envelope.result().text(), "售后单不存在");
 }

@@ -13,13 +13,13 @@
 
 #include "ui/base/MyTool.h"
 
-#include "support/CallsTestBase.h"
+#include "support/CallsFixture.h"
 
 namespace {
 
 using platform::Value;
 
-class AppCallsTest : public CallsTestBase {};
+using AppCallsTest = CallsFixture;
 
 TEST_F(AppCallsTest, TheStartHomeAsksForTwentyAsNumbersWithTheStoredUserId)
 {
@@ -41,31 +41,29 @@ TEST_F(AppCallsTest, TheStartHomeAsksForTwentyAsNumbersWithTheStoredUserId)
                           Case{"a text stays a text", Value("9"), withUserId(Value("9"))}}) {
         SCOPED_TRACE(c.name);
         platform::UserDefaults::standard().set(QStringLiteral("userId"), c.storedUserId);
-        const RecordedRequest request = sent(QStringLiteral("/home"), AppCalls::fetchStartHome);
+        const RecordedRequest request = send(QStringLiteral("/home"), AppCalls::fetchStartHome).request;
         EXPECT_EQ(request.method, "POST");
         ASSERT_TRUE(request.json.has_value());
         EXPECT_EQ(*request.json, c.body);
     }
 
     const Value banners = Value::Array{Value::Object{{QStringLiteral("bannerId"), 1}}};
-    sent(QStringLiteral("/home"), AppCalls::fetchStartHome,
-         TestReply::json(
-             Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("bannerList"), banners}}));
-    ASSERT_TRUE(answered.has_value());
-    EXPECT_EQ((*answered)[QStringLiteral("bannerList")], banners);
+    const ResponseEnvelope home =
+        send(QStringLiteral("/home"), AppCalls::fetchStartHome,
+             Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("bannerList"), banners}})
+            .envelope;
+    EXPECT_EQ(home[QStringLiteral("bannerList")], banners);
 }
 
 TEST_F(AppCallsTest, TheVersionAndPromotionCallsAreGets)
 {
-    const RecordedRequest version =
-        sent(QStringLiteral("/ios/version"), AppCalls::fetchVersionVerdict,
-             TestReply::json(Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), 2}}));
-    EXPECT_EQ(version.method, "GET");
-    EXPECT_TRUE(version.queryItems.isEmpty());
-    ASSERT_TRUE(answered.has_value());
-    EXPECT_EQ(answered->result().intValue(), 2);
+    const Sent version = send(QStringLiteral("/ios/version"), AppCalls::fetchVersionVerdict,
+                              Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), 2}});
+    EXPECT_EQ(version.request.method, "GET");
+    EXPECT_TRUE(version.request.queryItems.isEmpty());
+    EXPECT_EQ(version.envelope.result().intValue(), 2);
 
-    const RecordedRequest promotion = sent(QStringLiteral("/ad2"), AppCalls::reportInstall);
+    const RecordedRequest promotion = send(QStringLiteral("/ad2"), AppCalls::reportInstall).request;
     EXPECT_EQ(promotion.method, "GET");
     EXPECT_EQ(promotion.queryItems.size(), 2);
     EXPECT_EQ(promotion.query(QStringLiteral("idfa")),

@@ -4,16 +4,16 @@
 
 #include "ui/base/MyTool.h"
 
-#include "support/StoreCallsTest.h"
+#include "support/CallsFixture.h"
 
 using platform::Value;
 using Request = CartItemParameters::Request;
 
 namespace {
 
-using Done = StoreCall::Done;
+using Done = CartCalls::Done;
 
-class CartCallsTest : public StoreCallsTest {
+class CartCallsTest : public CallsFixture {
 protected:
     static ShopCarModel::Line line(const QString &productId)
     {
@@ -34,9 +34,9 @@ TEST_F(CartCallsTest, TheCartSendsWhatIsStored)
         std::optional<QString> userId;
         Value body;
     } cases[] = {
-        {"logged in", QStringLiteral("tk"), QStringLiteral("9"),
-         Value::Object{{QStringLiteral("token"), QStringLiteral("tk")},
-                       {QStringLiteral("userId"), QStringLiteral("9")},
+        {"logged in", kToken, kUserId,
+         Value::Object{{QStringLiteral("token"), kToken},
+                       {QStringLiteral("userId"), kUserId},
                        {QStringLiteral("tokenContent"), MyTool::UDID()}}},
         {"nothing stored", std::nullopt, std::nullopt,
          Value::Object{{QStringLiteral("tokenContent"), MyTool::UDID()}}},
@@ -51,8 +51,7 @@ TEST_F(CartCallsTest, TheCartSendsWhatIsStored)
         defaults.remove(QStringLiteral("userId"));
         if (c.token) defaults.set(QStringLiteral("token"), *c.token);
         if (c.userId) defaults.set(QStringLiteral("userId"), *c.userId);
-        answer({c.name, [](Done done) { CartCalls::cartList(std::move(done)); }, "POST", "/cart/order/list",
-                Value(), false});
+        send("/cart/order/list", [](Done done) { CartCalls::cartList(std::move(done)); });
         EXPECT_EQ(lastBody("/cart/order/list"), c.body);
     }
 }
@@ -78,8 +77,7 @@ TEST_F(CartCallsTest, EachChangeGoesToItsPathWithItsLines)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const int before = requestCount(c.path);
-        answer({c.name, [&](Done done) { CartCalls::changeLines(c.request, lines, std::move(done)); }, "POST",
-                c.path, Value()});
+        send(c.path, [&](Done done) { CartCalls::changeLines(c.request, lines, std::move(done)); });
         ASSERT_EQ(requestCount(c.path), before + 1);
         EXPECT_EQ(store.lastRequest(c.path).method, "POST");
         const Value sent = lastBody(c.path);
@@ -93,11 +91,12 @@ TEST_F(CartCallsTest, ARefusalHandsBackTheHostsMessage)
 {
     logIn();
     const ResponseEnvelope envelope =
-        answer({"update",
-                [](Done done) { CartCalls::changeLines(Request::Increase, {line("1002")}, std::move(done)); },
-                "POST", "/cart/order/update", Value()},
-               Value::Object{{QStringLiteral("status"), -3},
-                             {QStringLiteral("errorInfo"), QStringLiteral("库存不足")}});
+        send(
+            "/cart/order/update",
+            [](Done done) { CartCalls::changeLines(Request::Increase, {line("1002")}, std::move(done)); },
+            Value::Object{{QStringLiteral("status"), -3},
+                          {QStringLiteral("errorInfo"), QStringLiteral("库存不足")}})
+            .envelope;
     EXPECT_FALSE(envelope.isSuccess());
     EXPECT_EQ(envelope.result().text(), "库存不足");
 }

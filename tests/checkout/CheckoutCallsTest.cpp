@@ -6,16 +6,16 @@
 
 #include "ui/shared/PurchaseKey.h"
 
-#include "support/StoreCallsTest.h"
+#include "support/CallsFixture.h"
 
 using platform::Value;
 
 namespace {
 
 using Creation = CheckoutCalls::Creation;
-using Done = StoreCall::Done;
+using Done = CheckoutCalls::Done;
 
-class CheckoutCallsTest : public StoreCallsTest {
+class CheckoutCallsTest : public CallsFixture {
 protected:
     static Value lines()
     {
@@ -28,11 +28,10 @@ protected:
     // Makes the order and hands back the lines the store received.
     Value create(Creation creation, const QString &path, const QString &note)
     {
-        answer({"create",
-                [&](Done done) {
-                    CheckoutCalls::createOrder(creation, lines(), "5", note, key, std::move(done));
-                },
-                "POST", path, Value()});
+        logIn();
+        send(path, [&](Done done) {
+            CheckoutCalls::createOrder(creation, lines(), "5", note, key, std::move(done));
+        });
         return lastBody(path);
     }
 

@@ -2,77 +2,78 @@
 
 #include <gtest/gtest.h>
 
-#include "support/StoreCallsTest.h"
+#include "support/CallsFixture.h"
 
 using platform::Value;
 
 namespace {
 
-using Done = StoreCall::Done;
+using Done = OrdersCalls::Done;
 
-class OrdersCallsTest : public StoreCallsTest {};
+using OrdersCallsTest = CallsTable;
 
-TEST_P(OrdersCallsTest, SendsTheOrderCall) { expectSent(GetParam()); }
+TEST_P(OrdersCallsTest, SendsTheOrderCall) { expectRequest(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, OrdersCallsTest,
     ::testing::Values(
-        StoreCall{"all_orders_page_2",
-                  [](Done done) { OrdersCalls::listPage(OrdersCalls::List::All, 2, 20, std::move(done)); },
-                  "POST", "/order/list", StoreCall::sessionWith({{"currentPage", "2"}, {"number", "20"}})},
-        StoreCall{"unpaid_orders",
-                  [](Done done) { OrdersCalls::listPage(OrdersCalls::List::Unpaid, 1, 20, std::move(done)); },
-                  "POST", "/order/list/wpay",
-                  StoreCall::sessionWith({{"currentPage", "1"}, {"number", "20"}})},
-        StoreCall{
-            "unreceived_orders_send_the_number_as_a_number",
+        CallCase{"all_orders_page_2", true,
+                 [](Done done) { OrdersCalls::listPage(OrdersCalls::List::All, 2, 20, std::move(done)); },
+                 "POST", "/order/list", CallsFixture::sessionWith({{"currentPage", "2"}, {"number", "20"}})},
+        CallCase{"unpaid_orders", true,
+                 [](Done done) { OrdersCalls::listPage(OrdersCalls::List::Unpaid, 1, 20, std::move(done)); },
+                 "POST", "/order/list/wpay",
+                 CallsFixture::sessionWith({{"currentPage", "1"}, {"number", "20"}})},
+        CallCase{
+            "unreceived_orders_send_the_number_as_a_number", true,
             [](Done done) { OrdersCalls::listPage(OrdersCalls::List::Unreceived, 1, 20, std::move(done)); },
-            "POST", "/order/list/wait", StoreCall::sessionWith({{"currentPage", "1"}, {"number", 20}})},
-        StoreCall{
-            "unreviewed_orders",
+            "POST", "/order/list/wait", CallsFixture::sessionWith({{"currentPage", "1"}, {"number", 20}})},
+        CallCase{
+            "unreviewed_orders", true,
             [](Done done) { OrdersCalls::listPage(OrdersCalls::List::Unreviewed, 3, 20, std::move(done)); },
-            "POST", "/order/list/wcom/ios", StoreCall::sessionWith({{"currentPage", "3"}, {"number", "20"}})},
-        StoreCall{
-            "reviewed_orders",
+            "POST", "/order/list/wcom/ios",
+            CallsFixture::sessionWith({{"currentPage", "3"}, {"number", "20"}})},
+        CallCase{
+            "reviewed_orders", true,
             [](Done done) { OrdersCalls::listPage(OrdersCalls::List::Reviewed, 1, 20, std::move(done)); },
-            "POST", "/order/list/hcom/ios", StoreCall::sessionWith({{"currentPage", "1"}, {"number", "20"}})},
-        StoreCall{"lapsed_orders",
-                  [](Done done) { OrdersCalls::listPage(OrdersCalls::List::Lost, 1, 20, std::move(done)); },
-                  "POST", "/order/list/lose",
-                  StoreCall::sessionWith({{"currentPage", "1"}, {"number", "20"}})},
-        StoreCall{"logged_out_list_sends_empty_texts",
-                  [](Done done) { OrdersCalls::listPage(OrdersCalls::List::All, 1, 20, std::move(done)); },
-                  "POST", "/order/list",
-                  Value::Object{{QStringLiteral("token"), QStringLiteral("")},
-                                {QStringLiteral("userId"), QStringLiteral("")},
-                                {QStringLiteral("currentPage"), QStringLiteral("1")},
-                                {QStringLiteral("number"), QStringLiteral("20")}},
-                  false},
-        StoreCall{"trace", [](Done done) { OrdersCalls::trace("7", std::move(done)); }, "POST",
-                  "/order/wuliu", StoreCall::sessionWith({{"orderId", "7"}})},
-        StoreCall{"trace_with_the_token_only",
-                  [](Done done) { OrdersCalls::traceWithTokenOnly("7", std::move(done)); }, "POST",
-                  "/order/wuliu",
-                  Value::Object{{QStringLiteral("token"), QStringLiteral("tk")},
-                                {QStringLiteral("orderId"), QStringLiteral("7")}}},
-        StoreCall{"cancel", [](Done done) { OrdersCalls::cancelOrder("7", std::move(done)); }, "POST",
-                  "/order/cancel", StoreCall::sessionWith({{"orderId", "7"}})},
-        StoreCall{"delete", [](Done done) { OrdersCalls::deleteOrder("7", std::move(done)); }, "POST",
-                  "/order/delete", StoreCall::sessionWith({{"orderId", "7"}})},
-        StoreCall{"receipt_with_its_pay_type",
-                  [](Done done) { OrdersCalls::confirmReceipt("7", QStringLiteral("1"), std::move(done)); },
-                  "POST", "/order/receive", StoreCall::sessionWith({{"orderId", "7"}, {"payType", "1"}})},
-        StoreCall{"receipt_with_an_empty_pay_type",
-                  [](Done done) { OrdersCalls::confirmReceipt("7", QStringLiteral(""), std::move(done)); },
-                  "POST", "/order/receive", StoreCall::sessionWith({{"orderId", "7"}, {"payType", ""}})},
-        StoreCall{"receipt_without_a_pay_type",
-                  [](Done done) { OrdersCalls::confirmReceipt("7", std::nullopt, std::move(done)); }, "POST",
-                  "/order/receive", StoreCall::sessionWith({{"orderId", "7"}})},
-        StoreCall{"text_review",
-                  [](Done done) { OrdersCalls::addReview("7", "1002", "h1", "很好", std::move(done)); },
-                  "POST", "/product/comment/add",
-                  StoreCall::sessionWith(
-                      {{"orderId", "7"}, {"productId", "1002"}, {"skuHash", "h1"}, {"content", "很好"}})}),
+            "POST", "/order/list/hcom/ios",
+            CallsFixture::sessionWith({{"currentPage", "1"}, {"number", "20"}})},
+        CallCase{"lapsed_orders", true,
+                 [](Done done) { OrdersCalls::listPage(OrdersCalls::List::Lost, 1, 20, std::move(done)); },
+                 "POST", "/order/list/lose",
+                 CallsFixture::sessionWith({{"currentPage", "1"}, {"number", "20"}})},
+        CallCase{"logged_out_list_sends_empty_texts", false,
+                 [](Done done) { OrdersCalls::listPage(OrdersCalls::List::All, 1, 20, std::move(done)); },
+                 "POST", "/order/list",
+                 Value::Object{{QStringLiteral("token"), QStringLiteral("")},
+                               {QStringLiteral("userId"), QStringLiteral("")},
+                               {QStringLiteral("currentPage"), QStringLiteral("1")},
+                               {QStringLiteral("number"), QStringLiteral("20")}}},
+        CallCase{"trace", true, [](Done done) { OrdersCalls::trace("7", std::move(done)); }, "POST",
+                 "/order/wuliu", CallsFixture::sessionWith({{"orderId", "7"}})},
+        CallCase{"trace_with_the_token_only", true,
+                 [](Done done) { OrdersCalls::traceWithTokenOnly("7", std::move(done)); }, "POST",
+                 "/order/wuliu",
+                 Value::Object{{QStringLiteral("token"), CallsFixture::kToken},
+                               {QStringLiteral("orderId"), QStringLiteral("7")}}},
+        CallCase{"cancel", true, [](Done done) { OrdersCalls::cancelOrder("7", std::move(done)); }, "POST",
+                 "/order/cancel", CallsFixture::sessionWith({{"orderId", "7"}})},
+        CallCase{"delete", true, [](Done done) { OrdersCalls::deleteOrder("7", std::move(done)); }, "POST",
+                 "/order/delete", CallsFixture::sessionWith({{"orderId", "7"}})},
+        CallCase{"receipt_with_its_pay_type", true,
+                 [](Done done) { OrdersCalls::confirmReceipt("7", QStringLiteral("1"), std::move(done)); },
+                 "POST", "/order/receive", CallsFixture::sessionWith({{"orderId", "7"}, {"payType", "1"}})},
+        CallCase{"receipt_with_an_empty_pay_type", true,
+                 [](Done done) { OrdersCalls::confirmReceipt("7", QStringLiteral(""), std::move(done)); },
+                 "POST", "/order/receive", CallsFixture::sessionWith({{"orderId", "7"}, {"payType", ""}})},
+        CallCase{"receipt_without_a_pay_type", true,
+                 [](Done done) { OrdersCalls::confirmReceipt("7", std::nullopt, std::move(done)); }, "POST",
+                 "/order/receive", CallsFixture::sessionWith({{"orderId", "7"}})},
+        CallCase{"text_review", true,
+                 [](Done done) { OrdersCalls::addReview("7", "1002", "h1", "很好", std::move(done)); },
+                 "POST", "/product/comment/add",
+                 CallsFixture::sessionWith(
+                     {{"orderId", "7"}, {"productId", "1002"}, {"skuHash", "h1"}, {"content", "很好"}})}),
     NameFromField());
 
 // A rated review is a multipart upload: its texts as fields, the level as text, a null text left out,
@@ -89,24 +90,20 @@ TEST_F(OrdersCallsTest, ARatedReviewUploadsItsFieldsAndPhotos)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const StoreCall call{
-            c.name,
-            [&c](Done done) {
+        logIn();
+        const RecordedRequest request =
+            send("/product/comment/add/v3", [&c](Done done) {
                 OrdersCalls::addRatedReview({"7", "1002", QString(), "好", 4}, c.photos, std::move(done));
-            },
-            "POST", "/product/comment/add/v3", Value()};
-        answer(call);
-        const RecordedRequest request = store.lastRequest(call.path);
-        EXPECT_EQ(request.field("token"), "tk");
-        EXPECT_EQ(request.field("userId"), "9");
+            }).request;
+        EXPECT_EQ(request.field("token"), "tk-31");
+        EXPECT_EQ(request.field("userId"), "7");
         EXPECT_EQ(request.field("orderId"), "7");
         EXPECT_EQ(request.field("productId"), "1002");
         EXPECT_TRUE(request.field("skuHash").isNull()) << "a null text is left out";
         EXPECT_EQ(request.field("content"), "好");
         EXPECT_EQ(request.field("level"), "4");
         QList<QByteArray> files;
-        for (const RecordedRequest::Part &part : request.parts) {
-            if (part.fileName.isEmpty()) continue;
+        for (const RecordedRequest::Part &part : fileParts(request)) {
             EXPECT_EQ(part.name, "imageUrl");
             EXPECT_EQ(part.contentType, "image/jpeg");
             files.append(part.data);
@@ -118,8 +115,7 @@ TEST_F(OrdersCallsTest, ARatedReviewUploadsItsFieldsAndPhotos)
 // The trace's answer "no parcel yet" (-22) is told apart from other refusals and from a trace.
 TEST_F(OrdersCallsTest, TheTraceAnswerTellsWhenThereIsNoParcel)
 {
-    const StoreCall call{"trace", [](Done done) { OrdersCalls::trace("7", std::move(done)); }, "POST",
-                         "/order/wuliu", Value()};
+    const auto trace = [](Done done) { OrdersCalls::trace("7", std::move(done)); };
     const struct {
         const char *name;
         Value reply;
@@ -138,7 +134,8 @@ TEST_F(OrdersCallsTest, TheTraceAnswerTellsWhenThereIsNoParcel)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const ResponseEnvelope envelope = answer(call, c.reply);
+        logIn();
+        const ResponseEnvelope envelope = send("/order/wuliu", trace, c.reply).envelope;
         EXPECT_EQ(OrdersCalls::hasNoParcel(envelope), c.noParcel);
         EXPECT_EQ(envelope.isSuccess(), c.success);
         if (c.noParcel) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
@@ -47,12 +51,21 @@ inline platform::Value withDevice(platform::Value body)
 // A calls module against the test store: the session as the user defaults keep it, one call made and
 // its request and reply taken.
 class CallsFixture : public ScreenTestBase {
-protected:
+public:
     using Value = platform::Value;
 
     static inline const QString kToken = QStringLiteral("tk-31");
     static inline const QString kUserId = QStringLiteral("7");
 
+    // The logged-in session as texts, then `more`.
+    static Value sessionWith(std::initializer_list<std::pair<const char *, Value>> more = {})
+    {
+        Value body = Value::Object{{QStringLiteral("token"), kToken}, {QStringLiteral("userId"), kUserId}};
+        for (const auto &[key, value] : more) body.insert(QLatin1String(key), value);
+        return body;
+    }
+
+protected:
     static void logIn()
     {
         platform::UserDefaults &defaults = platform::UserDefaults::standard();
@@ -60,20 +73,49 @@ protected:
         defaults.set(QStringLiteral("userId"), kUserId);
     }
 
+    // The text fields of a multipart request, by name.
+    static QMap<QString, QString> textFields(const RecordedRequest &request)
+    {
+        QMap<QString, QString> texts;
+        for (const RecordedRequest::Part &part : request.parts)
+            if (part.fileName.isEmpty()) texts.insert(part.name, QString::fromUtf8(part.data));
+        return texts;
+    }
+
+    // The file parts of a multipart request, in the order sent.
+    static std::vector<RecordedRequest::Part> fileParts(const RecordedRequest &request)
+    {
+        std::vector<RecordedRequest::Part> files;
+        for (const RecordedRequest::Part &part : request.parts)
+            if (!part.fileName.isEmpty()) files.push_back(part);
+        return files;
+    }
+
     struct Sent {
         RecordedRequest request;
         ResponseEnvelope envelope;
     };
 
-    // Runs `call` with `path` answering `reply`, and hands back the request and what the callback got.
+    // Runs `call` with `path` answering `reply`, and hands back the request and what the callback got
+    // (an empty envelope when it was not called exactly once).
     Sent send(const QString &path, const std::function<void(RPRequest::CallBack)> &call,
-              const Value &reply = Value::Object{{QStringLiteral("status"), 0}})
+              const TestReply &reply = TestReply::json(Value::Object{{QStringLiteral("status"), 0}}))
     {
         store.route(path, reply);
-        std::optional<ResponseEnvelope> arrived;
-        call([&arrived](const ResponseEnvelope &envelope) { arrived = envelope; });
-        EXPECT_TRUE(pumpUntil([&arrived] { return arrived.has_value(); })) << "the call answers";
-        return Sent{store.lastRequest(path), arrived.value_or(ResponseEnvelope())};
+        int calls = 0;
+        ResponseEnvelope arrived;
+        call([&calls, &arrived](const ResponseEnvelope &envelope) {
+            ++calls;
+            arrived = envelope;
+        });
+        EXPECT_TRUE(pumpUntil([&calls] { return calls > 0; })) << "the call answers: " << path.toStdString();
+        EXPECT_TRUE(waitForReplies());
+        EXPECT_EQ(calls, 1) << path.toStdString();
+        return Sent{store.lastRequest(path), calls == 1 ? arrived : ResponseEnvelope()};
+    }
+    Sent send(const QString &path, const std::function<void(RPRequest::CallBack)> &call, const Value &reply)
+    {
+        return send(path, call, TestReply::json(reply));
     }
 
     // Checks the request of `row`'s call, exactly.
@@ -81,6 +123,7 @@ protected:
     {
         if (row.loggedIn) logIn();
         const RecordedRequest sent = send(row.path, row.call).request;
+        EXPECT_EQ(store.requests(row.path).size(), 1u) << "one request";
         EXPECT_EQ(sent.method, row.method);
         EXPECT_EQ(sent.path, row.path);
         if (row.method == QLatin1String("GET")) {

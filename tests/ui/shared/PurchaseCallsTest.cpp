@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/StoreCallsTest.h"
+#include "support/CallsFixture.h"
 
 using platform::Value;
 
 namespace {
 
-using Done = StoreCall::Done;
+using Done = PurchaseCalls::Done;
 
 Value oneLine()
 {
@@ -28,30 +28,33 @@ PayPreParameters payment()
     return pay;
 }
 
-class PurchaseCallsTest : public StoreCallsTest {};
+using PurchaseCallsTest = CallsTable;
 
-TEST_P(PurchaseCallsTest, SendsTheCall) { expectSent(GetParam()); }
+TEST_P(PurchaseCallsTest, SendsTheCall) { expectRequest(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Purchase, PurchaseCallsTest,
-    ::testing::Values(
-        StoreCall{"address_list", [](Done done) { PurchaseCalls::addressList(std::move(done)); }, "POST",
-                  "/order/address/list", StoreCall::sessionWith({})},
-        StoreCall{"address_list_logged_out", [](Done done) { PurchaseCalls::addressList(std::move(done)); },
-                  "POST", "/order/address/list",
-                  Value::Object{{QStringLiteral("token"), QStringLiteral("")},
-                                {QStringLiteral("userId"), QStringLiteral("")}},
-                  false},
-        StoreCall{"order_detail", [](Done done) { PurchaseCalls::orderDetail("7", "5", std::move(done)); },
-                  "POST", "/order/detail", StoreCall::sessionWith({{"orderId", "7"}, {"addressId", "5"}})},
-        StoreCall{"store_clock_is_a_bare_get", [](Done done) { PurchaseCalls::storeClock(std::move(done)); },
-                  "GET", "/user/cutime", Value()},
-        StoreCall{"postage_sends_the_lines_as_given",
-                  [](Done done) { PurchaseCalls::pricePostage(oneLine(), std::move(done)); }, "POST",
-                  "/order/postprice", oneLine()},
-        StoreCall{"cart_add_sends_the_lines_as_given",
-                  [](Done done) { PurchaseCalls::addToCart(oneLine(), std::move(done)); }, "POST",
-                  "/cart/order/add", oneLine()}),
+    ::testing::Values(CallCase{"address_list", true,
+                               [](Done done) { PurchaseCalls::addressList(std::move(done)); }, "POST",
+                               "/order/address/list", CallsFixture::sessionWith({})},
+                      CallCase{"address_list_logged_out", false,
+                               [](Done done) { PurchaseCalls::addressList(std::move(done)); }, "POST",
+                               "/order/address/list",
+                               Value::Object{{QStringLiteral("token"), QStringLiteral("")},
+                                             {QStringLiteral("userId"), QStringLiteral("")}}},
+                      CallCase{"order_detail", true,
+                               [](Done done) { PurchaseCalls::orderDetail("7", "5", std::move(done)); },
+                               "POST", "/order/detail",
+                               CallsFixture::sessionWith({{"orderId", "7"}, {"addressId", "5"}})},
+                      CallCase{"store_clock_is_a_bare_get", true,
+                               [](Done done) { PurchaseCalls::storeClock(std::move(done)); }, "GET",
+                               "/user/cutime", Value()},
+                      CallCase{"postage_sends_the_lines_as_given", true,
+                               [](Done done) { PurchaseCalls::pricePostage(oneLine(), std::move(done)); },
+                               "POST", "/order/postprice", oneLine()},
+                      CallCase{"cart_add_sends_the_lines_as_given", true,
+                               [](Done done) { PurchaseCalls::addToCart(oneLine(), std::move(done)); },
+                               "POST", "/cart/order/add", oneLine()}),
     NameFromField());
 
 // The payment goes in the form of its variant: the checkout names every line in the subject, a payment
@@ -62,9 +65,8 @@ TEST_F(PurchaseCallsTest, APaymentIsPreparedInTheFormOfItsVariant)
     for (const auto variant : {PayPreParameters::Variant::Checkout, PayPreParameters::Variant::PayAgain}) {
         SCOPED_TRACE(variant == PayPreParameters::Variant::Checkout ? "checkout" : "pay again");
         const int before = requestCount("/order/paypre");
-        answer({"pay",
-                [variant](Done done) { PurchaseCalls::preparePayment(payment(), variant, std::move(done)); },
-                "POST", "/order/paypre", Value()});
+        send("/order/paypre",
+             [variant](Done done) { PurchaseCalls::preparePayment(payment(), variant, std::move(done)); });
         ASSERT_EQ(requestCount("/order/paypre"), before + 1);
         EXPECT_EQ(lastBody("/order/paypre"), payment().toValue(variant));
     }
@@ -72,10 +74,13 @@ TEST_F(PurchaseCallsTest, APaymentIsPreparedInTheFormOfItsVariant)
 
 TEST_F(PurchaseCallsTest, TheClockAnswerCarriesTheStoresTime)
 {
-    const ResponseEnvelope envelope = answer(
-        {"clock", [](Done done) { PurchaseCalls::storeClock(std::move(done)); }, "GET", "/user/cutime",
-         Value()},
-        Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("currentTime"), qint64(1772413200000)}});
+    logIn();
+    const ResponseEnvelope envelope =
+        send(
+            "/user/cutime", [](Done done) { PurchaseCalls::storeClock(std::move(done)); },
+            Value::Object{{QStringLiteral("status"), 0},
+                          {QStringLiteral("currentTime"), qint64(1772413200000)}})
+            .envelope;
     EXPECT_TRUE(envelope.isSuccess());
     EXPECT_EQ(envelope[QStringLiteral("currentTime")], Value(qint64(1772413200000)));
 }
