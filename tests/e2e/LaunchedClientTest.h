@@ -223,6 +223,9 @@ protected:
     {
         const auto login = top();
         typeLogin(QString::fromLatin1(Accounts::kDemoPhone), QString::fromLatin1(Accounts::kDemoPassword));
+        // The store hashes the password in real time; the manual clock moves on only once it answered,
+        // or a slow machine would see the client's time-out pass before the answer.
+        ASSERT_TRUE(waitForReplies()) << "the login was not answered";
         ASSERT_TRUE(pumpUntil([&] {
             advance(0.1);
             return top() != login;
