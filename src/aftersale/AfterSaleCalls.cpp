@@ -1,15 +1,13 @@
 #include "aftersale/AfterSaleCalls.h"
 
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ViewController.h"
-
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
 #include "ui/base/MyTool.h"
-#include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/BodyFields.h"
 #include "ui/shared/Session.h"
+
 using platform::Value;
 
 namespace {
@@ -108,17 +106,14 @@ void AfterSaleCalls::apply(const Application &application, const QList<QByteArra
 void AfterSaleCalls::requestRefund(const RefundRequest &request, const QList<QByteArray> &photos, Done done)
 {
     Value fields = Value::Object{};
-    const auto insertPresent = [&fields](const char *key, const QString &value) {
-        if (!value.isNull()) fields.insert(QLatin1String(key), value);
-    };
-    insertPresent("token", Session::token());
-    insertPresent("userId", Session::userId());
-    insertPresent("orderId", request.orderId);
-    insertPresent("productId", request.productId);
-    insertPresent("skuHash", request.skuHash);
-    insertPresent("count", request.count);
-    insertPresent("reason", request.reason);
-    insertPresent("mobilephone", request.mobilephone);
+    bodyfields::insertPresent(fields, "token", Session::token());
+    bodyfields::insertPresent(fields, "userId", Session::userId());
+    bodyfields::insertPresent(fields, "orderId", request.orderId);
+    bodyfields::insertPresent(fields, "productId", request.productId);
+    bodyfields::insertPresent(fields, "skuHash", request.skuHash);
+    bodyfields::insertPresent(fields, "count", request.count);
+    bodyfields::insertPresent(fields, "reason", request.reason);
+    bodyfields::insertPresent(fields, "mobilephone", request.mobilephone);
     fields.insert(QStringLiteral("allPrice"), QString::asprintf("%0.2f", request.allPrice));
     if (request.photosChanged) fields.insert(QStringLiteral("picUpdateFlag"), QStringLiteral("1"));
     fields.insert(QStringLiteral("applyStatus"), QStringLiteral("0"));

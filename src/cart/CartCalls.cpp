@@ -7,6 +7,7 @@
 
 #include "ui/base/MyTool.h"
 
+#include "ui/shared/BodyFields.h"
 #include "ui/shared/RPProductDetailEntity.h"
 #include "ui/shared/Session.h"
 
@@ -37,11 +38,9 @@ QString pathOf(Request request)
 void CartCalls::cartList(Done done)
 {
     Value parameters = Value::Object{};
-    CartItemParameters::insertPresent(parameters, "token",
-                                      CartItemParameters::storedText(Session::storedToken()));
-    CartItemParameters::insertPresent(parameters, "userId",
-                                      CartItemParameters::storedText(Session::storedUserId()));
-    CartItemParameters::insertPresent(parameters, "tokenContent", MyTool::UDID());
+    bodyfields::insertPresent(parameters, "token", CartItemParameters::storedText(Session::storedToken()));
+    bodyfields::insertPresent(parameters, "userId", CartItemParameters::storedText(Session::storedUserId()));
+    bodyfields::insertPresent(parameters, "tokenContent", MyTool::UDID());
     RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/list")), parameters,
                                    std::move(done));
 }

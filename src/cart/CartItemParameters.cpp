@@ -4,6 +4,7 @@
 
 #include "ui/base/MyTool.h"
 
+#include "ui/shared/BodyFields.h"
 #include "ui/shared/RPProductDetailEntity.h"
 #include "ui/shared/Session.h"
 
@@ -39,11 +40,6 @@ bool sendsBackapp(Request request)
 
 }  // namespace
 
-void CartItemParameters::insertPresent(Value &record, const char *key, const QString &value)
-{
-    if (!value.isNull()) record.insert(QLatin1String(key), value);
-}
-
 QString CartItemParameters::storedText(const Value &stored)
 {
     if (stored.isMissing()) return QString();
@@ -60,22 +56,22 @@ const QString &CartItemParameters::priceOf(const RPProductDetailEntity &line)
 Value CartItemParameters::forLine(const RPProductDetailEntity &line, Request request)
 {
     Value record = Value::Object{};
-    insertPresent(record, "token", storedText(Session::storedToken()));
-    insertPresent(record, "tokenContent", MyTool::UDID());
-    insertPresent(record, "userId", storedText(Session::storedUserId()));
-    insertPresent(record, "productId", line.productId);
-    insertPresent(record, "skuProps", line.newskuProps);
-    if (!isDelete(request)) insertPresent(record, "isEnabled", line.isEnabled);
-    insertPresent(record, "count", countOf(line, request));
-    insertPresent(record, "postPrice", line.postPrice);
-    insertPresent(record, "isFlash", line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
-    insertPresent(record, "vendorId", line.vendorId);
-    insertPresent(record, "deviceId", MyTool::deviceVersion());
-    insertPresent(record, "marketPrice", priceOf(line));
-    insertPresent(record, "imageUrl", line.imageUrl);
-    insertPresent(record, "title", line.title);
+    bodyfields::insertPresent(record, "token", storedText(Session::storedToken()));
+    bodyfields::insertPresent(record, "tokenContent", MyTool::UDID());
+    bodyfields::insertPresent(record, "userId", storedText(Session::storedUserId()));
+    bodyfields::insertPresent(record, "productId", line.productId);
+    bodyfields::insertPresent(record, "skuProps", line.newskuProps);
+    if (!isDelete(request)) bodyfields::insertPresent(record, "isEnabled", line.isEnabled);
+    bodyfields::insertPresent(record, "count", countOf(line, request));
+    bodyfields::insertPresent(record, "postPrice", line.postPrice);
+    bodyfields::insertPresent(record, "isFlash", line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
+    bodyfields::insertPresent(record, "vendorId", line.vendorId);
+    bodyfields::insertPresent(record, "deviceId", MyTool::deviceVersion());
+    bodyfields::insertPresent(record, "marketPrice", priceOf(line));
+    bodyfields::insertPresent(record, "imageUrl", line.imageUrl);
+    bodyfields::insertPresent(record, "title", line.title);
     // A null description travels as an empty one.
-    insertPresent(record, "skuDesc", line.skuDesc.isNull() ? QStringLiteral("") : line.skuDesc);
-    if (sendsBackapp(request)) insertPresent(record, "isBackapp", line.isBackapp);
+    bodyfields::insertPresent(record, "skuDesc", line.skuDesc.isNull() ? QStringLiteral("") : line.skuDesc);
+    if (sendsBackapp(request)) bodyfields::insertPresent(record, "isBackapp", line.isBackapp);
     return record;
 }

@@ -17,8 +17,7 @@ public:
     // What a line is sold at, in the cart and at the till: its flash price for a flash line.
     static const QString &priceOf(const RPProductDetailEntity &line);
 
-    // What the cart's records are made of: a text under `key` unless it is null, and a stored session
-    // value's text (null when the key is not stored).
-    static void insertPresent(platform::Value &record, const char *key, const QString &value);
+    // A stored session value's text, which the cart's records are made of: null (left out) when the
+    // key is not stored.
     static QString storedText(const platform::Value &stored);
 };

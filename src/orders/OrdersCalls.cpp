@@ -6,6 +6,7 @@
 #include "net/ResponseEnvelope.h"
 #include "net/ServiceAddress.h"
 
+#include "ui/shared/BodyFields.h"
 #include "ui/shared/Session.h"
 
 using platform::Value;
@@ -104,12 +105,9 @@ void OrdersCalls::addReview(const QString &orderId, const QString &productId, co
 void OrdersCalls::addRatedReview(const Review &review, const QList<QByteArray> &photos, Done done)
 {
     Value parameters = Session::parameters();
-    const auto insertPresent = [&parameters](const char *key, const QString &value) {
-        if (!value.isNull()) parameters.insert(QLatin1String(key), value);
-    };
-    insertPresent("orderId", review.orderId);
-    insertPresent("productId", review.productId);
-    insertPresent("skuHash", review.skuHash);
+    bodyfields::insertPresent(parameters, "orderId", review.orderId);
+    bodyfields::insertPresent(parameters, "productId", review.productId);
+    bodyfields::insertPresent(parameters, "skuHash", review.skuHash);
     parameters.insert(QStringLiteral("content"), review.content);
     parameters.insert(QStringLiteral("level"), QString::number(review.level));
     RPRequest::upLoadImgPostWithPath(serviceaddress::mainApi(QStringLiteral("/product/comment/add/v3")),

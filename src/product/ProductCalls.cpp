@@ -4,6 +4,7 @@
 
 #include "ui/base/MyTool.h"
 
+#include "ui/shared/BodyFields.h"
 #include "ui/shared/Session.h"
 
 using platform::Value;
@@ -14,12 +15,6 @@ namespace {
 void post(const QString &path, const Value &parameters, ProductCalls::Done done)
 {
     RPRequest::requestPostWithPath(mainApi(path), parameters, std::move(done));
-}
-
-// Puts `value` under `key` unless it is null.
-void insertPresent(Value &line, const QString &key, const QString &value)
-{
-    if (!value.isNull()) line.insert(key, value);
 }
 
 // The stored text of a session key; null (left out) when nothing is stored.
@@ -77,21 +72,21 @@ void ProductCalls::reviews(const QString &productId, qint64 page, Done done)
 void ProductCalls::addToCart(const CartLine &line, Done done)
 {
     Value body = Value::Object{};
-    insertPresent(body, QStringLiteral("token"), storedText(Session::storedToken(), Session::token()));
-    insertPresent(body, QStringLiteral("userId"), storedText(Session::storedUserId(), Session::userId()));
+    bodyfields::insertPresent(body, "token", storedText(Session::storedToken(), Session::token()));
+    bodyfields::insertPresent(body, "userId", storedText(Session::storedUserId(), Session::userId()));
     body.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-    insertPresent(body, QStringLiteral("productId"), line.productId);
-    insertPresent(body, QStringLiteral("imageUrl"), line.imageUrl);
-    insertPresent(body, QStringLiteral("title"), line.title);
-    insertPresent(body, QStringLiteral("marketPrice"), line.marketPrice);
+    bodyfields::insertPresent(body, "productId", line.productId);
+    bodyfields::insertPresent(body, "imageUrl", line.imageUrl);
+    bodyfields::insertPresent(body, "title", line.title);
+    bodyfields::insertPresent(body, "marketPrice", line.marketPrice);
     body.insert(QStringLiteral("skuDesc"), line.skuDesc);
-    insertPresent(body, QStringLiteral("skuProps"), line.skuProps);
-    insertPresent(body, QStringLiteral("count"), line.count);
-    insertPresent(body, QStringLiteral("postPrice"), line.postPrice);
-    insertPresent(body, QStringLiteral("vendorId"), line.vendorId);
+    bodyfields::insertPresent(body, "skuProps", line.skuProps);
+    bodyfields::insertPresent(body, "count", line.count);
+    bodyfields::insertPresent(body, "postPrice", line.postPrice);
+    bodyfields::insertPresent(body, "vendorId", line.vendorId);
     body.insert(QStringLiteral("isFlash"), line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
     body.insert(QStringLiteral("deviceId"), MyTool::deviceVersion());
-    insertPresent(body, QStringLiteral("isBackapp"), line.isBackapp);
+    bodyfields::insertPresent(body, "isBackapp", line.isBackapp);
     RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/add")),
                                    Value::Array{body}, std::move(done));
 }

@@ -5,15 +5,14 @@
 #include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
 
+#include "ui/shared/BodyFields.h"
 #include "ui/shared/Session.h"
+
 using platform::Value;
 
-namespace {
+using bodyfields::insertPresent;
 
-void insertPresent(Value &entry, const char *key, const QString &value)
-{
-    if (!value.isNull()) entry.insert(QLatin1String(key), value);
-}
+namespace {
 
 // "%0.2f" of a yuan amount, exactly; the text itself when it is not one.
 QString twoDecimals(const QString &yuan)
