@@ -23,7 +23,7 @@
 #include "platform/services/AppInfo.h"
 #include "platform/services/Settings.h"
 #include "platform/media/Image.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Window.h"
 
 #include "app/AppDelegate.h"

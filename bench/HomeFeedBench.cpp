@@ -25,7 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "home/RPHomeProductCollectionViewCell.h"
 #include "home/RPHomeViewController.h"

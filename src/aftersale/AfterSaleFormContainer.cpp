@@ -1,7 +1,7 @@
 #include "aftersale/AfterSaleFormContainer.h"
 
 #include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

@@ -1,8 +1,8 @@
 #include "aftersale/AfterSaleViews.h"
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 #include "platform/ui/TextView.h"
 
 #include "ui/base/SmallViews.h"

@@ -1,7 +1,7 @@
 #include "aftersale/RPAfterSaleApplyCellTableViewCell.h"
 
 #include "platform/ui/EditableTextView.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"

@@ -1,6 +1,6 @@
 #include "home/HomeFeedEmptyView.h"
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/foundation/Value.h"
 #include "platform/ui/Animator.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

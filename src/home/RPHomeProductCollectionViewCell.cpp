@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "platform/media/Image.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 

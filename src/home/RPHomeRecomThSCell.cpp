@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

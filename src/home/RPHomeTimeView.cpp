@@ -1,6 +1,6 @@
 #include "home/RPHomeTimeView.h"
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

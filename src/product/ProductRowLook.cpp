@@ -1,6 +1,6 @@
 #include "product/ProductRowLook.h"
 
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace productrowlook {
 

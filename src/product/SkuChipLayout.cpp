@@ -2,7 +2,7 @@
 
 #include <QSizeF>
 
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 #include "platform/ui/View.h"
 
 SkuChipLayout::SkuChipLayout(const QStringList &values, double width) : m_lines(1)

@@ -2,8 +2,8 @@
 
 #include <QSizeF>
 
-#include "platform/ui/Font.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace reporttext {
 

@@ -1,6 +1,6 @@
 #include "search/RPHotSearchViewController.h"
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
 

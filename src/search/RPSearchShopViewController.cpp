@@ -1,7 +1,7 @@
 #include "search/RPSearchShopViewController.h"
 
 #include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 

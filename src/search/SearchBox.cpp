@@ -1,6 +1,6 @@
 #include "search/SearchBox.h"
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 
 #include "ui/base/SmallViews.h"

@@ -6,7 +6,7 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/FixedTextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Value.h"
-#include "platform/ui/FixedTextMeasurer.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 #include "platform/ui/View.h"
 
 #include "home/RPTagDetailEntity.h"

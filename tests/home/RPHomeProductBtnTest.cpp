@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Clock.h"
-#include "platform/ui/FixedTextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/ui/FixedTextMeasurer.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 #include "platform/ui/View.h"
 
 #include "product/RPProductDetailImageEntity.h"

@@ -1,10 +1,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "platform/ui/FixedTextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "ui/base/MyTool.h"
 

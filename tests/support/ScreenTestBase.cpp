@@ -11,10 +11,10 @@
 #include "platform/services/ShareService.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ChoiceView.h"
-#include "platform/ui/FixedTextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "support/Pump.h"
 #include "support/TestFolders.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace platform {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "platform/media/Image.h"
 #include "platform/ui/ActionList.h"
-#include "platform/ui/Alignment.h"
+#include "platform/text/Alignment.h"
 #include "platform/ui/EdgeInsets.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/KeptTextLayout.h"
 #include "platform/ui/View.h"
 

@@ -5,7 +5,7 @@
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/EditableTextViewDelegate.h"
 #include "platform/ui/TextInput.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace platform {
 

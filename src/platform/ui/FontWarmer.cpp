@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "platform/ui/ShapedText.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/ShapedText.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 
 namespace platform {
 

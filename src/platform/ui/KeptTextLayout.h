@@ -6,10 +6,10 @@
 
 #include <optional>
 
-#include "platform/ui/Alignment.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ShapedText.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/Alignment.h"
+#include "platform/text/Font.h"
+#include "platform/text/ShapedText.h"
+#include "platform/text/TextMeasurer.h"
 
 class QPainter;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/StyledTextView.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace platform {
 

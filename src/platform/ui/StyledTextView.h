@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QString>
 
-#include "platform/ui/Alignment.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Alignment.h"
+#include "platform/text/Font.h"
 #include "platform/ui/KeptTextLayout.h"
 #include "platform/ui/View.h"
 

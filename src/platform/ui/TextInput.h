@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/ui/Alignment.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Alignment.h"
+#include "platform/text/Font.h"
 #include "platform/ui/TextChange.h"
 #include "platform/ui/View.h"
 

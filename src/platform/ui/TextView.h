@@ -2,7 +2,7 @@
 
 #include "platform/ui/EdgeInsets.h"
 #include "platform/ui/StyledTextView.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "ui/base/RPPromptView.h"
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/TextView.h"
 
 RPPromptView::RPPromptView(const QRectF &frame, const QString &text) : View(frame)

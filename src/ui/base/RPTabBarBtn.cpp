@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/media/Image.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "ui/base/SmallViews.h"
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/ui/Alignment.h"
+#include "platform/text/Alignment.h"
 
 namespace platform {
 class Button;

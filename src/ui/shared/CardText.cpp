@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 #include "platform/ui/View.h"
 
 #include "ui/base/SmallViews.h"

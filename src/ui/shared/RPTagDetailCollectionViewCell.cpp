@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QUrl>
 
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"

@@ -2,7 +2,7 @@
 
 #include <QDebug>
 
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "ui/base/SmallViews.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/media/Image.h"
 #include "platform/ui/EdgeInsets.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 
 // One tag of a tag cloud and how its button looks.
 class SKTag {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/ui/FontTextMeasurer.h"
+#include "platform/text/FontTextMeasurer.h"
 #include "platform/ui/VisualFixture.h"
 
 using namespace platform;

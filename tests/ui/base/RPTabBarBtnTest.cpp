@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "ui/base/UIColorHex.h"
 #include "ui/base/UiBaseTestSupport.h"

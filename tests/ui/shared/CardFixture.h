@@ -11,9 +11,9 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/media/ImageLoader.h"
-#include "platform/ui/FixedTextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 #include "platform/ui/View.h"
 
 #include "support/PictureBytes.h"

@@ -12,7 +12,7 @@
 #include "platform/media/ImageLoader.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 #include "platform/ui/Window.h"
 
 #include "ui/shared/RPTagDetailCollectionViewCell.h"

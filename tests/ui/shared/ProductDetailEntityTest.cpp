@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/services/Settings.h"
-#include "platform/ui/FixedTextMeasurer.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 #include "platform/ui/View.h"
 
 #include "ui/shared/RPProductDetailCommentEntity.h"

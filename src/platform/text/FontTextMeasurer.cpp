@@ -1,4 +1,4 @@
-#include "platform/ui/FontTextMeasurer.h"
+#include "platform/text/FontTextMeasurer.h"
 
 #include <QTextLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 #include <QChar>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/FontTextMeasurer.h"
-#include "platform/ui/ShapedText.h"
+#include "platform/text/FontTextMeasurer.h"
+#include "platform/text/ShapedText.h"
 
 namespace platform {
 namespace {

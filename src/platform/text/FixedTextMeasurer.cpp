@@ -1,4 +1,4 @@
-#include "platform/ui/FixedTextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
 
 namespace platform {
 

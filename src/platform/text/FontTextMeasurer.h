@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 namespace platform {
 

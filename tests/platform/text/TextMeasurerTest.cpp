@@ -1,12 +1,12 @@
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
 
-#include "platform/ui/FixedTextMeasurer.h"
-#include "platform/ui/FontTextMeasurer.h"
+#include "platform/text/FixedTextMeasurer.h"
+#include "platform/text/FontTextMeasurer.h"
 
 #include "support/Printers.h"
 

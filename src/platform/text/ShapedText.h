@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/ui/Alignment.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/TextMeasurer.h"
+#include "platform/text/Alignment.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextMeasurer.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ShapedText.h"
+#include "platform/text/ShapedText.h"
 
 #include <QPainter>
 #include <QTextLayout>

@@ -10,8 +10,8 @@
 
 class QPainter;
 
-#include "platform/ui/Alignment.h"
-#include "platform/ui/Font.h"
+#include "platform/text/Alignment.h"
+#include "platform/text/Font.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/Font.h"
+#include "platform/text/Font.h"
 
 #include <QtMath>
 
