@@ -17,8 +17,8 @@
 #include "platform/media/Image.h"
 
 #include "ui/shared/CartFile.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 #include "cart/RPNetworkShopCarViewController.h"
 

@@ -23,8 +23,8 @@
 #include "platform/services/AppInfo.h"
 #include "platform/services/Settings.h"
 #include "platform/media/Image.h"
-#include "platform/text/Font.h"
 #include "platform/ui/Window.h"
+#include "platform/text/Font.h"
 
 #include "app/AppDelegate.h"
 #include "app/ClientLauncher.h"

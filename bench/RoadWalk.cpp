@@ -28,9 +28,9 @@
 #include "ui/base/RPBaseTabBarC.h"
 
 #include "ui/shared/RPHtmlViewController.h"
-#include "ui/shared/RPTagDetailProductEntity.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 #include "ui/shared/scenes/HtmlScene.h"
 #include "ui/shared/scenes/MyIndentTableScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
@@ -164,7 +164,7 @@ public:
         settle();
         whole = whole && cart && !cart->model().shopCarArr.empty();
         if (cart) {
-            if (cart->model().orderLines().size() == 0) {
+            if (cart->model().orderLines(Session::token(), Session::userId()).size() == 0) {
                 cart->selectedAllPay();
                 settle();
             }

@@ -11,11 +11,15 @@ set(RUVA_FUZZ_CHECK_RUNS 20000 CACHE STRING "Inputs each fuzz target tries in it
 set(RUVA_FUZZ_JOBS 4 CACHE STRING "Parallel jobs for building the fuzz targets")
 
 include(ExternalProject)
+# The launcher is a list ("env;CCACHE_BASEDIR=...;ccache"); handed on with another separator, it
+# reaches the fuzz build whole, so that build goes through ccache too.
+string(REPLACE ";" "|" fuzz_launcher "${CMAKE_CXX_COMPILER_LAUNCHER}")
 ExternalProject_Add(fuzz_targets
   SOURCE_DIR ${PROJECT_SOURCE_DIR}
   BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz
+  LIST_SEPARATOR |
   CMAKE_ARGS -DCMAKE_CXX_COMPILER=${RUVA_CLANGXX}
-             -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+             -DCMAKE_CXX_COMPILER_LAUNCHER=${fuzz_launcher}
              -DCMAKE_BUILD_TYPE=RelWithDebInfo
              -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
              -DRUVA_BUILD_FUZZ=ON -DRUVA_BUILD_TESTS=OFF -DRUVA_BUILD_BENCH=OFF

@@ -5,16 +5,15 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/base/MyTool.h"
+#include "ui/shared/records/BadgeText.h"
+#include "ui/shared/records/DateText.h"
+#include "ui/shared/records/RPAddressListEntity.h"
+#include "ui/shared/records/RecordList.h"
 
-#include "ui/shared/BadgeText.h"
-#include "ui/shared/RPAddressListEntity.h"
-#include "ui/shared/RecordList.h"
-
-#include "account/RPMyInfoEntity.h"
-#include "account/RPMyMessaageEntity.h"
-#include "account/RPMyWaresEntity.h"
-#include "account/RPNewsDailyEntity.h"
+#include "account/records/RPMyInfoEntity.h"
+#include "account/records/RPMyMessaageEntity.h"
+#include "account/records/RPMyWaresEntity.h"
+#include "account/records/RPNewsDailyEntity.h"
 
 #include "Require.h"
 #include "StoreReply.h"
@@ -42,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(recordsWithArray<RPAddressListEntity>(result).size() == result.array().size());
     for (const Value &item : result.array()) {
         // A message row shows its date from the record's text.
-        MyTool::getDateStringWithDateFormat(RPMyMessaageEntity::rpMyMessaageEntityWith(item)->createTime);
+        datetext::fromMilliseconds(RPMyMessaageEntity::rpMyMessaageEntityWith(item)->createTime);
         RPMyWaresEntity::rPMyWaresEntityWith(item);
         RPNewsDailyEntity::newsDailyEntityWithDic(item);
     }

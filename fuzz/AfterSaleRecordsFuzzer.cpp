@@ -5,16 +5,15 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/base/MyTool.h"
+#include "ui/shared/records/DateText.h"
+#include "ui/shared/records/RecordFields.h"
+#include "ui/shared/records/RecordList.h"
 
-#include "ui/shared/RecordFields.h"
-#include "ui/shared/RecordList.h"
-
-#include "aftersale/RPAfterSaleFinishModel.h"
-#include "aftersale/RPAfterSaleListModel.h"
-#include "aftersale/RPAfterSaleReasonModel.h"
-#include "aftersale/RPAfterSaleScheduleHeadModel.h"
-#include "aftersale/RPAfterSaleScheduleModel.h"
+#include "aftersale/records/RPAfterSaleFinishModel.h"
+#include "aftersale/records/RPAfterSaleListModel.h"
+#include "aftersale/records/RPAfterSaleReasonModel.h"
+#include "aftersale/records/RPAfterSaleScheduleHeadModel.h"
+#include "aftersale/records/RPAfterSaleScheduleModel.h"
 
 #include "Require.h"
 #include "StoreReply.h"
@@ -25,7 +24,7 @@ using recordfields::asSent;
 namespace {
 
 // What every after-sale screen shows of a date: the text of a server time.
-void showDate(const Value &milliseconds) { MyTool::getDateStringWithDateFormat(asSent(milliseconds)); }
+void showDate(const Value &milliseconds) { datetext::fromMilliseconds(asSent(milliseconds)); }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "cart/ShopCarModel.h"
+#include "cart/records/ShopCarModel.h"
 
 #include "Require.h"
 #include "StoreReply.h"
@@ -65,7 +65,7 @@ void requireOrderLines(const ShopCarModel &model)
         std::count_if(model.shopCarArr.begin(), model.shopCarArr.end(), [](const ShopCarModel::Line &line) {
             return line->status == 0 && Value(line->isEnabled).intValue() == 1;
         });
-    require(model.orderLines().size() == buyable);
+    require(model.orderLines(QStringLiteral("tk"), QStringLiteral("42")).size() == buyable);
 }
 
 // A refused selection request puts back what the answer said; edit mode's marks cover all lines or none.

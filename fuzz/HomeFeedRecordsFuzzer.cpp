@@ -5,9 +5,9 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordList.h"
 
-#include "home/HomeFeedRecords.h"
+#include "home/records/HomeFeedRecords.h"
 
 #include "Require.h"
 #include "StoreReply.h"

@@ -6,13 +6,13 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
-#include "orders/OrderAmounts.h"
-#include "orders/RPIndentAddressEntity.h"
-#include "orders/RPLogisticsEntity.h"
-#include "orders/RPMyIndentEntity.h"
-#include "orders/RPWaitForPostModel.h"
+#include "orders/records/OrderAmounts.h"
+#include "orders/records/RPIndentAddressEntity.h"
+#include "orders/records/RPLogisticsEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
+#include "orders/records/RPWaitForPostModel.h"
 
 #include "Require.h"
 #include "StoreReply.h"

@@ -6,15 +6,15 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/RPProductDetailCommentEntity.h"
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RPProductDetailCommentEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RecordList.h"
 
-#include "product/RPProductDetailImageEntity.h"
-#include "product/RPProductDetailParamEntity.h"
-#include "product/RPProductDetailPicEntity.h"
-#include "product/RPProductPlusModel.h"
+#include "product/records/RPProductDetailImageEntity.h"
+#include "product/records/RPProductDetailParamEntity.h"
+#include "product/records/RPProductDetailPicEntity.h"
+#include "product/records/RPProductPlusModel.h"
 
 #include "Require.h"
 #include "StoreReply.h"
@@ -22,6 +22,9 @@
 using platform::Value;
 
 namespace {
+
+// The phone the rows are laid out for.
+constexpr double kScreenWidth = 375;
 
 // The detail reply as the product page fills itself from it: the carousel, the product (as the page
 // and as a flash-sale holder that sets the mark first), the add-on offer, the reviews, the parameter
@@ -62,7 +65,8 @@ void fillDetail(const Value &reply)
 
     for (const Value &picture : reply[QStringLiteral("productDetailImagesList")].array()) {
         const double height =
-            RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(picture)->cellHeight;
+            RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(picture, kScreenWidth)
+                ->cellHeight;
         require(std::isfinite(height) && height > 0);
     }
 }

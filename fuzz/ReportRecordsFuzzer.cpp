@@ -5,11 +5,11 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordList.h"
 
-#include "reports/RPRepoet2model.h"
-#include "reports/RPReportBaseModel.h"
-#include "reports/ReportDayPaging.h"
+#include "reports/records/RPRepoet2model.h"
+#include "reports/records/RPReportBaseModel.h"
+#include "reports/records/ReportDayPaging.h"
 
 #include "Require.h"
 #include "StoreReply.h"

@@ -6,7 +6,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RPAddressListEntity.h"
+#include "ui/shared/records/RPAddressListEntity.h"
 
 #include "account/RPAdressListViewController.h"
 

@@ -9,9 +9,9 @@
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/PurchaseCalls.h"
-#include "ui/shared/RPAddressListEntity.h"
-#include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RPAddressListEntity.h"
+#include "ui/shared/records/RecordList.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPAddressListFootView.h"

@@ -7,9 +7,9 @@
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/BadgeText.h"
 #include "ui/shared/scenes/ShopAfterServiceScene.h"
 #include "ui/shared/scenes/WaitConsigneeScene.h"
 #include "ui/shared/scenes/WaitJudgeScene.h"

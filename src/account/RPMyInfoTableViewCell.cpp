@@ -5,7 +5,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/BadgeText.h"
+#include "ui/shared/records/BadgeText.h"
 
 #include "account/ArrowRow.h"
 

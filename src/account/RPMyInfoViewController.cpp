@@ -17,10 +17,10 @@
 #include "ui/shared/Session.h"
 
 #include "account/AccountCalls.h"
-#include "account/RPMyInfoEntity.h"
 #include "account/RPMyInfoHeaderView.h"
 #include "account/RPMyInfoTableView.h"
 #include "account/ScenePush.h"
+#include "account/records/RPMyInfoEntity.h"
 
 using platform::Value;
 

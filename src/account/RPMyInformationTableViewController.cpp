@@ -28,9 +28,9 @@
 #include "account/AccountCalls.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPMyBirthView.h"
-#include "account/RPMyInfoEntity.h"
 #include "account/RPMyInfoNameView.h"
 #include "account/ScenePush.h"
+#include "account/records/RPMyInfoEntity.h"
 
 using platform::Value;
 

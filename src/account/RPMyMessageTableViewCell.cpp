@@ -7,7 +7,7 @@
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
-#include "account/RPMyMessaageEntity.h"
+#include "account/records/RPMyMessaageEntity.h"
 
 RPMyMessageTableViewCell::RPMyMessageTableViewCell()
 {

@@ -18,8 +18,8 @@
 #include "ui/shared/scenes/LogisticsTableScene.h"
 
 #include "account/AccountCalls.h"
-#include "account/RPMyMessaageEntity.h"
 #include "account/RPMyMessageTableViewCell.h"
+#include "account/records/RPMyMessaageEntity.h"
 
 using platform::Value;
 

@@ -6,7 +6,7 @@
 #include "platform/ui/View.h"
 
 #include "account/LikedPages.h"
-#include "account/RPNewsDailyEntity.h"
+#include "account/records/RPNewsDailyEntity.h"
 
 class RPBaseViewController;
 class RPHUDView;

@@ -7,7 +7,7 @@
 #include "platform/ui/View.h"
 
 #include "account/LikedPages.h"
-#include "account/RPMyWaresEntity.h"
+#include "account/records/RPMyWaresEntity.h"
 
 class RPBaseViewController;
 class RPHUDView;

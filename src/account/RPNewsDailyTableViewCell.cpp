@@ -6,7 +6,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "account/RPNewsDailyEntity.h"
+#include "account/records/RPNewsDailyEntity.h"
 
 RPNewsDailyTableViewCell::RPNewsDailyTableViewCell()
 {

@@ -6,7 +6,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RecordFields.h"
+#include "ui/shared/records/RecordFields.h"
 
 void SmsExchange::send(RPBaseViewController &screen, AccountCalls::SmsPurpose purpose, const QString &phone,
                        Answer answer)

@@ -15,7 +15,7 @@
 
 #include "ui/shared/scenes/ApplyFromSaleScene.h"
 
-#include "aftersale/RPAfterSaleReasonModel.h"
+#include "aftersale/records/RPAfterSaleReasonModel.h"
 
 class ResponseEnvelope;
 class RPAfterSaleApplyCellTableViewCell;

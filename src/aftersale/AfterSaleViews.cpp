@@ -1,9 +1,9 @@
 #include "aftersale/AfterSaleViews.h"
 
-#include "platform/text/Font.h"
 #include "platform/ui/Label.h"
-#include "platform/text/TextMeasurer.h"
 #include "platform/ui/TextView.h"
+#include "platform/text/Font.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "ui/base/SmallViews.h"
 

@@ -1,10 +1,10 @@
 #include "aftersale/RPAfterSaleApplyCellTableViewCell.h"
 
 #include "platform/ui/EditableTextView.h"
-#include "platform/text/Font.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

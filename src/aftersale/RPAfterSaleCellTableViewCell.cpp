@@ -8,10 +8,10 @@
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordFields.h"
+#include "ui/shared/records/RecordFields.h"
 
 #include "aftersale/AfterSaleViews.h"
-#include "aftersale/RPAfterSaleScheduleModel.h"
+#include "aftersale/records/RPAfterSaleScheduleModel.h"
 
 using namespace aftersaleviews;
 

@@ -15,7 +15,7 @@
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordFields.h"
+#include "ui/shared/records/RecordFields.h"
 
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleHelp.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "aftersale/AfterSaleCaseScreen.h"
-#include "aftersale/RPAfterSaleFinishModel.h"
+#include "aftersale/records/RPAfterSaleFinishModel.h"
 
 namespace platform {
 class Label;

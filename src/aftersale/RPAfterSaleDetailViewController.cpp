@@ -5,28 +5,28 @@
 #include "platform/media/Image.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
-#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextView.h"
+#include "platform/text/Font.h"
 
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordFields.h"
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordFields.h"
+#include "ui/shared/records/RecordList.h"
 
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleHelp.h"
 #include "aftersale/AfterSaleViews.h"
 #include "aftersale/RPAfterSaleCellTableViewCell.h"
 #include "aftersale/RPAfterSaleLeaveViewController.h"
-#include "aftersale/RPAfterSaleScheduleModel.h"
+#include "aftersale/records/RPAfterSaleScheduleModel.h"
 
 using namespace aftersaleviews;
 using platform::Value;

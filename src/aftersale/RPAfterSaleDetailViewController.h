@@ -6,7 +6,7 @@
 #include "platform/ui/TableViewDelegate.h"
 
 #include "aftersale/AfterSaleCaseScreen.h"
-#include "aftersale/RPAfterSaleScheduleHeadModel.h"
+#include "aftersale/records/RPAfterSaleScheduleHeadModel.h"
 
 class RPAfterSaleScheduleModel;
 class ResponseEnvelope;

@@ -3,10 +3,10 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
-#include "platform/text/Font.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+#include "platform/text/Font.h"
 
 #include "net/ResponseEnvelope.h"
 

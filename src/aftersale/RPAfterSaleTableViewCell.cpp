@@ -4,18 +4,18 @@
 
 #include "platform/media/Image.h"
 #include "platform/ui/Button.h"
-#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordFields.h"
+#include "ui/shared/records/RecordFields.h"
 
 #include "aftersale/AfterSaleViews.h"
-#include "aftersale/RPAfterSaleListModel.h"
+#include "aftersale/records/RPAfterSaleListModel.h"
 
 using namespace aftersaleviews;
 

@@ -6,9 +6,9 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RPIndentDetailsEntity.h"
 #include "ui/shared/RPMyShopTableViewCell.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
 #include "aftersale/RPAfterServiceViewController.h"
 

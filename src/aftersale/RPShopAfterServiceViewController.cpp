@@ -10,16 +10,16 @@
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPEmptyImageView.h"
-#include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RecordList.h"
 #include "ui/shared/scenes/ShopAfterServiceScene.h"
 
 #include "aftersale/AfterSaleCalls.h"
 #include "aftersale/AfterSaleHelp.h"
 #include "aftersale/RPAfterSaleCompleteViewController.h"
 #include "aftersale/RPAfterSaleDetailViewController.h"
-#include "aftersale/RPAfterSaleListModel.h"
 #include "aftersale/RPAfterSaleTableViewCell.h"
+#include "aftersale/records/RPAfterSaleListModel.h"
 
 using platform::Value;
 

@@ -3,10 +3,10 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/EditableTextView.h"
-#include "platform/text/Font.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

@@ -13,11 +13,11 @@
 
 #include "ui/base/MyTool.h"
 
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordList.h"
 
-#include "home/RPHomeBannerEntity.h"
-#include "home/RPHomeLightProductEntity.h"
-#include "home/RPHomeTagEntity.h"
+#include "home/records/RPHomeBannerEntity.h"
+#include "home/records/RPHomeLightProductEntity.h"
+#include "home/records/RPHomeTagEntity.h"
 
 #include "app/AppCalls.h"
 

@@ -8,8 +8,8 @@
 #include "ui/base/MyTool.h"
 
 #include "ui/shared/BodyFields.h"
-#include "ui/shared/RPProductDetailEntity.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 using platform::Value;
 using Request = CartItemParameters::Request;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "cart/CartItemParameters.h"
-#include "cart/ShopCarModel.h"
+#include "cart/records/ShopCarModel.h"
 
 class ResponseEnvelope;
 

@@ -5,8 +5,10 @@
 #include "ui/base/MyTool.h"
 
 #include "ui/shared/BodyFields.h"
-#include "ui/shared/RPProductDetailEntity.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+
+#include "cart/records/ShopCarModel.h"
 
 using platform::Value;
 using Request = CartItemParameters::Request;
@@ -48,11 +50,6 @@ QString CartItemParameters::storedText(const Value &stored)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-const QString &CartItemParameters::priceOf(const RPProductDetailEntity &line)
-{
-    return line.isFlash ? line.flashPrice : line.marketPrice;
-}
-
 Value CartItemParameters::forLine(const RPProductDetailEntity &line, Request request)
 {
     Value record = Value::Object{};
@@ -67,7 +64,7 @@ Value CartItemParameters::forLine(const RPProductDetailEntity &line, Request req
     bodyfields::insertPresent(record, "isFlash", line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
     bodyfields::insertPresent(record, "vendorId", line.vendorId);
     bodyfields::insertPresent(record, "deviceId", MyTool::deviceVersion());
-    bodyfields::insertPresent(record, "marketPrice", priceOf(line));
+    bodyfields::insertPresent(record, "marketPrice", ShopCarModel::priceOf(line));
     bodyfields::insertPresent(record, "imageUrl", line.imageUrl);
     bodyfields::insertPresent(record, "title", line.title);
     // A null description travels as an empty one.

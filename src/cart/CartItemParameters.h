@@ -14,8 +14,6 @@ public:
     enum class Request { Increase, Decrease, SelectOne, SelectAll, DeleteMarked, SwipeDelete, ClearInvalid };
 
     static platform::Value forLine(const RPProductDetailEntity &line, Request request);
-    // What a line is sold at, in the cart and at the till: its flash price for a flash line.
-    static const QString &priceOf(const RPProductDetailEntity &line);
 
     // A stored session value's text, which the cart's records are made of: null (left out) when the
     // key is not stored.

@@ -14,6 +14,7 @@
 #include "ui/base/RPHUDView.h"
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/CartCounts.h"
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -191,6 +192,7 @@ void RPNetworkShopCarViewController::answerArrived(const ResponseEnvelope &envel
             showEmptyCart();
             return;
         case ShopCarModel::Answer::Filled:
+            CartCounts::writeCarLevel(!m_model.shopCarArr.empty());
             showFilledCart(deleteHidden, payHidden);
             return;
     }
@@ -343,7 +345,7 @@ void RPNetworkShopCarViewController::changeBottomSelectedAllDelete(qint64 count)
 void RPNetworkShopCarViewController::pushPayVC()
 {
     if (!Session::requireLogin(*this)) return;
-    const Value lines = m_model.orderLines();
+    const Value lines = m_model.orderLines(Session::token(), Session::userId());
     if (lines.size() == 0) {
         addMBHUDWithText(QStringLiteral("未选择结算商品"));
         return;

@@ -21,7 +21,7 @@
 #include "cart/CartCalls.h"
 #include "cart/CartItemParameters.h"
 #include "cart/RPShopCarTableViewCellDelegate.h"
-#include "cart/ShopCarModel.h"
+#include "cart/records/ShopCarModel.h"
 
 class RPHUDView;
 class RPShopCarBottomView;

@@ -4,7 +4,7 @@
 
 #include "platform/ui/View.h"
 
-#include "ui/shared/RPNetWorkShopCarEntity.h"
+#include "ui/shared/records/RPNetWorkShopCarEntity.h"
 
 namespace platform {
 class Button;

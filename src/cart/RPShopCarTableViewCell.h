@@ -4,7 +4,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 namespace platform {
 class Button;

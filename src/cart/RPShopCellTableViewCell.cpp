@@ -4,7 +4,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 #include "cart/CartViews.h"
 

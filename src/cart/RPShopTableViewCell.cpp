@@ -11,7 +11,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 #include "cart/CartViews.h"
 #include "cart/RPShopCellTableViewCell.h"

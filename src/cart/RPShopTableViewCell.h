@@ -7,7 +7,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 namespace platform {
 class Button;

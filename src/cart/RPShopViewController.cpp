@@ -17,11 +17,11 @@
 
 #include "ui/shared/CartFile.h"
 #include "ui/shared/HomeTab.h"
-#include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PurchaseCalls.h"
-#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/OrderLineParameters.h"
+#include "ui/shared/records/RecordFields.h"
 #include "ui/shared/scenes/ShopSureScene.h"
 
 #include "cart/CartViews.h"
@@ -105,6 +105,8 @@ void RPShopViewController::saveOrder()
     for (const auto &line : m_products) {
         const bool flash = line->isFlashStr == QLatin1String("1");
         OrderLineParameters order;
+        order.token = Session::token();
+        order.userId = Session::userId();
         order.productId = line->productId;
         order.imageUrl = line->imageUrl;
         order.title = line->title;

@@ -14,7 +14,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 namespace platform {
 class Button;

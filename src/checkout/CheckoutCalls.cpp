@@ -3,8 +3,10 @@
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
-#include "ui/shared/OrderLineParameters.h"
+#include "ui/base/MyTool.h"
+
 #include "ui/shared/PurchaseKey.h"
+#include "ui/shared/records/OrderLineParameters.h"
 
 using platform::Value;
 
@@ -13,7 +15,8 @@ void CheckoutCalls::createOrder(Creation creation, const Value &lines, const QSt
 {
     const bool buyNow = creation == Creation::BuyNow;
     const auto body = [&](const QString &requestId) {
-        return OrderLineParameters::forCreation(lines, addressId, note, requestId, buyNow);
+        return OrderLineParameters::forCreation(lines, addressId, note, MyTool::deviceVersion(), requestId,
+                                                buyNow);
     };
     // The same lines, address and note are the same purchase, whatever answer was lost before.
     const Value sent = body(key.keyFor(body(QString())));

@@ -6,7 +6,7 @@
 
 #include "platform/foundation/Money.h"
 
-#include "ui/shared/RecordFields.h"
+#include "ui/shared/records/RecordFields.h"
 
 using platform::Value;
 

@@ -12,14 +12,14 @@
 #include "ui/base/ConfirmAlert.h"
 
 #include "ui/shared/CartFile.h"
-#include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
-#include "ui/shared/RPAddressListEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
-#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/OrderLineParameters.h"
+#include "ui/shared/records/RPAddressListEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RecordFields.h"
 #include "ui/shared/scenes/AddressAddTableScene.h"
 #include "ui/shared/scenes/AdressListScene.h"
 

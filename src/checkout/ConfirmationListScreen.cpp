@@ -1,7 +1,7 @@
 #include "checkout/ConfirmationListScreen.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 #include "checkout/RPOrderSureAddressTableViewCell.h"
 #include "checkout/RPOrderSureBuyTwoTableViewCell.h"

@@ -7,10 +7,10 @@
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardText.h"
-#include "ui/shared/RPAddressListEntity.h"
-#include "ui/shared/RPNetWorkShopCarEntity.h"
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RecordFields.h"
+#include "ui/shared/records/RPAddressListEntity.h"
+#include "ui/shared/records/RPNetWorkShopCarEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RecordFields.h"
 
 #include "checkout/CheckoutViews.h"
 

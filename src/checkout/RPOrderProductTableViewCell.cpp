@@ -6,7 +6,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 #include "checkout/CheckoutViews.h"
 

@@ -5,7 +5,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RPAddressListEntity.h"
+#include "ui/shared/records/RPAddressListEntity.h"
 
 #include "checkout/CheckoutViews.h"
 

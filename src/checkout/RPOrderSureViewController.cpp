@@ -4,10 +4,11 @@
 
 #include "ui/base/MyTool.h"
 
-#include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PurchaseCalls.h"
-#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
+#include "ui/shared/records/OrderLineParameters.h"
+#include "ui/shared/records/RecordFields.h"
 
 using Kind = ConfirmationListScreen::Row::Kind;
 using platform::Value;
@@ -68,6 +69,8 @@ Value RPOrderSureViewController::initRequestAddParams() const
 {
     const RPProductDetailEntity &product = *m_inputs.productEntity;
     OrderLineParameters line;
+    line.token = Session::token();
+    line.userId = Session::userId();
     line.productId = product.productId;
     line.imageUrl = product.imageUrl;
     line.title = product.title;

@@ -3,8 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
-#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RecordFields.h"
 
 #include "checkout/PayMentPage.h"
 #include "checkout/RPProductListViewController.h"

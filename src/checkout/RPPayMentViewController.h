@@ -6,8 +6,8 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
-#include "ui/shared/RPNetWorkShopCarEntity.h"
 #include "ui/shared/SceneInputs.h"
+#include "ui/shared/records/RPNetWorkShopCarEntity.h"
 #include "ui/shared/scenes/PayMentScene.h"
 
 #include "checkout/CheckoutScreen.h"

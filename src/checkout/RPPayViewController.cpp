@@ -11,8 +11,8 @@
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
-#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RecordFields.h"
 
 #include "checkout/CheckoutPricing.h"
 #include "checkout/CheckoutViews.h"

@@ -1,6 +1,6 @@
 #include "checkout/RPProductListViewController.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 #include "checkout/CheckoutScreen.h"
 #include "checkout/RPOrderProductTableViewCell.h"

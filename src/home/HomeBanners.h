@@ -9,7 +9,7 @@
 #include "platform/ui/ViewController.h"
 
 #include "home/CycleScrollView.h"
-#include "home/RPHomeBannerEntity.h"
+#include "home/records/RPHomeBannerEntity.h"
 
 // The banners of the home screens, as the feed's banner cell and the banner row show them: one picture
 // page per banner in an endless carousel, and what a tapped banner opens.

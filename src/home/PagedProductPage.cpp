@@ -2,7 +2,7 @@
 
 #include "platform/services/Settings.h"
 
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordList.h"
 
 #include "home/ProductGrid.h"
 

@@ -13,8 +13,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RPTagDetailProductEntity.h"
 #include "ui/shared/paging/GridPaging.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
 // What the theme page and the catalog and tag list share: a grid of product cards under a header,
 // paged 20 at a time as the shopper scrolls (and, below system version 8, by a load-more footer),

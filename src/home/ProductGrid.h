@@ -11,7 +11,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/ProductCardRecord.h"
+#include "ui/shared/records/ProductCardRecord.h"
 
 // The two-column grid of product cards under the flash-sale, theme and catalog pages' headers: cards
 // 12 points in from the sides and 10 apart on a light grey, below the bar.

@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ReusableView.h"
 
-#include "home/RPTagDetailEntity.h"
+#include "home/records/RPTagDetailEntity.h"
 
 // The 226-point header of a catalog or tag list: its large picture behind, a round badge, its name and
 // its description.

@@ -11,7 +11,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "home/RPTagEntity.h"
+#include "home/records/RPTagEntity.h"
 
 // The first-run picker, "选你所爱": the shopper marks the interest tags they like and confirms with
 // "完成". The choice is stored under `SELECTE_TAGS`, and the tab frame of the same storyboard takes

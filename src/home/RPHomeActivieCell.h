@@ -6,8 +6,8 @@
 
 #include "platform/ui/ImageView.h"
 
-#include "home/RPHomeActiveEntity.h"
 #include "home/RPHomeBaseCollectionViewCell.h"
+#include "home/records/RPHomeActiveEntity.h"
 
 // The picture of the store's current activity, below the catalog strip; a tap opens its web page.
 class RPHomeActivieCell : public RPHomeBaseCollectionViewCell {

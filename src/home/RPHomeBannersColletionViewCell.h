@@ -5,8 +5,8 @@
 
 #include "home/CycleScrollView.h"
 #include "home/HomeBanners.h"
-#include "home/RPHomeBannerEntity.h"
 #include "home/RPHomeBaseCollectionViewCell.h"
+#include "home/records/RPHomeBannerEntity.h"
 
 // The top of the home feed: the banners as pages of an endless carousel that advances every 3 s. A
 // tapped banner opens a web page, a product or a daily report, as its type says.

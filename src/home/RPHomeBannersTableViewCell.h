@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "home/CycleScrollView.h"
-#include "home/RPHomeBannerEntity.h"
 #include "home/RPHomeBaseTableViewCell.h"
+#include "home/records/RPHomeBannerEntity.h"
 
 // The banner row: the banners in an endless carousel, as the home feed's banner cell shows them; a
 // tapped banner opens what its type says.

@@ -11,7 +11,7 @@
 #include "home/HomeTileStrip.h"
 #include "home/RPHomeBaseCollectionViewCell.h"
 #include "home/RPHomeLightLabel.h"
-#include "home/RPHomeLightProductEntity.h"
+#include "home/records/RPHomeLightProductEntity.h"
 
 // The home feed's flash-sale block: the sale's picture under a veil with a box that names the sale and
 // counts down the time left, the sale's slogan, and a strip of up to ten product tiles with a see-all

@@ -6,7 +6,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/CardText.h"
+#include "ui/shared/records/MeasuredText.h"
 
 #include "home/HomeCellParts.h"
 
@@ -86,8 +86,8 @@ void RPHomeFreshViewCollectionReusableView::initWithEntity(const RPTagDetailEnti
     m_recomdLbl->setText(entity.freshProductDescription);
     m_recomdLbl->setFrame(
         QRectF(kDescriptionLeft, m_productImg->frame().height() + kDescriptionBelowPicture,
-               cardtext::size(entity.freshProductDescription, kDescriptionFontSize, textWidth).width(),
-               entity.getFreshRecomdHeigh()));
+               measuredtext::size(entity.freshProductDescription, kDescriptionFontSize, textWidth).width(),
+               entity.getFreshRecomdHeigh(platform::screen::width())));
 
     m_timeLbl->initWithTime(tempTime);
     m_slipViewBottom->setFrame(QRectF(0, bounds().height() - 0.5, screenWidth, 0.5));

@@ -9,7 +9,7 @@
 #include "platform/ui/ReusableView.h"
 
 #include "home/RPHomeLightLabel.h"
-#include "home/RPTagDetailEntity.h"
+#include "home/records/RPTagDetailEntity.h"
 
 // The header of the flash-sale page: the sale's picture under a dark veil, with a box that counts
 // down to the end of the sale and says how many shoppers are at it, the sale's slogan, and below the

@@ -102,7 +102,7 @@ std::shared_ptr<platform::ReusableView> RPHomeFreshViewController::headerForSect
 QSizeF RPHomeFreshViewController::referenceSizeForHeader(platform::CollectionView &, int)
 {
     const double width = platform::screen::width();
-    return QSizeF(width, m_tagEntity.getFreshRecomdHeigh() + width * 0.5 + 30);
+    return QSizeF(width, m_tagEntity.getFreshRecomdHeigh(platform::screen::width()) + width * 0.5 + 30);
 }
 
 void RPHomeFreshViewController::didSelectItem(platform::CollectionView &,

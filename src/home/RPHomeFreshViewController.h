@@ -9,9 +9,9 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "home/RPHomeLightProductEntity.h"
-#include "home/RPTagDetailEntity.h"
 #include "home/SaleCountdown.h"
+#include "home/records/RPHomeLightProductEntity.h"
+#include "home/records/RPTagDetailEntity.h"
 
 class RPSHopDateButton;
 

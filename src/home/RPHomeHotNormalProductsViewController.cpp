@@ -5,8 +5,8 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RecordList.h"
 #include "ui/shared/scenes/HomeHotNormalProductsScene.h"
 
 #include "home/HomeCalls.h"

@@ -10,8 +10,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RPTagDetailProductEntity.h"
 #include "ui/shared/paging/GridPaging.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
 // "热门商品": the products the store finds for the interest tags stored under `SELECTE_TAGS`, in a
 // two-column grid paged 20 at a time. The grid is made by the first good answer; until then a

@@ -1,8 +1,8 @@
 #include "home/RPHomeHotTagSection.h"
 
-#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

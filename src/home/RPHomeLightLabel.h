@@ -7,7 +7,7 @@
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Label.h"
 
-#include "home/RPHomeLightProductEntity.h"
+#include "home/records/RPHomeLightProductEntity.h"
 
 // A label that counts the time left down by itself, once a second, as hh:mm:ss (whole days are not
 // shown). Its timer belongs to the label and stops at zero, at the next start, or when the label goes.

@@ -6,8 +6,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
 
-#include "home/RPHomeLightProductEntity.h"
 #include "home/RPHomeTimeView.h"
+#include "home/records/RPHomeLightProductEntity.h"
 
 // The flash-sale product row: one product of the sale across the screen, with its picture (covered
 // when sold out), title, flash price, struck former price and the countdown to the end of its sale.

@@ -7,9 +7,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
-#include "home/RPHomeLightProductEntity.h"
+#include "home/records/RPHomeLightProductEntity.h"
 
 // A product tile of the home feed's flash-sale and theme strips: picture in a thin frame, title, price
 // and the former price struck through, with a sold-out mark for the flash sale. The tile's frame is

@@ -4,9 +4,9 @@
 #include <QUrl>
 
 #include "platform/media/Image.h"
-#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/ui/CollectionViewCell.h"
 
-#include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
 namespace platform {
 class ImageView;

@@ -8,7 +8,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordList.h"
 
 #include "home/HomeCalls.h"
 #include "home/ProductGrid.h"

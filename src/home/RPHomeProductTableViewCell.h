@@ -8,8 +8,8 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/RPTagDetailProductEntity.h"
 #include "ui/shared/paging/GridPaging.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
 #include "home/HomeScreenLink.h"
 

@@ -5,7 +5,7 @@
 
 #include "home/RPHomeBaseCollectionViewCell.h"
 #include "home/RPHomeReconTh4reconsImg.h"
-#include "home/RPRecomThEntity.h"
+#include "home/records/RPRecomThEntity.h"
 
 // The home feed's price-zone block: up to three theme pictures, one wide on top and two half-width
 // below it; each opens its theme page with the theme's add-on prices.

@@ -10,7 +10,7 @@
 
 #include "home/HomeTileStrip.h"
 #include "home/RPHomeBaseCollectionViewCell.h"
-#include "home/RPRecomThEntity.h"
+#include "home/records/RPRecomThEntity.h"
 
 // One theme block of the home feed: the theme's picture under a veil with its name and slogan, and a
 // strip of up to ten of its products with a see-all tile. The picture and the see-all tile open the

@@ -5,7 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "home/RPRecomThEntity.h"
+#include "home/records/RPRecomThEntity.h"
 
 // One picture tile of the home feed's price-zone block. It keeps the theme's name and slogan in two
 // labels that it does not show: the pictures carry their own lettering.

@@ -12,7 +12,7 @@
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/HomeSelecteScene.h"
 
-#include "home/RPTagEntity.h"
+#include "home/records/RPTagEntity.h"
 
 // "全部标签": every interest tag as a tile. Browsing (`isSelect` NO), a tile opens the tag's product
 // list; choosing, the tiles start from the stored choice and "保存" stores a choice of at least one tag.

@@ -8,7 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "home/RPHomeTagEntity.h"
+#include "home/records/RPHomeTagEntity.h"
 
 // One tag of the hot-tag row: its round picture over its name in the tag's colour.
 class RPHomeTagBtn : public platform::Button {

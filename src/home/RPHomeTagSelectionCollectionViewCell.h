@@ -6,7 +6,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include "home/RPHomeBaseCollectionViewCell.h"
-#include "home/RPHomeCatalogEntity.h"
+#include "home/records/RPHomeCatalogEntity.h"
 
 // The home feed's catalog strip: a sideways row of square catalog tiles, each opening its catalog's
 // product list, and a last see-all tile that opens the search page.

@@ -6,7 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
-#include "home/RPHomeLightProductEntity.h"
+#include "home/records/RPHomeLightProductEntity.h"
 
 // The countdown box of the flash-sale product row: hours, minutes and seconds left of a product's
 // sale, counted down once a second by its own timer, or "已结束" once the product's own times say the

@@ -12,8 +12,8 @@
 
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
-#include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RecordList.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 #include "ui/shared/scenes/SearchShopScene.h"
 

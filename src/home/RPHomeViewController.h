@@ -13,11 +13,11 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RPTagDetailProductEntity.h"
 #include "ui/shared/paging/GridPaging.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
-#include "home/HomeFeedRecords.h"
 #include "home/SaleCountdown.h"
+#include "home/records/HomeFeedRecords.h"
 
 class HomeFeedEmptyView;
 class RPSHopDateButton;

@@ -5,7 +5,7 @@
 
 #include "home/RPHomeBaseTableViewCell.h"
 #include "home/RPHomeTagBtn.h"
-#include "home/RPHomeTagEntity.h"
+#include "home/records/RPHomeTagEntity.h"
 
 // The hot-tag row: the home tags side by side across the screen, each opening the tag's product list.
 class RPHotTagTableViewCell : public RPHomeBaseTableViewCell {

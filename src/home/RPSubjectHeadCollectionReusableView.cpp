@@ -6,7 +6,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/CardText.h"
+#include "ui/shared/records/MeasuredText.h"
 
 #include "home/HomeCellParts.h"
 
@@ -52,7 +52,7 @@ RPSubjectHeadCollectionReusableView::RPSubjectHeadCollectionReusableView(const Q
 
 double RPSubjectHeadCollectionReusableView::detailHeight(const QString &detail)
 {
-    return cardtext::size(detail, kDetailFontSize, detailWidth()).height();
+    return measuredtext::size(detail, kDetailFontSize, detailWidth()).height();
 }
 
 void RPSubjectHeadCollectionReusableView::initWithEntity(const RPSubjectHeadModel *model)

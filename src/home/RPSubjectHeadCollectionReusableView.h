@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ReusableView.h"
 
-#include "home/RPSubjectHeadModel.h"
+#include "home/records/RPSubjectHeadModel.h"
 
 // The header of a theme page: the theme's large picture under a dark veil with its slogan and a box
 // saying how many shoppers are at it, and below the picture its description. Its views are built once

@@ -4,8 +4,8 @@
 
 #include "ui/shared/BarCartButton.h"
 #include "ui/shared/RPSHopDateButton.h"
-#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RecordFields.h"
 
 #include "home/HomeCalls.h"
 #include "home/ProductGrid.h"

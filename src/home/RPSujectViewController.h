@@ -9,7 +9,7 @@
 #include "ui/shared/scenes/SujectScene.h"
 
 #include "home/PagedProductPage.h"
-#include "home/RPSubjectHeadModel.h"
+#include "home/records/RPSubjectHeadModel.h"
 
 class RPSHopDateButton;
 

@@ -8,7 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "home/RPTagEntity.h"
+#include "home/records/RPTagEntity.h"
 
 // A tile of the interest-tag grids: the tag's picture, its title in the tag's colour, and a mark on
 // the picture while the tag is chosen. A tap on the picture turns the choice over.

@@ -9,7 +9,7 @@
 #include "ui/shared/scenes/TagDetailScene.h"
 
 #include "home/PagedProductPage.h"
-#include "home/RPTagDetailEntity.h"
+#include "home/records/RPTagDetailEntity.h"
 
 // "标签详情": the products of one catalog or tag, given its id in `tagId`, in a paged two-column grid
 // under a header with the list's picture, badge, name and description. Whatever the opener, the list

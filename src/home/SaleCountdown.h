@@ -6,7 +6,7 @@
 
 #include "platform/foundation/Timer.h"
 
-#include "home/RPHomeLightProductEntity.h"
+#include "home/records/RPHomeLightProductEntity.h"
 
 // The once-a-second countdown to the end of a flash sale that the home feed and the flash-sale page
 // run: from the first product's time left down to zero, after which the screen asks for the sale

@@ -2,7 +2,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordList.h"
 
 #include "home/RPTagCollectionViewCell.h"
 #include "home/RPTagSelectLayout.h"

@@ -11,7 +11,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "home/RPTagEntity.h"
+#include "home/records/RPTagEntity.h"
 
 class RPTagCollectionViewCell;
 

@@ -6,7 +6,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/TableViewCell.h"
 
-#include "ui/shared/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
 namespace platform {
 class Button;

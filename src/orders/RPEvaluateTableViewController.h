@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/shared/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
 #include "orders/RPBaseTableViewController.h"
 #include "orders/RPEvaluateCommodityTableViewCell.h"

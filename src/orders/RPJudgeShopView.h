@@ -4,7 +4,7 @@
 
 #include "platform/ui/View.h"
 
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 class RPProductScoreView;
 

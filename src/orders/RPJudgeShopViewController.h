@@ -17,7 +17,7 @@
 
 #include "ui/shared/RPProductScoreView.h"
 
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 class RPJudgeShopTextView;
 class RPJudgeShopView;

@@ -6,7 +6,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "orders/RPLogisticsEntity.h"
+#include "orders/records/RPLogisticsEntity.h"
 
 RPLogisticsTableViewCell::RPLogisticsTableViewCell()
 {

@@ -12,7 +12,7 @@
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 
-#include "orders/RPLogisticsEntity.h"
+#include "orders/records/RPLogisticsEntity.h"
 
 class RPHUDView;
 class RPPromptView;

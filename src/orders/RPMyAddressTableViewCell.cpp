@@ -5,7 +5,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "orders/RPIndentAddressEntity.h"
+#include "orders/records/RPIndentAddressEntity.h"
 
 RPMyAddressTableViewCell::RPMyAddressTableViewCell()
 {

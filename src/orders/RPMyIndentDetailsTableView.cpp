@@ -16,11 +16,11 @@
 
 #include "orders/RPLogisticsTableViewCell.h"
 #include "orders/RPMyAddressTableViewCell.h"
-#include "orders/RPMyIndentEntity.h"
 #include "orders/RPMyIndentTypeTableViewCell.h"
 #include "orders/RPMyListTableViewCell.h"
 #include "orders/RPPayAliTableViewCell.h"
 #include "orders/RPPayWxTableViewCell.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 using platform::IndexPath;
 using platform::TableView;

@@ -9,10 +9,10 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/View.h"
 
-#include "ui/shared/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
-#include "orders/RPIndentAddressEntity.h"
-#include "orders/RPLogisticsEntity.h"
+#include "orders/records/RPIndentAddressEntity.h"
+#include "orders/records/RPLogisticsEntity.h"
 
 namespace platform {
 class TableView;

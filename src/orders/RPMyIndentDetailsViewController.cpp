@@ -19,21 +19,22 @@
 #include "ui/base/RPPromptView.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/OrderLineParameters.h"
+#include "ui/shared/CartCounts.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
-#include "ui/shared/RecordFields.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/OrderLineParameters.h"
+#include "ui/shared/records/RecordFields.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/OmbrelTableScene.h"
 
 #include "orders/OrdersCalls.h"
 #include "orders/RPEditMyIndentView.h"
 #include "orders/RPMyIndentDetailsTableView.h"
-#include "orders/RPMyIndentEntity.h"
 #include "orders/RPShopAssessViewController.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 using platform::Value;
 
@@ -405,8 +406,7 @@ void RPMyIndentDetailsViewController::buyAgain()
         platform::UserDefaults &defaults = platform::UserDefaults::standard();
         defaults.set(QStringLiteral("productCounts"),
                      recordfields::asSent(envelope[QStringLiteral("productCounts")]));
-        defaults.set(QStringLiteral("CarLevel"),
-                     Session::isLoggedIn() ? QStringLiteral("1") : QStringLiteral("2"));
+        CartCounts::writeCarLevel(true);
         self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
         self->deleteLoseListShopRequestData();
     });

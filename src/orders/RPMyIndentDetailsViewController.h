@@ -12,14 +12,14 @@
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/PayPreParameters.h"
-#include "ui/shared/RPIndentDetailsEntity.h"
 #include "ui/shared/SceneInputs.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 #include "ui/shared/scenes/MyIndentDetailsScene.h"
 
-#include "orders/OrderAmounts.h"
 #include "orders/OrdersCalls.h"
-#include "orders/RPIndentAddressEntity.h"
-#include "orders/RPLogisticsEntity.h"
+#include "orders/records/OrderAmounts.h"
+#include "orders/records/RPIndentAddressEntity.h"
+#include "orders/records/RPLogisticsEntity.h"
 
 class RPEditMyIndentView;
 class RPHUDView;

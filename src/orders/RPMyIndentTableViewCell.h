@@ -5,7 +5,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 namespace platform {
 class Button;

@@ -9,7 +9,7 @@
 #include "ui/shared/scenes/MyIndentTableScene.h"
 
 #include "orders/OrderListViewController.h"
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 class RPPromptView;
 

@@ -4,7 +4,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 RPMyIndentTypeTableViewCell::RPMyIndentTypeTableViewCell()
 {

@@ -5,7 +5,7 @@
 
 #include "platform/ui/View.h"
 
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 namespace platform {
 class ImageView;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "orders/OrderListViewController.h"
-#include "orders/RPWaitForPostModel.h"
+#include "orders/records/RPWaitForPostModel.h"
 
 // "待收货": the shopper's paid orders on their way, each with its products, where its parcel is, its
 // total and "确认收货". The product area opens the order's detail, the parcel box its trace. Loaded

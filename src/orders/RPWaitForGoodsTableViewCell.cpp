@@ -9,7 +9,7 @@
 
 #include "ui/shared/PriceText.h"
 
-#include "orders/RPWaitForPostModel.h"
+#include "orders/records/RPWaitForPostModel.h"
 
 namespace {
 

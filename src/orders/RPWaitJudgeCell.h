@@ -4,7 +4,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 class RPProductScoreView;
 class RPAlreadyJudgeViewController;

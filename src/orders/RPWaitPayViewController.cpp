@@ -7,8 +7,8 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/BadgeText.h"
 #include "ui/shared/scenes/WaitPayScene.h"
 
 #include "orders/RPLoseShopViewController.h"

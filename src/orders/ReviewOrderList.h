@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "orders/OrderListViewController.h"
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 class RPWaitJudgeCell;
 

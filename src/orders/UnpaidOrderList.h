@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "orders/OrderListViewController.h"
-#include "orders/RPMyIndentEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
 
 class RPWaitPayCell;
 

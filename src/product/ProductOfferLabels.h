@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "product/RPProductPlusModel.h"
+#include "product/records/RPProductPlusModel.h"
 
 namespace platform {
 class Label;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 namespace platform {
 class Label;

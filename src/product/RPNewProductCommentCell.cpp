@@ -79,11 +79,12 @@ void RPNewProductCommentCell::initWithEntity(const RPProductDetailCommentEntity 
 
 void RPNewProductCommentCell::fill(const RPProductDetailCommentEntity &entity, double cardExtra)
 {
-    const double height = entity.getCommentHeight();
+    const double height = entity.getCommentHeight(platform::screen::width());
     m_baseView->setFrame(QRectF(0, 0, platform::screen::width(), height + cardExtra));
     // As wide as the text was measured, so it wraps into the lines its height was made for.
     m_conTextLabel->setFrame(QRectF(m_nameLabel->left(), m_timeLable->top() + 32,
-                                    RPProductDetailCommentEntity::commentTextWidth(), height));
+                                    RPProductDetailCommentEntity::commentTextWidth(platform::screen::width()),
+                                    height));
     m_conTextLabel->setText(entity.content);
     m_infoIamgeView->setImageWithURL(QUrl(entity.profileImageUrl),
                                      platform::Image::named(QStringLiteral("未登录-头像")));

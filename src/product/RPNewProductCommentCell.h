@@ -4,7 +4,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "ui/shared/RPProductDetailCommentEntity.h"
+#include "ui/shared/records/RPProductDetailCommentEntity.h"
 
 namespace platform {
 class ImageView;

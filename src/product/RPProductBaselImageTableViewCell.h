@@ -6,8 +6,8 @@
 #include "platform/ui/TableView.h"
 
 #include "product/InnerTableRows.h"
-#include "product/RPProductDetailImageEntity.h"
 #include "product/RPProductDetailImageTableViewCell.h"
+#include "product/records/RPProductDetailImageEntity.h"
 
 // A row holding a whole inner table of the product's detail pictures, each 300 points high. The list
 // shows when the inner table next loads its rows.

@@ -7,9 +7,9 @@
 #include "ui/base/RPTabBarBtn.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/BadgeText.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/BadgeText.h"
 #include "ui/shared/scenes/LoginScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 

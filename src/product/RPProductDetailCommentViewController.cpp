@@ -6,7 +6,7 @@
 #include "ui/base/RPHUDView.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordList.h"
 
 #include "product/ProductCalls.h"
 #include "product/RPNewProductCommentCell.h"
@@ -141,7 +141,7 @@ std::shared_ptr<platform::TableViewCell> RPProductDetailCommentViewController::c
 double RPProductDetailCommentViewController::heightForRow(TableView &, const IndexPath &indexPath)
 {
     const RPProductDetailCommentEntity &review = *commentArr()[size_t(indexPath.section)];
-    if (indexPath.row == 0) return review.getCommentHeight() + kReviewExtra;
+    if (indexPath.row == 0) return review.getCommentHeight(platform::screen::width()) + kReviewExtra;
     return review.imageUrlArray ? RPProductCommentImageCell::rowHeight() : 0;
 }
 

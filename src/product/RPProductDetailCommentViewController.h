@@ -11,8 +11,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RPProductDetailCommentEntity.h"
 #include "ui/shared/paging/PagedRecords.h"
+#include "ui/shared/records/RPProductDetailCommentEntity.h"
 
 class RPHUDView;
 

@@ -4,7 +4,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "product/RPProductDetailImageEntity.h"
+#include "product/records/RPProductDetailImageEntity.h"
 
 namespace platform {
 class ImageView;

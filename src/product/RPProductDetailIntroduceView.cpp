@@ -301,7 +301,9 @@ double RPProductDetailIntroduceView::heightForRow(TableView &, const IndexPath &
         case Pictures:
             return indexPath.row == 0 ? width : indexPath.row == 1 ? kPriceRow : kOfferRow;
         case Introduction:
-            if (indexPath.row == 0) return m_detailmodel->getCommentHeight() + (m_tagArr.isEmpty() ? 65 : 50);
+            if (indexPath.row == 0)
+                return m_detailmodel->getCommentHeight(platform::screen::width()) +
+                       (m_tagArr.isEmpty() ? 65 : 50);
             fillTags(*m_tagSizer);
             return m_tagSizer->fittingHeight() + 1;
         case Reviews:
@@ -313,7 +315,7 @@ double RPProductDetailIntroduceView::heightForRow(TableView &, const IndexPath &
 
 double RPProductDetailIntroduceView::reviewHeight(int row) const
 {
-    const double text = m_judgeArr[size_t(row - 1)]->getCommentHeight();
+    const double text = m_judgeArr[size_t(row - 1)]->getCommentHeight(platform::screen::width());
     // The first of two reviews keeps 10 points less below it.
     return text + (m_judgeArr.size() == 2 && row == 1 ? 70 : 80);
 }
@@ -358,7 +360,8 @@ void RPProductDetailIntroduceView::scrollViewDidScroll(platform::ScrollView &scr
     } else {
         scrollView.setContentInset(platform::EdgeInsets{});
     }
-    const double productHeight = m_detailmodel ? m_detailmodel->getCommentHeight() : 0;
+    const double productHeight =
+        m_detailmodel ? m_detailmodel->getCommentHeight(platform::screen::width()) : 0;
     if (const auto told = delegate.lock())
         told->onOffDetailVCSectionView(scrollView.contentOffset().y() >= m_top + productHeight + 120 ? 1 : 2);
     // The bar fades in over the pictures and stays opaque beyond them.

@@ -10,15 +10,15 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RPProductDetailCommentEntity.h"
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailCommentEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
-#include "product/RPProductDetailImageEntity.h"
 #include "product/RPProductDetailIntroduceViewDelegate.h"
-#include "product/RPProductDetailParamEntity.h"
-#include "product/RPProductDetailPicEntity.h"
 #include "product/RPProductDetailSectionView.h"
-#include "product/RPProductPlusModel.h"
+#include "product/records/RPProductDetailImageEntity.h"
+#include "product/records/RPProductDetailParamEntity.h"
+#include "product/records/RPProductDetailPicEntity.h"
+#include "product/records/RPProductPlusModel.h"
 
 class RPShopTagTableViewCell;
 

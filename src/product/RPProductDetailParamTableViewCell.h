@@ -6,8 +6,8 @@
 #include "platform/ui/TableView.h"
 
 #include "product/InnerTableRows.h"
-#include "product/RPProductDetailParamEntity.h"
 #include "product/RPProductDetailSiftParamTableViewCell.h"
+#include "product/records/RPProductDetailParamEntity.h"
 
 // A row holding a whole inner table of the product's parameters, 40 points each, on a grey ground
 // that does not scroll.

@@ -5,10 +5,10 @@
 
 #include "platform/ui/ScrollViewDelegate.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 #include "product/RPProductDetaiBaseTableViewCell.h"
-#include "product/RPProductDetailPicEntity.h"
+#include "product/records/RPProductDetailPicEntity.h"
 
 namespace platform {
 class ImageView;

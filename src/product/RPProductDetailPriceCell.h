@@ -2,7 +2,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 #include "product/ProductPriceLabels.h"
 

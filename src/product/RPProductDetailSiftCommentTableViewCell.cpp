@@ -45,14 +45,15 @@ void RPProductDetailSiftCommentTableViewCell::awakeFromNib()
 
 void RPProductDetailSiftCommentTableViewCell::initWithEntity(const RPProductDetailCommentEntity &entity)
 {
-    const double height = entity.getCommentHeight();
+    const double height = entity.getCommentHeight(platform::screen::width());
     m_personImage->setImageWithURL(QUrl(entity.profileImageUrl),
                                    platform::Image::named(QStringLiteral("doge")));
     m_personImage->setClipsToBounds(true);
     m_personImage->setCornerRadius(kAvatarSide / 2);
     m_personName->setText(entity.screenName.isEmpty() ? QStringLiteral("游客") : entity.screenName);
     m_creatTimeLbl->setText(entity.createTime);
-    m_contentTV->setFrame(QRectF(58, 55, RPProductDetailCommentEntity::commentTextWidth(), height));
+    m_contentTV->setFrame(
+        QRectF(58, 55, RPProductDetailCommentEntity::commentTextWidth(platform::screen::width()), height));
     m_contentTV->setText(entity.content);
     addSubview(m_contentTV);
     setHeight(height + 63);

@@ -4,7 +4,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "product/RPProductDetailParamEntity.h"
+#include "product/records/RPProductDetailParamEntity.h"
 
 namespace platform {
 class Label;

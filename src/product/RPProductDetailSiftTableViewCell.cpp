@@ -9,7 +9,7 @@
 #include "ui/base/ConfirmAlert.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordList.h"
 
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailIntroduceView.h"
@@ -172,7 +172,7 @@ double RPProductDetailSiftTableViewCell::heightForRow(TableView &tableView,
                                                       const platform::IndexPath &indexPath)
 {
     if (tableView.tag() == 0) return RPProductDetailSiftParamTableViewCell::kHeight;
-    return reviews()[size_t(indexPath.row)]->getCommentHeight() + 69;
+    return reviews()[size_t(indexPath.row)]->getCommentHeight(platform::screen::width()) + 69;
 }
 
 // Scrolling back to the page -----------------------------------------------------------------------

@@ -12,7 +12,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "product/RPProductDetailSiftEntity.h"
+#include "product/records/RPProductDetailSiftEntity.h"
 
 class RPProductDetailViewController;
 

@@ -9,8 +9,8 @@
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/CartCounts.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/Session.h"
 #include "ui/shared/scenes/OrderSureScene.h"
 
 #include "product/ProductCalls.h"
@@ -238,8 +238,7 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
     }
     defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
     defaults().set(QStringLiteral("productCounts"), envelope[QStringLiteral("productCounts")].text());
-    defaults().set(QStringLiteral("CarLevel"),
-                   !Session::isLoggedIn() ? QStringLiteral("2") : QStringLiteral("1"));
+    CartCounts::writeCarLevel(true);
     const qint64 cartStatus = envelope[QStringLiteral("cartStatus")].intValue();
     if (screen && cartStatus == 3) {
         screen->setIsFlash(true);

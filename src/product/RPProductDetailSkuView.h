@@ -11,8 +11,8 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 #include "product/RPProductDetailSkuViewDelegate.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/shared/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 
 #include "product/ProductOfferLabels.h"
 #include "product/ProductPriceLabels.h"
 #include "product/RPProductDetaiBaseTableViewCell.h"
-#include "product/RPProductPlusModel.h"
+#include "product/records/RPProductPlusModel.h"
 
 // The price row and the add-on offer in one row: title, prices and flash-sale stock, with the offer's
 // box below the price when there is an offer.

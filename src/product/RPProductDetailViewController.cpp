@@ -13,9 +13,9 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordFields.h"
-#include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RecordFields.h"
+#include "ui/shared/records/RecordList.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
 #include "product/ProductRowLook.h"
@@ -195,7 +195,8 @@ void RPProductDetailViewController::fillProduct(const Value &reply)
     for (const Value &tag : reply[QStringLiteral("buyTagList")].array())
         m_tagArr.append(recordfields::asSent(tag[QStringLiteral("buytag")]));
     for (const Value &picture : reply[QStringLiteral("productDetailImagesList")].array())
-        m_imageArr.push_back(RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(picture));
+        m_imageArr.push_back(RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(
+            picture, platform::screen::width()));
 }
 
 // The share picture comes while the page is already shown; a share before it arrives goes without.
@@ -220,10 +221,11 @@ double RPProductDetailViewController::contentOffsetY()
     m_plusTypeHeight = m_plusModel && m_plusModel->hasOffer() ? 44 : 0;
     m_tagHeight = m_tagArr.isEmpty() ? 0 : 88;
     // Every review counts with the height of the reply's last one.
-    m_commentenHeight =
-        m_judgeArr.empty()
-            ? 0
-            : float(double(m_judgeArr.size()) * (m_commententity->getCommentHeight() + 70) + 50);
+    m_commentenHeight = m_judgeArr.empty()
+                            ? 0
+                            : float(double(m_judgeArr.size()) *
+                                        (m_commententity->getCommentHeight(platform::screen::width()) + 70) +
+                                    50);
     return double(float(platform::screen::width() + 75 + m_plusTypeHeight + m_tagHeight + m_commentenHeight));
 }
 

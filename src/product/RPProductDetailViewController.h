@@ -13,21 +13,21 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RPProductDetailCommentEntity.h"
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/RPShareViewHost.h"
 #include "ui/shared/SceneInputs.h"
+#include "ui/shared/records/RPProductDetailCommentEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
 #include "product/ProductCalls.h"
-#include "product/RPProductDetailImageEntity.h"
 #include "product/RPProductDetailIntroduceViewDelegate.h"
-#include "product/RPProductDetailPicEntity.h"
-#include "product/RPProductDetailSiftEntity.h"
 #include "product/RPProductDetailSkuViewDelegate.h"
-#include "product/RPProductPlusModel.h"
+#include "product/records/RPProductDetailImageEntity.h"
+#include "product/records/RPProductDetailPicEntity.h"
+#include "product/records/RPProductDetailSiftEntity.h"
+#include "product/records/RPProductPlusModel.h"
 
 namespace platform {
 class Button;

@@ -7,8 +7,8 @@
 
 #include "platform/ui/View.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 namespace platform {
 class ImageView;

@@ -53,7 +53,7 @@ RPShopIntroduceTableViewCell::RPShopIntroduceTableViewCell(const QRectF &frame) 
 
 void RPShopIntroduceTableViewCell::initWithEntity(const RPProductDetailEntity &entity)
 {
-    const double height = entity.getCommentHeight();
+    const double height = entity.getCommentHeight(platform::screen::width());
     const double width = platform::screen::width();
     m_baseView->setFrame(QRectF(10, 20, width - 20, height + 25));
     m_introduceTV->setFrame(QRectF(5, 20, m_baseView->width() - 10, height));

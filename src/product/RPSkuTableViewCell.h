@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TableViewCell.h"
 
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 namespace platform {
 class Label;

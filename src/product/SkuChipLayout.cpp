@@ -2,8 +2,8 @@
 
 #include <QSizeF>
 
-#include "platform/text/TextMeasurer.h"
 #include "platform/ui/View.h"
+#include "platform/text/TextMeasurer.h"
 
 SkuChipLayout::SkuChipLayout(const QStringList &values, double width) : m_lines(1)
 {

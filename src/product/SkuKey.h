@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 // The SKU key of a choice: one "proId:valueId" pair per property, in the properties' order, joined
 // by ";"; a property without a chosen value gives value id 0 ("12:101;15:0"). It must match the

@@ -13,9 +13,9 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/RecordList.h"
 
 #include "reports/RPProductCommentTableViewCell.h"
 #include "reports/ReportsCalls.h"

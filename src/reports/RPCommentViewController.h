@@ -17,7 +17,7 @@
 #include "ui/shared/scenes/CommentScene.h"
 
 #include "reports/CommentPaging.h"
-#include "reports/RPReportDetailEntity.h"
+#include "reports/records/RPReportDetailEntity.h"
 
 namespace platform {
 class Button;

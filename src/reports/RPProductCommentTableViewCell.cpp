@@ -59,7 +59,7 @@ RPProductCommentTableViewCell::RPProductCommentTableViewCell(const QRectF &frame
 void RPProductCommentTableViewCell::initWithEntity(const RPProductDetailCommentEntity &entity)
 {
     const double w = platform::screen::width();
-    const double h = entity.getCommentHeight();
+    const double h = entity.getCommentHeight(platform::screen::width());
     baseView->setFrame(QRectF(0, 0, w, h + 70));
     conTextLabel->setFrame(QRectF(kTextLeft, timeLable->top() + 32, baseView->width() - 80, h));
     conTextLabel->setText(entity.content);
@@ -92,5 +92,5 @@ std::shared_ptr<RPProductCommentTableViewCell> RPProductCommentTableViewCell::de
 
 double RPProductCommentTableViewCell::height(const RPProductDetailCommentEntity &comment)
 {
-    return comment.getCommentHeight() + 70;
+    return comment.getCommentHeight(platform::screen::width()) + 70;
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
-#include "ui/shared/RPProductDetailCommentEntity.h"
+#include "ui/shared/records/RPProductDetailCommentEntity.h"
 
 namespace platform {
 class ImageView;

@@ -10,9 +10,9 @@
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/ReportDetailScene.h"
 
-#include "reports/RPReportProductModel.h"
 #include "reports/RelatedProductGrid.h"
 #include "reports/ReportScreen.h"
+#include "reports/records/RPReportProductModel.h"
 
 namespace platform {
 class CollectionView;

@@ -6,7 +6,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "reports/RPRepoet2model.h"
+#include "reports/records/RPRepoet2model.h"
 
 namespace platform {
 class ImageView;

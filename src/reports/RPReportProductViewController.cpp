@@ -8,8 +8,8 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RecordList.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
 #include "reports/RPProductCommentTableViewCell.h"

@@ -8,8 +8,8 @@
 #include "ui/shared/SceneInputs.h"
 #include "ui/shared/scenes/ReportProductScene.h"
 
-#include "reports/RPRepoet2model.h"
 #include "reports/ReportScreen.h"
+#include "reports/records/RPRepoet2model.h"
 
 // A daily report made of products: the head picture with the title and the report's description, a
 // numbered card per product (each opening its product), then the newest comments under a heading with

@@ -10,7 +10,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "reports/ReportDayPaging.h"
+#include "reports/records/ReportDayPaging.h"
 
 namespace platform {
 class ProgressHUD;

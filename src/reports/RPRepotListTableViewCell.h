@@ -7,7 +7,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "ui/shared/RPReportListEntity.h"
+#include "ui/shared/records/RPReportListEntity.h"
 
 #include "reports/ReportsCalls.h"
 

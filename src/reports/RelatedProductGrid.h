@@ -10,7 +10,7 @@
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
 
-#include "reports/RPReportProductModel.h"
+#include "reports/records/RPReportProductModel.h"
 
 // The grid of an article's related products: two product cards a line, each opening its product.
 // The grid asks the article for its products each time, so a new answer shows in it.

@@ -12,9 +12,9 @@
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShareView.h"
-#include "ui/shared/RecordList.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/RecordList.h"
 #include "ui/shared/scenes/CommentScene.h"
 #include "ui/shared/scenes/LoginScene.h"
 

@@ -12,14 +12,14 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/RPProductDetailCommentEntity.h"
-#include "ui/shared/RPReportListEntity.h"
 #include "ui/shared/RPShareViewHost.h"
+#include "ui/shared/records/RPProductDetailCommentEntity.h"
+#include "ui/shared/records/RPReportListEntity.h"
 
 #include "reports/CommentPaging.h"
-#include "reports/RPReportBaseModel.h"
-#include "reports/RPReportDetailEntity.h"
 #include "reports/ReportPraise.h"
+#include "reports/records/RPReportBaseModel.h"
+#include "reports/records/RPReportDetailEntity.h"
 
 namespace platform {
 class Button;

@@ -1,8 +1,8 @@
 #include "search/RPHotSearchViewController.h"
 
-#include "platform/text/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

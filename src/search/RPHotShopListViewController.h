@@ -15,8 +15,8 @@
 #include "ui/shared/paging/GridPaging.h"
 #include "ui/shared/scenes/HotShopListScene.h"
 
-#include "search/RPHotShopListEntity.h"
 #include "search/SearchScreen.h"
+#include "search/records/RPHotShopListEntity.h"
 
 class RPHotSearchViewController;
 class RPHotSopListView;

@@ -6,7 +6,7 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/View.h"
 
-#include "search/RPHotShopListEntity.h"
+#include "search/records/RPHotShopListEntity.h"
 
 class RPHotShopListViewController;
 

@@ -6,7 +6,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
-#include "search/RPShopCatalogEntity.h"
+#include "search/records/RPShopCatalogEntity.h"
 
 // An item of the second-level catalog grid: the catalog's square picture over its name.
 class RPMenuDetailCell : public platform::CollectionViewCell {

@@ -11,7 +11,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "search/RPShopCatalogEntity.h"
+#include "search/records/RPShopCatalogEntity.h"
 
 class RPSearchShopViewController;
 

@@ -1,9 +1,9 @@
 #include "search/RPSearchShopViewController.h"
 
 #include "platform/ui/Button.h"
-#include "platform/text/Font.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

@@ -1,7 +1,7 @@
 #include "search/RPShopMenuCell.h"
 
-#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

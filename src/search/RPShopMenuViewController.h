@@ -9,7 +9,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "search/RPShopCatalogEntity.h"
+#include "search/records/RPShopCatalogEntity.h"
 
 class RPSearchShopViewController;
 

@@ -11,8 +11,8 @@
 #include "platform/ui/TextField.h"
 
 #include "ui/shared/AddressPickReceiver.h"
-#include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RPAddressListEntity.h"
 #include "ui/shared/scenes/AdressListScene.h"
 
 #include "account/AccountFixture.h"

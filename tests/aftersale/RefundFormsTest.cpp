@@ -14,8 +14,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 
-#include "ui/shared/RPIndentDetailsEntity.h"
 #include "ui/shared/RPMyShopTableViewCell.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 #include "ui/shared/scenes/ApplyFromSaleScene.h"
 
 #include "aftersale/AfterSaleFixture.h"

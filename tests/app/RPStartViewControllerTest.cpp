@@ -6,17 +6,17 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
-#include "platform/text/FixedTextMeasurer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/text/FixedTextMeasurer.h"
 
 #include "ui/base/MyTool.h"
 #include "ui/base/RPBaseTabBarC.h"
 #include "ui/base/UiBaseTestSupport.h"
 
-#include "home/RPHomeBannerEntity.h"
-#include "home/RPHomeLightProductEntity.h"
-#include "home/RPHomeTagEntity.h"
+#include "home/records/RPHomeBannerEntity.h"
+#include "home/records/RPHomeLightProductEntity.h"
+#include "home/records/RPHomeTagEntity.h"
 
 #include "app/AppDelegate.h"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
-#include "ui/shared/RPNetWorkShopCarEntity.h"
+#include "ui/shared/records/RPNetWorkShopCarEntity.h"
 
 #include "cart/NetworkShopCarFixture.h"
 #include "cart/RPShopCarDeleteTableViewCell.h"
@@ -110,6 +110,38 @@ TEST_F(RPNetworkShopCarViewControllerTest, HeadersAreThinWhereTheirSectionsHaveN
         EXPECT_DOUBLE_EQ(table().rectForHeader(2).height(), row.loseHeader);
         EXPECT_EQ(table().numberOfRows(2), row.loseRows);
         navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(RPNetworkShopCarViewControllerTest, CarLevelFollowsTheLoginAndTheLinesAndAnEmptyCartKeepsIt)
+{
+    struct Row {
+        const char *name;
+        bool loggedIn;
+        Value::Array lines;
+        const char *before;
+        const char *after;
+    };
+    const Row rows[] = {
+        {"logged out with lines", false, {line({})}, "1", "2"},
+        {"logged out with invalid lines only", false, {line({"1", 2})}, "1", "2"},
+        {"logged out, empty cart", false, {}, "2", "2"},
+        {"logged in with lines", true, {line({})}, "2", "1"},
+        {"logged in, empty cart", true, {}, "2", "2"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        row.loggedIn ? logIn() : logOut();
+        defaults().set("CarLevel", QString::fromUtf8(row.before));
+        defaults().set("productCounts", "7");
+        defaults().set("shopCarTotal", "7");
+        open(cartReply(row.lines));
+        EXPECT_EQ(table().isHidden(), row.lines.empty());
+        EXPECT_EQ(defaults().string("CarLevel"), QString::fromUtf8(row.after));
+        if (row.lines.empty()) {
+            EXPECT_EQ(defaults().string("productCounts"), "0");
+            EXPECT_EQ(defaults().string("shopCarTotal"), "0");
+        }
     }
 }
 

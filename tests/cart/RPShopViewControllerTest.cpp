@@ -11,7 +11,7 @@
 #include "ui/base/RPBaseNavigationController.h"
 
 #include "ui/shared/CartFile.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 #include "ui/shared/scenes/ShopSureScene.h"
 
 #include "account/RPLoginViewController.h"

@@ -1,4 +1,4 @@
-#include "cart/ShopCarModel.h"
+#include "cart/records/ShopCarModel.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,7 @@ bool holds(const ShopCarModel::Lines &lines, const ShopCarModel::Line &line)
 
 class ShopCarModelTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        logOut();
-        defaults().set("CarLevel", "1");
-    }
+    void SetUp() override { logOut(); }
 
     ShopCarModel model;
 };
@@ -81,38 +77,6 @@ TEST_F(ShopCarModelTest, AllPayCountsOnlyOrdinaryAndAddOnLines)
         for (const LineSpec &spec : row.lines) lines.push_back(line(spec));
         model.takeAnswer(envelope(cartReply(lines)));
         EXPECT_EQ(model.allPay, row.allPay);
-    }
-}
-
-TEST_F(ShopCarModelTest, CarLevelFollowsTheLoginAndTheLinesAndAnEmptyCartKeepsIt)
-{
-    struct Row {
-        const char *name;
-        bool loggedIn;
-        Value::Array lines;
-        const char *before;
-        const char *after;
-    };
-    const Row rows[] = {
-        {"logged out with lines", false, {line({})}, "1", "2"},
-        {"logged out with invalid lines only", false, {line({"1", 2})}, "1", "2"},
-        {"logged out, empty cart", false, {}, "2", "2"},
-        {"logged in with lines", true, {line({})}, "2", "1"},
-        {"logged in, empty cart", true, {}, "2", "2"},
-    };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        row.loggedIn ? logIn() : logOut();
-        defaults().set("CarLevel", QString::fromUtf8(row.before));
-        defaults().set("productCounts", "7");
-        defaults().set("shopCarTotal", "7");
-        const auto answer = model.takeAnswer(envelope(cartReply(row.lines)));
-        EXPECT_EQ(answer, row.lines.empty() ? ShopCarModel::Answer::Empty : ShopCarModel::Answer::Filled);
-        EXPECT_EQ(defaults().string("CarLevel"), QString::fromUtf8(row.after));
-        if (row.lines.empty()) {
-            EXPECT_EQ(defaults().string("productCounts"), "0");
-            EXPECT_EQ(defaults().string("shopCarTotal"), "0");
-        }
     }
 }
 
@@ -216,7 +180,7 @@ TEST_F(ShopCarModelTest, CheckoutTakesTheSelectedLinesThatCanBeBought)
     model.takeAnswer(
         envelope(cartReply({line({"1", 0, 0, "1", 2}), line({"2", 0, 1, "0"}), line({"4", 1, 0, "1"}),
                             line({"3", 0, 1, "1", 1, true}), line({"5", 2, 0, "1"})})));
-    const Value lines = model.orderLines();
+    const Value lines = model.orderLines("tk-42", "42");
     ASSERT_EQ(lines.size(), 2);
     const Value &first = lines.at(0);
     EXPECT_EQ(first["productId"], Value("1"));
@@ -237,7 +201,7 @@ TEST_F(ShopCarModelTest, AFlashLineGoesToCheckoutAtItsFlashPrice)
 {
     logIn();
     model.takeAnswer(envelope(cartReply({line({"3", 0, 0, "1", 2, true}), line({"4", 0, 0, "1", 2})})));
-    const Value lines = model.orderLines();
+    const Value lines = model.orderLines("tk-42", "42");
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0)["marketPrice"], Value("29.90"));
     EXPECT_EQ(lines.at(0)["allPrice"], Value("69.80")) << "postage 10 + 29.90 × 2";

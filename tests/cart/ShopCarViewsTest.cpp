@@ -4,7 +4,7 @@
 #include "platform/ui/Label.h"
 
 #include "ui/shared/CardText.h"
-#include "ui/shared/RPNetWorkShopCarEntity.h"
+#include "ui/shared/records/RPNetWorkShopCarEntity.h"
 
 #include "cart/RPShopCarBottomView.h"
 #include "cart/RPShopCarSectionView.h"

@@ -16,10 +16,10 @@
 #include "ui/base/RPBaseViewController.h"
 
 #include "ui/shared/PaymentReturnSource.h"
-#include "ui/shared/RPNetWorkShopCarEntity.h"
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RPNetWorkShopCarEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 #include "ui/shared/scenes/AddressAddTableScene.h"
 #include "ui/shared/scenes/AdressListScene.h"
 #include "ui/shared/scenes/MyIndentDetailsScene.h"

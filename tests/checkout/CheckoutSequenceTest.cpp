@@ -8,7 +8,7 @@
 #include "platform/ui/TableView.h"
 
 #include "ui/shared/CartFile.h"
-#include "ui/shared/RPAddressListEntity.h"
+#include "ui/shared/records/RPAddressListEntity.h"
 
 #include "checkout/CheckoutFixture.h"
 #include "checkout/ConfirmationListScreen.h"

@@ -18,12 +18,12 @@
 #include "aftersale/RPAfterSaleApplyCellTableViewCell.h"
 #include "aftersale/RPAfterSaleCompleteViewController.h"
 #include "aftersale/RPAfterSaleDetailViewController.h"
-#include "aftersale/RPAfterSaleListModel.h"
 #include "aftersale/RPAfterSaleTableViewCell.h"
 #include "aftersale/RPApplyFromSaleViewController.h"
 #include "aftersale/RPHaveGetFoodTableViewController.h"
 #include "aftersale/RPHaveGetGoodViewController.h"
 #include "aftersale/RPShopAfterServiceViewController.h"
+#include "aftersale/records/RPAfterSaleListModel.h"
 #include "orders/RPWaitJudgeCell.h"
 #include "orders/RPWaitJudgeViewController.h"
 

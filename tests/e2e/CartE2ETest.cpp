@@ -8,8 +8,8 @@
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 
-#include "ui/shared/RPAddressListEntity.h"
 #include "ui/shared/RPSHopDateButton.h"
+#include "ui/shared/records/RPAddressListEntity.h"
 
 #include "account/RPAddressAddTableViewController.h"
 #include "account/RPAddressListFootView.h"

@@ -15,7 +15,7 @@
 
 #include "ui/base/RPTabBarV.h"
 
-#include "ui/shared/RPAddressListEntity.h"
+#include "ui/shared/records/RPAddressListEntity.h"
 
 #include "account/RPAdressListTableViewCell.h"
 #include "account/RPAdressListViewController.h"

@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "ui/shared/CartFile.h"
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 // Two carts that differ in every line and in their number of lines and property rows, so that a file
 // holding anything but one of them whole tells it.

@@ -3,10 +3,9 @@
 #include "platform/foundation/Value.h"
 #include "platform/text/FixedTextMeasurer.h"
 #include "platform/text/TextMeasurer.h"
-#include "platform/ui/View.h"
 
-#include "home/RPTagDetailEntity.h"
-#include "home/RPTagEntity.h"
+#include "home/records/RPTagDetailEntity.h"
+#include "home/records/RPTagEntity.h"
 
 using platform::Value;
 
@@ -49,11 +48,10 @@ TEST(RPTagDetailEntityTest, EachFillReadsItsReplyShapeAndMissingKeysLeaveFieldsE
 TEST(RPTagDetailEntityTest, TheSaleDescriptionIsMeasuredAtTheWidthTheHeaderLaysItOut)
 {
     platform::TextMeasurer::setShared(std::make_shared<platform::FixedTextMeasurer>());
-    platform::screen::setSize(375, 667);
     RPTagDetailEntity sale;
     sale.freshProductDescription = QString(30, QChar(u'抢'));
     // 14-point characters in 375 − 40 points: 23 a line, so two lines.
-    EXPECT_EQ(sale.getFreshRecomdHeigh(),
+    EXPECT_EQ(sale.getFreshRecomdHeigh(375),
               2 * platform::TextMeasurer::shared().lineHeight(platform::Font::system(14)));
     platform::TextMeasurer::setShared(nullptr);
 }

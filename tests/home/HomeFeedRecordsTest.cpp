@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
-#include "home/RPHomeActiveEntity.h"
-#include "home/RPHomeBannerEntity.h"
-#include "home/RPHomeCatalogEntity.h"
-#include "home/RPHomeLightProductEntity.h"
-#include "home/RPHomeTagEntity.h"
-#include "home/RPRecomThEntity.h"
+#include "home/records/RPHomeActiveEntity.h"
+#include "home/records/RPHomeBannerEntity.h"
+#include "home/records/RPHomeCatalogEntity.h"
+#include "home/records/RPHomeLightProductEntity.h"
+#include "home/records/RPHomeTagEntity.h"
+#include "home/records/RPRecomThEntity.h"
 
 #include "support/Printers.h"
 

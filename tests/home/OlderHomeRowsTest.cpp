@@ -11,9 +11,9 @@
 #include "home/RPHomeProductTableViewCell.h"
 #include "home/RPHomeSelecteViewController.h"
 #include "home/RPHomeTimeView.h"
-#include "home/RPHotShopTagEntity.h"
 #include "home/RPHotTagCell.h"
 #include "home/RPHotTagTableViewCell.h"
+#include "home/records/RPHotShopTagEntity.h"
 
 using platform::Value;
 

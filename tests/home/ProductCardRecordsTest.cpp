@@ -4,8 +4,8 @@
 #include "ui/shared/CardFixture.h"
 #include "ui/shared/RPTagDetailCollectionViewCell.h"
 
-#include "home/RPHomeLightProductEntity.h"
-#include "reports/RPReportProductModel.h"
+#include "home/records/RPHomeLightProductEntity.h"
+#include "reports/records/RPReportProductModel.h"
 
 using platform::Value;
 

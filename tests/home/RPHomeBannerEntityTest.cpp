@@ -1,4 +1,4 @@
-#include "home/RPHomeBannerEntity.h"
+#include "home/records/RPHomeBannerEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -67,7 +67,8 @@ TEST_F(RPHomeFreshViewControllerTest, ShowsTheSaleUnderItsHeaderAndCountsDownFro
     EXPECT_EQ(header->title()->text(), QStringLiteral("2318人在抢"));
     EXPECT_EQ(header->productTitle()->text(), QStringLiteral("每日精选 低至五折"));
     EXPECT_EQ(header->timeLbl()->text(), QStringLiteral("00:00:59"));
-    EXPECT_EQ(grid.frameForHeader(0).height(), page->tagEntity().getFreshRecomdHeigh() + 375 * 0.5 + 30);
+    EXPECT_EQ(grid.frameForHeader(0).height(),
+              page->tagEntity().getFreshRecomdHeigh(platform::screen::width()) + 375 * 0.5 + 30);
     EXPECT_GE(header->frame().bottom(), header->recomdLbl()->frame().bottom())
         << "the description fits in the header";
     const double cardWidth = (375 - 20) * 0.5 - 7.5;

@@ -1,4 +1,4 @@
-#include "home/RPHomeLightProductEntity.h"
+#include "home/records/RPHomeLightProductEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "home/RPRecomThEntity.h"
+#include "home/records/RPRecomThEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "platform/foundation/Value.h"
 
-#include "ui/shared/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
-#include "orders/RPIndentAddressEntity.h"
-#include "orders/RPLogisticsEntity.h"
-#include "orders/RPMyIndentEntity.h"
-#include "orders/RPWaitForPostModel.h"
+#include "orders/records/RPIndentAddressEntity.h"
+#include "orders/records/RPLogisticsEntity.h"
+#include "orders/records/RPMyIndentEntity.h"
+#include "orders/records/RPWaitForPostModel.h"
 
 #include "support/CaseNames.h"
 

@@ -143,7 +143,8 @@ TEST_F(DetailRowsTest, ADetailPictureShowsThePlaceholderInItsRoomUntilItArrives)
         SCOPED_TRACE(c.name);
         RPProductDetailImageEntity picture;
         picture.initWithDictionary(
-            Value::Object{{"imageUrl", store.url(c.path)}, {"imageWidth", 750}, {"imageHeight", 1000}});
+            Value::Object{{"imageUrl", store.url(c.path)}, {"imageWidth", 750}, {"imageHeight", 1000}},
+            platform::screen::width());
         row.initCellWithEntity(picture);
         EXPECT_EQ(row.defaultImageView()->frame(), QRectF(187.5 - 60, 250 - 60, 120, 120));
         EXPECT_FALSE(row.defaultImageView()->isHidden());

@@ -57,7 +57,8 @@ TEST_F(OtherDetailRowsTest, TheInnerTablesShowTheirRecordsAtTheirFixedHeights)
     std::vector<std::shared_ptr<RPProductDetailImageEntity>> three;
     for (int i = 0; i < 3; ++i)
         three.push_back(RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(
-            Value::Object{{"imageWidth", 100}, {"imageHeight", 1000}, {"imageUrl", missing("p.jpg")}}));
+            Value::Object{{"imageWidth", 100}, {"imageHeight", 1000}, {"imageUrl", missing("p.jpg")}},
+            platform::screen::width()));
     pictures->initWithDataArr(three);
     window().layoutIfNeeded();
     EXPECT_EQ(pictures->productImageTableView()->numberOfRows(0), 3);

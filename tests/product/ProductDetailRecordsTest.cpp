@@ -4,13 +4,12 @@
 
 #include "platform/text/FixedTextMeasurer.h"
 #include "platform/text/TextMeasurer.h"
-#include "platform/ui/View.h"
 
-#include "product/RPProductDetailImageEntity.h"
-#include "product/RPProductDetailParamEntity.h"
-#include "product/RPProductDetailPicEntity.h"
-#include "product/RPProductDetailSiftEntity.h"
-#include "product/RPProductPlusModel.h"
+#include "product/records/RPProductDetailImageEntity.h"
+#include "product/records/RPProductDetailParamEntity.h"
+#include "product/records/RPProductDetailPicEntity.h"
+#include "product/records/RPProductDetailSiftEntity.h"
+#include "product/records/RPProductPlusModel.h"
 
 #include "support/Printers.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 TEST(ProductDetailRecords, DetailPicturesGetTheirRowHeightAtTheScreenWidth)
 {
-    platform::screen::setSize(375, 667);
     struct Case {
         const char *name;
         Value item;
@@ -38,7 +36,7 @@ TEST(ProductDetailRecords, DetailPicturesGetTheirRowHeightAtTheScreenWidth)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto picture = RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(c.item);
+        const auto picture = RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(c.item, 375);
         EXPECT_DOUBLE_EQ(picture->cellHeight, c.cellHeight);
     }
 }
@@ -81,15 +79,14 @@ TEST(ProductDetailRecords, ParametersJoinValueAndUnitAndPicturesKeepTheirDeletio
 TEST(ProductDetailRecords, TheReviewsHeightSumsEachTextHeightPlus69)
 {
     platform::TextMeasurer::setShared(std::make_shared<platform::FixedTextMeasurer>());
-    platform::screen::setSize(375, 667);
     RPProductDetailSiftEntity sift;
-    EXPECT_DOUBLE_EQ(sift.getCommentHeight(), 0);
+    EXPECT_DOUBLE_EQ(sift.getCommentHeight(375), 0);
     for (int characters : {1, 21}) {
         auto review = std::make_shared<RPProductDetailCommentEntity>();
         review->content = QString(characters, QChar(0x597d));
         sift.commentsArr.push_back(review);
     }
-    EXPECT_DOUBLE_EQ(sift.getCommentHeight(), (30 + 69) + (45 + 69));
+    EXPECT_DOUBLE_EQ(sift.getCommentHeight(375), (30 + 69) + (45 + 69));
     platform::TextMeasurer::setShared(nullptr);
 }
 

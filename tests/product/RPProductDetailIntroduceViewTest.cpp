@@ -66,7 +66,8 @@ protected:
             images.push_back(RPProductDetailImageEntity::initRPProductDetailImageEntityWithDic(
                 Value::Object{{"imageUrl", missing("d.jpg")},
                               {"imageWidth", data.pictureSize.width()},
-                              {"imageHeight", data.pictureSize.height()}}));
+                              {"imageHeight", data.pictureSize.height()}},
+                platform::screen::width()));
         std::vector<std::shared_ptr<RPProductDetailParamEntity>> parameters;
         for (int i = 0; i < data.parameters; ++i)
             parameters.push_back(std::make_shared<RPProductDetailParamEntity>());

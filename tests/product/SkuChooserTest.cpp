@@ -1,9 +1,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "platform/text/FixedTextMeasurer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/text/FixedTextMeasurer.h"
 #include "platform/text/TextMeasurer.h"
 
 #include "ui/base/MyTool.h"

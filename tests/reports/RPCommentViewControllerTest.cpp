@@ -352,7 +352,7 @@ TEST_F(RPCommentViewControllerTest, CommentRowShowsItsAuthorDayAndTextOnAGrowing
         std::dynamic_pointer_cast<RPProductCommentTableViewCell>(table().cellForRow(IndexPath{0, 0}));
     ASSERT_TRUE(row);
     const auto comment = screen->entity->commentList.front();
-    const double h = comment->getCommentHeight();
+    const double h = comment->getCommentHeight(platform::screen::width());
     EXPECT_EQ(std::fmod(h, 15), 0);
     EXPECT_GT(h, 15) << "a long text takes several lines";
     EXPECT_EQ(table().rectForRow(IndexPath{0, 0}).height(), h + 70);

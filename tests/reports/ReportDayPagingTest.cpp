@@ -1,4 +1,4 @@
-#include "reports/ReportDayPaging.h"
+#include "reports/records/ReportDayPaging.h"
 
 #include <gtest/gtest.h>
 

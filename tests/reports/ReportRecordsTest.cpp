@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-#include "reports/RPRepoet2model.h"
-#include "reports/RPReportBaseModel.h"
+#include "reports/records/RPRepoet2model.h"
+#include "reports/records/RPReportBaseModel.h"
 
 #include "support/Printers.h"
 

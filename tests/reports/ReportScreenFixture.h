@@ -9,8 +9,8 @@
 
 #include "ui/base/RPBaseNavigationController.h"
 
-#include "ui/shared/RPReportListEntity.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/RPReportListEntity.h"
 
 #include "reports/ReportScreen.h"
 

@@ -1,4 +1,4 @@
-#include "search/RPShopCatalogEntity.h"
+#include "search/records/RPShopCatalogEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include "platform/services/ShareService.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ChoiceView.h"
-#include "platform/text/FixedTextMeasurer.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/text/FixedTextMeasurer.h"
 #include "platform/text/TextMeasurer.h"
 
 #include "support/Pump.h"

@@ -52,8 +52,12 @@ inline std::optional<Money> Money::ofYuanText(QStringView yuan)
     while (end > at && blank(yuan[end - 1])) --end;
     qint64 fen = 0;
     const qsizetype wholeStart = at;
-    for (; at < end && digit(yuan[at]); ++at) fen = fen * 10 + yuan[at].unicode() - u'0';
-    if (at == wholeStart || at - wholeStart > kMaxYuanDigits) return std::nullopt;
+    for (; at < end && digit(yuan[at]); ++at) {
+        // Refused at the first digit too many, before the amount could outgrow qint64.
+        if (at - wholeStart == kMaxYuanDigits) return std::nullopt;
+        fen = fen * 10 + yuan[at].unicode() - u'0';
+    }
+    if (at == wholeStart) return std::nullopt;
     fen *= 100;
     if (at < end && yuan[at++] != u'.') return std::nullopt;
     // The first two decimals are the fen, the third rounds them, half up; the rest are only checked.

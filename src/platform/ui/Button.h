@@ -10,11 +10,11 @@
 
 #include "platform/media/Image.h"
 #include "platform/ui/ActionList.h"
-#include "platform/text/Alignment.h"
 #include "platform/ui/EdgeInsets.h"
-#include "platform/text/Font.h"
 #include "platform/ui/KeptTextLayout.h"
 #include "platform/ui/View.h"
+#include "platform/text/Alignment.h"
+#include "platform/text/Font.h"
 
 namespace platform {
 

@@ -3,10 +3,10 @@
 #include <QColor>
 #include <QString>
 
-#include "platform/text/Alignment.h"
-#include "platform/text/Font.h"
 #include "platform/ui/KeptTextLayout.h"
 #include "platform/ui/View.h"
+#include "platform/text/Alignment.h"
+#include "platform/text/Font.h"
 
 namespace platform {
 

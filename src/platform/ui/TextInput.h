@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/text/Alignment.h"
-#include "platform/text/Font.h"
 #include "platform/ui/TextChange.h"
 #include "platform/ui/View.h"
+#include "platform/text/Alignment.h"
+#include "platform/text/Font.h"
 
 class QObject;
 class QWidget;

@@ -22,6 +22,8 @@
 
 #include "net/AppStoreLookup.h"
 
+#include "ui/shared/records/DateText.h"
+
 namespace {
 
 struct ModelCode {
@@ -97,9 +99,7 @@ bool MyTool::isValidateMobile(const QString &mobile)
 
 QString MyTool::getDateStringWithDateFormat(const QString &milliseconds)
 {
-    const qint64 msecs = platform::Value(milliseconds).intValue();
-    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime)
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return datetext::fromMilliseconds(milliseconds);
 }
 
 qint64 MyTool::YearmakeTimeWithYear() { return today().year(); }

@@ -5,11 +5,11 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
-#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/text/Font.h"
 #include "platform/text/TextMeasurer.h"
 
 #include "ui/base/ConfirmAlert.h"

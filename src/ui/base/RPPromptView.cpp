@@ -1,7 +1,7 @@
 #include "ui/base/RPPromptView.h"
 
-#include "platform/text/Font.h"
 #include "platform/ui/TextView.h"
+#include "platform/text/Font.h"
 
 RPPromptView::RPPromptView(const QRectF &frame, const QString &text) : View(frame)
 {

@@ -4,7 +4,7 @@
 
 #include "platform/media/Image.h"
 
-#include "ui/shared/ProductCardRecord.h"
+#include "ui/shared/records/ProductCardRecord.h"
 
 namespace platform {
 class ImageView;

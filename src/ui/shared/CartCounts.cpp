@@ -22,3 +22,10 @@ void CartCounts::reload(std::function<void()> done)
         if (done) done();
     });
 }
+
+void CartCounts::writeCarLevel(bool cartHasLines)
+{
+    const bool guestCart = cartHasLines && !Session::isLoggedIn();
+    platform::UserDefaults::standard().set(QStringLiteral("CarLevel"),
+                                           guestCart ? QStringLiteral("2") : QStringLiteral("1"));
+}

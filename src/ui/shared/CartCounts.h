@@ -9,4 +9,7 @@ class CartCounts {
 public:
     // `done` runs after the answer, whatever it was.
     static void reload(std::function<void()> done = {});
+    // `CarLevel`, which the login sends: "2" while a shopper who is not logged in has goods in the cart
+    // (`cartHasLines`), else "1".
+    static void writeCarLevel(bool cartHasLines);
 };

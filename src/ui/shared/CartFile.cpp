@@ -12,8 +12,8 @@
 #include "platform/foundation/Value.h"
 #include "platform/sql/SqliteDatabase.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 using platform::SqliteDatabase;
 

@@ -6,7 +6,7 @@
 
 #include "platform/ui/TableViewCell.h"
 
-#include "ui/shared/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
 namespace platform {
 class Button;

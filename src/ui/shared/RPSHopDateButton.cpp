@@ -4,7 +4,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/BadgeText.h"
+#include "ui/shared/records/BadgeText.h"
 
 using platform::HorizontalAlignment;
 

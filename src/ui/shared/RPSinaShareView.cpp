@@ -4,9 +4,9 @@
 #include "platform/services/ShareService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
-#include "platform/text/Font.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"

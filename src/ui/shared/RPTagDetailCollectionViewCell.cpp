@@ -3,10 +3,10 @@
 #include <QColor>
 #include <QUrl>
 
-#include "platform/text/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
+#include "platform/text/Font.h"
 
 #include "ui/base/SmallViews.h"
 

@@ -41,6 +41,7 @@ TEST(MoneyTest, YuanTextsBecomeWholeFenExactly)
         {"128.", 12800},
         {"999999999999.99", 99999999999999},
         {"1234567890123", {}},
+        {"29223372036854775800", {}},  // more digits than a qint64 holds
         {"", {}},
         {" ", {}},
         {".5", {}},

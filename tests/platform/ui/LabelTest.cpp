@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/text/FontTextMeasurer.h"
 #include "platform/ui/VisualFixture.h"
+#include "platform/text/FontTextMeasurer.h"
 
 using namespace platform;
 

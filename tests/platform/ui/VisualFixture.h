@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "platform/foundation/Clock.h"
-#include "platform/text/FixedTextMeasurer.h"
-#include "platform/text/TextMeasurer.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
+#include "platform/text/FixedTextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "support/Printers.h"
 

@@ -11,10 +11,10 @@
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/media/ImageLoader.h"
-#include "platform/text/FixedTextMeasurer.h"
 #include "platform/ui/ImageView.h"
-#include "platform/text/TextMeasurer.h"
 #include "platform/ui/View.h"
+#include "platform/text/FixedTextMeasurer.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "support/PictureBytes.h"
 #include "support/Printers.h"

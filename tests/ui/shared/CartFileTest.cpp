@@ -8,8 +8,8 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/sql/SqliteDatabase.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 #include "support/CaseNames.h"
 

@@ -9,9 +9,9 @@
 #include "platform/foundation/Money.h"
 #include "platform/foundation/UserDefaults.h"
 
-#include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PurchaseKey.h"
+#include "ui/shared/records/OrderLineParameters.h"
 
 #include "LocalStore.h"
 #include "accounts/Accounts.h"
@@ -39,6 +39,8 @@ TEST(OrderParametersStoreTest, ABuyNowPurchaseGoesThroughTheStoreOnceAndIsCharge
         client.post("/order/sku", {{"productId", 1002}})["skuList"].toArray().at(0).toObject();
 
     OrderLineParameters line;
+    line.token = login["result"].toString();
+    line.userId = QString::number(login["userId"].toInteger());
     line.productId = "1002";
     line.title = "青禾 法式碎花连衣裙";
     line.skuProps = sku["skuProps"].toString();
@@ -56,10 +58,11 @@ TEST(OrderParametersStoreTest, ABuyNowPurchaseGoesThroughTheStoreOnceAndIsCharge
     EXPECT_EQ(priced["result"].toArray().at(0).toObject()["allPrice"].toString(), line.allPrice);
 
     PurchaseKey key;
-    const Value made = OrderLineParameters::forCreation(lines, "1", "", key.keyFor(lines), true);
+    const Value made = OrderLineParameters::forCreation(lines, "1", "", "iPhone9,1", key.keyFor(lines), true);
     const QJsonObject first = client.postLines("/order/add", json(made));
     ASSERT_EQ(first["status"].toInt(), 0) << first["errorInfo"].toString().toStdString();
-    const Value again = OrderLineParameters::forCreation(lines, "1", "", key.keyFor(lines), true);
+    const Value again =
+        OrderLineParameters::forCreation(lines, "1", "", "iPhone9,1", key.keyFor(lines), true);
     EXPECT_EQ(client.postLines("/order/add", json(again))["orderId"], first["orderId"]) << "a second tap";
 
     PayPreParameters pay;

@@ -7,11 +7,9 @@
 
 #include "platform/foundation/UserDefaults.h"
 
-#include "ui/base/MyTool.h"
-
-#include "ui/shared/OrderLineParameters.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PurchaseKey.h"
+#include "ui/shared/records/OrderLineParameters.h"
 
 #include "support/Printers.h"
 
@@ -51,6 +49,8 @@ protected:
     static OrderLineParameters cartLine()
     {
         OrderLineParameters line;
+        line.token = "tk-1";
+        line.userId = "42";
         line.productId = "1001";
         line.imageUrl = "http://127.0.0.1/images/product-1001.jpg";
         line.title = "素野 纯棉圆领短袖T恤";
@@ -136,11 +136,12 @@ TEST_F(OrderParametersTest, CreationAddsTheAddressNoteDeviceAndTheKeyOfThePurcha
     lines.append(cartLine().toValue(OrderLineParameters::Variant::DeviceCart));
     for (const bool firstOnly : {false, true}) {
         SCOPED_TRACE(firstOnly ? "buy now" : "carts");
-        const Value made = OrderLineParameters::forCreation(lines, "7", "周末送", "key-1", firstOnly);
+        const Value made =
+            OrderLineParameters::forCreation(lines, "7", "周末送", "iPhone9,1", "key-1", firstOnly);
         ASSERT_EQ(made.size(), 2);
         EXPECT_EQ(made.at(0)[QStringLiteral("addressId")].text(), "7");
         EXPECT_EQ(made.at(0)[QStringLiteral("description")].text(), "周末送");
-        EXPECT_EQ(made.at(0)[QStringLiteral("deviceId")].text(), MyTool::deviceVersion());
+        EXPECT_EQ(made.at(0)[QStringLiteral("deviceId")].text(), "iPhone9,1");
         EXPECT_EQ(made.at(0)[QStringLiteral("requestId")].text(), "key-1");
         EXPECT_FALSE(made.at(1).contains(QStringLiteral("requestId")));
         EXPECT_EQ(made.at(1)[QStringLiteral("addressId")].text(), firstOnly ? "1111" : "7");

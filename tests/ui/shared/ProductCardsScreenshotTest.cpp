@@ -12,11 +12,11 @@
 #include "platform/media/ImageLoader.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
-#include "platform/text/TextMeasurer.h"
 #include "platform/ui/Window.h"
+#include "platform/text/TextMeasurer.h"
 
 #include "ui/shared/RPTagDetailCollectionViewCell.h"
-#include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
 #include "LocalStore.h"
 #include "media/PictureShop.h"

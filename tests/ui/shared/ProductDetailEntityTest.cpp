@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "platform/services/Settings.h"
+#include "platform/ui/View.h"
 #include "platform/text/FixedTextMeasurer.h"
 #include "platform/text/TextMeasurer.h"
-#include "platform/ui/View.h"
 
-#include "ui/shared/RPProductDetailCommentEntity.h"
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailCommentEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 #include "support/CaseNames.h"
 #include "support/Printers.h"
@@ -160,18 +160,18 @@ TEST_F(FixedMetrics, TextHeightsStepDownToFifteensAndAddFifteen)
         SCOPED_TRACE(c.characters);
         RPProductDetailCommentEntity review;
         review.content = QString(c.characters, QChar(0x597d));
-        EXPECT_DOUBLE_EQ(review.getCommentHeight(), c.height);
+        EXPECT_DOUBLE_EQ(review.getCommentHeight(375), c.height);
     }
     // The product's recommendation wraps in 375 − 10: 24 characters a line.
     RPProductDetailEntity product;
     product.recommend = QString(24, QChar(0x597d));
-    EXPECT_DOUBLE_EQ(product.getCommentHeight(), 30);
+    EXPECT_DOUBLE_EQ(product.getCommentHeight(375), 30);
     product.recommend += QChar(0x597d);
-    EXPECT_DOUBLE_EQ(product.getCommentHeight(), 45);
+    EXPECT_DOUBLE_EQ(product.getCommentHeight(375), 45);
     // 13 points in 375 − 20: 27 characters a line of 15.6.
     RPProductDetailCommentEntity judge;
     judge.content = QString(28, QChar(0x597d));
-    EXPECT_DOUBLE_EQ(judge.getJudgeHeight(), 45);
+    EXPECT_DOUBLE_EQ(judge.getJudgeHeight(375), 45);
 }
 
 // --- RPProductDetailCommentEntity ---------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "ui/shared/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "ui/shared/RPReportListEntity.h"
+#include "ui/shared/records/RPReportListEntity.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QLocale>
 
-#include "ui/shared/RecordFields.h"
+#include "ui/shared/records/RecordFields.h"
 
 using platform::Value;
 

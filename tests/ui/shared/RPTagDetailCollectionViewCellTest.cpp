@@ -5,7 +5,7 @@
 #include "platform/ui/TextView.h"
 
 #include "ui/shared/CardFixture.h"
-#include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
 using platform::Value;
 

@@ -1,8 +1,8 @@
-#include "ui/shared/RPTagDetailProductEntity.h"
+#include "ui/shared/records/RPTagDetailProductEntity.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/shared/RecordList.h"
+#include "ui/shared/records/RecordList.h"
 
 #include "support/CaseNames.h"
 #include "support/Printers.h"

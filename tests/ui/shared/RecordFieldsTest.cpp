@@ -1,4 +1,4 @@
-#include "ui/shared/RecordFields.h"
+#include "ui/shared/records/RecordFields.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/shared/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
 // The after-sale product picker: the lines of one order, each with its after-sale button, given the
 // order's lines and its contact phone.

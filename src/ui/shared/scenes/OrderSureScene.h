@@ -7,8 +7,8 @@
 
 #include "platform/ui/ViewController.h"
 
-#include "ui/shared/RPProductDetailEntity.h"
-#include "ui/shared/RPProductDetailSkuEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/RPProductDetailSkuEntity.h"
 
 // Buying one product at once: the order confirmation of the product the SKU sheet chose.
 struct OrderSureScene {

@@ -4,7 +4,7 @@
 
 #include "platform/foundation/Value.h"
 
-#include "ui/shared/RPNetWorkShopCarEntity.h"
+#include "ui/shared/records/RPNetWorkShopCarEntity.h"
 
 namespace platform {
 class ViewController;

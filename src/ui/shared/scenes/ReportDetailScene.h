@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "ui/shared/RPReportListEntity.h"
+#include "ui/shared/records/RPReportListEntity.h"
 
 // The report article, given the id of the report and, from the report list, its item.
 struct ReportDetailScene {

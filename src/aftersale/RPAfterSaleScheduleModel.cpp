@@ -1,9 +1,0 @@
-#include "aftersale/RPAfterSaleScheduleModel.h"
-
-void RPAfterSaleScheduleModel::initWithDictionary(const platform::Value &dic)
-{
-    userStepName = dic[QStringLiteral("userStepName")];
-    userStepContent = dic[QStringLiteral("userStepContent")];
-    source = dic[QStringLiteral("source")];
-    createTime = dic[QStringLiteral("createTime")];
-}

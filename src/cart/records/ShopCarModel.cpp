@@ -1,0 +1,126 @@
+#include "cart/records/ShopCarModel.h"
+
+#include <algorithm>
+
+#include "platform/foundation/UserDefaults.h"
+
+#include "net/ResponseEnvelope.h"
+
+#include "ui/shared/records/OrderLineParameters.h"
+
+using platform::Value;
+
+namespace {
+
+platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
+
+ShopCarModel::Line lineFrom(const Value &item)
+{
+    auto line = std::make_shared<RPProductDetailEntity>();
+    // Set first: the fill takes the flash mark and the flash limit from it.
+    line->isFlash = item["isFlash"].intValue() != 0;
+    // A line without a description shows and sends none.
+    Value filled = item;
+    if (filled["skuDesc"].isNull()) filled.insert(QStringLiteral("skuDesc"), QString());
+    line->initWithDictionary(filled);
+    return line;
+}
+
+}  // namespace
+
+ShopCarModel::Answer ShopCarModel::takeAnswer(const ResponseEnvelope &envelope)
+{
+    if (!envelope.isSuccess()) return Answer::Refused;
+    allSelect = false;
+    defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
+    defaults().set(QStringLiteral("shopCarTotal"), QStringLiteral("0"));
+    delArray.clear();
+    const Value &items = envelope.result();
+    if (items.size() == 0 || !items.isArray()) return Answer::Empty;
+
+    fill(items);
+    defaults().set(QStringLiteral("shopCarTotal"), QString::number(generalArr.size() + plusArr.size()));
+    shopCarEntity = RPNetWorkShopCarEntity::initModelWithDic(envelope.dictionary());
+    defaults().set(QStringLiteral("productCounts"), QString::number(shopCarEntity->productCounts));
+    return Answer::Filled;
+}
+
+void ShopCarModel::fill(const Value &items)
+{
+    shopCarArr.clear();
+    generalArr.clear();
+    plusArr.clear();
+    loseArr.clear();
+    m_answeredSelection.clear();
+    std::size_t selected = 0;
+    for (const Value &item : items.array()) {
+        if (!item.isObject()) continue;
+        const Line line = lineFrom(item);
+        shopCarArr.push_back(line);
+        m_answeredSelection[line.get()] = line->isEnabled;
+        if (line->status != 0) {
+            loseArr.push_back(line);
+            continue;
+        }
+        (line->plusType >= 1 ? plusArr : generalArr).push_back(line);
+        if (line->isEnabled == QLatin1String("1")) ++selected;
+    }
+    allPay = selected == generalArr.size() + plusArr.size() ? 1 : 0;
+}
+
+void ShopCarModel::mark(const Line &line, bool marked)
+{
+    line->selected = marked;
+    delArray.erase(std::remove(delArray.begin(), delArray.end(), line), delArray.end());
+    if (marked) delArray.push_back(line);
+}
+
+void ShopCarModel::markAll(bool marked)
+{
+    for (const Line &line : marked ? shopCarArr : delArray) line->selected = marked;
+    delArray = marked ? shopCarArr : Lines();
+    allSelect = marked;
+}
+
+void ShopCarModel::restoreSelection(const Lines &lines)
+{
+    for (const Line &line : lines) {
+        const auto answered = m_answeredSelection.find(line.get());
+        if (answered != m_answeredSelection.end()) line->isEnabled = answered->second;
+    }
+}
+
+const QString &ShopCarModel::priceOf(const RPProductDetailEntity &line)
+{
+    return line.isFlash ? line.flashPrice : line.marketPrice;
+}
+
+Value ShopCarModel::orderLines(const QString &token, const QString &userId) const
+{
+    Value records = Value::Array{};
+    for (const Line &line : shopCarArr) {
+        // A sold-out or withdrawn line keeps its selection in the cart, but cannot be bought.
+        if (line->status != 0 || Value(line->isEnabled).intValue() != 1) continue;
+        OrderLineParameters order;
+        order.token = token;
+        order.userId = userId;
+        order.productId = line->productId;
+        order.imageUrl = line->imageUrl;
+        order.title = line->title;
+        order.skuProps = line->newskuProps;
+        order.count = QString::number(line->count);
+        order.postPrice = line->postPrice;
+        const QString &price = priceOf(*line);
+        // Exact, from the line's texts, as the store prices it.
+        order.allPrice = OrderLineParameters::lineTotal(price, line->count, line->postPrice);
+        order.addressId = QStringLiteral("1111");
+        order.vendorId = line->vendorId;
+        order.isFlash = line->isFlashStr;
+        order.skuDesc = line->skuDesc;
+        order.plusType = QString::number(line->plusType);
+        order.isBackapp = line->isBackapp;
+        order.marketPrice = price;
+        records.append(order.toValue(OrderLineParameters::Variant::ServerCart));
+    }
+    return records;
+}

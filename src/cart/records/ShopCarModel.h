@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+#include "ui/shared/records/RPNetWorkShopCarEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
+
+class ResponseEnvelope;
+
+// The server cart as its last answer left it. The client keeps no cart of its own: every successful
+// answer of the cart host holds the whole cart and rebuilds the lines, their split into ordinary,
+// add-on and invalid lines and the totals from scratch, and writes the counts the cart button and
+// the login read (`productCounts`, `shopCarTotal`). Only the deletion marks of edit mode
+// live here alone, until the next answer clears them.
+class ShopCarModel {
+public:
+    using Line = std::shared_ptr<RPProductDetailEntity>;
+    using Lines = std::vector<Line>;
+
+    enum class Answer {
+        Refused,  // nothing changed
+        Empty,    // no lines: the lines and totals of the last filled answer stay as they were
+        Filled,
+    };
+
+    Lines shopCarArr;  // every line, in the answer's order
+    Lines generalArr;  // on sale, no add-on offer
+    Lines plusArr;     // on sale, in the add-on offer
+    Lines loseArr;     // sold out, off the shelf: any status but 0
+    // 1 when every ordinary and add-on line is selected for checkout.
+    qint64 allPay = 0;
+    std::shared_ptr<RPNetWorkShopCarEntity> shopCarEntity = std::make_shared<RPNetWorkShopCarEntity>();
+    Lines delArray;          // marked for deletion in edit mode
+    Lines payArr;            // the lines of the last select-all
+    bool allSelect = false;  // edit mode's select-all
+
+    Answer takeAnswer(const ResponseEnvelope &envelope);
+
+    // Marks or unmarks one line for deletion.
+    void mark(const Line &line, bool marked);
+    // Marks every line (all three kinds), or clears every mark.
+    void markAll(bool marked);
+    // Puts the lines' selection back as the last answer had it (after a refused selection request).
+    void restoreSelection(const Lines &lines);
+    // The selected ordinary and add-on lines (never an invalid one) as the order lines of the server
+    // cart's checkout, in the answer's order, for the session's `token` and `userId`.
+    platform::Value orderLines(const QString &token, const QString &userId) const;
+    // What a line is sold at, in the cart and at the till: its flash price for a flash line.
+    static const QString &priceOf(const RPProductDetailEntity &line);
+
+private:
+    void fill(const platform::Value &items);
+
+    std::unordered_map<const RPProductDetailEntity *, QString> m_answeredSelection;
+};

@@ -1,9 +1,0 @@
-#include "product/RPProductDetailParamEntity.h"
-
-#include "ui/shared/RecordFields.h"
-
-void RPProductDetailParamEntity::initWithDictionary(const platform::Value &dic)
-{
-    paramName = recordfields::asSent(dic["paramName"]);
-    paramValue = dic["paramValue"].text() + dic["paramUil"].text();
-}

@@ -1,8 +1,0 @@
-#include "product/RPProductDetailSiftEntity.h"
-
-double RPProductDetailSiftEntity::getCommentHeight() const
-{
-    double height = 0;
-    for (const auto &comment : commentsArr) height += comment->getCommentHeight() + 69;
-    return height;
-}
