@@ -1,5 +1,7 @@
 // A measured run of the client's memory on a shopper's whole road: the client launched against the
-// local store on loopback (in this process), the demo shopper logged in and one product in the cart,
+// local store on loopback (in a process of its own, so that this process's memory is the client's
+// alone: the store's threads draw its pictures with fonts of their own), the demo shopper logged in and
+// one product in the cart,
 // then the road home -> search -> product (its SKU sheet opened and closed) -> cart -> checkout ->
 // orders -> reports -> account -> home walked ten times, without a web page; then once more with a
 // web page of the store opened on the way. It prints the resident memory after each walk and its
@@ -39,17 +41,16 @@
 
 #include "cart/RPNetworkShopCarViewController.h"
 #include "home/RPHomeViewController.h"
+#include "product/ProductCalls.h"
 #include "product/RPProductDetailViewController.h"
 
 #include "app/AppDelegate.h"
 #include "app/ClientLauncher.h"
 #include "app/RPStartViewController.h"
 
-#include "LocalStore.h"
 #include "MeasuredRun.h"
+#include "StoreProcess.h"
 #include "accounts/Accounts.h"
-#include "catalog/Catalog.h"
-#include "catalog/ProductFacts.h"
 #include "support/ProcessMemory.h"
 #include "support/Pump.h"
 
@@ -59,16 +60,17 @@ constexpr int kWalks = 10;
 
 double megabytes(const char *field) { return double(std::max<qint64>(0, residentBytes(field))) / (1 << 20); }
 
-// Resident megabytes of the processes this one started (the browser engine's helpers).
-double childrenMegabytes()
+// Resident megabytes of the processes this one started but the store (the browser engine's helpers).
+double childrenMegabytes(const benchsupport::StoreProcess &store)
 {
     const int self = int(QCoreApplication::applicationPid());
-    return double(benchsupport::treeResidentKb(self)) / 1024 - megabytes("VmRSS:");
+    return double(benchsupport::treeResidentKb(self) - benchsupport::treeResidentKb(store.pid())) / 1024 -
+           megabytes("VmRSS:");
 }
 
 class Road {
 public:
-    explicit Road(LocalStore &store) : m_store(store) {}
+    explicit Road(const benchsupport::StoreProcess &store) : m_store(store) {}
 
     bool launch(const QString &settingsFile)
     {
@@ -106,19 +108,19 @@ public:
         settle();
         if (!loggedIn) return false;
         const QString productId = firstProductId();
-        QString error;
-        const std::optional<Catalog> catalog =
-            Catalog::load(LocalStore::shippedDataFolder() + QStringLiteral("/catalog.json"), &error);
-        const auto *product = catalog ? catalog->product(productId.toLongLong()) : nullptr;
-        if (!product) return false;
+        // Its SKUs as the store lists them, not read here from the store's data: this process is the
+        // client's.
         QString skuProps;
-        const ProductFacts facts(*product);
-        for (const ProductFacts::Sku &sku : facts.skus()) {
-            if (sku.stock >= 2) {
-                skuProps = sku.skuProps;
-                break;
+        ProductCalls::skus(productId, QStringLiteral("1"), [&skuProps](const ResponseEnvelope &reply) {
+            for (const platform::Value &sku : reply[QStringLiteral("skuList")].array()) {
+                if (sku[QStringLiteral("buyMax")].intValue() >= 2) {
+                    skuProps = sku[QStringLiteral("skuProps")].text();
+                    break;
+                }
             }
-        }
+        });
+        settle();
+        if (skuProps.isEmpty()) return false;
         platform::UserDefaults &defaults = platform::UserDefaults::standard();
         bool added = false;
         RPRequest::requestPostWithPath(
@@ -241,7 +243,7 @@ private:
     }
     QString firstProductId() const { return home()->products().front()->productId; }
 
-    LocalStore &m_store;
+    const benchsupport::StoreProcess &m_store;
     std::shared_ptr<AppDelegate> m_delegate;
     QImage m_frame;
 };
@@ -256,19 +258,15 @@ int main(int argc, char **argv)
     platform::Clock::shared().setManual(true);
 
     QTemporaryDir folder;
-    QString error;
-    const auto store =
-        LocalStore::create({LocalStore::shippedDataFolder(), folder.filePath(QStringLiteral("store")), false,
-                            secrets::HashCost::Minimum},
-                           &error);
-    if (!store || store->listen(0) == 0) {
-        std::fprintf(stderr, "road_walk: no local store: %s\n", qPrintable(error));
+    const benchsupport::StoreProcess store({}, {QStringLiteral("--quick-hash")});
+    if (store.port() == 0) {
+        std::fprintf(stderr, "road_walk: the local store did not start\n");
         return 1;
     }
     const QString settingsFile =
-        benchsupport::settingsFileFor(store->origin(), folder, store->paymentAggregatorKey());
+        benchsupport::settingsFileFor(store.origin(), folder, store.paymentAggregatorKey());
 
-    Road road(*store);
+    Road road(store);
     if (!road.launch(settingsFile)) {
         std::fprintf(stderr, "road_walk: the client did not reach its home feed\n");
         return 1;
@@ -296,7 +294,7 @@ int main(int argc, char **argv)
 
     const bool webLoaded = road.walk(true);
     std::printf("with a web page: %s, client peak %.1f MB, engine helpers %.1f MB\n",
-                webLoaded ? "loaded" : "did not load", megabytes("VmHWM:"), childrenMegabytes());
+                webLoaded ? "loaded" : "did not load", megabytes("VmHWM:"), childrenMegabytes(store));
     if (!whole) std::fprintf(stderr, "road_walk: a step of a walk did not reach its screen\n");
     return whole ? 0 : 1;
 }
