@@ -155,6 +155,8 @@ bool handedOver(const platform::Value &message, int *exitCode)
     return false;
 }
 
+// The pictures the screens name, from `folder`, decoded for the pixel ratio of the screens the window
+// may be shown on (the highest of them).
 void usePictures(const QString &folder)
 {
     if (QFileInfo(folder).isDir()) {
@@ -164,6 +166,7 @@ void usePictures(const QString &folder)
             << "No pictures at" << folder << "(RUVA_IMAGES_DIR names another folder); screens show none";
     }
     platform::Image::setFolder(folder);
+    platform::Image::setPixelRatio(qApp->devicePixelRatio());
 }
 
 // The client's window, shown by ClientLauncher::start, until it closes.

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "platform/foundation/LogCategories.h"
@@ -18,6 +19,7 @@ namespace {
 
 struct NamedImages {
     QString folder;  // set by the program from where it is installed
+    double pixelRatio = 2;
     // Misses are kept too (as null images), so a missing name is looked for and logged once.
     QHash<QString, Image> found;
 };
@@ -80,6 +82,15 @@ QImage readFitting(QImageReader &reader, const QSize &shown, Qt::AspectRatioMode
     return pixels;
 }
 
+// The pixels the picture of `files` (the first one's size in points) takes on a screen of `ratio`.
+QSize pixelsOnScreen(const std::vector<std::pair<QString, double>> &files, double ratio)
+{
+    if (files.empty()) return {};
+    const auto &[file, scale] = files.front();
+    const QSizeF onScreen = QSizeF(QImageReader(file).size()) / scale * ratio;
+    return QSize(int(std::ceil(onScreen.width())), int(std::ceil(onScreen.height())));
+}
+
 // The first of `files` that is a picture, read for `shown` pixels (all of them when empty).
 Image load(const std::vector<std::pair<QString, double>> &files, const QString &name, const QSize &shown)
 {
@@ -129,8 +140,8 @@ Image Image::named(const QString &name, const QSizeF &shown)
     if (known != images.found.constEnd()) {
         return *known;
     }
-    const QSize pixels = shown.toSize();
     std::vector<std::pair<QString, double>> files = filesNamed(images.folder, name);
+    const QSize pixels = shown.isEmpty() ? pixelsOnScreen(files, images.pixelRatio) : shown.toSize();
     // The plain file first when it has pixels enough for the size it is shown at.
     if (!pixels.isEmpty() && files.size() == 2) {
         const QSize plain = QImageReader(files.back().first).size();
@@ -166,6 +177,16 @@ void Image::setFolder(const QString &path)
 {
     NamedImages &images = namedImages();
     images.folder = path;
+    images.found.clear();
+}
+
+double Image::pixelRatio() { return namedImages().pixelRatio; }
+
+void Image::setPixelRatio(double pixelsPerPoint)
+{
+    NamedImages &images = namedImages();
+    if (pixelsPerPoint <= 0 || pixelsPerPoint == images.pixelRatio) return;
+    images.pixelRatio = pixelsPerPoint;
     images.found.clear();
 }
 

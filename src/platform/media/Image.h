@@ -26,8 +26,10 @@ public:
 
     // A picture of the app's resource folder. "foo", "foo.png", "foo@2x.png" and "foo@2x" all find
     // foo@2x.png (scale 2) or else foo.png (scale 1); a ".jpg"/".jpeg" name looks for that type the same
-    // way; a name without a type means PNG. A name that finds nothing gives a null image and is logged
-    // once. Found pictures are kept, so asking again is cheap. Main thread only.
+    // way; a name without a type means PNG. It is decoded with the pixels its size in points takes on
+    // the screens' pixel ratio (see setPixelRatio), never more than the file has: from the plain file
+    // when that has pixels enough. A name that finds nothing gives a null image and is logged once.
+    // Found pictures are kept, so asking again is cheap. Main thread only.
     static Image named(const QString &name);
     // The same picture decoded for being shown at `shown` points, one point being one pixel: from its
     // plain file when that has pixels enough, else from the "@2x" one, scaled down while decoding. Its
@@ -44,6 +46,12 @@ public:
     // InstallLayout). Changing it forgets the pictures already found.
     static QString folder();
     static void setFolder(const QString &path);
+    // Pixels per point of the screens named pictures are drawn on: 2, what the "@2x" files are made
+    // for, until the program sets its screens'. On a screen of one pixel per point a "@2x" picture
+    // would otherwise keep four times the pixels it shows, and a copy scaled to them besides. Changing
+    // it forgets the pictures already found.
+    static double pixelRatio();
+    static void setPixelRatio(double pixelsPerPoint);
 
     bool isNull() const { return m_pixels.isNull(); }
     QSizeF size() const;   // points

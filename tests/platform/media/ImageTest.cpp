@@ -19,9 +19,14 @@ protected:
     void SetUp() override
     {
         m_shipped = Image::folder();
+        m_ratio = Image::pixelRatio();
         Image::setFolder(m_dir.path());
     }
-    void TearDown() override { Image::setFolder(m_shipped); }
+    void TearDown() override
+    {
+        Image::setPixelRatio(m_ratio);
+        Image::setFolder(m_shipped);
+    }
 
     void put(const QString &file, QSize pixels, QColor colour = Qt::red)
     {
@@ -32,6 +37,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_shipped;
+    double m_ratio = 0;
 };
 
 TEST_F(ImageFolderTest, NameFindsTheDoubleResolutionFileFirstWithOrWithoutTypeAndMark)
@@ -112,6 +118,43 @@ TEST_F(ImageFolderTest, ANamedPictureShownAtASizeIsDecodedForIt)
         EXPECT_EQ(image.pixels().pixelColor(0, 0), c.from);
     }
     EXPECT_EQ(Image::named(QStringLiteral("start")).scale(), 2.0);
+}
+
+// A picture found by name alone has the pixels its size in points takes on the screens' pixel ratio:
+// from the plain file when that has pixels enough, else from the "@2x" one scaled down while decoding,
+// and never more pixels than the file has.
+TEST_F(ImageFolderTest, ANamedPictureIsDecodedForTheScreensPixelRatio)
+{
+    put(QStringLiteral("cart@2x.png"), {50, 30}, Qt::red);
+    put(QStringLiteral("cart.png"), {25, 15}, Qt::blue);
+    put(QStringLiteral("badge@2x.png"), {40, 20}, Qt::green);
+    put(QStringLiteral("plain.png"), {8, 6}, Qt::yellow);
+    struct Case {
+        const char *name;
+        double ratio;
+        QString picture;
+        QSize pixels;
+        QColor from;
+        QSizeF points;
+    };
+    const Case cases[] = {
+        {"one pixel per point, both files", 1, QStringLiteral("cart"), {25, 15}, Qt::blue, {25, 15}},
+        {"one pixel per point, only @2x", 1, QStringLiteral("badge"), {20, 10}, Qt::green, {20, 10}},
+        {"one pixel per point, only plain", 1, QStringLiteral("plain"), {8, 6}, Qt::yellow, {8, 6}},
+        {"two pixels per point, both files", 2, QStringLiteral("cart"), {50, 30}, Qt::red, {25, 15}},
+        {"two pixels per point, only @2x", 2, QStringLiteral("badge"), {40, 20}, Qt::green, {20, 10}},
+        {"two pixels per point, only plain", 2, QStringLiteral("plain"), {8, 6}, Qt::yellow, {8, 6}},
+        {"more than the files have", 3, QStringLiteral("cart"), {50, 30}, Qt::red, {25, 15}},
+        {"between the files", 1.5, QStringLiteral("badge"), {30, 15}, Qt::green, {20, 10}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Image::setPixelRatio(c.ratio);
+        const Image image = Image::named(c.picture);
+        EXPECT_EQ(image.pixels().size(), c.pixels);
+        EXPECT_EQ(image.pixels().pixelColor(0, 0), c.from);
+        EXPECT_EQ(image.size(), c.points);
+    }
 }
 
 TEST_F(ImageFolderTest, ADoubleResolutionPictureCoversTheBoxOfItsSizeInPoints)
