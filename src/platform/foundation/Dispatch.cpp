@@ -4,6 +4,11 @@
 #include <QThread>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -36,6 +41,23 @@ QThreadPool &backgroundPool()
         return &threads;
     }();
     return *pool;
+}
+
+// Background work started and not yet finished.
+std::atomic<int> &pending()
+{
+    static std::atomic<int> count = 0;
+    return count;
+}
+
+// The heap keeps what was freed for later allocations, each background thread in an area of its own:
+// the scratch of decoding a picture at its full size, say, stays resident after the picture is made.
+// Once the background falls idle, the freed pages go back to the system.
+void giveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 bool runOne()
@@ -82,7 +104,14 @@ void toMain(std::function<void()> work)
     QMetaObject::invokeMethod(QCoreApplication::instance(), &runTurn, Qt::QueuedConnection);
 }
 
-void toBackground(std::function<void()> work) { backgroundPool().start(std::move(work)); }
+void toBackground(std::function<void()> work)
+{
+    pending().fetch_add(1);
+    backgroundPool().start([work = std::move(work)] {
+        work();
+        if (pending().fetch_sub(1) == 1) giveBackFreedMemory();
+    });
+}
 
 void after(double seconds, std::function<void()> work) { Clock::shared().schedule(seconds, std::move(work)); }
 

@@ -6,7 +6,10 @@
 #include <QDeadlineTimer>
 
 #include <atomic>
+#include <memory>
 #include <vector>
+
+#include "support/ProcessMemory.h"
 
 namespace dispatch = platform::dispatch;
 
@@ -57,6 +60,29 @@ TEST(Dispatch, TheEventLoopAloneRunsPostedWork)
     QDeadlineTimer deadline(5000);
     while (!ran && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_TRUE(ran);
+}
+
+// The heap keeps freed memory for later allocations; between blocks that are still in use it can keep
+// it for good. Background work that leaves such holes (a picture's decoding scratch between what it
+// keeps) gives them back to the system once the background falls idle.
+TEST(Dispatch, MemoryFreedByBackgroundWorkGoesBackOnceItIsIdle)
+{
+    if (!residentMemoryMeasuresTheCode) GTEST_SKIP() << "the sanitizer holds freed memory back";
+    constexpr qint64 MB = 1024 * 1024;
+    constexpr int blocks = 1024;
+    constexpr std::size_t scratchBytes = 64 * 1024;  // 64 MB in all, each below the heap's own mappings
+    std::vector<std::unique_ptr<char[]>> kept;
+    const qint64 before = residentBytes("VmRSS:");
+    dispatch::toBackground([&kept] {
+        std::vector<std::unique_ptr<char[]>> scratch;
+        for (int i = 0; i < blocks; ++i) {
+            scratch.push_back(std::make_unique<char[]>(scratchBytes));
+            kept.push_back(std::make_unique<char[]>(64));
+        }
+    });
+    dispatch::drain();
+    const qint64 after = residentBytes("VmRSS:");
+    EXPECT_LT(after - before, 16 * MB);
 }
 
 }  // namespace
