@@ -1,23 +1,29 @@
 // A measured run of the client's memory on a shopper's whole road: the client launched against the
 // local store on loopback (in a process of its own, so that this process's memory is the client's
-// alone: the store's threads draw its pictures with fonts of their own), the demo shopper logged in and
-// one product in the cart,
-// then the road home -> search -> product (its SKU sheet opened and closed) -> cart -> checkout ->
-// orders -> reports -> account -> home walked ten times, without a web page; then once more with a
-// web page of the store opened on the way. It prints the resident memory after each walk and its
-// peak, the home feed's own peak (the launched client on its first tab, before any walk), and the
-// ratio of the road's peak to it. A walk that leaves memory behind shows as a resident figure that
-// grows from walk 2 to walk 10. Run it in a fresh process:
+// alone: the store's threads draw its pictures with fonts of their own), with the pictures the screens
+// name, as the client program finds them, the demo shopper logged in and one product in the cart, then
+// the road home -> search -> product (its SKU sheet opened and closed) -> cart -> checkout -> orders ->
+// reports -> account -> home walked ten times, without a web page; then once more with a web page of
+// the store opened on the way. Each step waits for its replies and for the pictures of what it shows.
+// It prints the resident memory after each walk and its peak, the home feed's own peak (the launched
+// client on its first tab with the feed's pictures in, before any walk), and the ratio of the road's
+// peak to it. A walk that leaves memory behind shows as a resident figure that grows from walk 2 to
+// walk 10. Run it in a fresh process:
 //   . scripts/web-environment && build/bin/road_walk
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/InstallLayout.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/http/HttpClient.h"
+#include "platform/media/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebEngine.h"
@@ -81,7 +87,10 @@ public:
         settle();
         platform::Clock::shared().advance(RPStartViewController::kHoldDuration);
         settle();
-        return tabFrame() && home() && pumpUntil([this] { return !home()->products().empty(); }, 30000);
+        if (!tabFrame() || !home() || !pumpUntil([this] { return !home()->products().empty(); }, 30000))
+            return false;
+        settle();  // the feed's pictures
+        return true;
     }
 
     ~Road()
@@ -211,16 +220,35 @@ private:
         return loaded;
     }
 
-    // Every reply in, the clock moved past the transitions and fades, laid out and painted.
+    // Every reply in, the clock moved past the transitions and fades, laid out, the pictures of what
+    // shows in, and painted.
     void settle()
     {
-        pumpUntil([] { return platform::HttpClient::requestsInFlight() == 0; }, 30000);
+        const auto arrived = [this] {
+            return platform::HttpClient::requestsInFlight() == 0 && !awaitsPicture();
+        };
+        pumpUntil(arrived, 30000);
         platform::Clock::shared().advance(1.0);
-        pumpUntil([] { return platform::HttpClient::requestsInFlight() == 0; }, 30000);
+        if (m_delegate && m_delegate->window) m_delegate->window->layoutIfNeeded();
+        pumpUntil(arrived, 30000);
         if (m_delegate && m_delegate->window) {
             m_delegate->window->layoutIfNeeded();
             m_delegate->window->render(m_frame);
         }
+    }
+
+    // Whether a view of the window still waits for its picture.
+    bool awaitsPicture() const
+    {
+        if (!m_delegate || !m_delegate->window) return false;
+        const std::function<bool(const platform::View &)> waits = [&waits](const platform::View &view) {
+            const auto *picture = dynamic_cast<const platform::ImageView *>(&view);
+            if (picture && picture->isLoading()) return true;
+            return std::any_of(view.subviews().begin(), view.subviews().end(),
+                               [&waits](const auto &subview) { return waits(*subview); });
+        };
+        const auto root = m_delegate->window->rootView();
+        return root && waits(*root);
     }
 
     std::shared_ptr<RPBaseTabBarC> tabFrame() const
@@ -256,6 +284,9 @@ int main(int argc, char **argv)
     platform::WebEngine::prepareApplication();
     QApplication application(argc, argv);
     platform::Clock::shared().setManual(true);
+    // The pictures the screens name, as the client program finds and decodes them.
+    platform::Image::setFolder(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
+    platform::Image::setPixelRatio(application.devicePixelRatio());
 
     QTemporaryDir folder;
     const benchsupport::StoreProcess store({}, {QStringLiteral("--quick-hash")});
