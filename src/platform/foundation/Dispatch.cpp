@@ -26,14 +26,26 @@ MainQueue &mainQueue()
     return queue;
 }
 
+// Work still running as the application object goes would post to an application that is being
+// destroyed: each pool finishes its work first, while the application is whole.
 QThreadPool &backgroundPool()
 {
     static QThreadPool *const pool = [] {
         static QThreadPool threads;
-        // Work still running as the application object goes would post to an application that is being
-        // destroyed: it finishes first, while the application is whole.
         qAddPostRoutine([] { threads.waitForDone(); });
         return &threads;
+    }();
+    return *pool;
+}
+
+// One thread, taking its work first in, first out.
+QThreadPool &orderedPool()
+{
+    static QThreadPool *const pool = [] {
+        static QThreadPool thread;
+        thread.setMaxThreadCount(1);
+        qAddPostRoutine([] { thread.waitForDone(); });
+        return &thread;
     }();
     return *pool;
 }
@@ -84,6 +96,8 @@ void toMain(std::function<void()> work)
 
 void toBackground(std::function<void()> work) { backgroundPool().start(std::move(work)); }
 
+void toBackgroundInOrder(std::function<void()> work) { orderedPool().start(std::move(work)); }
+
 void after(double seconds, std::function<void()> work) { Clock::shared().schedule(seconds, std::move(work)); }
 
 void runPostedWork()
@@ -97,6 +111,7 @@ void drain()
 {
     do {
         runPostedWork();
+        orderedPool().waitForDone();
         backgroundPool().waitForDone();
     } while (!mainQueueEmpty());
 }
