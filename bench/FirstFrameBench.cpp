@@ -6,7 +6,9 @@
 // preloaded into both (FirstFrameWatch.cpp) and says when; neither program knows it is measured, so
 // each loads what it links and does what its main does.
 // FIRST_FRAME_EARLIER_CLIENT=<path of another build's client> adds that client to the run, for a
-// change's before and after from the same run.
+// change's before and after from the same run. The programs run on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise: under a virtual display (xcb) the figures include what the window
+// system and the drawing context cost each program.
 // A third figure, the tab frame, starts the client's launch in a child of this program on the manual
 // clock, holds the start screen and times how long the tab frame takes from the end of the hold to its
 // own first paint.
