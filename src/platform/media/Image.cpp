@@ -84,8 +84,8 @@ bool gaveNothing(const QImage &pixels) { return pixels.isNull(); }
 bool gaveNothing(const QSize &size) { return !size.isValid(); }
 
 // What `read` gives from `file` read as the type its name says, or, when that gives nothing, read as
-// the type its contents say. Finding the type by the contents
-// loads every image format plugin and the libraries they link, which the first frame would wait for.
+// the type its contents say. Finding the type by the contents loads every image format plugin and the
+// libraries they link, which the first frame would wait for.
 template <typename Read>
 auto readNamedFile(const QString &file, Read read)
 {
