@@ -98,14 +98,17 @@ void BM_CartInteractionVsFeedFrame(benchmark::State &state)
     QImage frame(int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied);
     QImage feedFrame(int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied);
     QElapsedTimer timer;
+    MainThreadCpu cartCpu;
     qint64 cartNs = 0;
     qint64 feedNs = 0;
     double y = 0;
     for (auto _ : state) {
         timer.start();
+        cartCpu.start();
         cart.sendLineRequest(CartItemParameters::Request::Increase, {cart.model().generalArr.front()});
         repliesArrived();
         feed.window.render(frame);
+        cartCpu.stop();
         cartNs += timer.nsecsElapsed();
         timer.start();
         y = y + 120 > end ? 0 : y + 120;
@@ -117,6 +120,7 @@ void BM_CartInteractionVsFeedFrame(benchmark::State &state)
     }
     const double iterations = double(state.iterations());
     state.counters["cart_interaction_ms"] = double(cartNs) / iterations / 1e6;
+    cartCpu.report(state, "cart_main_thread_cpu_ms");
     state.counters["feed_frame_ms"] = double(feedNs) / iterations / 1e6;
     state.counters["ratio"] = feedNs > 0 ? double(cartNs) / double(feedNs) : 0;
 }

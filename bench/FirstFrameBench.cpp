@@ -1,20 +1,28 @@
-// The client's first frame, side by side with its floor: each iteration starts this program again as a
-// child that either launches the client as main() does (the start screen in its window, with settings,
-// data folder and device identifier left by an earlier start, as on every start but the very first)
-// or opens a minimal Qt window with one Chinese label in the system font, and the time is what passes
-// from starting the child until its window has painted once. The client's child then holds
-// the start screen on the manual clock and reports, as tab_frame_ms, how long the tab frame took from
-// the end of the hold to its own first paint.
+// The client's first frame, side by side with its floor: each iteration starts, as a shopper does, either
+// the client's own program (its start screen in its window, with settings, data folder and device
+// identifier left by an earlier start, as on every start but the very first) or a program of its own
+// that opens a minimal Qt window with one Chinese label in the system font (FirstFrameFloor.cpp), and
+// the time is what passes from starting it until its window has painted once. The same watcher is
+// preloaded into both (FirstFrameWatch.cpp) and says when; neither program knows it is measured, so
+// each loads what it links and does what its main does.
+// FIRST_FRAME_EARLIER_CLIENT=<path of another build's client> adds that client to the run, for a
+// change's before and after from the same run. The programs run on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise: under a virtual display (xcb) the figures include what the window
+// system and the drawing context cost each program.
+// A third figure, the tab frame, starts the client's launch in a child of this program on the manual
+// clock, holds the start screen and times how long the tab frame takes from the end of the hold to its
+// own first paint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -24,7 +32,6 @@
 #include "platform/services/Settings.h"
 #include "platform/media/Image.h"
 #include "platform/ui/Window.h"
-#include "platform/text/Font.h"
 
 #include "app/AppDelegate.h"
 #include "app/ClientLauncher.h"
@@ -52,29 +59,8 @@ public:
     bool painted = false;
 };
 
-void say(const char *line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
-
-int runFloor()
-{
-    QWidget window;
-    window.resize(375, 667);
-    QLabel label(QStringLiteral("如梵百货"), &window);
-    QFont font{QString::fromLatin1(platform::Font::kSystemFamily)};
-    font.setPixelSize(17);
-    label.setFont(font);
-    label.move(20, 20);
-    PaintWatch watch(&window);
-    window.show();
-    watch.wait();
-    say("frame\n");
-    return 0;
-}
-
-int runClient(const QString &settingsFile)
+// The tab frame child: the client's launch as main() runs it, on the manual clock.
+int runTabFrame(const QString &settingsFile)
 {
     QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
     platform::Image::setFolder(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));
@@ -83,7 +69,6 @@ int runClient(const QString &settingsFile)
     // Showing only asks for a paint; it comes in the event loop, and the launch's steps after it.
     PaintWatch watch(delegate->window->hostWidget());
     watch.wait();
-    say("frame\n");
 
     // The hold, all but its last tenth of a second, with what it started given time to run.
     constexpr double kStep = 0.1;
@@ -104,29 +89,28 @@ int runClient(const QString &settingsFile)
     return 0;
 }
 
-struct Sample {
-    double firstFrameMs = 0;
-    double tabFrameMs = 0;
-};
-
-std::optional<Sample> runChild(const QString &mode, const QString &settingsFile)
+// The time from starting `program` until it says its window has painted; nullopt when it never does.
+std::optional<double> firstFrameOf(const QString &program, const QStringList &arguments)
 {
     QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QLatin1String(kChildOption), mode, settingsFile});
+    child.setProgram(program);
+    child.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FIRST_FRAME_WATCH));
+    child.setProcessEnvironment(environment);
     child.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer elapsed;
     elapsed.start();
     child.start();
-    Sample sample;
     while (!child.canReadLine()) {
         if (!child.waitForReadyRead(30000)) return std::nullopt;
     }
-    sample.firstFrameMs = double(elapsed.nsecsElapsed()) / 1e6;
+    const double ms = double(elapsed.nsecsElapsed()) / 1e6;
+    // What the client does after its first frame (its launch, the hold) is not measured here.
+    child.kill();
     child.waitForFinished(30000);
-    const QList<QByteArray> rest = child.readAllStandardOutput().split(' ');
-    if (rest.size() == 2) sample.tabFrameMs = rest[1].trimmed().toDouble();
-    return sample;
+    if (child.readLine().trimmed() != "frame") return std::nullopt;
+    return ms;
 }
 
 // A settings file whose data folder and device identifier are inside `dir`.
@@ -140,42 +124,97 @@ QString settingsIn(const QTemporaryDir &dir)
     return path;
 }
 
-void firstFrames(benchmark::State &state, const QString &mode)
+// The first start ever, which makes the data folder and the identifier: the client's program run to
+// the end of its launch, without a window.
+void startOnce(const QString &client, const QString &settings)
+{
+    QProcess first;
+    first.setStandardOutputFile(QProcess::nullDevice());
+    first.setStandardErrorFile(QProcess::nullDevice());
+    first.start(client, {QStringLiteral("--settings"), settings, QStringLiteral("--launch-only")});
+    first.waitForFinished(30000);
+}
+
+void firstFrames(benchmark::State &state, const QString &program, bool isClient)
+{
+    const QTemporaryDir dir;
+    QStringList arguments;
+    if (isClient) {
+        const QString settings = settingsIn(dir);
+        startOnce(program, settings);
+        arguments = {QStringLiteral("--settings"), settings};
+    }
+    for (auto _ : state) {
+        const std::optional<double> ms = firstFrameOf(program, arguments);
+        if (!ms) {
+            state.SkipWithError("the program did not paint");
+            return;
+        }
+        state.SetIterationTime(*ms / 1000);
+    }
+}
+
+std::optional<double> tabFrameOf(const QString &settingsFile)
+{
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QLatin1String(kChildOption), settingsFile});
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start();
+    if (!child.waitForFinished(30000)) return std::nullopt;
+    const QList<QByteArray> words = child.readAllStandardOutput().split(' ');
+    if (words.size() != 2 || words[0] != "tab") return std::nullopt;
+    return words[1].trimmed().toDouble();
+}
+
+void BM_ClientTabFrame(benchmark::State &state)
 {
     const QTemporaryDir dir;
     const QString settings = settingsIn(dir);
-    runChild(mode, settings);  // the first start ever, which makes the data folder and identifier
-    double tabFrameMs = 0;
+    tabFrameOf(settings);  // the first start ever
     for (auto _ : state) {
-        const std::optional<Sample> sample = runChild(mode, settings);
-        if (!sample) {
-            state.SkipWithError("the child did not paint");
+        const std::optional<double> ms = tabFrameOf(settings);
+        if (!ms) {
+            state.SkipWithError("the client did not show its tab frame");
             return;
         }
-        state.SetIterationTime(sample->firstFrameMs / 1000);
-        tabFrameMs += sample->tabFrameMs;
+        state.SetIterationTime(*ms / 1000);
     }
-    if (mode == QLatin1String("client"))
-        state.counters["tab_frame_ms"] = tabFrameMs / double(state.iterations());
 }
 
-void BM_ClientFirstFrame(benchmark::State &state) { firstFrames(state, QStringLiteral("client")); }
-void BM_MinimalWindowFirstFrame(benchmark::State &state) { firstFrames(state, QStringLiteral("floor")); }
+void BM_ClientFirstFrame(benchmark::State &state)
+{
+    firstFrames(state, QStringLiteral(CLIENT_PROGRAM), true);
+}
+void BM_MinimalWindowFirstFrame(benchmark::State &state)
+{
+    firstFrames(state, QStringLiteral(FLOOR_PROGRAM), false);
+}
 
 BENCHMARK(BM_ClientFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MinimalWindowFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientTabFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 4 && std::strcmp(argv[1], kChildOption) == 0) {
+    if (argc == 3 && std::strcmp(argv[1], kChildOption) == 0) {
         int childArgc = 1;
         QApplication app(childArgc, argv);
-        return std::strcmp(argv[2], "client") == 0 ? runClient(QString::fromLocal8Bit(argv[3])) : runFloor();
+        return runTabFrame(QString::fromLocal8Bit(argv[2]));
     }
     QApplication app(argc, argv);
+    if (const char *earlier = std::getenv("FIRST_FRAME_EARLIER_CLIENT"); earlier && *earlier) {
+        benchmark::RegisterBenchmark("BM_EarlierClientFirstFrame",
+                                     [program = QString::fromLocal8Bit(earlier)](benchmark::State &state) {
+                                         firstFrames(state, program, true);
+                                     })
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,10 +3,25 @@
 // point also as "<name>.png".
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTextStream>
 
 #include "Artwork.h"
 #include "ArtworkPainter.h"
+
+namespace {
+
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 255) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -30,7 +45,8 @@ int main(int argc, char **argv)
             const QString file = out.filePath(
                 art.name + (scale == 2.0 ? QStringLiteral("@2x.") : QStringLiteral(".")) + art.type);
             QImage image = renderArtwork(art, scale);
-            if (jpeg) {
+            // Without an alpha channel a picture is read as the painter draws it, and drawn as a copy.
+            if (jpeg || isOpaque(image)) {
                 image = image.convertToFormat(QImage::Format_RGB32);
             }
             if (!image.save(file, jpeg ? "JPEG" : "PNG", jpeg ? 85 : -1)) {

@@ -31,14 +31,26 @@ MainQueue &mainQueue()
     return queue;
 }
 
+// Work still running as the application object goes would post to an application that is being
+// destroyed: each pool finishes its work first, while the application is whole.
 QThreadPool &backgroundPool()
 {
     static QThreadPool *const pool = [] {
         static QThreadPool threads;
-        // Work still running as the application object goes would post to an application that is being
-        // destroyed: it finishes first, while the application is whole.
         qAddPostRoutine([] { threads.waitForDone(); });
         return &threads;
+    }();
+    return *pool;
+}
+
+// One thread, taking its work first in, first out.
+QThreadPool &orderedPool()
+{
+    static QThreadPool *const pool = [] {
+        static QThreadPool thread;
+        thread.setMaxThreadCount(1);
+        qAddPostRoutine([] { thread.waitForDone(); });
+        return &thread;
     }();
     return *pool;
 }
@@ -104,14 +116,19 @@ void toMain(std::function<void()> work)
     QMetaObject::invokeMethod(QCoreApplication::instance(), &runTurn, Qt::QueuedConnection);
 }
 
-void toBackground(std::function<void()> work)
+// Runs `work` on `pool`; the last work to finish while none waits gives the freed memory back.
+void startCounted(QThreadPool &pool, std::function<void()> work)
 {
     pending().fetch_add(1);
-    backgroundPool().start([work = std::move(work)] {
+    pool.start([work = std::move(work)] {
         work();
         if (pending().fetch_sub(1) == 1) giveBackFreedMemory();
     });
 }
+
+void toBackground(std::function<void()> work) { startCounted(backgroundPool(), std::move(work)); }
+
+void toBackgroundInOrder(std::function<void()> work) { startCounted(orderedPool(), std::move(work)); }
 
 void after(double seconds, std::function<void()> work) { Clock::shared().schedule(seconds, std::move(work)); }
 
@@ -126,6 +143,7 @@ void drain()
 {
     do {
         runPostedWork();
+        orderedPool().waitForDone();
         backgroundPool().waitForDone();
     } while (!mainQueueEmpty());
 }

@@ -12,6 +12,9 @@ namespace dispatch {
 void toMain(std::function<void()> work);
 // Runs `work` on the background pool.
 void toBackground(std::function<void()> work);
+// Runs `work` on one background thread, after all the work given to it before: results it posts with
+// toMain() reach the main thread in the order the work was given.
+void toBackgroundInOrder(std::function<void()> work);
 // Runs `work` on the main thread `seconds` later, on the Clock.
 void after(double seconds, std::function<void()> work);
 // Tests: runs posted main-thread work and waits for background work until both are idle.

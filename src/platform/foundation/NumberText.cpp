@@ -66,6 +66,16 @@ QString shortest(double d)
 
 QString fixed2(double d) { return toChars(d, std::chars_format::fixed, 2); }
 
+bool isFixed2(QStringView text)
+{
+    const qsizetype point = text.size() - 3;
+    if (point < 1 || point > 12 || text[point] != u'.') return false;
+    if (text[0] == u'0' && point > 1) return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (i != point && !isDigit(text[i])) return false;
+    return true;
+}
+
 qint64 integerPrefix(QStringView text)
 {
     qsizetype i = skipBlanks(text);

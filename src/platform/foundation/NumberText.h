@@ -15,6 +15,9 @@ namespace platform::numbertext {
 QString shortest(double d);
 // "%.2f".
 QString fixed2(double d);
+// Whether fixed2() of the text's own value gives the text back: up to twelve digits without a leading
+// zero (or a lone "0"), a point and two digits ("59.00"), few enough digits to survive the double.
+bool isFixed2(QStringView text);
 // The value of the leading integer: blanks, an optional sign, digits ("-06" -> -6, "12abc" -> 12,
 // "ok" -> 0). Saturates instead of overflowing.
 qint64 integerPrefix(QStringView text);

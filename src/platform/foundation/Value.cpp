@@ -1,5 +1,6 @@
 #include "platform/foundation/Value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -47,6 +48,13 @@ bool textIsTrue(const QString &text)
         return c == u'Y' || c == u'y' || c == u'T' || c == u't' || (c >= u'1' && c <= u'9');
     }
     return false;
+}
+
+template <typename Key>
+const Value &memberNamed(const Value::Object &members, const Key &key)
+{
+    const auto found = members.find(key);
+    return found == members.end() ? missingValue() : found->second;
 }
 
 }  // namespace
@@ -140,13 +148,22 @@ bool Value::boolValue() const
     }
 }
 
-QString Value::priceText() const { return numbertext::fixed2(doubleValue()); }
-
-const Value &Value::operator[](const QString &key) const
+QString Value::priceText() const
 {
-    const Object &members = object();
-    const auto found = members.find(key);
-    return found == members.end() ? missingValue() : found->second;
+    // A price sent as text is mostly already in this form: it is then kept, not read and written again.
+    const auto *text = std::get_if<QString>(&m_data);
+    return text && numbertext::isFixed2(*text) ? *text : numbertext::fixed2(doubleValue());
+}
+
+const Value &Value::operator[](const QString &key) const { return memberNamed(object(), key); }
+
+const Value &Value::operator[](QLatin1StringView key) const { return memberNamed(object(), key); }
+
+const Value &Value::member(const char *utf8Key, qsizetype size) const
+{
+    const QByteArrayView key(utf8Key, size);
+    const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return uchar(c) < 0x80; });
+    return ascii ? (*this)[QLatin1StringView(key)] : (*this)[QString::fromUtf8(key)];
 }
 
 bool Value::contains(const QString &key) const { return object().contains(key); }

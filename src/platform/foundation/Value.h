@@ -64,6 +64,13 @@ public:
 
     // Object access. Reading a key that is absent (or reading a non-object) gives a missing value.
     const Value &operator[](const QString &key) const;
+    const Value &operator[](QLatin1StringView key) const;
+    // A key written in the code: looked up without making a QString of it for every read.
+    template <std::size_t N>
+    const Value &operator[](const char (&key)[N]) const
+    {
+        return member(key, qstrnlen(key, N));
+    }
     bool contains(const QString &key) const;
     // Turns a missing value into an object first; inserting a missing value removes the key, so an
     // object never holds one. Does nothing on other types.
@@ -102,6 +109,7 @@ public:
     bool operator==(const Value &other) const;
 
 private:
+    const Value &member(const char *utf8Key, qsizetype size) const;
     // Turns a missing value into an empty container first; null for a value of another type.
     template <typename Container>
     Container *mutableContainer();

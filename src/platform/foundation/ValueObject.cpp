@@ -5,12 +5,19 @@
 namespace platform {
 namespace {
 
-template <typename Members>
-auto lowerBound(Members &members, const QString &key)
+template <typename Members, typename Key>
+auto lowerBound(Members &members, const Key &key)
 {
     return std::lower_bound(
         members.begin(), members.end(), key,
-        [](const ValueObject::value_type &member, const QString &k) { return member.first < k; });
+        [](const ValueObject::value_type &member, const Key &k) { return member.first < k; });
+}
+
+template <typename Key>
+ValueObject::const_iterator findIn(const std::vector<ValueObject::value_type> &members, const Key &key)
+{
+    const auto found = lowerBound(members, key);
+    return found != members.end() && found->first == key ? found : members.end();
 }
 
 }  // namespace
@@ -49,11 +56,9 @@ void ValueObject::sortKeeping(bool keepLast)
     m_members.erase(std::unique(m_members.begin(), m_members.end(), sameKey), m_members.end());
 }
 
-ValueObject::const_iterator ValueObject::find(const QString &key) const
-{
-    const auto found = lowerBound(m_members, key);
-    return found != m_members.end() && found->first == key ? found : end();
-}
+ValueObject::const_iterator ValueObject::find(const QString &key) const { return findIn(m_members, key); }
+
+ValueObject::const_iterator ValueObject::find(QLatin1StringView key) const { return findIn(m_members, key); }
 
 std::pair<std::vector<ValueObject::value_type>::iterator, bool> ValueObject::place(const QString &key)
 {

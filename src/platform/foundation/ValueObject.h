@@ -36,6 +36,7 @@ public:
     bool empty() const { return m_members.empty(); }
 
     const_iterator find(const QString &key) const;
+    const_iterator find(QLatin1StringView key) const;
     bool contains(const QString &key) const { return find(key) != end(); }
     // The member's value, added as a missing value when the key is not there.
     Value &operator[](const QString &key);

@@ -186,8 +186,8 @@ QNetworkReply *start(const HttpRequest &request)
     return manager().post(networkRequest, request.parameters.toJson());
 }
 
-// One request in flight. It owns the completion until it is delivered and then deletes itself; every
-// way of ending (reply, time-out, cancel, size limit) goes through finish(), which acts only once.
+// One request in flight. It owns the completion until it hands it on and then deletes itself; every
+// way of ending (reply, time-out, cancel, size limit) goes through end(), which acts only once.
 class Transfer : public QObject {
 public:
     Transfer(const HttpRequest &request, HttpClient::Completion completion)
@@ -207,21 +207,11 @@ public:
 
     void finish(HttpResult result)
     {
-        if (m_done) {
+        if (!end()) {
             return;
-        }
-        m_done = true;
-        if (m_timeout) {
-            Clock::shared().cancel(*m_timeout);
-        }
-        if (m_reply) {
-            m_reply->disconnect(this);
-            m_reply->abort();
-            m_reply->deleteLater();
         }
         logOutcome(m_method, m_url, result, m_elapsed.elapsed());
         deliver(std::move(m_completion), std::move(result));
-        deleteLater();
     }
 
 private:
@@ -230,11 +220,11 @@ private:
         connect(m_reply, &QNetworkReply::redirected, this,
                 [this](const QUrl &target) { checkRedirect(target); });
         connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] { checkDeclaredLength(); });
-        connect(m_reply, &QNetworkReply::readyRead, this, [this] { readAvailable(); });
+        connect(m_reply, &QNetworkReply::readyRead, this, [this] { checkReceivedLength(); });
         connect(m_reply, &QNetworkReply::finished, this, [this] {
-            readAvailable();
+            checkReceivedLength();
             if (!m_done) {
-                finish(complete());
+                complete();
             }
         });
     }
@@ -267,10 +257,11 @@ private:
         }
     }
 
-    void readAvailable()
+    // The reply keeps what arrived until the end, read then in one piece: appending each piece as it
+    // comes copies the body again and again as it grows.
+    void checkReceivedLength()
     {
-        m_body += m_reply->readAll();
-        if (m_body.size() > HttpClient::maxReplyBytes()) {
+        if (m_reply->bytesAvailable() > HttpClient::maxReplyBytes()) {
             finish(tooLarge());
         }
     }
@@ -281,16 +272,48 @@ private:
                        QStringLiteral("reply larger than %1 bytes").arg(HttpClient::maxReplyBytes()));
     }
 
-    HttpResult complete()
+    void complete()
     {
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // An HTTP error status also sets the reply's error; the status is the better account of it.
         if (status < 400 && m_reply->error() != QNetworkReply::NoError) {
             // The error's name, not its text: Qt's texts may quote the address with its query.
-            return failure(reachability::isOnline() ? HttpResult::Error::Network : HttpResult::Error::Offline,
-                           networkErrorName(m_reply->error()), status);
+            finish(failure(reachability::isOnline() ? HttpResult::Error::Network : HttpResult::Error::Offline,
+                           networkErrorName(m_reply->error()), status));
+            return;
         }
-        return HttpClient::readReply(status, m_reply->rawHeader("Content-Type"), m_body, m_accepted);
+        const QByteArray contentType = m_reply->rawHeader("Content-Type");
+        const QByteArray body = m_reply->readAll();
+        end();
+        // The body is read into values on a background thread: a large reply would otherwise hold up
+        // the main thread's frames. One thread reads them all, so replies still reach their
+        // completions in the order they arrived.
+        dispatch::toBackgroundInOrder([completion = std::move(m_completion), status, contentType, body,
+                                       accepted = m_accepted, method = m_method, url = m_url,
+                                       elapsedMs = m_elapsed.elapsed()]() mutable {
+            HttpResult result = HttpClient::readReply(status, contentType, body, accepted);
+            logOutcome(method, url, result, elapsedMs);
+            deliver(std::move(completion), std::move(result));
+        });
+    }
+
+    // Ends the transfer, the first time only: the time-out is called off and the reply let go.
+    bool end()
+    {
+        if (m_done) {
+            return false;
+        }
+        m_done = true;
+        if (m_timeout) {
+            Clock::shared().cancel(*m_timeout);
+        }
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+            m_reply->deleteLater();
+        }
+        deleteLater();
+        return true;
     }
 
     QPointer<QNetworkReply> m_reply;
@@ -299,7 +322,6 @@ private:
     QUrl m_url;
     HttpRequest::Method m_method;
     QElapsedTimer m_elapsed;
-    QByteArray m_body;
     std::optional<Clock::TaskId> m_timeout;
     bool m_done = false;
 };

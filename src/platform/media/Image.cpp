@@ -82,12 +82,30 @@ QImage readFitting(QImageReader &reader, const QSize &shown, Qt::AspectRatioMode
     return pixels;
 }
 
+bool gaveNothing(const QImage &pixels) { return pixels.isNull(); }
+bool gaveNothing(const QSize &size) { return !size.isValid(); }
+
+// What `read` gives from `file` read as the type its name says, or, when that gives nothing, read as
+// the type its contents say. Finding the type by the contents loads every image format plugin and the
+// libraries they link, which the first frame would wait for.
+template <typename Read>
+auto readNamedFile(const QString &file, Read read)
+{
+    QImageReader typed(file, QFileInfo(file).suffix().toLower().toLatin1());
+    typed.setAutoDetectImageFormat(false);
+    auto result = read(typed);
+    if (!gaveNothing(result)) return result;
+    QImageReader byContents(file);
+    return read(byContents);
+}
+
 // The pixels the picture of `files` (the first one's size in points) takes on a screen of `ratio`.
 QSize pixelsOnScreen(const std::vector<std::pair<QString, double>> &files, double ratio)
 {
     if (files.empty()) return {};
     const auto &[file, scale] = files.front();
-    const QSizeF onScreen = QSizeF(QImageReader(file).size()) / scale * ratio;
+    const QSize natural = readNamedFile(file, [](QImageReader &reader) { return reader.size(); });
+    const QSizeF onScreen = QSizeF(natural) / scale * ratio;
     return QSize(int(std::ceil(onScreen.width())), int(std::ceil(onScreen.height())));
 }
 
@@ -95,9 +113,11 @@ QSize pixelsOnScreen(const std::vector<std::pair<QString, double>> &files, doubl
 Image load(const std::vector<std::pair<QString, double>> &files, const QString &name, const QSize &shown)
 {
     for (const auto &[file, scale] : files) {
-        QImageReader reader(file);
-        const QSizeF points = QSizeF(reader.size()) / scale;
-        QImage pixels = readFitting(reader, shown, Qt::IgnoreAspectRatio);
+        QSizeF points;
+        QImage pixels = readNamedFile(file, [&](QImageReader &reader) {
+            points = QSizeF(reader.size()) / scale;
+            return readFitting(reader, shown, Qt::IgnoreAspectRatio);
+        });
         if (!pixels.isNull()) {
             return Image(std::move(pixels), points);
         }
@@ -144,7 +164,8 @@ Image Image::named(const QString &name, const QSizeF &shown)
     const QSize pixels = shown.isEmpty() ? pixelsOnScreen(files, images.pixelRatio) : shown.toSize();
     // The plain file first when it has pixels enough for the size it is shown at.
     if (!pixels.isEmpty() && files.size() == 2) {
-        const QSize plain = QImageReader(files.back().first).size();
+        const QSize plain =
+            readNamedFile(files.back().first, [](QImageReader &reader) { return reader.size(); });
         if (plain.width() >= pixels.width() && plain.height() >= pixels.height()) {
             std::swap(files.front(), files.back());
         }

@@ -59,13 +59,21 @@ void AnalyticsReporter::write(QJsonObject line) const
     line.insert(QStringLiteral("time"),
                 QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).toString(Qt::ISODateWithMs));
     const QString path = logFilePath();
-    makePrivateFolder(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append, privateFileMode)) {
-        qCWarning(logs::services) << "Analytics: cannot write" << path << file.errorString();
-        return;
+    const auto open = [&file] {
+        return file.open(QIODevice::WriteOnly | QIODevice::Append, privateFileMode);
+    };
+    // The folder and the file's mode are seen to at the log's first line, or when it cannot be opened,
+    // rather than at every line: an event then costs the screen that sends it one append.
+    if (path != m_checkedPath || !open()) {
+        makePrivateFolder(QFileInfo(path).absolutePath());
+        if (!file.isOpen() && !open()) {
+            qCWarning(logs::services) << "Analytics: cannot write" << path << file.errorString();
+            return;
+        }
+        file.setPermissions(privateFileMode);  // a file an older version made with the umask's mode
+        m_checkedPath = path;
     }
-    file.setPermissions(privateFileMode);  // a file an older version made with the umask's mode
     file.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
 }
 

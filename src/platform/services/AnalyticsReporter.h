@@ -27,6 +27,8 @@ private:
 
     bool m_crashReportEnabled = false;
     bool m_started = false;
+    // The log whose folder and file mode were seen to, at its first line.
+    mutable QString m_checkedPath;
 };
 
 }  // namespace platform

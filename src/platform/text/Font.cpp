@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <map>
 
 namespace platform {
 
@@ -17,12 +18,19 @@ Font Font::named(const QString &name, double size)
 
 QFont Font::toQFont() const
 {
-    QFont font(QString::fromLatin1(kSystemFamily));
-    font.setPixelSize(std::max(1, qRound(m_size)));
-    font.setBold(m_bold);
-    // Unhinted outlines give the same advances wherever the text is measured or painted.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    // One QFont per face, kept for the thread's life: its copies share it, and with it the font engine
+    // it loads on first use. A QFont made afresh for every text lets Qt's font cache drop the engine
+    // once the text is drawn, and the next text opens the font file and loads it again.
+    thread_local std::map<std::pair<int, bool>, QFont> faces;
+    const int pixelSize = std::max(1, qRound(m_size));
+    auto [face, added] = faces.try_emplace({pixelSize, m_bold}, QString::fromLatin1(kSystemFamily));
+    if (added) {
+        face->second.setPixelSize(pixelSize);
+        face->second.setBold(m_bold);
+        // Unhinted outlines give the same advances wherever the text is measured or painted.
+        face->second.setHintingPreference(QFont::PreferNoHinting);
+    }
+    return face->second;
 }
 
 }  // namespace platform

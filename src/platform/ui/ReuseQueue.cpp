@@ -13,8 +13,10 @@ std::shared_ptr<ReusableView> ReuseQueue::dequeue(const QString &identifier, con
 {
     auto waiting = m_waiting.find(identifier);
     if (waiting != m_waiting.end() && !waiting->second.empty()) {
-        std::shared_ptr<ReusableView> view = std::move(waiting->second.back());
-        waiting->second.pop_back();
+        // First in, first out: a reload puts every shown view back in order and asks for them again
+        // in the same order, so each row gets the view that showed it and keeps its laid-out texts.
+        std::shared_ptr<ReusableView> view = std::move(waiting->second.front());
+        waiting->second.pop_front();
         view->prepareForReuse();
         return view;
     }

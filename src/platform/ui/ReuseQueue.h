@@ -2,10 +2,10 @@
 
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "platform/ui/ReusableView.h"
 
@@ -28,7 +28,7 @@ public:
 
 private:
     std::map<QString, Builder> m_builders;
-    std::map<QString, std::vector<std::shared_ptr<ReusableView>>> m_waiting;
+    std::map<QString, std::deque<std::shared_ptr<ReusableView>>> m_waiting;
 };
 
 }  // namespace platform

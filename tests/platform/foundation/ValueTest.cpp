@@ -42,6 +42,11 @@ const TextCase textCases[] = {
     {"text_spaces_and_plus", Value("  +42"), "  +42", 42, 42.0, "42.00"},
     {"text_digits_then_letters", Value("12abc"), "12abc", 12, 12.0, "12.00"},
     {"text_decimal", Value("3.9"), "3.9", 3, 3.9, "3.90"},
+    {"text_price", Value("59.00"), "59.00", 59, 59.0, "59.00"},
+    {"text_price_leading_zero", Value("059.90"), "059.90", 59, 59.9, "59.90"},
+    {"text_price_three_decimals", Value("0.995"), "0.995", 0, 0.995, "0.99"},
+    {"text_price_past_double_precision", Value("12345678901234567.89"), "12345678901234567.89",
+     12345678901234567, 12345678901234567.89, "12345678901234568.00"},
     {"text_decimal_then_letter", Value("2.5x"), "2.5x", 2, 2.5, "2.50"},
     {"text_leading_point", Value(".5"), ".5", 0, 0.5, "0.50"},
     {"text_exponent", Value("1e3"), "1e3", 1, 1000.0, "1000.00"},
@@ -105,6 +110,20 @@ TEST(Value, ReadingAbsentKeysAndIndexesGivesMissing)
     EXPECT_EQ(array.size(), 2);
     EXPECT_EQ(object.size(), 2);
     EXPECT_EQ(Value("abc").size(), 0);
+}
+
+// Keys written in the code, as QStrings and views, in ASCII and in Chinese, all find the same members.
+TEST(Value, EveryFormOfAKeyFindsTheMember)
+{
+    const Value object(Value::Object{{"marketPrice", 1}, {"名称", 2}, {"zz", 3}});
+    EXPECT_EQ(object["marketPrice"].intValue(), 1);
+    EXPECT_EQ(object[QLatin1StringView("marketPrice")].intValue(), 1);
+    EXPECT_EQ(object[QStringLiteral("marketPrice")].intValue(), 1);
+    EXPECT_EQ(object["名称"].intValue(), 2);
+    EXPECT_EQ(object[QStringLiteral("名称")].intValue(), 2);
+    EXPECT_EQ(object["zz"].intValue(), 3);
+    EXPECT_TRUE(object["market"].isMissing());
+    EXPECT_TRUE(object[QLatin1StringView("marketPriceX")].isMissing());
 }
 
 TEST(Value, MutatingACopyLeavesTheOriginalAlone)

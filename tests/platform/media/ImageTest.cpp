@@ -71,6 +71,33 @@ TEST_F(ImageFolderTest, NameFindsTheDoubleResolutionFileFirstWithOrWithoutTypeAn
     EXPECT_EQ(Image::named(QStringLiteral("cart")).pixels().pixelColor(0, 0), QColor(Qt::red));
 }
 
+// A name's type is only the first guess: a picture whose contents are of another type still shows.
+TEST_F(ImageFolderTest, APictureNamedWithAnotherTypeIsReadByItsContents)
+{
+    QImage jpeg(QSize(40, 20), QImage::Format_RGB32);
+    jpeg.fill(Qt::blue);
+    ASSERT_TRUE(jpeg.save(m_dir.filePath(QStringLiteral("banner@2x.png")), "JPEG"));
+    QImage png(QSize(30, 30), QImage::Format_ARGB32);
+    png.fill(Qt::green);
+    ASSERT_TRUE(png.save(m_dir.filePath(QStringLiteral("badge@2x.jpg")), "PNG"));
+
+    struct Case {
+        QString name;
+        QSizeF points;
+        QColor colour;
+    };
+    for (const Case &c : {Case{QStringLiteral("banner"), {20, 10}, Qt::blue},
+                          Case{QStringLiteral("badge.jpg"), {15, 15}, Qt::green}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        const Image image = Image::named(c.name);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), c.points);
+        const QColor centre = image.pixels().pixelColor(image.pixels().rect().center());
+        EXPECT_NEAR(centre.blue(), c.colour.blue(), 8);
+        EXPECT_NEAR(centre.green(), c.colour.green(), 8);
+    }
+}
+
 TEST_F(ImageFolderTest, MissingOrWrongTypeGivesANullImage)
 {
     put(QStringLiteral("photo@2x.jpg"), {4, 4});

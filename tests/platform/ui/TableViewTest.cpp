@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -159,6 +160,23 @@ TEST_F(TableViewTest, ScrollingReusesTheSameCells)
     }
     EXPECT_LE(RecordCell::made, 14);
     EXPECT_EQ(static_cast<int>(instances.size()), RecordCell::made);
+}
+
+// Rows keep their laid-out texts across a reload of the same records only if each gets its own cell.
+TEST_F(TableViewTest, ReloadGivesEachShownRowTheCellThatShowedIt)
+{
+    table->layoutIfNeeded();
+    std::map<int, TableViewCell *> before;
+    for (const auto &cell : table->visibleCells())
+        before[table->indexPathForCell(cell.get())->row] = cell.get();
+    ASSERT_GT(before.size(), 1U);
+
+    table->reloadData();
+    table->layoutIfNeeded();
+    std::map<int, TableViewCell *> after;
+    for (const auto &cell : table->visibleCells())
+        after[table->indexPathForCell(cell.get())->row] = cell.get();
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(TableViewTest, HeightsAreAskedForRowsComingIntoViewOnly)

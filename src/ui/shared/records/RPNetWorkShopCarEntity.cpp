@@ -4,20 +4,26 @@ std::shared_ptr<RPNetWorkShopCarEntity> RPNetWorkShopCarEntity::initModelWithDic
 {
     auto entity = std::make_shared<RPNetWorkShopCarEntity>();
     if (dic.size() == 0 || !dic.isObject()) return entity;
-    const platform::Value copy = dic.replacingNulls(QStringLiteral("返回为NULL"));
-    const auto text = [&copy](const char *key) {
-        const platform::Value &value = copy[QLatin1String(key)];
+    // A null figure reads as the marker text. Only the top-level figures are read, so the lines under
+    // them (the whole cart) are not copied to mark theirs.
+    const platform::Value nullMarker(QStringLiteral("返回为NULL"));
+    const auto field = [&](const char *key) -> const platform::Value & {
+        const platform::Value &value = dic[QLatin1String(key)];
+        return value.isNull() ? nullMarker : value;
+    };
+    const auto text = [&](const char *key) {
+        const platform::Value &value = field(key);
         return value.isMissing() ? QString() : value.text();
     };
-    entity->orderAllprice = copy["orderAllprice"].doubleValue();
-    entity->orderPostprice = copy["orderPostprice"].doubleValue();
-    entity->orderPlusPrice = copy["orderPlusPrice"].doubleValue();
-    entity->orderAllMarketPrice = copy["orderAllMarketPrice"].doubleValue();
-    entity->plusAllPrice = copy["plusAllPrice"].doubleValue();
+    entity->orderAllprice = field("orderAllprice").doubleValue();
+    entity->orderPostprice = field("orderPostprice").doubleValue();
+    entity->orderPlusPrice = field("orderPlusPrice").doubleValue();
+    entity->orderAllMarketPrice = field("orderAllMarketPrice").doubleValue();
+    entity->plusAllPrice = field("plusAllPrice").doubleValue();
     entity->plusDesc = text("plusDesc");
-    entity->plusPrice = float(copy["plusPrice"].doubleValue());
+    entity->plusPrice = float(field("plusPrice").doubleValue());
     entity->plusTitle = text("plusTitle");
-    entity->plusType = copy["plusType"].intValue();
-    entity->productCounts = copy["productCounts"].intValue();
+    entity->plusType = field("plusType").intValue();
+    entity->productCounts = field("productCounts").intValue();
     return entity;
 }
