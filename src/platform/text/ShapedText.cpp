@@ -1,6 +1,7 @@
 #include "platform/text/ShapedText.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -31,7 +32,11 @@ constexpr qsizetype kKeptShapes = 1000;
 // before, and shaping them is most of what drawing a text costs.
 Shape shapeOf(const QString &text, const Font &font)
 {
-    thread_local QCache<ShapeKey, Shape> kept(kKeptShapes);
+    thread_local QCache<ShapeKey, Shape> kept = [] {
+        // The glyphs hold their font: they go while the application, and Qt's fonts with it, are whole.
+        if (QCoreApplication::instance()) qAddPostRoutine([] { kept.clear(); });
+        return QCache<ShapeKey, Shape>(kKeptShapes);
+    }();
     ShapeKey key{text, font};
     if (const Shape *shape = kept.object(key)) return *shape;
     QTextOption oneLine;
