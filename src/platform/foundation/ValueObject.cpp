@@ -13,9 +13,19 @@ auto lowerBound(Members &members, const Key &key)
         [](const ValueObject::value_type &member, const Key &k) { return member.first < k; });
 }
 
+// Up to this many members, a key is looked for member by member.
+constexpr std::size_t kScannedMembers = 16;
+
 template <typename Key>
 ValueObject::const_iterator findIn(const std::vector<ValueObject::value_type> &members, const Key &key)
 {
+    // A record from a reply has a dozen or so members: comparing their lengths first rules out nearly
+    // all of them at once, where the halving search compares whole texts all the way down.
+    if (members.size() <= kScannedMembers) {
+        return std::find_if(members.begin(), members.end(), [&key](const ValueObject::value_type &member) {
+            return member.first.size() == key.size() && member.first == key;
+        });
+    }
     const auto found = lowerBound(members, key);
     return found != members.end() && found->first == key ? found : members.end();
 }

@@ -283,7 +283,8 @@ private:
             return;
         }
         const QByteArray contentType = m_reply->rawHeader("Content-Type");
-        const QByteArray body = m_reply->readAll();
+        // All of it arrived and is held by the reply: read in one allocation of the known size.
+        const QByteArray body = m_reply->read(m_reply->bytesAvailable());
         end();
         // The body is read into values on a background thread: a large reply would otherwise hold up
         // the main thread's frames. One thread reads them all, so replies still reach their

@@ -1,5 +1,6 @@
 #include "platform/text/Font.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 
 #include <algorithm>
@@ -21,7 +22,11 @@ QFont Font::toQFont() const
     // One QFont per face, kept for the thread's life: its copies share it, and with it the font engine
     // it loads on first use. A QFont made afresh for every text lets Qt's font cache drop the engine
     // once the text is drawn, and the next text opens the font file and loads it again.
-    thread_local std::map<std::pair<int, bool>, QFont> faces;
+    thread_local std::map<std::pair<int, bool>, QFont> faces = [] {
+        // Kept fonts go while the application, and Qt's font cache with it, are whole.
+        if (QCoreApplication::instance()) qAddPostRoutine([] { faces.clear(); });
+        return std::map<std::pair<int, bool>, QFont>();
+    }();
     const int pixelSize = std::max(1, qRound(m_size));
     auto [face, added] = faces.try_emplace({pixelSize, m_bold}, QString::fromLatin1(kSystemFamily));
     if (added) {

@@ -1,27 +1,69 @@
 #include "platform/text/ShapedText.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTextLayout>
 
 namespace platform {
+namespace {
+
+struct Shape {
+    QList<QGlyphRun> glyphs;
+    double baseline = 0;
+};
+
+struct ShapeKey {
+    QString text;
+    Font font;
+    bool operator==(const ShapeKey &other) const = default;
+};
+
+size_t qHash(const ShapeKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font.size(), key.font.isBold());
+}
+
+// How many shaped lines are kept: a few screens' worth.
+constexpr qsizetype kKeptShapes = 1000;
+
+// One line of text in one font, shaped by Qt, from the lines shaped lately when it is among them: a
+// screen made anew (a sheet opened again, a row given its record again) draws the texts it drew
+// before, and shaping them is most of what drawing a text costs.
+Shape shapeOf(const QString &text, const Font &font)
+{
+    thread_local QCache<ShapeKey, Shape> kept = [] {
+        // The glyphs hold their font: they go while the application, and Qt's fonts with it, are whole.
+        if (QCoreApplication::instance()) qAddPostRoutine([] { kept.clear(); });
+        return QCache<ShapeKey, Shape>(kKeptShapes);
+    }();
+    ShapeKey key{text, font};
+    if (const Shape *shape = kept.object(key)) return *shape;
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    QTextLayout layout(text, font.toQFont());
+    layout.setTextOption(oneLine);
+    layout.beginLayout();
+    const QTextLine laidOut = layout.createLine();
+    layout.endLayout();
+    auto *shape = new Shape{layout.glyphRuns(), laidOut.ascent()};
+    const Shape copy = *shape;
+    kept.insert(std::move(key), shape);
+    return copy;
+}
+
+}  // namespace
 
 ShapedText::ShapedText(const LaidOutText &text, const Font &font)
     : m_lineHeight(text.lineHeight), m_ascent(text.ascent)
 {
-    const QFont qfont = font.toQFont();
-    QTextOption oneLine;
-    oneLine.setWrapMode(QTextOption::NoWrap);
     for (const TextLine &line : text.lines) {
         Line shaped;
         shaped.width = line.width;
         if (!line.text.isEmpty()) {
-            QTextLayout layout(line.text, qfont);
-            layout.setTextOption(oneLine);
-            layout.beginLayout();
-            const QTextLine laidOut = layout.createLine();
-            layout.endLayout();
-            shaped.glyphs = layout.glyphRuns();
-            shaped.baseline = laidOut.ascent();
+            const Shape shape = shapeOf(line.text, font);
+            shaped.glyphs = shape.glyphs;
+            shaped.baseline = shape.baseline;
         }
         m_lines.push_back(std::move(shaped));
     }

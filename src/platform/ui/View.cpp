@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/foundation/LogCategories.h"
 #include "platform/ui/Animator.h"
@@ -21,6 +22,26 @@ constexpr double kMinimumHitAlpha = 0.01;
 QPointF toSubview(const View &subview, const QPointF &inSuperview)
 {
     return inSuperview - subview.frame().topLeft() + subview.bounds().topLeft();
+}
+
+// Qt blends a translucent fill taller than about a hundred pixel rows on its worker threads, and waking
+// them costs more than the whole fill at a screen's sizes (a sheet's dimmed backdrop). Such a fill is
+// made in bands of fewer rows, split on whole pixel rows so that no antialiased edge is blended twice.
+void fillInBands(QPainter &painter, const QRectF &rect, const QColor &color)
+{
+    constexpr double kBandRows = 64;
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF device = toDevice.mapRect(rect);
+    if (color.alpha() == 255 || toDevice.type() > QTransform::TxScale || device.height() <= kBandRows) {
+        painter.fillRect(rect, color);
+        return;
+    }
+    const QTransform toLogical = toDevice.inverted();
+    for (double top = device.top(); top < device.bottom();) {
+        const double bottom = std::min(device.bottom(), std::floor(top) + kBandRows);
+        painter.fillRect(toLogical.mapRect(QRectF(device.left(), top, device.width(), bottom - top)), color);
+        top = bottom;
+    }
 }
 
 QPainterPath roundedPath(const QRectF &rect, double radius)
@@ -434,7 +455,7 @@ void View::fillBackground(QPainter &painter, const QRectF &rect) const
     if (m_cornerRadius > 0)
         painter.fillPath(roundedPath(rect, m_cornerRadius), m_backgroundColor);
     else
-        painter.fillRect(rect, m_backgroundColor);
+        fillInBands(painter, rect, m_backgroundColor);
 }
 
 bool View::isCovering(const QRectF &area) const

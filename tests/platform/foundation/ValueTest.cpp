@@ -124,6 +124,20 @@ TEST(Value, EveryFormOfAKeyFindsTheMember)
     EXPECT_EQ(object["zz"].intValue(), 3);
     EXPECT_TRUE(object["market"].isMissing());
     EXPECT_TRUE(object[QLatin1StringView("marketPriceX")].isMissing());
+
+    // Small and large objects are searched differently; both find every member and nothing else.
+    for (const int size : {3, 16, 17, 40}) {
+        Value::Object members;
+        for (int i = 0; i < size; ++i) members.emplace(QStringLiteral("key%1").arg(i), i);
+        const Value sized(members);
+        for (int i = 0; i < size; ++i) {
+            EXPECT_EQ(sized[QStringLiteral("key%1").arg(i)].intValue(), i) << size;
+            EXPECT_EQ(sized[QLatin1StringView(QStringLiteral("key%1").arg(i).toLatin1())].intValue(), i)
+                << size;
+        }
+        EXPECT_TRUE(sized["key"].isMissing()) << size;
+        EXPECT_TRUE(sized[QStringLiteral("key%1").arg(size)].isMissing()) << size;
+    }
 }
 
 TEST(Value, MutatingACopyLeavesTheOriginalAlone)

@@ -211,6 +211,17 @@ TEST_F(ViewTest, ABackgroundShowsWhereverItsSubviewsDoNotHideIt)
     }
 }
 
+// A tall dimmed background (as under a sheet) is one even tint from its top to its bottom, wherever its
+// edges fall between pixel rows.
+TEST_F(ViewTest, ATallTranslucentBackgroundIsOneEvenTint)
+{
+    addView(QRectF(10, 10.4, 50, 400.3), QColor(0, 0, 0, 77));
+    const QImage image = render();
+    const QColor tint = image.pixelColor(30, 12);
+    EXPECT_TRUE(colorNear(tint, QColor(178, 178, 178)));  // 30 % black over white
+    for (int y = 12; y < 410; ++y) ASSERT_EQ(image.pixelColor(30, y), tint) << "row " << y;
+}
+
 TEST_F(ViewTest, TheBorderLiesOverTheSubviews)
 {
     const auto framed = addView(QRectF(10, 10, 100, 100), Qt::white);
