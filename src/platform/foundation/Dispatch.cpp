@@ -55,7 +55,7 @@ QThreadPool &orderedPool()
     return *pool;
 }
 
-// Background work started and not yet finished.
+// Work on the background pool started and not yet finished.
 std::atomic<int> &pending()
 {
     static std::atomic<int> count = 0;
@@ -64,7 +64,7 @@ std::atomic<int> &pending()
 
 // The heap keeps what was freed for later allocations, each background thread in an area of its own:
 // the scratch of decoding a picture at its full size, say, stays resident after the picture is made.
-// Once the background falls idle, the freed pages go back to the system.
+// Once the background pool falls idle, the freed pages go back to the system.
 void giveBackFreedMemory()
 {
 #if defined(__GLIBC__)
@@ -116,19 +116,18 @@ void toMain(std::function<void()> work)
     QMetaObject::invokeMethod(QCoreApplication::instance(), &runTurn, Qt::QueuedConnection);
 }
 
-// Runs `work` on `pool`; the last work to finish while none waits gives the freed memory back.
-void startCounted(QThreadPool &pool, std::function<void()> work)
+void toBackground(std::function<void()> work)
 {
     pending().fetch_add(1);
-    pool.start([work = std::move(work)] {
+    backgroundPool().start([work = std::move(work)] {
         work();
         if (pending().fetch_sub(1) == 1) giveBackFreedMemory();
     });
 }
 
-void toBackground(std::function<void()> work) { startCounted(backgroundPool(), std::move(work)); }
-
-void toBackgroundInOrder(std::function<void()> work) { startCounted(orderedPool(), std::move(work)); }
+// Not given back after: the ordered thread reads every reply, and trimming the heap after each one
+// holds up the main thread's own allocations (and its frame) while the pages go back.
+void toBackgroundInOrder(std::function<void()> work) { orderedPool().start(std::move(work)); }
 
 void after(double seconds, std::function<void()> work) { Clock::shared().schedule(seconds, std::move(work)); }
 
