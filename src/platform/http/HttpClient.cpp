@@ -186,6 +186,52 @@ QNetworkReply *start(const HttpRequest &request)
     return manager().post(networkRequest, request.parameters.toJson());
 }
 
+// A reply that arrived whole, to be read into values for its completion.
+struct Arrived {
+    HttpClient::Completion completion;
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+    QStringList accepted;
+    HttpRequest::Method method = HttpRequest::Method::Post;
+    QUrl url;
+    qint64 elapsedMs = 0;
+
+    HttpResult read() const
+    {
+        HttpResult result = HttpClient::readReply(status, contentType, body, accepted);
+        logOutcome(method, url, result, elapsedMs);
+        return result;
+    }
+};
+
+// Bodies from this long on are read aside, on the background thread that reads replies in turn.
+constexpr qsizetype kReadAsideBytes = 16 * 1024;
+// Replies read aside and not yet handed to their completions; main thread only.
+int readAside = 0;
+
+// A small reply is read at once: handing it to another thread and back would take longer. A large one
+// is read aside, since reading it would hold up the main thread's frames, and what it was read into is
+// let go there too, as freeing memory on the thread that took it is cheap. Replies still reach their
+// completions in the order they arrived: while one is read aside, those after it go the same way.
+void readAndDeliver(Arrived arrived)
+{
+    if (arrived.body.size() < kReadAsideBytes && readAside == 0) {
+        HttpResult result = arrived.read();
+        deliver(std::move(arrived.completion), std::move(result));
+        return;
+    }
+    ++readAside;
+    dispatch::toBackgroundInOrder([arrived = std::move(arrived)] {
+        dispatch::toMain([completion = arrived.completion, result = arrived.read()]() mutable {
+            completion(result);
+            --inFlight;
+            --readAside;
+            dispatch::toBackgroundInOrder([spent = std::move(result)] {});
+        });
+    });
+}
+
 // One request in flight. It owns the completion until it hands it on and then deletes itself; every
 // way of ending (reply, time-out, cancel, size limit) goes through end(), which acts only once.
 class Transfer : public QObject {
@@ -282,20 +328,12 @@ private:
                            networkErrorName(m_reply->error()), status));
             return;
         }
-        const QByteArray contentType = m_reply->rawHeader("Content-Type");
-        // All of it arrived and is held by the reply: read in one allocation of the known size.
-        const QByteArray body = m_reply->read(m_reply->bytesAvailable());
+        Arrived arrived{std::move(m_completion), status, m_reply->rawHeader("Content-Type"),
+                        // All of it arrived and is held by the reply: read in one allocation.
+                        m_reply->read(m_reply->bytesAvailable()), m_accepted, m_method, m_url,
+                        m_elapsed.elapsed()};
         end();
-        // The body is read into values on a background thread: a large reply would otherwise hold up
-        // the main thread's frames. One thread reads them all, so replies still reach their
-        // completions in the order they arrived.
-        dispatch::toBackgroundInOrder([completion = std::move(m_completion), status, contentType, body,
-                                       accepted = m_accepted, method = m_method, url = m_url,
-                                       elapsedMs = m_elapsed.elapsed()]() mutable {
-            HttpResult result = HttpClient::readReply(status, contentType, body, accepted);
-            logOutcome(method, url, result, elapsedMs);
-            deliver(std::move(completion), std::move(result));
-        });
+        readAndDeliver(std::move(arrived));
     }
 
     // Ends the transfer, the first time only: the time-out is called off and the reply let go.

@@ -102,6 +102,23 @@ TEST_F(HttpClientTest, PostsParametersAsJsonAndParsesTheReply)
     EXPECT_EQ(*sent.json, post.parameters);
 }
 
+// A reply of some size is read away from the main thread; what its completion gets is the same.
+TEST_F(HttpClientTest, ALargeReplyArrivesWholeOnTheMainThread)
+{
+    Value::Array items;
+    for (int i = 0; i < 2000; ++i)
+        items.push_back(
+            Value::Object{{"productId", i}, {"title", QStringLiteral("纯棉短袖T恤 第%1款").arg(i)}});
+    const Value reply = Value::Object{{"status", 0}, {"result", items}};
+    ASSERT_GT(reply.toJson().size(), 64 * 1024);
+    store.route("/large", reply);
+
+    const HttpResult large = sendAndWait(request("/large"));
+    ASSERT_TRUE(large.ok()) << large.message.toStdString();
+    EXPECT_EQ(large.json, reply);
+    EXPECT_EQ(HttpClient::requestsInFlight(), 0);
+}
+
 TEST_F(HttpClientTest, GetCarriesEachParameterAsItsTextInTheQuery)
 {
     store.route("/user/info", json(R"({"status":0})"));
