@@ -81,8 +81,34 @@ QString networkErrorName(QNetworkReply::NetworkError error)
     return name ? QLatin1String(name) : QStringLiteral("network error %1").arg(int(error));
 }
 
+// Outcomes being made on the background thread that reads replies in turn, and not yet handed to their
+// completions; main thread only.
+int madeAside = 0;
+
+// Makes the outcome with `make` on the background thread that reads replies in turn and hands it to
+// `completion` on the main thread; what it holds is then let go on that thread, where it was allocated
+// (freeing there is cheap).
+void deliverAside(HttpClient::Completion completion, std::function<HttpResult()> make)
+{
+    ++madeAside;
+    dispatch::toBackgroundInOrder([completion = std::move(completion), make = std::move(make)] {
+        dispatch::toMain([completion, result = make()]() mutable {
+            completion(result);
+            --inFlight;
+            --madeAside;
+            dispatch::toBackgroundInOrder([spent = std::move(result)] {});
+        });
+    });
+}
+
+// Hands `result` to `completion` on the main thread, after every outcome still being made aside:
+// requests reach their completions in the order they ended.
 void deliver(HttpClient::Completion completion, HttpResult result)
 {
+    if (madeAside > 0) {
+        deliverAside(std::move(completion), [result = std::move(result)] { return result; });
+        return;
+    }
     dispatch::toMain([completion = std::move(completion), result = std::move(result)] {
         completion(result);
         --inFlight;
@@ -207,29 +233,18 @@ struct Arrived {
 
 // Bodies from this long on are read aside, on the background thread that reads replies in turn.
 constexpr qsizetype kReadAsideBytes = 16 * 1024;
-// Replies read aside and not yet handed to their completions; main thread only.
-int readAside = 0;
 
 // A small reply is read at once: handing it to another thread and back would take longer. A large one
-// is read aside, since reading it would hold up the main thread's frames, and what it was read into is
-// let go there too, as freeing memory on the thread that took it is cheap. Replies still reach their
-// completions in the order they arrived: while one is read aside, those after it go the same way.
+// is read aside, since reading it would hold up the main thread's frames.
 void readAndDeliver(Arrived arrived)
 {
-    if (arrived.body.size() < kReadAsideBytes && readAside == 0) {
+    if (arrived.body.size() < kReadAsideBytes) {
         HttpResult result = arrived.read();
         deliver(std::move(arrived.completion), std::move(result));
         return;
     }
-    ++readAside;
-    dispatch::toBackgroundInOrder([arrived = std::move(arrived)] {
-        dispatch::toMain([completion = arrived.completion, result = arrived.read()]() mutable {
-            completion(result);
-            --inFlight;
-            --readAside;
-            dispatch::toBackgroundInOrder([spent = std::move(result)] {});
-        });
-    });
+    HttpClient::Completion completion = std::move(arrived.completion);
+    deliverAside(std::move(completion), [arrived = std::move(arrived)] { return arrived.read(); });
 }
 
 // One request in flight. It owns the completion until it hands it on and then deletes itself; every
