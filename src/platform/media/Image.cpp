@@ -99,12 +99,17 @@ auto readNamedFile(const QString &file, Read read)
     return read(byContents);
 }
 
+QSize sizeOfNamedFile(const QString &file)
+{
+    return readNamedFile(file, [](QImageReader &reader) { return reader.size(); });
+}
+
 // The pixels the picture of `files` (the first one's size in points) takes on a screen of `ratio`.
 QSize pixelsOnScreen(const std::vector<std::pair<QString, double>> &files, double ratio)
 {
     if (files.empty()) return {};
     const auto &[file, scale] = files.front();
-    const QSize natural = readNamedFile(file, [](QImageReader &reader) { return reader.size(); });
+    const QSize natural = sizeOfNamedFile(file);
     const QSizeF onScreen = QSizeF(natural) / scale * ratio;
     return QSize(int(std::ceil(onScreen.width())), int(std::ceil(onScreen.height())));
 }
@@ -164,8 +169,7 @@ Image Image::named(const QString &name, const QSizeF &shown)
     const QSize pixels = shown.isEmpty() ? pixelsOnScreen(files, images.pixelRatio) : shown.toSize();
     // The plain file first when it has pixels enough for the size it is shown at.
     if (!pixels.isEmpty() && files.size() == 2) {
-        const QSize plain =
-            readNamedFile(files.back().first, [](QImageReader &reader) { return reader.size(); });
+        const QSize plain = sizeOfNamedFile(files.back().first);
         if (plain.width() >= pixels.width() && plain.height() >= pixels.height()) {
             std::swap(files.front(), files.back());
         }
