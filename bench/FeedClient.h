@@ -223,7 +223,8 @@ struct FeedClient {
 
     int count;
     QTemporaryDir dir;
-    TestStore store;
+    // The store's work is not the client's: it serves on a thread of its own.
+    TestStore store{TestStore::Serving::OnItsOwnThread};
     platform::Window window{QSizeF(kWidth, kHeight)};
     std::shared_ptr<RPHomeViewController> feed;
     double loadMs = 0;
@@ -250,7 +251,7 @@ struct PushedScreenClient {
     void render() { window.render(frame); }
 
     QTemporaryDir dir;
-    TestStore store;
+    TestStore store{TestStore::Serving::OnItsOwnThread};  // as the feed's
     platform::Window window{QSizeF(kWidth, kHeight)};
     QImage frame{int(kWidth), int(kHeight), QImage::Format_ARGB32_Premultiplied};
     std::shared_ptr<RPBaseViewController> root;

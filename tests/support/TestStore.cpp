@@ -185,19 +185,38 @@ TestReply TestReply::withHeader(const QByteArray &name, const QByteArray &value)
     return reply;
 }
 
-TestStore::TestStore()
+TestStore::TestStore(Serving serving)
 {
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
-    m_server.listen(QHostAddress::LocalHost, 0);
+    if (serving == Serving::OnItsOwnThread) {
+        m_thread.start();
+        m_server.moveToThread(&m_thread);
+    }
+    onServersThread([this] { m_server.listen(QHostAddress::LocalHost, 0); });
 }
 
 TestStore::~TestStore()
 {
-    // The sockets die with the server, after the members their handlers use: cut the handlers first.
-    for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>()) {
-        socket->disconnect();
+    QThread *const maker = QThread::currentThread();
+    onServersThread([this, maker] {
+        // The sockets die with the server, after the members their handlers use: cut the handlers first.
+        for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>()) {
+            socket->disconnect();
+        }
+        m_server.close();
+        m_server.moveToThread(maker);  // it is destroyed with the store, on the store maker's thread
+    });
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void TestStore::onServersThread(const std::function<void()> &work)
+{
+    if (m_server.thread() == QThread::currentThread()) {
+        work();
+    } else {
+        QMetaObject::invokeMethod(&m_server, work, Qt::BlockingQueuedConnection);
     }
-    m_server.close();
 }
 
 quint16 TestStore::port() const { return m_server.serverPort(); }
@@ -209,6 +228,7 @@ QString TestStore::url(const QString &path) const
 
 void TestStore::route(const QString &path, Responder responder, const QString &method)
 {
+    const std::lock_guard lock(m_lock);
     m_routes[{path, method.toUpper()}] = std::move(responder);
 }
 
@@ -226,6 +246,7 @@ void TestStore::route(const QString &path, const platform::Value &json, const QS
 std::vector<RecordedRequest> TestStore::requests(const QString &path) const
 {
     std::vector<RecordedRequest> matching;
+    const std::lock_guard lock(m_lock);
     for (const RecordedRequest &request : m_requests) {
         if (request.path == path) {
             matching.push_back(request);
@@ -270,12 +291,16 @@ void TestStore::read(QTcpSocket *socket)
     if (buffer.size() < headEnd + 4 + length) {
         return;
     }
-    m_requests.push_back(parseRequest(head, buffer.mid(headEnd + 4, length)));
+    const RecordedRequest request = parseRequest(head, buffer.mid(headEnd + 4, length));
     buffer.clear();
+    {
+        const std::lock_guard lock(m_lock);
+        m_requests.push_back(request);
+    }
     // One request per connection: whatever else arrives on it is not read.
     QObject::disconnect(socket, &QTcpSocket::readyRead, socket, nullptr);
 
-    const TestReply reply = answer(m_requests.back());
+    const TestReply reply = answer(request);
     if (reply.silent) {
         return;
     }
@@ -285,10 +310,14 @@ void TestStore::read(QTcpSocket *socket)
 TestReply TestStore::answer(const RecordedRequest &request) const
 {
     for (const QString &method : {request.method.toUpper(), QString()}) {
-        const auto found = m_routes.find({request.path, method});
-        if (found != m_routes.end()) {
-            return found->second(request);
+        Responder responder;
+        {
+            const std::lock_guard lock(m_lock);
+            const auto found = m_routes.find({request.path, method});
+            if (found != m_routes.end()) responder = found->second;
         }
+        // Called unlocked: a responder may route, or look at the requests.
+        if (responder) return responder(request);
     }
     platform::Value notFound;
     notFound.insert(QStringLiteral("status"), 404);

@@ -6,9 +6,11 @@
 #include <QPair>
 #include <QString>
 #include <QTcpServer>
+#include <QThread>
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -64,11 +66,15 @@ struct TestReply {
 // that a finished test has torn down. Unknown paths answer 404 with a JSON body.
 // A test waits for every reply it started (or advances the Clock past its time-out): a request still
 // open when the store goes away fails later, and its callback would run inside the next test.
+// A store serves on the thread that made it, unless asked to serve on a thread of its own: benchmarks
+// do, so that what they count as the client's main thread is the client's alone. Responders then run on
+// the store's thread.
 class TestStore {
 public:
     using Responder = std::function<TestReply(const RecordedRequest &)>;
+    enum class Serving { OnCallersThread, OnItsOwnThread };
 
-    TestStore();
+    explicit TestStore(Serving serving = Serving::OnCallersThread);
     ~TestStore();
     TestStore(const TestStore &) = delete;
     TestStore &operator=(const TestStore &) = delete;
@@ -94,9 +100,13 @@ private:
     void read(QTcpSocket *socket);
     TestReply answer(const RecordedRequest &request) const;
     static void send(QTcpSocket *socket, const TestReply &reply);
+    // Runs `work` on the server's thread and waits for it.
+    void onServersThread(const std::function<void()> &work);
 
+    QThread m_thread;  // runs only when serving on its own thread
     QTcpServer m_server;
-    std::map<QTcpSocket *, QByteArray> m_buffers;
+    std::map<QTcpSocket *, QByteArray> m_buffers;               // the server's thread only
+    mutable std::mutex m_lock;                                  // over the routes and the requests
     std::map<std::pair<QString, QString>, Responder> m_routes;  // (path, upper-case method or "")
     std::vector<RecordedRequest> m_requests;
 };
