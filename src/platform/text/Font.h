@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHashFunctions>
 #include <QString>
 
 namespace platform {
@@ -33,5 +34,17 @@ private:
     double m_size = kDefaultSize;
     bool m_bold = false;
 };
+
+// A text in a font: what the measurer's widths and the shaped lines are kept by.
+struct TextInFont {
+    QString text;
+    Font font;
+    bool operator==(const TextInFont &other) const = default;
+};
+
+inline size_t qHash(const TextInFont &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font.size(), key.font.isBold());
+}
 
 }  // namespace platform

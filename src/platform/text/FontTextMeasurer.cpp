@@ -28,7 +28,11 @@ const FontTextMeasurer::Face &FontTextMeasurer::face(const Font &font) const
 
 double FontTextMeasurer::width(const QString &line, const Font &font) const
 {
-    return face(font).metrics.horizontalAdvance(line);
+    TextInFont key{line, font};
+    if (const double *kept = m_widths.object(key)) return *kept;
+    const double width = face(font).metrics.horizontalAdvance(line);
+    m_widths.insert(std::move(key), new double(width));
+    return width;
 }
 
 double FontTextMeasurer::lineHeight(const Font &font) const { return face(font).metrics.lineSpacing(); }

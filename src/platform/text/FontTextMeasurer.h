@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -28,6 +29,11 @@ private:
     const Face &face(const Font &font) const;
 
     mutable std::map<std::pair<double, bool>, Face> m_faces;
+    // Measuring a text shapes it, and screens measure the same texts again whenever they lay out or
+    // are made anew (a row given its record again, a sheet opened again): the widths measured lately
+    // are kept. Main thread.
+    static constexpr qsizetype kKeptWidths = 2000;
+    mutable QCache<TextInFont, double> m_widths{kKeptWidths};
 };
 
 }  // namespace platform

@@ -13,17 +13,6 @@ struct Shape {
     double baseline = 0;
 };
 
-struct ShapeKey {
-    QString text;
-    Font font;
-    bool operator==(const ShapeKey &other) const = default;
-};
-
-size_t qHash(const ShapeKey &key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.text, key.font.size(), key.font.isBold());
-}
-
 // How many shaped lines are kept: a few screens' worth.
 constexpr qsizetype kKeptShapes = 1000;
 
@@ -32,12 +21,12 @@ constexpr qsizetype kKeptShapes = 1000;
 // before, and shaping them is most of what drawing a text costs.
 Shape shapeOf(const QString &text, const Font &font)
 {
-    thread_local QCache<ShapeKey, Shape> kept = [] {
+    thread_local QCache<TextInFont, Shape> kept = [] {
         // The glyphs hold their font: they go while the application, and Qt's fonts with it, are whole.
         if (QCoreApplication::instance()) qAddPostRoutine([] { kept.clear(); });
-        return QCache<ShapeKey, Shape>(kKeptShapes);
+        return QCache<TextInFont, Shape>(kKeptShapes);
     }();
-    ShapeKey key{text, font};
+    TextInFont key{text, font};
     if (const Shape *shape = kept.object(key)) return *shape;
     QTextOption oneLine;
     oneLine.setWrapMode(QTextOption::NoWrap);

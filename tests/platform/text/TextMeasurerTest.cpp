@@ -99,6 +99,27 @@ TEST(FontTextMeasurerTest, BreaksChineseByTheRulesAndLosesNothing)
     EXPECT_EQ(joined, QString(text).remove(QLatin1Char(' ')));
 }
 
+// Widths are kept by text and face: a width measured again is the same, and never another face's or
+// another text's.
+TEST(FontTextMeasurerTest, AWidthMeasuredAgainIsThatOfItsOwnTextAndFace)
+{
+    const FontTextMeasurer measurer;
+    const std::vector<std::pair<QString, Font>> cases{
+        {QString::fromUtf8("规格 1-2"), Font::system(13)},
+        {QString::fromUtf8("规格 1-2"), Font::system(17)},
+        {QString::fromUtf8("规格 1-2"), Font::boldSystem(13)},
+        {QString::fromUtf8("规格 1-20"), Font::system(13)},
+        {QStringLiteral("¥59.00"), Font::system(13)},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &[text, font] : cases) {
+            EXPECT_EQ(measurer.width(text, font), QFontMetricsF(font.toQFont()).horizontalAdvance(text))
+                << text.toStdString() << " at " << font.size() << (font.isBold() ? " bold" : "") << ", round "
+                << round;
+        }
+    }
+}
+
 TEST(FontTest, NamedFontsMapToTheSystemFaces)
 {
     EXPECT_EQ(Font::named("Helvetica-Bold", 20), Font::boldSystem(20));
