@@ -44,6 +44,11 @@ std::shared_ptr<platform::Button> likeButton(const QRectF &frame)
     return button;
 }
 
+// A copy of `text` made on this thread. A large reply is read on another thread, and a text kept from
+// it would be let go here, long after, from that thread's memory: for a product's thousand SKUs that
+// costs an opening of the sheet more than copying them does.
+QString copiedHere(const QString &text) { return QString(text.constData(), text.size()); }
+
 }  // namespace
 
 void RPProductDetailViewController::registerScene()
@@ -344,10 +349,10 @@ void RPProductDetailViewController::skuListsArrived(int type, const ResponseEnve
     m_skuPricesContents.clear();
     m_skus.clear();
     for (const Value &sku : envelope[QStringLiteral("skuList")].array()) {
-        const QString picture = recordfields::asSent(sku[QStringLiteral("imageUrl")]);
-        m_skuPices.append(picture.isEmpty() ? m_productEntity->imageUrl : picture);
-        m_skuPricesContents.append(sku[QStringLiteral("marketPrice")].priceText());
-        m_skus.append(sku[QStringLiteral("skuProps")].text());
+        const QString picture = recordfields::asSent(sku["imageUrl"]);
+        m_skuPices.append(picture.isEmpty() ? m_productEntity->imageUrl : copiedHere(picture));
+        m_skuPricesContents.append(copiedHere(sku["marketPrice"].priceText()));
+        m_skus.append(copiedHere(sku["skuProps"].text()));
     }
     openSheet(type);
 }
