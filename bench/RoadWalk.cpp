@@ -26,7 +26,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
 
 #include "net/RPRequest.h"
@@ -281,7 +280,6 @@ private:
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::WebEngine::prepareApplication();
     QApplication application(argc, argv);
     platform::Clock::shared().setManual(true);
     // The pictures the screens name, as the client program finds and decodes them.

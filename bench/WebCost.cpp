@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "platform/ui/Window.h"
-#include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
 
 #include "ui/base/RPBaseNavigationController.h"
@@ -39,7 +38,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QElapsedTimer sinceStart;
     sinceStart.start();
-    platform::WebEngine::prepareApplication();
     QApplication application(argc, argv);
 
     QString error;

@@ -42,9 +42,6 @@ void prepareEnvironment()
 int main(int argc, char **argv)
 {
     setUnlessGiven("QT_QPA_PLATFORM", "offscreen");
-    // Lets the browser engine share the window's drawing context, should a test start it (the same
-    // attribute the client sets through its web layer, which this support library does not link).
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     prepareEnvironment();
     platform::Image::setFolder(platform::InstallLayout::folder("RUVA_IMAGES_DIR", QStringLiteral("images")));

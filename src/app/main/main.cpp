@@ -12,7 +12,6 @@
 #include "platform/services/InstanceChannel.h"
 #include "platform/services/Settings.h"
 #include "platform/media/Image.h"
-#include "platform/web/WebEngine.h"
 
 #include "app/AppDelegate.h"
 #include "app/AppLogCategories.h"
@@ -185,7 +184,6 @@ int runWindow(QApplication &application, const std::shared_ptr<AppDelegate> &del
 int main(int argc, char **argv)
 {
     const bool lacksDisplay = prepareDisplay(argc, argv);
-    platform::WebEngine::prepareApplication();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(platform::AppInfo::name));
     QApplication::setApplicationVersion(platform::AppInfo::current().shortVersion);

@@ -3,11 +3,18 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLibrary>
+#include <QOpenGLContext>
 
 #include <unistd.h>
 
 #include "platform/foundation/InstallLayout.h"
 #include "platform/web/backend/WebBackend.h"
+
+QT_BEGIN_NAMESPACE
+// Qt's own, exported with its stable interface but left out of its public headers: sets the context
+// that the application object makes when told to share OpenGL contexts (Qt::AA_ShareOpenGLContexts).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
 
 namespace platform {
 namespace {
@@ -23,6 +30,26 @@ bool sandboxRefusesRoot()
            !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
 }
 
+// The engine draws its pages in OpenGL contexts that share with one of the application's. The
+// application object would make that context when it is made itself, before the first frame, which on
+// a software renderer costs the launch some 270 ms; it is made here instead, as the application would
+// make it, before the engine's module is loaded and before any window draws with OpenGL.
+void shareDrawingContext()
+{
+    if (QOpenGLContext::globalShareContext()) return;
+    auto *context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Routines run last-added first: the engine, started after this, has gone when the context goes.
+    qAddPostRoutine([] {
+        QOpenGLContext *shared = QOpenGLContext::globalShareContext();
+        qt_gl_set_global_share_context(nullptr);
+        delete shared;
+    });
+}
+
 }  // namespace
 
 WebEngine::WebEngine() = default;
@@ -34,8 +61,6 @@ WebEngine &WebEngine::shared()
     static WebEngine engine;
     return engine;
 }
-
-void WebEngine::prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 void WebEngine::setStorageFolder(const QString &folder)
 {
@@ -55,6 +80,7 @@ WebBackend *WebEngine::backend()
         m_loadFailed = true;
         return nullptr;
     }
+    shareDrawingContext();
     QLibrary module(modulePath());
     using Make = WebBackend *(*)();
     const auto make = reinterpret_cast<Make>(module.resolve("ruvaMakeWebBackend"));

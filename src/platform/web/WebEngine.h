@@ -10,17 +10,14 @@ class WebBackend;
 
 // The browser engine of the client: one per process. Its libraries live in a module of their own
 // (see WebBackend), which is loaded, and the engine started, when the first page is made: a client
-// that never shows a web page pays neither for loading the engine nor for starting it. Pages share one
+// that never shows a web page pays neither for loading the engine nor for starting it, nor for the
+// drawing context the engine shares with the window, which is made then too. Pages share one
 // profile of the client's own, which keeps cookies and page storage under the storage folder, and never
 // take a reply from the HTTP cache.
 // Main thread only.
 class WebEngine {
 public:
     static WebEngine &shared();
-
-    // Called before the application object exists: lets the engine share the window's drawing
-    // context. Loads nothing.
-    static void prepareApplication();
 
     // Where the profile keeps its files. A profile open on another folder closes (its pages with it)
     // when the next page is made, or at closeProfile(), after which its folder can go away; named again

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QHostAddress>
+#include <QOpenGLContext>
 #include <QTcpServer>
 #include <QWidget>
 
@@ -293,6 +295,15 @@ TEST_F(WebViewTest, NamingTheOpenProfilesFolderAgainLeavesItAndItsPagesOpen)
     engine.setStorageFolder(engineFolder() + QStringLiteral("/client"));
     engine.setStorageFolder(engineFolder());
     EXPECT_EQ(evaluate(*view, QStringLiteral("document.body.textContent")).text(), QStringLiteral("kept"));
+}
+
+// The application object makes no OpenGL context for the engine (that would hold up the first
+// frame); the engine's start makes it, as the application would have, so pages still share it.
+TEST_F(WebViewTest, AStartedEngineSharesTheApplicationsDrawingContext)
+{
+    ASSERT_NE(platform::WebEngine::shared().backend(), nullptr);
+    EXPECT_NE(QOpenGLContext::globalShareContext(), nullptr);
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
 }
 
 }  // namespace
