@@ -234,17 +234,24 @@ struct Arrived {
 // Bodies from this long on are read aside, on the background thread that reads replies in turn.
 constexpr qsizetype kReadAsideBytes = 16 * 1024;
 
-// A small reply is read at once: handing it to another thread and back would take longer. A large one
-// is read aside, since reading it would hold up the main thread's frames.
+// A small reply is read at once: handing it to another thread and back would take longer. With no
+// outcome still being made aside, it is also handed on at once, in the turn it landed in: another turn
+// of the event loop would only add to its round trip. A large one is read aside, since reading it would
+// hold up the main thread's frames.
 void readAndDeliver(Arrived arrived)
 {
-    if (arrived.body.size() < kReadAsideBytes) {
-        HttpResult result = arrived.read();
+    if (arrived.body.size() >= kReadAsideBytes) {
+        HttpClient::Completion completion = std::move(arrived.completion);
+        deliverAside(std::move(completion), [arrived = std::move(arrived)] { return arrived.read(); });
+        return;
+    }
+    HttpResult result = arrived.read();
+    if (madeAside > 0) {
         deliver(std::move(arrived.completion), std::move(result));
         return;
     }
-    HttpClient::Completion completion = std::move(arrived.completion);
-    deliverAside(std::move(completion), [arrived = std::move(arrived)] { return arrived.read(); });
+    arrived.completion(result);
+    --inFlight;
 }
 
 // One request in flight. It owns the completion until it hands it on and then deletes itself; every
