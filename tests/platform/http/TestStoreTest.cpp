@@ -28,9 +28,9 @@ Answer fetch(QNetworkAccessManager &manager, const QString &url, const QByteArra
     return answer;
 }
 
-TEST(TestStore, RoutesByMethodThenByPathAndAnswersUnknownPathsWith404Json)
+void checkRoutesAndRecords(TestStore::Serving serving)
 {
-    TestStore store;
+    TestStore store(serving);
     store.route("/cart", TestReply::raw(201, "text/plain", "any"));
     store.route("/cart", TestReply::raw(200, "application/json", "{\"post\":1}"), "post");
     QNetworkAccessManager manager;
@@ -49,6 +49,15 @@ TEST(TestStore, RoutesByMethodThenByPathAndAnswersUnknownPathsWith404Json)
     EXPECT_EQ(store.lastRequest("/cart").method, "PUT");
     EXPECT_EQ(store.lastRequest("/cart").json.value_or(platform::Value())["a"].intValue(), 1);
     EXPECT_EQ(store.lastRequest("/nowhere").query("x"), "1");
+}
+
+// Benchmarks run the store on a thread of its own; it answers and records the same there.
+TEST(TestStore, RoutesByMethodThenByPathAndAnswersUnknownPathsWith404Json)
+{
+    for (const auto serving : {TestStore::Serving::OnCallersThread, TestStore::Serving::OnItsOwnThread}) {
+        SCOPED_TRACE(serving == TestStore::Serving::OnItsOwnThread ? "on its own thread" : "on the caller's");
+        checkRoutesAndRecords(serving);
+    }
 }
 
 }  // namespace
