@@ -31,29 +31,25 @@ MainQueue &mainQueue()
     return queue;
 }
 
-// Work still running as the application object goes would post to an application that is being
-// destroyed: each pool finishes its work first, while the application is whole.
-QThreadPool &backgroundPool()
+// A pool of at most `Threads` threads (0: Qt's choice). Work still running as the application object
+// goes would post to an application that is being destroyed: each pool finishes its work first, while
+// the application is whole.
+template <int Threads>
+QThreadPool &poolOf()
 {
     static QThreadPool *const pool = [] {
         static QThreadPool threads;
+        if (Threads > 0) threads.setMaxThreadCount(Threads);
         qAddPostRoutine([] { threads.waitForDone(); });
         return &threads;
     }();
     return *pool;
 }
 
+QThreadPool &backgroundPool() { return poolOf<0>(); }
+
 // One thread, taking its work first in, first out.
-QThreadPool &orderedPool()
-{
-    static QThreadPool *const pool = [] {
-        static QThreadPool thread;
-        thread.setMaxThreadCount(1);
-        qAddPostRoutine([] { thread.waitForDone(); });
-        return &thread;
-    }();
-    return *pool;
-}
+QThreadPool &orderedPool() { return poolOf<1>(); }
 
 // Work on the background pool started and not yet finished.
 std::atomic<int> &pending()

@@ -85,6 +85,12 @@ QString networkErrorName(QNetworkReply::NetworkError error)
 // completions; main thread only.
 int madeAside = 0;
 
+void handOn(const HttpClient::Completion &completion, const HttpResult &result)
+{
+    completion(result);
+    --inFlight;
+}
+
 // Makes the outcome with `make` on the background thread that reads replies in turn and hands it to
 // `completion` on the main thread; what it holds is then let go on that thread, where it was allocated
 // (freeing there is cheap).
@@ -93,26 +99,30 @@ void deliverAside(HttpClient::Completion completion, std::function<HttpResult()>
     ++madeAside;
     dispatch::toBackgroundInOrder([completion = std::move(completion), make = std::move(make)] {
         dispatch::toMain([completion, result = make()]() mutable {
-            completion(result);
-            --inFlight;
+            handOn(completion, result);
             --madeAside;
             dispatch::toBackgroundInOrder([spent = std::move(result)] {});
         });
     });
 }
 
+// When a completion with nothing ahead of it runs: in this turn of the event loop (a reply read where it
+// landed: another turn would only add to its round trip), or in a later one (never inside send() or
+// cancel()).
+enum class Turn { This, Later };
+
 // Hands `result` to `completion` on the main thread, after every outcome still being made aside:
 // requests reach their completions in the order they ended.
-void deliver(HttpClient::Completion completion, HttpResult result)
+void deliver(HttpClient::Completion completion, HttpResult result, Turn turn)
 {
     if (madeAside > 0) {
         deliverAside(std::move(completion), [result = std::move(result)] { return result; });
-        return;
+    } else if (turn == Turn::This) {
+        handOn(completion, result);
+    } else {
+        dispatch::toMain(
+            [completion = std::move(completion), result = std::move(result)] { handOn(completion, result); });
     }
-    dispatch::toMain([completion = std::move(completion), result = std::move(result)] {
-        completion(result);
-        --inFlight;
-    });
 }
 
 QUrl withQuery(QUrl url, const Value &parameters)
@@ -234,10 +244,9 @@ struct Arrived {
 // Bodies from this long on are read aside, on the background thread that reads replies in turn.
 constexpr qsizetype kReadAsideBytes = 16 * 1024;
 
-// A small reply is read at once: handing it to another thread and back would take longer. With no
-// outcome still being made aside, it is also handed on at once, in the turn it landed in: another turn
-// of the event loop would only add to its round trip. A large one is read aside, since reading it would
-// hold up the main thread's frames.
+// A small reply is read at once, and handed on in the turn it landed in: handing it to another thread
+// and back would take longer. A large one is read aside, since reading it would hold up the main
+// thread's frames.
 void readAndDeliver(Arrived arrived)
 {
     if (arrived.body.size() >= kReadAsideBytes) {
@@ -246,12 +255,7 @@ void readAndDeliver(Arrived arrived)
         return;
     }
     HttpResult result = arrived.read();
-    if (madeAside > 0) {
-        deliver(std::move(arrived.completion), std::move(result));
-        return;
-    }
-    arrived.completion(result);
-    --inFlight;
+    deliver(std::move(arrived.completion), std::move(result), Turn::This);
 }
 
 // One request in flight. It owns the completion until it hands it on and then deletes itself; every
@@ -279,7 +283,7 @@ public:
             return;
         }
         logOutcome(m_method, m_url, result, m_elapsed.elapsed());
-        deliver(std::move(m_completion), std::move(result));
+        deliver(std::move(m_completion), std::move(result), Turn::Later);
     }
 
 private:
@@ -435,7 +439,7 @@ std::shared_ptr<HttpClient::Handle> HttpClient::send(const HttpRequest &request,
     if (!reachability::isOnline()) {
         HttpResult offline = failure(HttpResult::Error::Offline, QStringLiteral("offline"));
         logOutcome(request.method, request.url, offline, 0);
-        deliver(std::move(completion), std::move(offline));
+        deliver(std::move(completion), std::move(offline), Turn::Later);
         return std::make_shared<TransferHandle>(nullptr);
     }
     return std::make_shared<TransferHandle>(new Transfer(request, std::move(completion)));
