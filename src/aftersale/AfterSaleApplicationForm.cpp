@@ -239,11 +239,11 @@ void AfterSaleApplicationForm::pushData()
         giveButtonBack();
         return;
     }
-    const AfterSaleCalls::Application application{
-        item.orderId,  item.productId,        item.skuHash,
-        item.countStr, double(item.allPrice), reasonArray[size_t(whichTitle)].reason,
-        item.telPhone, applyStatus(),         applyType,
-        detail};
+    const AfterSaleCalls::Application application{item.orderId,  item.productId,
+                                                  item.skuHash,  item.countStr,
+                                                  item.allPrice, reasonArray[size_t(whichTitle)].reason,
+                                                  item.telPhone, applyStatus(),
+                                                  applyType,     detail};
     AfterSaleCalls::apply(application, imageContents(),
                           [weak = std::weak_ptr<AfterSaleApplicationForm>(
                                sharedAs<AfterSaleApplicationForm>())](const ResponseEnvelope &envelope) {

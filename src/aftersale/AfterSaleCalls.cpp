@@ -87,19 +87,18 @@ void AfterSaleCalls::sendMessage(const Value &caseId, const QString &text, Done 
 
 void AfterSaleCalls::apply(const Application &application, const QList<QByteArray> &photos, Done done)
 {
-    const Value fields =
-        Value::Object{{QStringLiteral("userId"), Session::userId()},
-                      {QStringLiteral("token"), Session::token()},
-                      {QStringLiteral("orderId"), application.orderId},
-                      {QStringLiteral("productId"), application.productId},
-                      {QStringLiteral("skuHash"), application.skuHash},
-                      {QStringLiteral("count"), application.count},
-                      {QStringLiteral("allPrice"), QString::asprintf("%.2f", application.allPrice)},
-                      {QStringLiteral("reason"), application.reason},
-                      {QStringLiteral("mobilephone"), application.mobilephone},
-                      {QStringLiteral("applyStatus"), application.applyStatus},
-                      {QStringLiteral("applyType"), QString::number(application.applyType)},
-                      {QStringLiteral("description"), application.description}};
+    const Value fields = Value::Object{{QStringLiteral("userId"), Session::userId()},
+                                       {QStringLiteral("token"), Session::token()},
+                                       {QStringLiteral("orderId"), application.orderId},
+                                       {QStringLiteral("productId"), application.productId},
+                                       {QStringLiteral("skuHash"), application.skuHash},
+                                       {QStringLiteral("count"), application.count},
+                                       {QStringLiteral("allPrice"), application.allPrice.yuan()},
+                                       {QStringLiteral("reason"), application.reason},
+                                       {QStringLiteral("mobilephone"), application.mobilephone},
+                                       {QStringLiteral("applyStatus"), application.applyStatus},
+                                       {QStringLiteral("applyType"), QString::number(application.applyType)},
+                                       {QStringLiteral("description"), application.description}};
     upload(fields, photos, std::move(done));
 }
 
@@ -114,7 +113,7 @@ void AfterSaleCalls::requestRefund(const RefundRequest &request, const QList<QBy
     bodyfields::insertPresent(fields, "count", request.count);
     bodyfields::insertPresent(fields, "reason", request.reason);
     bodyfields::insertPresent(fields, "mobilephone", request.mobilephone);
-    fields.insert(QStringLiteral("allPrice"), QString::asprintf("%0.2f", request.allPrice));
+    fields.insert(QStringLiteral("allPrice"), request.allPrice.yuan());
     if (request.photosChanged) fields.insert(QStringLiteral("picUpdateFlag"), QStringLiteral("1"));
     fields.insert(QStringLiteral("applyStatus"), QStringLiteral("0"));
     fields.insert(QStringLiteral("applyType"), QStringLiteral("1"));

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
 
 class ResponseEnvelope;
@@ -27,7 +28,7 @@ public:
         QString productId;
         QString skuHash;
         QString count;
-        double allPrice = 0;  // sent as "%.2f"
+        platform::Money allPrice;  // sent with two decimals
         QString reason;
         QString mobilephone;
         int applyStatus = 0;  // 0 the goods arrived, 1 they did not
@@ -41,7 +42,7 @@ public:
         QString productId;
         QString skuHash;
         QString count;
-        double allPrice = 0;  // sent as "%0.2f"
+        platform::Money allPrice;  // sent with two decimals
         QString reason;
         QString mobilephone;
         bool photosChanged = false;  // sends `picUpdateFlag` "1"

@@ -79,9 +79,9 @@ void RPAfterSaleCompleteViewController::buildStatusPanel()
         QRectF(10, 10, 17, 17), platform::Image::named(QStringLiteral("选中"))));
     addLabel(*statusPanel, QRectF(35, 11.5, 150, 14), 14, smallviews::softInk(), asSent(model->stepName));
     amountLabel = addLabel(*statusPanel, QRectF(w - 160, 13, 150, 11), 11, smallviews::softInk(),
-                           QString::asprintf("金额:%.2f元", double(model->paybackPrice)),
+                           QStringLiteral("金额:%1元").arg(model->paybackPrice.yuan()),
                            platform::HorizontalAlignment::Right);
-    amountLabel->setHidden(!(model->paybackPrice > 0));
+    amountLabel->setHidden(model->paybackPrice.fen() <= 0);
     addRule(*statusPanel, QRectF(0, 37, w, 0.5));
     auto closingLabel = addLabel(*statusPanel, QRectF(10, 47, w - 20, c), 11, smallviews::softInk(), closing);
     closingLabel->setNumberOfLines(0);

@@ -36,9 +36,9 @@ namespace {
 
 constexpr std::size_t kShownPictures = 3;
 
-QString amount(const char *caption, float yuan)
+QString amount(const char *caption, platform::Money money)
 {
-    return QString::asprintf("%s%.2f元", caption, double(yuan));
+    return QString::fromUtf8(caption) + money.yuan() + QStringLiteral("元");
 }
 
 // The four lines of the bubble, as the shopper applied or as the store started the refund.

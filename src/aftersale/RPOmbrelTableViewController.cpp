@@ -70,7 +70,7 @@ void RPOmbrelTableViewController::rejectPro()
     form->productId = detailsEntity->productId;
     form->skuHash = detailsEntity->skuHash;
     form->count = detailsEntity->count;
-    form->allPrice = detailsEntity->allPriceInYuan();
+    form->allPrice = platform::Money::ofFen(detailsEntity->allPrice);
     form->telStr = mobilephone;
     if (platform::NavigationController *navigation = navigationController())
         navigation->pushViewController(form, true);

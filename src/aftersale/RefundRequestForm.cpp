@@ -92,7 +92,7 @@ void RefundRequestForm::uploadingPhotoNetWork()
     request.count = count;
     request.reason = textView->text();
     request.mobilephone = telStr;
-    request.allPrice = double(allPrice);
+    request.allPrice = allPrice;
 }
 
 void RefundRequestForm::send()

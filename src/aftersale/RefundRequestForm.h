@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
 
 #include "ui/base/RPBaseViewController.h"
@@ -34,7 +35,7 @@ public:
     QString skuHash;
     QString count;
     QString telStr;
-    float allPrice = 0;
+    platform::Money allPrice;  // the line total paid
 
     std::shared_ptr<platform::EditableTextView> textView;
     std::shared_ptr<platform::Label> placeholder;

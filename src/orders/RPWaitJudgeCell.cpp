@@ -103,8 +103,8 @@ void RPWaitJudgeCell::pushafVC()
     pushBtn->setTitleColor(smallviews::grey());
     pushBtn->setBorderColor(smallviews::lineGrey());
     SceneOpener::push(*list, ApplyFromSaleScene{model.orderId, model.productId, model.skuHash,
-                                                float(platform::Money::ofFen(model.allPricet).yuanNumber()),
-                                                model.shopCount, model.mobilephone});
+                                                platform::Money::ofFen(model.allPricet), model.shopCount,
+                                                model.mobilephone});
 }
 
 void RPWaitJudgeCell::pushProductVC()

@@ -58,8 +58,8 @@ TEST_F(AfterSaleCallsTest, LoggedOutTheSessionGoesAsEmptyTexts)
 TEST_F(AfterSaleCallsTest, AnApplicationSendsEveryFieldAndItsPhotos)
 {
     logIn();
-    const AfterSaleCalls::Application application{"7",        "1002",        "h1", "2", 118.5,
-                                                  "质量问题", "13800000000", 1,    2,   "拉链坏了"};
+    const AfterSaleCalls::Application application{
+        "7", "1002", "h1", "2", platform::Money::ofFen(11850), "质量问题", "13800000000", 1, 2, "拉链坏了"};
     const RecordedRequest request =
         send("/payback/apply", [&application](Done done) {
             AfterSaleCalls::apply(application, {"jpeg1", "jpeg2"}, std::move(done));
@@ -83,7 +83,8 @@ TEST_F(AfterSaleCallsTest, AnApplicationSendsEveryFieldAndItsPhotos)
 // leaves its key out, logged out the session's too; the changed photos are flagged.
 TEST_F(AfterSaleCallsTest, ARefundRequestLeavesOutWhatItDoesNotHave)
 {
-    AfterSaleCalls::RefundRequest request{"7", "1002", QString(), "1", 59, "不想要了", QString(), true};
+    AfterSaleCalls::RefundRequest request{"7",        "1002",    QString(), "1", platform::Money::ofFen(5900),
+                                          "不想要了", QString(), true};
     const RecordedRequest sent = send("/payback/apply", [&request](Done done) {
                                      AfterSaleCalls::requestRefund(request, {"jpeg"}, std::move(done));
                                  }).request;
@@ -92,6 +93,33 @@ TEST_F(AfterSaleCallsTest, ARefundRequestLeavesOutWhatItDoesNotHave)
         {"reason", "不想要了"}, {"allPrice", "59.00"}, {"picUpdateFlag", "1"},
         {"applyStatus", "0"},   {"applyType", "1"},    {"description", "不想要了"}};
     EXPECT_EQ(textFields(sent), expected);
+}
+
+// The amount claimed reaches the store to the fen, also where a single-precision float no longer holds
+// every fen.
+TEST_F(AfterSaleCallsTest, LargeAmountsGoToTheFen)
+{
+    logIn();
+    const struct {
+        qint64 fen;
+        const char *sent;
+    } amounts[] = {{16777217, "167772.17"}, {16777218, "167772.18"}, {9999999999, "99999999.99"}};
+    for (const auto &a : amounts) {
+        SCOPED_TRACE(a.sent);
+        const platform::Money amount = platform::Money::ofFen(a.fen);
+        const AfterSaleCalls::Application application{"7",        "1002",        "h1", "1", amount,
+                                                      "质量问题", "13800000000", 0,    0,   "拉链坏了"};
+        const RecordedRequest applied = send("/payback/apply", [&application](Done done) {
+                                            AfterSaleCalls::apply(application, {}, std::move(done));
+                                        }).request;
+        EXPECT_EQ(textFields(applied).value("allPrice"), a.sent);
+        const AfterSaleCalls::RefundRequest refund{"7",    "1002",     "h1",          "1",
+                                                   amount, "不想要了", "13800000000", false};
+        const RecordedRequest refunded = send("/payback/apply", [&refund](Done done) {
+                                             AfterSaleCalls::requestRefund(refund, {"jpeg"}, std::move(done));
+                                         }).request;
+        EXPECT_EQ(textFields(refunded).value("allPrice"), a.sent);
+    }
 }
 
 TEST_F(AfterSaleCallsTest, ARefusalHandsBackTheStoresMessage)

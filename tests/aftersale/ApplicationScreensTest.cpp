@@ -30,7 +30,7 @@ using platform::Value;
 namespace {
 
 const ApplyFromSaleScene kItem{QStringLiteral("501"),   QStringLiteral("1001"),
-                               QStringLiteral("sku-9"), 118.5f,
+                               QStringLiteral("sku-9"), platform::Money::ofFen(11850),
                                QStringLiteral("2"),     QStringLiteral("13800138000")};
 
 // The store's reasons: two for each kind, the first with a hint; the kind shows in the text.
@@ -65,10 +65,10 @@ protected:
     }
 
     template <class Container>
-    std::shared_ptr<Container> open()
+    std::shared_ptr<Container> open(const ApplyFromSaleScene &item = kItem)
     {
         auto container = std::make_shared<Container>();
-        container->item = kItem;
+        container->item = item;
         push(container);
         replied();
         return container;
@@ -210,6 +210,25 @@ TEST_F(ApplicationScreensTest, ASecondTapWhileSendingSendsNothingAndARefusalGive
     EXPECT_EQ(alertMessages(), QStringList{QStringLiteral("该商品已有处理中的售后申请")});
     EXPECT_TRUE(container->btn->isUserInteractionEnabled());
     EXPECT_EQ(row(*container).textView->text(), QStringLiteral("坏了")) << "the form keeps what was entered";
+}
+
+// The line's total reaches the store to the fen, also where a single-precision float no longer holds
+// every fen.
+TEST_F(ApplicationScreensTest, TheClaimedTotalGoesToTheFen)
+{
+    for (const auto &[fen, sent] :
+         {std::pair{qint64(16777217), "167772.17"}, std::pair{qint64(16777218), "167772.18"}}) {
+        SCOPED_TRACE(sent);
+        ApplyFromSaleScene item = kItem;
+        item.allPrice = platform::Money::ofFen(fen);
+        const auto received = open<RPHaveGetGoodViewController>(item);
+        type(*row(*received).textView, QStringLiteral("少发了一件"));
+        pickReason(*received, 2);
+        submit(*received);
+        EXPECT_EQ(store.lastRequest(QStringLiteral("/payback/apply")).field(QStringLiteral("allPrice")),
+                  QLatin1String(sent));
+        closeAlerts();
+    }
 }
 
 TEST_F(ApplicationScreensTest, TheTwoKindsSendTheirFieldsAndAskForTheirReasons)

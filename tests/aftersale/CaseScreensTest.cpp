@@ -265,6 +265,15 @@ TEST_F(CaseScreensTest, TheProgressHeaderFollowsWhoStartedTheCaseAndItsPictures)
           QStringLiteral("实付金额：59.90元"), QStringLiteral("退款金额：30.00元")},
          0,
          false},
+        {"amounts past a single-precision float's fen",
+         head({{QStringLiteral("source"), 1},
+               {QStringLiteral("price"), QStringLiteral("167772.18")},
+               {QStringLiteral("paybackPrice"), 167772.18}}),
+         240,
+         {QStringLiteral("如梵君为您发起退款"), QStringLiteral("退款原因：快递一直未送到"),
+          QStringLiteral("实付金额：167772.18元"), QStringLiteral("退款金额：167772.18元")},
+         0,
+         false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,7 +429,9 @@ TEST_F(CaseScreensTest, TheResultShowsTheKindAndOnlyARealAmount)
         {"refund only", 1, "12", QStringLiteral("退款"), QStringLiteral("金额:12.00元")},
         {"exchange", 2, 0, QStringLiteral("换货"), QString()},
         {"an unknown kind, no amount", 5, Value(), QStringLiteral("换货"), QString()},
-        {"a negative amount", 1, -3, QStringLiteral("退款"), QString()}};
+        {"a negative amount", 1, -3, QStringLiteral("退款"), QString()},
+        {"past a single-precision float's fen", 1, "167772.18", QStringLiteral("退款"),
+         QStringLiteral("金额:167772.18元")}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         store.route(

@@ -65,7 +65,7 @@ protected:
         form->skuHash = QStringLiteral("sku-9");
         form->count = QStringLiteral("1");
         form->telStr = QStringLiteral("13800138000");
-        form->allPrice = 59.9f;
+        form->allPrice = platform::Money::ofFen(5990);
         return push(form);
     }
 
@@ -301,9 +301,39 @@ TEST_F(RefundFormsTest, ThePickerShowsEachLineAndItsButtonOpensTheApplicationFor
     EXPECT_EQ(entry->inputs->orderId, QStringLiteral("501"));
     EXPECT_EQ(entry->inputs->productId, QStringLiteral("102"));
     EXPECT_EQ(entry->inputs->skuHash, QStringLiteral("h2"));
-    EXPECT_EQ(entry->inputs->allPrice, 20.5f);
+    EXPECT_EQ(entry->inputs->allPrice, platform::Money::ofFen(2050));
     EXPECT_EQ(entry->inputs->countStr, QStringLiteral("2"));
     EXPECT_EQ(entry->inputs->telPhone, QStringLiteral("13800138000"));
+}
+
+// Both ways of claiming a line hand on its total to the fen, also where a single-precision float no
+// longer holds every fen.
+TEST_F(RefundFormsTest, ThePickerHandsOnTheLinesTotalToTheFen)
+{
+    SceneStub<ApplyFromSaleScene>::registerStub();
+    const auto line =
+        std::make_shared<RPIndentDetailsEntity>(RPIndentDetailsEntity::indentDetailsModelWithDic(
+            Value::Object{{QStringLiteral("orderId"), 501},
+                          {QStringLiteral("productId"), QStringLiteral("101")},
+                          {QStringLiteral("count"), 1},
+                          {QStringLiteral("allPrice"), QStringLiteral("167772.18")}}));
+    auto picker = std::make_shared<RPOmbrelTableViewController>();
+    picker->takeInputs(OmbrelTableScene{{line}, QStringLiteral("13800138000")});
+    push(picker);
+    const auto row = std::dynamic_pointer_cast<RPMyShopTableViewCell>(picker->tableView->cellForRow({0, 0}));
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(tap(row->putInBtn.get()));
+    settle();
+    const auto entry = std::dynamic_pointer_cast<SceneStub<ApplyFromSaleScene>>(top());
+    ASSERT_TRUE(entry && entry->inputs);
+    EXPECT_EQ(entry->inputs->allPrice, platform::Money::ofFen(16777218));
+
+    picker->row = 0;
+    picker->rejectPro();
+    settle();
+    const auto form = std::dynamic_pointer_cast<RPAfterServiceViewController>(top());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->allPrice, platform::Money::ofFen(16777218));
 }
 
 }  // namespace

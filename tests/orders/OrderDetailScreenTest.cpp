@@ -152,7 +152,7 @@ TEST_F(OrderDetailScreenTest, TheRowsShowTheOrderItsAmountsItsAddressAndItsLates
     settle();
     const auto claim = openedScene<ApplyFromSaleScene>();
     ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->allPrice, 118.0f);
+    EXPECT_EQ(claim->allPrice, platform::Money::ofFen(11800));
     EXPECT_EQ(claim->countStr, QStringLiteral("2"));
     EXPECT_EQ(claim->telPhone, QStringLiteral("13800138000"));
 }

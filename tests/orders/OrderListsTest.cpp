@@ -21,6 +21,7 @@
 #include "orders/RPMyIndentTableViewCell.h"
 #include "orders/RPShopAssessViewController.h"
 #include "orders/RPWaitForGoodsTableViewCell.h"
+#include "orders/RPWaitJudgeCell.h"
 #include "orders/RPWaitPayCell.h"
 
 #include "support/Gestures.h"
@@ -204,6 +205,24 @@ TEST_F(OrderListsTest, TheParcelTextOfAShippedOrderShowsWhole)
         EXPECT_LE(parcel.contentSize().height(), parcel.height());
         EXPECT_EQ(parcel.frame(), QRectF(5, 0, width - 40, 35));
     }
+}
+
+// The after-sale button of an item awaiting review claims the item's total to the fen, also where a
+// single-precision float no longer holds every fen.
+TEST_F(OrderListsTest, AnItemAwaitingReviewClaimsItsTotalToTheFen)
+{
+    store.route(
+        QStringLiteral("/order/list/wcom/ios"),
+        success(Value::Object{{QStringLiteral("result"),
+                               Value::Array{Value::Array{line(1001, QStringLiteral("167772.18"))}}}}));
+    const auto list = open(std::make_shared<RPWaitJudgeViewController>());
+    const auto item = row<RPWaitJudgeCell>(*list->table(), 0);
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(tap(item->afterServiceBtn.get()));
+    settle();
+    const auto claim = openedScene<ApplyFromSaleScene>();
+    ASSERT_TRUE(claim);
+    EXPECT_EQ(claim->allPrice, platform::Money::ofFen(16777218));
 }
 
 // Each list without entries shows the empty-list picture in place of its table and says there is no

@@ -8,6 +8,7 @@
 
 #include <ostream>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
 #include "platform/http/HttpClient.h"
 
@@ -28,6 +29,7 @@ inline void PrintTo(const QRectF &rect, std::ostream *out)
 }
 
 namespace platform {
+inline void PrintTo(Money money, std::ostream *out) { *out << money.yuan().toStdString() << " yuan"; }
 inline void PrintTo(const Value &value, std::ostream *out) { *out << value.toJson().toStdString(); }
 inline void PrintTo(HttpResult::Error error, std::ostream *out)
 {

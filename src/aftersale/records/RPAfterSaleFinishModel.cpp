@@ -1,5 +1,7 @@
 #include "aftersale/records/RPAfterSaleFinishModel.h"
 
+#include "ui/shared/records/RecordFields.h"
+
 void RPAfterSaleFinishModel::initWithDictionary(const platform::Value &dic)
 {
     createTime = dic[QStringLiteral("createTime")];
@@ -14,7 +16,7 @@ void RPAfterSaleFinishModel::initWithDictionary(const platform::Value &dic)
     applySn = dic[QStringLiteral("applySn")];
     reason = dic[QStringLiteral("reason")];
     stepContent = dic[QStringLiteral("stepContent")];
-    paybackPrice = float(dic[QStringLiteral("paybackPrice")].doubleValue());
+    paybackPrice = recordfields::amount(dic[QStringLiteral("paybackPrice")]);
 }
 
 QString RPAfterSaleFinishModel::kindText() const

@@ -2,10 +2,11 @@
 
 #include <QString>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
 
 // A finished after-sale case as its result page shows it, each field the reply's value as it came
-// but the amount refunded.
+// but the amount refunded, read exactly.
 class RPAfterSaleFinishModel {
 public:
     void initWithDictionary(const platform::Value &dic);
@@ -24,5 +25,5 @@ public:
     platform::Value applySn;
     platform::Value reason;
     platform::Value stepContent;
-    float paybackPrice = 0;
+    platform::Money paybackPrice;  // what is refunded
 };

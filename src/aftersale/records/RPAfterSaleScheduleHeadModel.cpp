@@ -1,14 +1,16 @@
 #include "aftersale/records/RPAfterSaleScheduleHeadModel.h"
 
+#include "ui/shared/records/RecordFields.h"
+
 void RPAfterSaleScheduleHeadModel::initWithDictionary(const platform::Value &dic)
 {
     applyType = dic[QStringLiteral("applyType")];
     detail = dic[QStringLiteral("description")];
-    price = float(dic[QStringLiteral("price")].doubleValue());
+    price = recordfields::amount(dic[QStringLiteral("price")]);
     reason = dic[QStringLiteral("reason")];
     stepContent = dic[QStringLiteral("stepContent")];
     createTime = dic[QStringLiteral("createTime")];
     applyStatus = dic[QStringLiteral("applyStatus")];
-    paybackPrice = float(dic[QStringLiteral("paybackPrice")].doubleValue());
+    paybackPrice = recordfields::amount(dic[QStringLiteral("paybackPrice")]);
     source = dic[QStringLiteral("source")].intValue() == 0;
 }

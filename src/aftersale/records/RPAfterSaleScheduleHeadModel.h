@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
 
 // The case at the head of its progress: what was applied for, why, the amounts and the shopper's
@@ -12,12 +13,12 @@ public:
 
     platform::Value applyType;
     platform::Value detail;  // from `description`
-    float price = 0;
+    platform::Money price;   // what the shopper paid
     platform::Value reason;
     platform::Value stepContent;
     platform::Value createTime;
     platform::Value applyStatus;
-    float paybackPrice = 0;
+    platform::Money paybackPrice;  // what is refunded
     // The shopper applied (`source` 0); false when the store started a refund.
     bool source = true;
 };

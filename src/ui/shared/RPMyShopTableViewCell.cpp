@@ -99,6 +99,7 @@ void RPMyShopTableViewCell::clickOmbrel()
 {
     const auto screen = baseVC.lock();
     if (!screen) return;
-    SceneOpener::push(*screen, ApplyFromSaleScene{model.orderId, model.productId, model.skuHash,
-                                                  model.allPriceInYuan(), model.count, telPhoneStr});
+    SceneOpener::push(*screen,
+                      ApplyFromSaleScene{model.orderId, model.productId, model.skuHash,
+                                         platform::Money::ofFen(model.allPrice), model.count, telPhoneStr});
 }

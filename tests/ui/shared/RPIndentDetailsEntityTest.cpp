@@ -17,7 +17,6 @@ TEST(RPIndentDetailsEntityTest, NullsReadAsEmptyTextsAndAmountsInFen)
                       {QStringLiteral("orderId"), 501}});
     EXPECT_EQ(line.skuDesc, QString()) << "shown and sent back empty, never as a stand-in text";
     EXPECT_EQ(line.allPrice, 1250);
-    EXPECT_EQ(line.allPriceInYuan(), 12.5f);
     EXPECT_EQ(line.market, 1000);
     EXPECT_TRUE(line.marketPrice.isEmpty()) << "the key feeds the unit price only";
     EXPECT_EQ(line.plusType, 2);

@@ -46,7 +46,4 @@ public:
     qint64 plusPrice = 0;  // fen: the add-on offer's discount
     QString plusDesc;
     qint64 orderPlusPrice = 0;  // fen
-
-    // The line's amount in yuan, as the after-sale forms keep it.
-    float allPriceInYuan() const { return float(platform::Money::ofFen(allPrice).yuanNumber()); }
 };

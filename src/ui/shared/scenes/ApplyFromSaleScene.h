@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/foundation/Money.h"
+
 // The after-sale application for one bought item: the entry that asks whether the goods arrived. The
 // six inputs travel unchanged into the application the shopper sends.
 struct ApplyFromSaleScene {
@@ -10,7 +12,7 @@ struct ApplyFromSaleScene {
     QString orderId;
     QString productId;
     QString skuHash;
-    float allPrice;  // the line total paid, in yuan
+    platform::Money allPrice;  // the line total paid
     QString countStr;
     QString telPhone;  // the order's contact phone
 };
