@@ -24,9 +24,9 @@ void RPShopCarBottomView::showTotals(const std::shared_ptr<RPNetWorkShopCarEntit
     shopCarModel = model;
     selectedBtn->setSelected(allPay != 0);
     deleteBtn->setSelected(false);
-    allPriceLabel->setText(QString::asprintf("合计:￥%0.2f", model->orderAllprice));
-    postPriceLable->setText(QString::asprintf("运费￥%0.2f", model->orderPostprice));
-    plusPriceLabel->setText(QString::asprintf("满减-￥%0.2f", model->orderPlusPrice));
+    allPriceLabel->setText(QStringLiteral("合计:￥") + model->orderAllprice.yuan());
+    postPriceLable->setText(QStringLiteral("运费￥") + model->orderPostprice.yuan());
+    plusPriceLabel->setText(QStringLiteral("满减-￥") + model->orderPlusPrice.yuan());
     strikeBtn->setTitle(QStringLiteral("去结算(%1)").arg(model->productCounts));
 }
 

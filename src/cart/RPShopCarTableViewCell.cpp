@@ -12,6 +12,7 @@
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/CardText.h"
+#include "ui/shared/records/RecordFields.h"
 
 #include "cart/CartViews.h"
 #include "cart/RPNetworkShopCarViewController.h"
@@ -118,8 +119,8 @@ void RPShopCarTableViewCell::initWithModel(const std::shared_ptr<RPProductDetail
     entity = line;
     shopImageView->setImageWithURL(QUrl(line->imageUrl), Image::named(QStringLiteral("baseDoge")));
     titleTV->setText(line->title);
-    shopPrice->setText(
-        QString::asprintf("￥%0.2f", double(float(platform::Value(line->marketPrice).doubleValue()))));
+    shopPrice->setText(QStringLiteral("￥") +
+                       recordfields::amount(platform::Value(line->marketPrice)).yuan());
     shopTypeLable->setText(line->skuDesc);
     countLabel->setText(QString::number(line->count));
     editBtn->setSelected(platform::Value(line->isEnabled).intValue() != 0);

@@ -21,6 +21,7 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/records/OrderLineParameters.h"
+#include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RecordFields.h"
 #include "ui/shared/scenes/ShopSureScene.h"
 
@@ -37,11 +38,11 @@ const QColor kBackground(236, 237, 236);
 
 qint64 integerOf(const QString &text) { return Value(text).intValue(); }
 
-// The single-precision price the line is sold at: its flash price while it is a flash-sale line.
-float priceOf(const RPProductDetailEntity &line)
+// The price the line is sold at: its flash price while it is a flash-sale line.
+platform::Money priceOf(const RPProductDetailEntity &line)
 {
-    return float(
-        Value(line.isFlashStr == QLatin1String("1") ? line.flashPrice : line.marketPrice).doubleValue());
+    return recordfields::amount(
+        Value(line.isFlashStr == QLatin1String("1") ? line.flashPrice : line.marketPrice));
 }
 
 QString dataFolder() { return platform::Settings::current().dataFolder; }
@@ -187,9 +188,13 @@ void RPShopViewController::initImageView()
 
 void RPShopViewController::setTotalPrice()
 {
-    double total = 0;
-    for (const auto &line : m_products) total += double(priceOf(*line)) * double(integerOf(line->buyNum));
-    if (m_priceView) m_priceView->priceLbl->setText(QString::asprintf("%.2f元", total));
+    // Postage is not counted; a total past what whole fen hold is none.
+    std::optional<platform::Money> total = platform::Money();
+    for (const auto &line : m_products) {
+        if (total) total = PurchaseLine::total(priceOf(*line), integerOf(line->buyNum), *total);
+    }
+    if (m_priceView)
+        m_priceView->priceLbl->setText(total.value_or(platform::Money()).yuan() + QStringLiteral("元"));
 }
 
 void RPShopViewController::goToBasic() { showHomeTab(*this); }

@@ -10,7 +10,6 @@
 #include "ui/shared/records/RPAddressListEntity.h"
 #include "ui/shared/records/RPNetWorkShopCarEntity.h"
 #include "ui/shared/records/RPProductDetailEntity.h"
-#include "ui/shared/records/RecordFields.h"
 
 #include "checkout/CheckoutViews.h"
 
@@ -41,8 +40,8 @@ std::shared_ptr<Button> tapButton(const QRectF &frame, std::function<void()> act
     return button;
 }
 
-// "￥12.50" of a yuan amount, to the fen.
-QString yuan(double amount) { return QStringLiteral("￥") + recordfields::amountOfFloatYuan(amount).yuan(); }
+// "￥12.50".
+QString yuan(platform::Money amount) { return QStringLiteral("￥") + amount.yuan(); }
 
 std::shared_ptr<Button> channelMark(const QRectF &frame)
 {

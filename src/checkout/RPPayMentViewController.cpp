@@ -4,16 +4,11 @@
 #include "platform/ui/NavigationController.h"
 
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/records/RecordFields.h"
 
 #include "checkout/PayMentPage.h"
 #include "checkout/RPProductListViewController.h"
 
 using platform::Value;
-
-namespace {
-double yuanOf(qint64 fen) { return double(fen) / 100; }
-}  // namespace
 
 void RPPayMentViewController::registerScene()
 {
@@ -37,9 +32,9 @@ void RPPayMentViewController::takeInputs(const PayMentScene &inputs)
     setLines(inputs.productArray.isArray() ? inputs.productArray : Value(Value::Array{}));
     if (inputs.entity1) m_entity1 = std::make_shared<RPNetWorkShopCarEntity>(*inputs.entity1);
     CheckoutTotals totals = CheckoutPricing::ofLines(lines());
-    totals.payFen = recordfields::amountOfFloatYuan(m_entity1->orderAllprice).fen();
-    totals.postFen = recordfields::amountOfFloatYuan(m_entity1->orderPostprice).fen();
-    totals.plusFen = recordfields::amountOfFloatYuan(m_entity1->orderPlusPrice).fen();
+    totals.payFen = m_entity1->orderAllprice.fen();
+    totals.postFen = m_entity1->orderPostprice.fen();
+    totals.plusFen = m_entity1->orderPlusPrice.fen();
     totals.plusDesc = m_entity1->plusDesc;
     totals.plusType = m_entity1->plusType;
     setTotals(totals);
@@ -129,10 +124,10 @@ Value RPPayMentViewController::sentLines() const
 void RPPayMentViewController::priced(const CheckoutPricing &pricing)
 {
     const CheckoutTotals &totals = pricing.totals();
-    m_entity1->orderPostprice = yuanOf(totals.postFen);
-    m_entity1->orderPlusPrice = yuanOf(totals.plusFen);
-    m_entity1->orderAllprice = yuanOf(totals.payFen);
-    m_entity1->orderAllMarketPrice = yuanOf(totals.payFen - totals.postFen + totals.plusFen);
+    m_entity1->orderPostprice = platform::Money::ofFen(totals.postFen);
+    m_entity1->orderPlusPrice = platform::Money::ofFen(totals.plusFen);
+    m_entity1->orderAllprice = platform::Money::ofFen(totals.payFen);
+    m_entity1->orderAllMarketPrice = platform::Money::ofFen(totals.payFen - totals.postFen + totals.plusFen);
     m_entity1->plusDesc = totals.plusDesc;
     m_entity1->plusType = totals.plusType;
 }

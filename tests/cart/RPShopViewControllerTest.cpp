@@ -164,6 +164,13 @@ TEST_F(RPShopViewControllerTest, LinesShowWithTheirPropertiesAndAFlashPricedTota
     screenshot("RPShopViewController");
 }
 
+// The total counts to the fen, also where a single-precision float no longer holds every fen.
+TEST_F(RPShopViewControllerTest, ALargeTotalIsShownToTheFen)
+{
+    open({line({"1", "167772.18", "1"}), line({"2", "0.01", "2"})});
+    EXPECT_EQ(total(), "167772.20元");
+}
+
 TEST_F(RPShopViewControllerTest, PlusAndMinusKeepTheCountWithinOneAndTheLimit)
 {
     struct Row {

@@ -111,18 +111,31 @@ TEST_F(ShopCarModelTest, TotalsReadNullsAsZeroAndTheNullMarker)
     answer.insert("orderPlusPrice", "12.5");
     model.takeAnswer(envelope(answer));
     const RPNetWorkShopCarEntity &totals = *model.shopCarEntity;
-    EXPECT_EQ(totals.orderAllprice, 0);
-    EXPECT_EQ(totals.orderPostprice, 0);
-    EXPECT_EQ(totals.plusPrice, 0);
+    EXPECT_EQ(totals.orderAllprice, platform::Money());
+    EXPECT_EQ(totals.orderPostprice, platform::Money());
+    EXPECT_EQ(totals.plusPrice, platform::Money());
     EXPECT_EQ(totals.productCounts, 0);
-    EXPECT_EQ(totals.orderPlusPrice, 12.5);
-    EXPECT_EQ(totals.orderAllMarketPrice, 139.7);
+    EXPECT_EQ(totals.orderPlusPrice, platform::Money::ofFen(1250));
+    EXPECT_EQ(totals.orderAllMarketPrice, platform::Money::ofFen(13970));
     EXPECT_EQ(totals.plusDesc, "返回为NULL");
     EXPECT_EQ(totals.plusTitle, "返回为NULL");
 
     const auto empty = RPNetWorkShopCarEntity::initModelWithDic(Value::Object{});
-    EXPECT_EQ(empty->orderAllprice, 0);
+    EXPECT_EQ(empty->orderAllprice, platform::Money());
     EXPECT_TRUE(empty->plusDesc.isNull());
+}
+
+// Amounts are read to the fen, also where a single-precision float no longer holds every fen.
+TEST_F(ShopCarModelTest, TotalsAreReadToTheFen)
+{
+    Value answer = cartReply({line({})});
+    answer.insert("orderAllprice", "167772.18");
+    answer.insert("plusPrice", 167772.18);
+    answer.insert("plusAllPrice", "167772.17");
+    model.takeAnswer(envelope(answer));
+    EXPECT_EQ(model.shopCarEntity->orderAllprice, platform::Money::ofFen(16777218));
+    EXPECT_EQ(model.shopCarEntity->plusPrice, platform::Money::ofFen(16777218));
+    EXPECT_EQ(model.shopCarEntity->plusAllPrice, platform::Money::ofFen(16777217));
 }
 
 TEST_F(ShopCarModelTest, EachRequestSendsItsKeysAndAFlashLineItsSalePrice)

@@ -47,6 +47,8 @@ TEST_F(ShopCarViewsTest, TheBottomBarShowsTheAnswersTotalsAndSelectAll)
          "去结算(3)"},
         {"any other allPay selects", -4, 5.005, 0, 0, 12, "合计:￥5.00", "运费￥0.00", "满减-￥0.00",
          "去结算(12)"},
+        {"amounts past a single-precision float's fen", 1, 167772.18, 0.01, 167772.18, 1, "合计:￥167772.18",
+         "运费￥0.01", "满减-￥167772.18", "去结算(1)"},
     };
     // The screen keeps its bar from answer to answer: one that showed other totals, with lines marked
     // for deletion, shows each row's as a new bar does.
@@ -54,9 +56,13 @@ TEST_F(ShopCarViewsTest, TheBottomBarShowsTheAnswersTotalsAndSelectAll)
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         auto totals = std::make_shared<RPNetWorkShopCarEntity>();
-        totals->orderAllprice = row.total;
-        totals->orderPostprice = row.post;
-        totals->orderPlusPrice = row.plus;
+        // The record holds whole fen: the row's amount with two decimals.
+        const auto fen = [](double yuan) {
+            return *platform::Money::ofYuanText(QString::number(yuan, 'f', 2));
+        };
+        totals->orderAllprice = fen(row.total);
+        totals->orderPostprice = fen(row.post);
+        totals->orderPlusPrice = fen(row.plus);
         totals->productCounts = row.productCounts;
         const RPShopCarBottomView bar(QRectF(0, 617, 375, 50), totals, row.allPay);
         kept.deleteBtn->setSelected(true);

@@ -177,7 +177,7 @@ protected:
         switch (kind) {
             case Kind::ServerCart: {
                 auto totals = std::make_shared<RPNetWorkShopCarEntity>();
-                totals->orderAllprice = 19.9 * lines;
+                totals->orderAllprice = platform::Money::ofFen(1990 * lines);
                 SceneOpener::push(*navigation->topViewController(),
                                   PayMentScene{order, totals, navigation->topViewController()});
                 break;

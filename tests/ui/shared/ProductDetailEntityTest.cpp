@@ -82,6 +82,9 @@ const ProductCase productCases[] = {
                    {"plusType", nullptr}},
      "<null>", "0.00", "0.00", "<null>", "<null>", "<null>", 0, 0, 0.0},
     {"not an object", Value("garbage"), "(null)", "0.00", "0.00", "(null)", "(null)", "(null)", 0, 0, 0.0},
+    {"past a single-precision float's fen",
+     Value::Object{{"productId", 1001}, {"marketPrice", "167772.18"}, {"postPrice", "0.01"}, {"count", 1}},
+     "1001", "167772.18", "0.00", "(null)", "(null)", "0.01", 1, 0, 167772.19},
 };
 
 class ProductFill : public ::testing::TestWithParam<ProductCase> {};
@@ -100,7 +103,7 @@ TEST_P(ProductFill, FollowsTheTextRulesAndTotalsTheLine)
     EXPECT_EQ(product.postPrice, QString::fromUtf8(c.postPrice));
     EXPECT_EQ(product.count, c.count);
     EXPECT_EQ(product.plusType, c.plusType);
-    EXPECT_DOUBLE_EQ(product.allPrice, c.allPrice);
+    EXPECT_EQ(product.allPrice, platform::Money::ofYuanNumber(c.allPrice));
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, ProductFill, ::testing::ValuesIn(productCases), NameFromField());
@@ -140,11 +143,14 @@ TEST(RPProductDetailEntity, TheAddOnPriceComesFromItsUnderscoredKeyAndUnfilledFi
     product.index = "7";
     product.initWithDictionary(
         Value::Object{{"plusPrice", 5}, {"_plusPrice", 2.5}, {"plusAllPrice", "99"}, {"skuProps", "12:101"}});
-    EXPECT_FLOAT_EQ(product.plusPrice, 2.5f);
-    EXPECT_FLOAT_EQ(product.plusAllPrice, 99.0f);
+    EXPECT_EQ(product.plusPrice, platform::Money::ofFen(250));
+    EXPECT_EQ(product.plusAllPrice, platform::Money::ofFen(9900));
     EXPECT_EQ(product.newskuProps, "12:101");
     EXPECT_EQ(product.buyNum, "3");
     EXPECT_EQ(product.index, "7");
+    product.initWithDictionary(Value::Object{{"_plusPrice", "167772.18"}, {"plusAllPrice", 167772.17}});
+    EXPECT_EQ(product.plusPrice, platform::Money::ofFen(16777218)) << "to the fen, past a float's";
+    EXPECT_EQ(product.plusAllPrice, platform::Money::ofFen(16777217));
 }
 
 // --- Height rules ---------------------------------------------------------------------------------

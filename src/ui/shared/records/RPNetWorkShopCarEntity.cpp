@@ -1,5 +1,7 @@
 #include "ui/shared/records/RPNetWorkShopCarEntity.h"
 
+#include "ui/shared/records/RecordFields.h"
+
 std::shared_ptr<RPNetWorkShopCarEntity> RPNetWorkShopCarEntity::initModelWithDic(const platform::Value &dic)
 {
     auto entity = std::make_shared<RPNetWorkShopCarEntity>();
@@ -15,13 +17,14 @@ std::shared_ptr<RPNetWorkShopCarEntity> RPNetWorkShopCarEntity::initModelWithDic
         const platform::Value &value = field(key);
         return value.isMissing() ? QString() : value.text();
     };
-    entity->orderAllprice = field("orderAllprice").doubleValue();
-    entity->orderPostprice = field("orderPostprice").doubleValue();
-    entity->orderPlusPrice = field("orderPlusPrice").doubleValue();
-    entity->orderAllMarketPrice = field("orderAllMarketPrice").doubleValue();
-    entity->plusAllPrice = field("plusAllPrice").doubleValue();
+    const auto amount = [&](const char *key) { return recordfields::amount(field(key)); };
+    entity->orderAllprice = amount("orderAllprice");
+    entity->orderPostprice = amount("orderPostprice");
+    entity->orderPlusPrice = amount("orderPlusPrice");
+    entity->orderAllMarketPrice = amount("orderAllMarketPrice");
+    entity->plusAllPrice = amount("plusAllPrice");
     entity->plusDesc = text("plusDesc");
-    entity->plusPrice = float(field("plusPrice").doubleValue());
+    entity->plusPrice = amount("plusPrice");
     entity->plusTitle = text("plusTitle");
     entity->plusType = field("plusType").intValue();
     entity->productCounts = field("productCounts").intValue();

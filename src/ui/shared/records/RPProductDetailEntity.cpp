@@ -3,6 +3,7 @@
 #include "platform/services/Settings.h"
 
 #include "ui/shared/records/MeasuredText.h"
+#include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RecordFields.h"
 
 using platform::Value;
@@ -31,15 +32,18 @@ void RPProductDetailEntity::initWithDictionary(const Value &dic)
     count = dic["count"].intValue();
     isEnabled = dic["isEnabled"].text();
     status = dic["status"].intValue();
-    plusAllPrice = float(dic["plusAllPrice"].doubleValue());
-    plusPrice = float(dic["_plusPrice"].doubleValue());
+    plusAllPrice = recordfields::amount(dic["plusAllPrice"]);
+    plusPrice = recordfields::amount(dic["_plusPrice"]);
     plusType = dic["plusType"].intValue();
     plusTitle = dic["plusTitle"].text();
     plusDesc = dic["plusDesc"].text();
     newskuProps = dic["skuProps"].text();
 
-    // From the texts just written, so the price counts with its two decimals.
-    allPrice = Value(postPrice).doubleValue() + Value(marketPrice).doubleValue() * double(count);
+    // From the texts just written, so the price counts with its two decimals; a total past what whole
+    // fen hold is none.
+    allPrice = PurchaseLine::total(recordfields::amount(Value(marketPrice)), count,
+                                   recordfields::amount(Value(postPrice)))
+                   .value_or(platform::Money());
     isBackapp = dic["isBackapp"].text();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
 
 #include "ui/shared/records/RPProductDetailSkuEntity.h"
@@ -38,15 +39,15 @@ public:
     QString isEnabled;
     qint64 status = 0;
     QString plusDesc;
-    float plusPrice = 0;
-    float plusAllPrice = 0;
-    qint64 plusType = 0;  // 0: no add-on offer
+    platform::Money plusPrice;
+    platform::Money plusAllPrice;  // the add-on offer's threshold
+    qint64 plusType = 0;           // 0: no add-on offer
     QString plusTitle;
     QString newskuProps;  // the SKU key of a cart or order line
     QString isBackapp;
     bool selected = false;
-    double allPrice = 0;  // postage + price × count, for display
-    QString buyNum;       // the quantity chosen in the SKU sheet
+    platform::Money allPrice;  // postage + price × count, for display
+    QString buyNum;            // the quantity chosen in the SKU sheet
     std::vector<std::shared_ptr<RPProductDetailSkuEntity>> pros;
     QString skuProps;
     QString index;

@@ -28,12 +28,7 @@ QString calendarDate(const platform::Value &milliseconds)
 platform::Money amount(const platform::Value &value)
 {
     if (const std::optional<platform::Money> exact = platform::Money::ofYuanText(value.text())) return *exact;
-    return amountOfFloatYuan(value.doubleValue());
-}
-
-platform::Money amountOfFloatYuan(double yuan)
-{
-    return platform::Money::ofYuanNumber(yuan).value_or(platform::Money());
+    return platform::Money::ofYuanNumber(value.doubleValue()).value_or(platform::Money());
 }
 
 }  // namespace recordfields

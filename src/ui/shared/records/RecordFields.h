@@ -31,10 +31,8 @@ QString calendarDate(const platform::Value &milliseconds);
 
 // An amount in a reply: a yuan text or number read exactly (Money::ofYuanText); otherwise the value's
 // leading number to the nearest fen ("-3.5" is -350 fen, "12.5元" 1250 fen); nothing for what has no
-// number (null, missing, "免运费").
+// number (null, missing, "免运费"), nor for a number that is not finite or has more than twelve digits
+// of yuan, where no amount is meant.
 platform::Money amount(const platform::Value &value);
-// An amount a record keeps as yuan in a float, to the nearest fen; nothing for what is not finite or has
-// more than twelve digits of yuan, where no amount is meant.
-platform::Money amountOfFloatYuan(double yuan);
 
 }  // namespace recordfields
