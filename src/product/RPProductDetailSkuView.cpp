@@ -5,6 +5,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
 
+#include "net/CartStatus.h"
+
 #include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
@@ -223,7 +225,7 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
     hideOverlay();
     const auto screen = superVC.lock();
     const auto told = delegate.lock();
-    if (envelope.status() == QLatin1String("3")) {
+    if (envelope.status() == QString::number(cartstatus::kLineRefused)) {
         // The cart refused the line (say, the product changed): the page reloads once it is read.
         const std::weak_ptr<RPProductDetailViewController> page = superVC;
         showConfirmAlert(QString(), envelope.result().text(), [page] {
@@ -240,11 +242,11 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
     defaults().set(QStringLiteral("productCounts"), envelope[QStringLiteral("productCounts")].text());
     CartCounts::writeCarLevel(true);
     const qint64 cartStatus = envelope[QStringLiteral("cartStatus")].intValue();
-    if (screen && cartStatus == 3) {
+    if (screen && cartStatus == cartstatus::kNowFlash) {
         screen->setIsFlash(true);
         screen->requestUIStateHud(2);
         screen->UpdatdeIntroduceTableView();
-    } else if (screen && cartStatus == 4) {
+    } else if (screen && cartStatus == cartstatus::kNoLongerFlash) {
         screen->setIsFlash(false);
         screen->requestUIStateHud(2);
     }

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include "net/CartStatus.h"
+
 #include "accounts/Sessions.h"
 #include "server/RouteTable.h"
 
@@ -134,11 +136,11 @@ StoreReply CartRoutes::add(const StoreRequest &request)
         if (!count || *count < 1 || *count > Carts::kLineLimit) return badRequest(QStringLiteral("数量无效"));
         const Carts::Goods goods = m_carts.goods(key->productId, key->skuProps);
         if (!goods.onShelf())
-            return StoreReply::refusal(kLineRefused, QStringLiteral("该商品已下架或规格已变更"));
+            return StoreReply::refusal(cartstatus::kLineRefused, QStringLiteral("该商品已下架或规格已变更"));
         const bool askedFlash = line.integerParameter(QStringLiteral("isFlash"), 0).value_or(0) != 0;
         // The sale decides the price, whatever the client believed.
         const bool flash = goods.inFlashSale();
-        if (flash != askedFlash) cartStatus = flash ? kNowFlash : kNoLongerFlash;
+        if (flash != askedFlash) cartStatus = flash ? cartstatus::kNowFlash : cartstatus::kNoLongerFlash;
         std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
         const qint64 total = *count + (held ? held->count : 0);
         if (total > goods.limit(flash)) return badRequest(limitText(goods, flash));

@@ -22,14 +22,9 @@ class Sessions;
 // without is known by the device identifier `tokenContent`.
 class CartRoutes {
 public:
-    // Refusals the client reads by status.
+    // Refusals the client reads by status; add's own refusal and its `cartStatus` are the client's
+    // (net/CartStatus.h).
     static constexpr int kBadRequest = 1;
-    // The product or the SKU put into the cart is not sold any more: the product page reloads.
-    static constexpr int kLineRefused = 3;
-    // Add's `cartStatus`: the product is in the running flash sale although the client did not know,
-    // or no longer is although it thought so.
-    static constexpr int kNowFlash = 3;
-    static constexpr int kNoLongerFlash = 4;
     static constexpr int kMaxLinesPerCall = 500;
 
     CartRoutes(Carts &carts, const Sessions &sessions);

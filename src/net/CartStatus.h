@@ -1,0 +1,16 @@
+#pragma once
+
+// The numbers by which the cart host's answers say what became of a line put into the cart, named once
+// for both sides: header only, so that the local store (tools/local-store) answers with the numbers
+// the client reads without linking any of the client.
+namespace cartstatus {
+
+// The `status` of a refused /cart/order/add: the product, or the SKU chosen, is not sold any more.
+inline constexpr int kLineRefused = 3;
+
+// The `cartStatus` of an accepted /cart/order/add: the product is in the running flash sale although
+// the line said it was not, or no longer is although the line said it was. Any other value: neither.
+inline constexpr int kNowFlash = 3;
+inline constexpr int kNoLongerFlash = 4;
+
+}  // namespace cartstatus
