@@ -1,7 +1,6 @@
 #include "app/AppCalls.h"
 
 #include "platform/services/DeviceIdentifier.h"
-#include "platform/services/Settings.h"
 
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
@@ -34,6 +33,6 @@ void AppCalls::reportInstall(Done done)
     Value parameters;
     parameters.insert(QStringLiteral("idfa"), platform::DeviceIdentifier::standard().advertisingIdentifier());
     parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-    RPRequest::requestGetWithPath(platform::Settings::current().hosts.promotionApi + QStringLiteral("/ad2"),
-                                  parameters, std::move(done));
+    RPRequest::requestGetWithPath(serviceaddress::promotionApi(QStringLiteral("/ad2")), parameters,
+                                  std::move(done));
 }

@@ -8,4 +8,8 @@ QString mainApi(const QString &path) { return platform::Settings::current().host
 
 QString cartApi(const QString &path) { return platform::Settings::current().hosts.cartApi + path; }
 
+QString searchApi(const QString &path) { return platform::Settings::current().hosts.searchApi + path; }
+
+QString promotionApi(const QString &path) { return platform::Settings::current().hosts.promotionApi + path; }
+
 }  // namespace serviceaddress

@@ -7,5 +7,7 @@ namespace serviceaddress {
 
 QString mainApi(const QString &path);
 QString cartApi(const QString &path);
+QString searchApi(const QString &path);
+QString promotionApi(const QString &path);
 
 }  // namespace serviceaddress

@@ -1,7 +1,5 @@
 #include "search/SearchCalls.h"
 
-#include "platform/services/Settings.h"
-
 #include "net/ServiceAddress.h"
 
 #include "ui/base/MyTool.h"
@@ -48,9 +46,8 @@ void SearchCalls::searchProducts(const QString &keyword, qint64 page, Done done)
     parameters.insert(QStringLiteral("userId"), userIdOrZero());
     parameters.insert(QStringLiteral("title"), keyword);
     parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-    RPRequest::requestPostWithPath(
-        platform::Settings::current().hosts.searchApi + QStringLiteral("/product/search"), parameters,
-        std::move(done));
+    RPRequest::requestPostWithPath(serviceaddress::searchApi(QStringLiteral("/product/search")), parameters,
+                                   std::move(done));
 }
 
 void SearchCalls::catalogProducts(const QString &pid, qint64 page, Done done)
