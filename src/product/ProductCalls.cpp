@@ -90,8 +90,3 @@ void ProductCalls::addToCart(const CartLine &line, Done done)
     RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/add")),
                                    Value::Array{body}, std::move(done));
 }
-
-void ProductCalls::serverTime(Done done)
-{
-    RPRequest::requestGetWithPath(mainApi(QStringLiteral("/user/cutime")), Value(), std::move(done));
-}

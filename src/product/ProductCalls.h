@@ -42,6 +42,4 @@ public:
     static void reviews(const QString &productId, qint64 page, Done done);
     // Puts `line` into the shopper's (or the device's) cart.
     static void addToCart(const CartLine &line, Done done);
-    // The store's clock, which says whether a flash sale is still on.
-    static void serverTime(Done done);
 };

@@ -13,6 +13,7 @@
 
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/records/RecordFields.h"
 #include "ui/shared/records/RecordList.h"
@@ -122,7 +123,7 @@ void RPProductDetailViewController::askToAddToCart(const ProductCalls::CartLine 
 
 void RPProductDetailViewController::askServerTime(ProductCalls::Done done) const
 {
-    ProductCalls::serverTime(std::move(done));
+    PurchaseCalls::storeClock(std::move(done));
 }
 
 void RPProductDetailViewController::askReviewPage(qint64 page, ProductCalls::Done done) const

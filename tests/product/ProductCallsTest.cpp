@@ -46,9 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"userId", "7"},
                                {"productId", "501"},
                                {"currentPage", "2"},
-                               {"number", "20"}}},
-        CallCase{"server_clock", false, [](auto done) { ProductCalls::serverTime(done); },
-                 QStringLiteral("GET"), QStringLiteral("/user/cutime")}),
+                               {"number", "20"}}}),
     NameFromField());
 
 using ProductCartLineTest = CallsFixture;
