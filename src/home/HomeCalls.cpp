@@ -64,17 +64,6 @@ void HomeCalls::interestProducts(qint64 page, Done done)
 
 void HomeCalls::tags(Done done) { get(QStringLiteral("/tag/list"), std::move(done)); }
 
-void HomeCalls::tagProducts(const QString &tagId, qint64 page, Done done)
-{
-    post(QStringLiteral("/catalog/product"),
-         Value::Object{{QStringLiteral("token"), Session::token()},
-                       {QStringLiteral("userId"), Session::userId()},
-                       {QStringLiteral("pid"), tagId},
-                       {QStringLiteral("currentPage"), page},
-                       {QStringLiteral("number"), kPageOf20}},
-         std::move(done));
-}
-
 void HomeCalls::themeProducts(const Theme &theme, qint64 page, Done done)
 {
     Value parameters = Value::Object{{QStringLiteral("token"), Session::token()},

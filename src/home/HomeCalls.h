@@ -33,8 +33,6 @@ public:
     static void interestProducts(qint64 page, Done done);
     // Every interest tag.
     static void tags(Done done);
-    // Page `page` (from 1) of the products of the tag or catalog `tagId`, 20 a page.
-    static void tagProducts(const QString &tagId, qint64 page, Done done);
     // Page `page` (from 1) of a theme's products, 20 a page.
     static void themeProducts(const Theme &theme, qint64 page, Done done);
 };

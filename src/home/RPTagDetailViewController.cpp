@@ -1,8 +1,8 @@
 #include "home/RPTagDetailViewController.h"
 
+#include "ui/shared/CatalogCalls.h"
 #include "ui/shared/SceneOpener.h"
 
-#include "home/HomeCalls.h"
 #include "home/ProductGrid.h"
 #include "home/RPCollectionReusableView.h"
 
@@ -22,9 +22,11 @@ void RPTagDetailViewController::viewDidLoad()
 
 void RPTagDetailViewController::requestPage(const RecordPager::Request &request)
 {
-    HomeCalls::tagProducts(m_inputs.tagId, request.page,
-                           [page = sharedAs<RPTagDetailViewController>(), request](
-                               const ResponseEnvelope &envelope) { page->listArrived(request, envelope); });
+    CatalogCalls::tagProducts(
+        m_inputs.tagId, request.page,
+        [page = sharedAs<RPTagDetailViewController>(), request](const ResponseEnvelope &envelope) {
+            page->listArrived(request, envelope);
+        });
 }
 
 // The first page names the list again.

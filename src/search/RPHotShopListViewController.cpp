@@ -9,6 +9,7 @@
 
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/CatalogCalls.h"
 #include "ui/shared/SceneOpener.h"
 
 #include "search/RPHotSearchViewController.h"
@@ -135,7 +136,7 @@ void RPHotShopListViewController::sendPage(const RecordPager::Request &request)
     auto arrived = [screen = sharedAs<RPHotShopListViewController>(), request, state = m_requestedState](
                        const ResponseEnvelope &envelope) { screen->pageArrived(state, request, envelope); };
     if (m_inputs.requestState)
-        SearchCalls::catalogProducts(m_inputs.pid, request.page, std::move(arrived));
+        CatalogCalls::catalogProducts(m_inputs.pid, request.page, std::move(arrived));
     else
         SearchCalls::searchProducts(m_inputs.placeholderStr, request.page, std::move(arrived));
 }

@@ -50,14 +50,6 @@ void SearchCalls::searchProducts(const QString &keyword, qint64 page, Done done)
                                    std::move(done));
 }
 
-void SearchCalls::catalogProducts(const QString &pid, qint64 page, Done done)
-{
-    Value parameters = productPage(page);
-    parameters.insert(QStringLiteral("userId"), Session::storedUserId());
-    parameters.insert(QStringLiteral("pid"), pid);
-    RPRequest::requestPostWithPath(mainApi(QStringLiteral("/catalog/product")), parameters, std::move(done));
-}
-
 void SearchCalls::catalogs(Done done)
 {
     RPRequest::requestGetWithPath(mainApi(QStringLiteral("/catalog1")), Value(), std::move(done));

@@ -17,8 +17,6 @@ public:
     static void hotWords(Done done);
     // Page `page` (from 1) of the products found for `keyword`, 20 a page, on the search host.
     static void searchProducts(const QString &keyword, qint64 page, Done done);
-    // Page `page` (from 1) of the products of the second-level catalog `pid`, 20 a page.
-    static void catalogProducts(const QString &pid, qint64 page, Done done);
     // The first-level catalogs.
     static void catalogs(Done done);
     // The children of the first-level catalog `pid`.

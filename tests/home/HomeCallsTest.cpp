@@ -59,12 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                                {"tagIdList", Value::Array{Value(3), Value(5)}}}},
         CallCase{"all_tags", false, [](auto done) { HomeCalls::tags(done); }, QStringLiteral("GET"),
                  QStringLiteral("/tag/list")},
-        CallCase{
-            "tag_products_page_number_and_text_size", true,
-            [](auto done) { HomeCalls::tagProducts(QStringLiteral("12"), 2, done); }, QStringLiteral("POST"),
-            QStringLiteral("/catalog/product"),
-            Value::Object{
-                {"token", "tk-31"}, {"userId", "7"}, {"pid", "12"}, {"currentPage", 2}, {"number", "20"}}},
         CallCase{"theme_with_its_header", false,
                  [](auto done) { HomeCalls::themeProducts(kHeadTheme, 1, done); }, QStringLiteral("POST"),
                  QStringLiteral("/theme/detail"),

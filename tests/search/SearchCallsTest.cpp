@@ -34,16 +34,6 @@ INSTANTIATE_TEST_SUITE_P(
                                           {"token", "tk-31"},
                                           {"userId", "7"},
                                           {"title", "T恤"}})},
-        CallCase{"catalog_products_logged_out_leave_the_session_out", false,
-                 [](auto done) { SearchCalls::catalogProducts(QStringLiteral("15"), 1, done); },
-                 QStringLiteral("POST"), QStringLiteral("/catalog/product"),
-                 Value::Object{{"currentPage", "1"}, {"number", "20"}, {"pid", "15"}}},
-        CallCase{
-            "catalog_products_logged_in", true,
-            [](auto done) { SearchCalls::catalogProducts(QStringLiteral("15"), 3, done); },
-            QStringLiteral("POST"), QStringLiteral("/catalog/product"),
-            Value::Object{
-                {"currentPage", "3"}, {"number", "20"}, {"pid", "15"}, {"token", "tk-31"}, {"userId", "7"}}},
         CallCase{"first_level_catalogs", false, [](auto done) { SearchCalls::catalogs(done); },
                  QStringLiteral("GET"), QStringLiteral("/catalog1")},
         CallCase{
