@@ -5,10 +5,6 @@
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
-#include "ui/base/MyTool.h"
-
-#include "ui/shared/BodyFields.h"
-#include "ui/shared/Session.h"
 #include "ui/shared/records/RPProductDetailEntity.h"
 
 using platform::Value;
@@ -34,16 +30,6 @@ QString pathOf(Request request)
 }
 
 }  // namespace
-
-void CartCalls::cartList(Done done)
-{
-    Value parameters = Value::Object{};
-    bodyfields::insertPresent(parameters, "token", CartItemParameters::storedText(Session::storedToken()));
-    bodyfields::insertPresent(parameters, "userId", CartItemParameters::storedText(Session::storedUserId()));
-    bodyfields::insertPresent(parameters, "tokenContent", MyTool::UDID());
-    RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/list")), parameters,
-                                   std::move(done));
-}
 
 void CartCalls::changeLines(Request request, const ShopCarModel::Lines &lines, Done done)
 {

@@ -42,20 +42,11 @@ bool sendsBackapp(Request request)
 
 }  // namespace
 
-QString CartItemParameters::storedText(const Value &stored)
-{
-    if (stored.isMissing()) return QString();
-    // A stored empty text is a value all the same: sent, not left out.
-    const QString text = stored.text();
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 Value CartItemParameters::forLine(const RPProductDetailEntity &line, Request request)
 {
     Value record = Value::Object{};
-    bodyfields::insertPresent(record, "token", storedText(Session::storedToken()));
+    bodyfields::insertStoredSession(record);
     bodyfields::insertPresent(record, "tokenContent", MyTool::UDID());
-    bodyfields::insertPresent(record, "userId", storedText(Session::storedUserId()));
     bodyfields::insertPresent(record, "productId", line.productId);
     bodyfields::insertPresent(record, "skuProps", line.newskuProps);
     if (!isDelete(request)) bodyfields::insertPresent(record, "isEnabled", line.isEnabled);

@@ -14,8 +14,4 @@ public:
     enum class Request { Increase, Decrease, SelectOne, SelectAll, DeleteMarked, SwipeDelete, ClearInvalid };
 
     static platform::Value forLine(const RPProductDetailEntity &line, Request request);
-
-    // A stored session value's text, which the cart's records are made of: null (left out) when the
-    // key is not stored.
-    static QString storedText(const platform::Value &stored);
 };

@@ -14,6 +14,7 @@
 #include "ui/base/RPHUDView.h"
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/CartCountCalls.h"
 #include "ui/shared/CartCounts.h"
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
@@ -156,7 +157,7 @@ void RPNetworkShopCarViewController::sendList()
 {
     // While edit mode is on, the answer keeps the delete panel shown.
     const bool editing = isEditing();
-    CartCalls::cartList(answerTo(!editing, editing, false));
+    CartCountCalls::cartList(answerTo(!editing, editing, false));
 }
 
 void RPNetworkShopCarViewController::sendLineRequest(Request request, const ShopCarModel::Lines &lines)

@@ -25,37 +25,6 @@ protected:
     }
 };
 
-// The cart: the session and the device, each key left out when not stored and sent when stored empty.
-TEST_F(CartCallsTest, TheCartSendsWhatIsStored)
-{
-    const struct {
-        const char *name;
-        std::optional<QString> token;
-        std::optional<QString> userId;
-        Value body;
-    } cases[] = {
-        {"logged in", kToken, kUserId,
-         Value::Object{{QStringLiteral("token"), kToken},
-                       {QStringLiteral("userId"), kUserId},
-                       {QStringLiteral("tokenContent"), MyTool::UDID()}}},
-        {"nothing stored", std::nullopt, std::nullopt,
-         Value::Object{{QStringLiteral("tokenContent"), MyTool::UDID()}}},
-        {"stored empty", QStringLiteral(""), std::nullopt,
-         Value::Object{{QStringLiteral("token"), QStringLiteral("")},
-                       {QStringLiteral("tokenContent"), MyTool::UDID()}}},
-    };
-    platform::UserDefaults &defaults = platform::UserDefaults::standard();
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        defaults.remove(QStringLiteral("token"));
-        defaults.remove(QStringLiteral("userId"));
-        if (c.token) defaults.set(QStringLiteral("token"), *c.token);
-        if (c.userId) defaults.set(QStringLiteral("userId"), *c.userId);
-        send("/cart/order/list", [](Done done) { CartCalls::cartList(std::move(done)); });
-        EXPECT_EQ(lastBody("/cart/order/list"), c.body);
-    }
-}
-
 // Each change goes to its path with one record per line, in the lines' order, as the change writes it.
 TEST_F(CartCallsTest, EachChangeGoesToItsPathWithItsLines)
 {

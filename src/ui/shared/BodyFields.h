@@ -4,6 +4,8 @@
 
 #include "platform/foundation/Value.h"
 
+#include "ui/shared/Session.h"
+
 // What the calls' bodies are made of.
 namespace bodyfields {
 
@@ -12,6 +14,23 @@ namespace bodyfields {
 inline void insertPresent(platform::Value &body, const char *key, const QString &value)
 {
     if (!value.isNull()) body.insert(QLatin1String(key), value);
+}
+
+// A stored session value as a body sends it: its text, empty when it was stored empty, and null (left
+// out by insertPresent) when nothing is stored.
+inline QString storedText(const platform::Value &stored)
+{
+    if (stored.isMissing()) return QString();
+    const QString text = stored.text();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The session's `token` and `userId` as the cart host takes them: each as stored, left out when
+// nothing is stored.
+inline void insertStoredSession(platform::Value &body)
+{
+    insertPresent(body, "token", storedText(Session::storedToken()));
+    insertPresent(body, "userId", storedText(Session::storedUserId()));
 }
 
 }  // namespace bodyfields

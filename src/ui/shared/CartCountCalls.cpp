@@ -4,12 +4,27 @@
 
 #include "ui/base/MyTool.h"
 
+#include "ui/shared/BodyFields.h"
 #include "ui/shared/Session.h"
 
-void CartCountCalls::cartLines(Done done)
+using platform::Value;
+
+namespace {
+
+void post(Value parameters, CartCountCalls::Done done)
 {
-    platform::Value parameters = Session::parameters();
     parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
     RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/list")), parameters,
                                    std::move(done));
+}
+
+}  // namespace
+
+void CartCountCalls::cartLines(Done done) { post(Session::parameters(), std::move(done)); }
+
+void CartCountCalls::cartList(Done done)
+{
+    Value parameters = Value::Object{};
+    bodyfields::insertStoredSession(parameters);
+    post(parameters, std::move(done));
 }
