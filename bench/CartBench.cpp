@@ -105,7 +105,7 @@ void BM_CartInteractionVsFeedFrame(benchmark::State &state)
     for (auto _ : state) {
         timer.start();
         cartCpu.start();
-        cart.sendLineRequest(CartItemParameters::Request::Increase, {cart.model().generalArr.front()});
+        cart.sendLineRequest(CartCalls::Request::Increase, {cart.model().generalArr.front()});
         repliesArrived();
         feed.window.render(frame);
         cartCpu.stop();

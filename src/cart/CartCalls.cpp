@@ -1,14 +1,13 @@
 #include "cart/CartCalls.h"
 
-#include "platform/foundation/Value.h"
-
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
-#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/BodyFields.h"
+#include "ui/shared/PurchaseCalls.h"
 
 using platform::Value;
-using Request = CartItemParameters::Request;
+using Request = CartCalls::Request;
 
 namespace {
 
@@ -29,11 +28,29 @@ QString pathOf(Request request)
     return QStringLiteral("/cart/order/update");
 }
 
+bool isDelete(Request request)
+{
+    return request == Request::DeleteMarked || request == Request::SwipeDelete ||
+           request == Request::ClearInvalid;
+}
+
 }  // namespace
 
-void CartCalls::changeLines(Request request, const ShopCarModel::Lines &lines, Done done)
+Value CartCalls::lineRecord(const PurchaseLine &line, Request request)
+{
+    Value record = PurchaseCalls::cartRecord(line);
+    if (!isDelete(request)) bodyfields::insertPresent(record, "isEnabled", line.isEnabled);
+    if (request == Request::Increase) record.insert(QStringLiteral("count"), QStringLiteral("1"));
+    if (request == Request::Decrease) record.insert(QStringLiteral("count"), QStringLiteral("-1"));
+    if (request == Request::SelectAll) record.remove(QStringLiteral("count"));
+    if (request == Request::SwipeDelete || request == Request::ClearInvalid)
+        record.remove(QStringLiteral("isBackapp"));
+    return record;
+}
+
+void CartCalls::changeLines(Request request, const std::vector<PurchaseLine> &lines, Done done)
 {
     Value records = Value::Array{};
-    for (const ShopCarModel::Line &line : lines) records.append(CartItemParameters::forLine(*line, request));
+    for (const PurchaseLine &line : lines) records.append(lineRecord(line, request));
     RPRequest::requestPostWithPath(serviceaddress::cartApi(pathOf(request)), records, std::move(done));
 }

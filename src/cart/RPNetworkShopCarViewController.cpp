@@ -50,9 +50,9 @@ struct Route {
     bool startActivity;
 };
 
-Route routeOf(CartItemParameters::Request request)
+Route routeOf(CartCalls::Request request)
 {
-    using Request = CartItemParameters::Request;
+    using Request = CartCalls::Request;
     switch (request) {
         case Request::Increase:
         case Request::Decrease:
@@ -173,7 +173,7 @@ void RPNetworkShopCarViewController::sendLineRequest(Request request, const Shop
     }
     const Route route = routeOf(request);
     CartCalls::changeLines(
-        request, lines,
+        request, ShopCarModel::purchaseLines(lines),
         answerTo(route.deleteHidden, route.payHidden, route.startActivity, std::move(whenRefused)));
 }
 

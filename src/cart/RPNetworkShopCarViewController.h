@@ -19,7 +19,6 @@
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
 #include "cart/CartCalls.h"
-#include "cart/CartItemParameters.h"
 #include "cart/RPShopCarTableViewCellDelegate.h"
 #include "cart/records/ShopCarModel.h"
 
@@ -48,7 +47,7 @@ class RPNetworkShopCarViewController : public RPBaseViewController,
                                        public RPShopCarTableViewCellDelegate {
 public:
     enum Section { General, Plus, Lose, SectionCount };
-    using Request = CartItemParameters::Request;
+    using Request = CartCalls::Request;
 
     // The scene "RPNetworkShopCarViewController" of the storyboard "Home".
     static void registerScene();

@@ -19,7 +19,7 @@
 #include "cart/RPShopCarTableViewCellDelegate.h"
 
 using platform::Image;
-using Request = CartItemParameters::Request;
+using Request = CartCalls::Request;
 
 namespace {
 

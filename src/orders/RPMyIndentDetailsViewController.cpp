@@ -24,8 +24,8 @@
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/Session.h"
 #include "ui/shared/records/OrderLineParameters.h"
+#include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RecordFields.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/OmbrelTableScene.h"
@@ -50,27 +50,6 @@ constexpr qint64 kFlashOver = -802;
 void event(const char *name) { platform::AnalyticsReporter::shared().event(QLatin1String(name)); }
 
 qint64 statusOf(const ResponseEnvelope &envelope) { return Value(envelope.status()).intValue(); }
-
-// A buy-again line as the cart host takes it.
-Value cartLine(const RPIndentDetailsEntity &line)
-{
-    Value item = Session::parameters();
-    item.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-    item.insert(QStringLiteral("productId"), line.productId);
-    item.insert(QStringLiteral("imageUrl"), line.imageUrl);
-    item.insert(QStringLiteral("title"), line.title);
-    // The cart keeps the price of one; the line's amount is that price times the count.
-    item.insert(QStringLiteral("marketPrice"), platform::Money::ofFen(line.market).yuan());
-    item.insert(QStringLiteral("skuDesc"), line.skuDesc);
-    item.insert(QStringLiteral("skuProps"), line.skuProps);
-    item.insert(QStringLiteral("count"), line.count);
-    item.insert(QStringLiteral("postPrice"), platform::Money::ofFen(line.postPrice).yuan());
-    item.insert(QStringLiteral("vendorId"), line.vendorId);
-    item.insert(QStringLiteral("isFlash"), line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
-    item.insert(QStringLiteral("deviceId"), MyTool::deviceVersion());
-    item.insert(QStringLiteral("isBackapp"), line.isBackapp);
-    return item;
-}
 
 }  // namespace
 
@@ -393,8 +372,8 @@ void RPMyIndentDetailsViewController::payPrepared(const ResponseEnvelope &envelo
 
 void RPMyIndentDetailsViewController::buyAgain()
 {
-    Value lines = Value::Array{};
-    for (const RPIndentDetailsEntity &line : resultDataArr) lines.append(cartLine(line));
+    std::vector<PurchaseLine> lines;
+    for (const RPIndentDetailsEntity &line : resultDataArr) lines.push_back(PurchaseLine::ofOrderLine(line));
     const auto overlay = showProgress();
     PurchaseCalls::addToCart(lines, [self = sharedAs<RPMyIndentDetailsViewController>(),
                                      overlay](const ResponseEnvelope &envelope) {

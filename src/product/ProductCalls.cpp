@@ -4,7 +4,6 @@
 
 #include "ui/base/MyTool.h"
 
-#include "ui/shared/BodyFields.h"
 #include "ui/shared/Session.h"
 
 using platform::Value;
@@ -16,9 +15,6 @@ void post(const QString &path, const Value &parameters, ProductCalls::Done done)
 {
     RPRequest::requestPostWithPath(mainApi(path), parameters, std::move(done));
 }
-
-// The stored text of a session key; null (left out) when nothing is stored.
-QString storedText(const Value &stored, const QString &text) { return stored.isMissing() ? QString() : text; }
 
 }  // namespace
 
@@ -67,26 +63,4 @@ void ProductCalls::reviews(const QString &productId, qint64 page, Done done)
     parameters.insert(QStringLiteral("currentPage"), QString::number(page));
     parameters.insert(QStringLiteral("number"), QString::number(kReviewPageSize));
     post(QStringLiteral("/product/comment/v3"), parameters, std::move(done));
-}
-
-void ProductCalls::addToCart(const CartLine &line, Done done)
-{
-    Value body = Value::Object{};
-    bodyfields::insertPresent(body, "token", storedText(Session::storedToken(), Session::token()));
-    bodyfields::insertPresent(body, "userId", storedText(Session::storedUserId(), Session::userId()));
-    body.insert(QStringLiteral("tokenContent"), MyTool::UDID());
-    bodyfields::insertPresent(body, "productId", line.productId);
-    bodyfields::insertPresent(body, "imageUrl", line.imageUrl);
-    bodyfields::insertPresent(body, "title", line.title);
-    bodyfields::insertPresent(body, "marketPrice", line.marketPrice);
-    body.insert(QStringLiteral("skuDesc"), line.skuDesc);
-    bodyfields::insertPresent(body, "skuProps", line.skuProps);
-    bodyfields::insertPresent(body, "count", line.count);
-    bodyfields::insertPresent(body, "postPrice", line.postPrice);
-    bodyfields::insertPresent(body, "vendorId", line.vendorId);
-    body.insert(QStringLiteral("isFlash"), line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
-    body.insert(QStringLiteral("deviceId"), MyTool::deviceVersion());
-    bodyfields::insertPresent(body, "isBackapp", line.isBackapp);
-    RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/add")),
-                                   Value::Array{body}, std::move(done));
 }

@@ -5,28 +5,13 @@
 
 #include "net/RPRequest.h"
 
-// The product screens' calls to the store: each owns its path, host and body; `done` gets the reply or
-// the refusal.
+// The product screens' own calls to the store: each owns its path, host and body; `done` gets the reply
+// or the refusal. What the SKU sheet puts into the cart and the store's clock are PurchaseCalls'.
 class ProductCalls {
 public:
     using Done = RPRequest::CallBack;
 
     static constexpr qint64 kReviewPageSize = 20;
-
-    // One product line put into the cart as the shopper chose it. A null text is left out of the line.
-    struct CartLine {
-        QString productId;
-        QString imageUrl;
-        QString title;
-        QString marketPrice;
-        QString skuDesc;  // always sent
-        QString skuProps;
-        QString count;
-        QString postPrice;
-        QString vendorId;
-        QString isBackapp;
-        bool isFlash = false;
-    };
 
     ProductCalls() = delete;
 
@@ -40,6 +25,4 @@ public:
     static void praise(const QString &productId, bool cancel, Done done);
     // Page `page` (from 1) of the product's reviews, kReviewPageSize a page.
     static void reviews(const QString &productId, qint64 page, Done done);
-    // Puts `line` into the shopper's (or the device's) cart.
-    static void addToCart(const CartLine &line, Done done);
 };

@@ -196,14 +196,14 @@ void RPProductDetailSkuView::getNetWorkShopCar()
 {
     RPProductDetailEntity &product = *productDetailEntity;
     product.buyNum = m_tableFootView->buyNumLbl()->text();
-    ProductCalls::CartLine line;
+    PurchaseLine line;
     line.productId = product.productId;
     line.imageUrl = product.imageUrl;
     line.title = product.title;
-    line.marketPrice = product.isFlash ? product.flashPrice : product.marketPrice;
+    line.price = PurchaseLine::priceOf(product.isFlash ? product.flashPrice : product.marketPrice);
     line.skuDesc = skukey::readable(skuEntityContents);
     line.skuProps = m_skuProps;
-    line.count = product.buyNum;
+    line.count = platform::Value(product.buyNum).intValue();
     line.postPrice = product.postPrice;
     line.vendorId = product.vendorId;
     line.isBackapp = product.isBackapp;

@@ -115,10 +115,9 @@ void RPProductDetailViewController::askSkuStock(const QString &skuProps, Product
     ProductCalls::skuStock(m_productId, skuProps, std::move(done));
 }
 
-void RPProductDetailViewController::askToAddToCart(const ProductCalls::CartLine &line,
-                                                   ProductCalls::Done done) const
+void RPProductDetailViewController::askToAddToCart(const PurchaseLine &line, ProductCalls::Done done) const
 {
-    ProductCalls::addToCart(line, std::move(done));
+    PurchaseCalls::addToCart({line}, std::move(done));
 }
 
 void RPProductDetailViewController::askServerTime(ProductCalls::Done done) const

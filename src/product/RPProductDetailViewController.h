@@ -16,6 +16,7 @@
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/RPShareViewHost.h"
 #include "ui/shared/SceneInputs.h"
+#include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RPProductDetailCommentEntity.h"
 #include "ui/shared/records/RPProductDetailEntity.h"
 #include "ui/shared/records/RPProductDetailSkuEntity.h"
@@ -88,7 +89,7 @@ public:
 
     // What the sheet and the reviews row of this screen ask the store, through it.
     void askSkuStock(const QString &skuProps, ProductCalls::Done done) const;
-    void askToAddToCart(const ProductCalls::CartLine &line, ProductCalls::Done done) const;
+    void askToAddToCart(const PurchaseLine &line, ProductCalls::Done done) const;
     void askServerTime(ProductCalls::Done done) const;
     void askReviewPage(qint64 page, ProductCalls::Done done) const;
 

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/base/MyTool.h"
-
 #include "support/CallsFixture.h"
 
 using platform::Value;
-using Request = CartItemParameters::Request;
+using Request = CartCalls::Request;
 
 namespace {
 
@@ -15,12 +13,12 @@ using Done = CartCalls::Done;
 
 class CartCallsTest : public CallsFixture {
 protected:
-    static ShopCarModel::Line line(const QString &productId)
+    static PurchaseLine line(const QString &productId)
     {
-        auto made = std::make_shared<RPProductDetailEntity>();
-        made->productId = productId;
-        made->newskuProps = QStringLiteral("颜色:红");
-        made->count = 2;
+        PurchaseLine made;
+        made.productId = productId;
+        made.skuProps = QStringLiteral("颜色:红");
+        made.count = 2;
         return made;
     }
 };
@@ -29,7 +27,7 @@ protected:
 TEST_F(CartCallsTest, EachChangeGoesToItsPathWithItsLines)
 {
     logIn();
-    const ShopCarModel::Lines lines{line("1002"), line("1003")};
+    const std::vector<PurchaseLine> lines{line("1002"), line("1003")};
     const struct {
         const char *name;
         Request request;
@@ -50,8 +48,8 @@ TEST_F(CartCallsTest, EachChangeGoesToItsPathWithItsLines)
         ASSERT_EQ(requestCount(c.path), before + 1);
         EXPECT_EQ(store.lastRequest(c.path).method, "POST");
         const Value sent = lastBody(c.path);
-        EXPECT_EQ(sent, (Value::Array{CartItemParameters::forLine(*lines[0], c.request),
-                                      CartItemParameters::forLine(*lines[1], c.request)}));
+        EXPECT_EQ(sent, (Value::Array{CartCalls::lineRecord(lines[0], c.request),
+                                      CartCalls::lineRecord(lines[1], c.request)}));
         EXPECT_EQ(sent.at(1)["productId"], Value("1003"));
     }
 }

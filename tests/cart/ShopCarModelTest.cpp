@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
+#include "cart/CartCalls.h"
 #include "cart/CartFixture.h"
-#include "cart/CartItemParameters.h"
 
 #include "support/Printers.h"
 
 using namespace cartfixture;
-using Request = CartItemParameters::Request;
+using Request = CartCalls::Request;
 
 namespace {
 
@@ -163,7 +163,7 @@ TEST_F(ShopCarModelTest, EachRequestSendsItsKeysAndAFlashLineItsSalePrice)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const Value record = CartItemParameters::forLine(flash, row.request);
+        const Value record = CartCalls::lineRecord(ShopCarModel::purchaseLine(flash), row.request);
         QStringList keys;
         for (const auto &[key, value] : record.object()) {
             keys.append(key);
@@ -182,7 +182,7 @@ TEST_F(ShopCarModelTest, EachRequestSendsItsKeysAndAFlashLineItsSalePrice)
 
     // A shopper who is not logged in sends the keys as they stand.
     logOut();
-    const Value loggedOut = CartItemParameters::forLine(flash, Request::Increase);
+    const Value loggedOut = CartCalls::lineRecord(ShopCarModel::purchaseLine(flash), Request::Increase);
     EXPECT_EQ(loggedOut["token"], Value(""));
     EXPECT_EQ(loggedOut["userId"], Value("0"));
 }

@@ -95,6 +95,31 @@ const QString &ShopCarModel::priceOf(const RPProductDetailEntity &line)
     return line.isFlash ? line.flashPrice : line.marketPrice;
 }
 
+PurchaseLine ShopCarModel::purchaseLine(const RPProductDetailEntity &line)
+{
+    PurchaseLine purchase;
+    purchase.productId = line.productId;
+    purchase.skuProps = line.newskuProps;
+    purchase.skuDesc = line.skuDesc;
+    purchase.count = line.count;
+    purchase.price = PurchaseLine::priceOf(priceOf(line));
+    purchase.isFlash = line.isFlash;
+    purchase.postPrice = line.postPrice;
+    purchase.vendorId = line.vendorId;
+    purchase.title = line.title;
+    purchase.imageUrl = line.imageUrl;
+    purchase.isBackapp = line.isBackapp;
+    purchase.isEnabled = line.isEnabled;
+    return purchase;
+}
+
+std::vector<PurchaseLine> ShopCarModel::purchaseLines(const Lines &lines)
+{
+    std::vector<PurchaseLine> purchases;
+    for (const Line &line : lines) purchases.push_back(purchaseLine(*line));
+    return purchases;
+}
+
 Value ShopCarModel::orderLines(const QString &token, const QString &userId) const
 {
     Value records = Value::Array{};

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Value.h"
 
+#include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RPNetWorkShopCarEntity.h"
 #include "ui/shared/records/RPProductDetailEntity.h"
 
@@ -51,6 +52,9 @@ public:
     platform::Value orderLines(const QString &token, const QString &userId) const;
     // What a line is sold at, in the cart and at the till: its flash price for a flash line.
     static const QString &priceOf(const RPProductDetailEntity &line);
+    // A cart line as the cart's changes send it.
+    static PurchaseLine purchaseLine(const RPProductDetailEntity &line);
+    static std::vector<PurchaseLine> purchaseLines(const Lines &lines);
 
 private:
     void fill(const platform::Value &items);

@@ -1,10 +1,60 @@
 #include "ui/shared/records/PurchaseLine.h"
 
-std::optional<platform::Money> PurchaseLine::total(platform::Money price, qint64 count,
-                                                   platform::Money postage)
+#include "ui/shared/records/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RecordFields.h"
+
+using platform::Money;
+
+namespace {
+
+QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
+}  // namespace
+
+std::optional<Money> PurchaseLine::total(Money price, qint64 count, Money postage)
 {
     qint64 fen = 0;
     if (__builtin_mul_overflow(price.fen(), count, &fen) || __builtin_add_overflow(fen, postage.fen(), &fen))
         return std::nullopt;
-    return platform::Money::ofFen(fen);
+    return Money::ofFen(fen);
+}
+
+std::optional<Money> PurchaseLine::total() const
+{
+    const std::optional<Money> postage = Money::ofYuanText(postPrice);
+    if (!price || !postage) return std::nullopt;
+    return total(*price, count, *postage);
+}
+
+QString PurchaseLine::amountText() const
+{
+    if (priced) return priced->allPrice;
+    const std::optional<Money> sum = total();
+    return sum ? sum->yuan() : QStringLiteral("");
+}
+
+QString PurchaseLine::postageText() const { return priced ? priced->postPrice : postPrice; }
+
+std::optional<Money> PurchaseLine::priceOf(const QString &text)
+{
+    if (text.isNull()) return std::nullopt;
+    return recordfields::amount(platform::Value(text));
+}
+
+PurchaseLine PurchaseLine::ofOrderLine(const RPIndentDetailsEntity &line)
+{
+    PurchaseLine bought;
+    bought.productId = orEmpty(line.productId);
+    bought.skuProps = orEmpty(line.skuProps);
+    bought.skuDesc = orEmpty(line.skuDesc);
+    bought.count = platform::Value(line.count).intValue();
+    // The cart keeps the price of one; the line's amount is that price times the count.
+    bought.price = Money::ofFen(line.market);
+    bought.isFlash = line.isFlash;
+    bought.postPrice = Money::ofFen(line.postPrice).yuan();
+    bought.vendorId = orEmpty(line.vendorId);
+    bought.title = orEmpty(line.title);
+    bought.imageUrl = orEmpty(line.imageUrl);
+    bought.isBackapp = orEmpty(line.isBackapp);
+    return bought;
 }

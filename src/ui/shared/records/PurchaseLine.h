@@ -1,14 +1,59 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
 
 #include "platform/foundation/Money.h"
 
-// One line of a purchase: a product's SKU, how many, and what it costs.
+class RPIndentDetailsEntity;
+
+// One line of a purchase as the SKU sheet, the carts, an order's "buy again" and the checkouts hand it
+// to one another: which product and SKU, how many, at what price. It holds no session and no device:
+// the calls modules alone make a request's body of it (PurchaseCalls, CartCalls, CheckoutCalls) and add
+// those. A text that is null is one the line does not have; each call says what it sends for it.
 struct PurchaseLine {
-    // postage + price × count, in exact fen; none when the total does not fit in whole fen (a count
-    // from a reply can be anything).
+    // What the store answered for the line when it priced an order (/order/postprice), each text as it
+    // wrote it (null for what it left out): the line goes back to it so when the order is made.
+    struct StorePrice {
+        QString allPrice;
+        QString postPrice;
+        QString plusAllPrice;
+        QString plusPrice;
+        QString plusType;
+        QString plusTitle;
+        QString plusDesc;
+    };
+
+    QString productId;
+    QString skuProps;  // the SKU key ("12:101;15:203")
+    QString skuDesc;   // the SKU as people read it
+    qint64 count = 0;
+    std::optional<platform::Money> price;  // of one piece: the flash price of a flash-sale line
+    bool isFlash = false;
+    QString postPrice;  // the postage as the store wrote it ("0": free)
+    QString vendorId;
+    QString title;
+    QString imageUrl;
+    QString isBackapp;
+    QString isEnabled;  // a server cart's line: "1" while it is chosen for checkout
+    std::optional<StorePrice> priced;
+
+    // postage + price × count, exactly; none when the price or the postage is not an amount, or the
+    // total does not fit in whole fen.
+    std::optional<platform::Money> total() const;
+    // The line's amount and postage as an order sends them: the store's once it priced the line, else
+    // the line's own (its total with two decimals, "" when it has none).
+    QString amountText() const;
+    QString postageText() const;
+
+    // postage + price × count in exact fen; none when the total does not fit in whole fen (a count from
+    // a reply can be anything).
     static std::optional<platform::Money> total(platform::Money price, qint64 count, platform::Money postage);
+    // The price a record keeps as text ("59.00"), exactly; none for a null text.
+    static std::optional<platform::Money> priceOf(const QString &text);
+    // A line of an order made before, to buy again: the price of one piece and the postage as the
+    // order has them, every text the store left out sent empty.
+    static PurchaseLine ofOrderLine(const RPIndentDetailsEntity &line);
 };
