@@ -174,7 +174,7 @@ public:
         settle();
         whole = whole && cart && !cart->model().shopCarArr.empty();
         if (cart) {
-            if (cart->model().orderLines(Session::token(), Session::userId()).size() == 0) {
+            if (cart->model().orderLines().empty()) {
                 cart->selectedAllPay();
                 settle();
             }

@@ -65,7 +65,7 @@ void requireOrderLines(const ShopCarModel &model)
         std::count_if(model.shopCarArr.begin(), model.shopCarArr.end(), [](const ShopCarModel::Line &line) {
             return line->status == 0 && Value(line->isEnabled).intValue() == 1;
         });
-    require(model.orderLines(QStringLiteral("tk"), QStringLiteral("42")).size() == buyable);
+    require(qsizetype(model.orderLines().size()) == buyable);
 }
 
 // A refused selection request puts back what the answer said; edit mode's marks cover all lines or none.

@@ -346,13 +346,13 @@ void RPNetworkShopCarViewController::changeBottomSelectedAllDelete(qint64 count)
 void RPNetworkShopCarViewController::pushPayVC()
 {
     if (!Session::requireLogin(*this)) return;
-    const Value lines = m_model.orderLines(Session::token(), Session::userId());
-    if (lines.size() == 0) {
+    std::vector<PurchaseLine> lines = m_model.orderLines();
+    if (lines.empty()) {
         addMBHUDWithText(QStringLiteral("未选择结算商品"));
         return;
     }
-    SceneOpener::push(*this,
-                      PayMentScene{lines, m_model.shopCarEntity, sharedAs<RPNetworkShopCarViewController>()});
+    SceneOpener::push(*this, PayMentScene{std::move(lines), m_model.shopCarEntity,
+                                          sharedAs<RPNetworkShopCarViewController>()});
 }
 
 // Table ---------------------------------------------------------------------------------------------

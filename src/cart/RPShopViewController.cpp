@@ -20,7 +20,6 @@
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
-#include "ui/shared/records/OrderLineParameters.h"
 #include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RecordFields.h"
 #include "ui/shared/scenes/ShopSureScene.h"
@@ -102,27 +101,20 @@ void RPShopViewController::saveDB()
 
 void RPShopViewController::saveOrder()
 {
-    Value lines = Value::Array{};
+    m_productContents.clear();
     for (const auto &line : m_products) {
-        const bool flash = line->isFlashStr == QLatin1String("1");
-        OrderLineParameters order;
-        order.token = Session::token();
-        order.userId = Session::userId();
+        PurchaseLine order;
         order.productId = line->productId;
         order.imageUrl = line->imageUrl;
         order.title = line->title;
         order.skuProps = line->skuProps;
-        order.count = line->buyNum;
+        order.count = integerOf(line->buyNum);
         order.postPrice = line->postPrice;
-        // Exact, as the store prices the line: not through a single-precision float.
-        order.allPrice = OrderLineParameters::lineTotal(flash ? line->flashPrice : line->marketPrice,
-                                                        integerOf(line->buyNum), line->postPrice);
-        order.addressId = QStringLiteral("1111");
+        order.price = priceOf(*line);
         order.vendorId = line->vendorId;
-        order.isFlash = line->isFlashStr;
-        lines.append(order.toValue(OrderLineParameters::Variant::DeviceCart));
+        order.isFlash = line->isFlashStr == QLatin1String("1");
+        m_productContents.push_back(std::move(order));
     }
-    m_productContents = lines;
     saveDB();
 }
 

@@ -14,6 +14,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RPProductDetailEntity.h"
 
 namespace platform {
@@ -64,7 +65,7 @@ public:
     double heightForRow(platform::TableView &, const platform::IndexPath &indexPath) override;
 
     const Lines &products() const { return m_products; }
-    const platform::Value &productContents() const { return m_productContents; }
+    const std::vector<PurchaseLine> &productContents() const { return m_productContents; }
     const Lines &productsModified() const { return m_productsModified; }
     QString promptStr() const { return m_promptStr; }
     const std::shared_ptr<platform::TableView> &tableView() const { return m_tableView; }
@@ -82,7 +83,7 @@ private:
     void hideHud();
 
     Lines m_products;
-    platform::Value m_productContents = platform::Value::Array{};
+    std::vector<PurchaseLine> m_productContents;
     Lines m_productsModified;
     QString m_promptStr;
     bool m_shown = false;

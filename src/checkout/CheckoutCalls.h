@@ -3,8 +3,12 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include "platform/foundation/Value.h"
+
+#include "ui/shared/PurchaseCalls.h"
+#include "ui/shared/records/PurchaseLine.h"
 
 class PurchaseKey;
 class ResponseEnvelope;
@@ -15,15 +19,14 @@ class ResponseEnvelope;
 class CheckoutCalls {
 public:
     using Done = std::function<void(const ResponseEnvelope &)>;
-
-    // Buy now makes its order on /order/add with the address and the note on its one line; the carts
-    // on /order/add/v3 with them on every line.
-    enum class Creation { BuyNow, FromCart };
+    using OrderForm = PurchaseCalls::OrderForm;
 
     CheckoutCalls() = delete;
 
-    // Makes the order of `lines` (as OrderLineParameters writes them), to `addressId` with `note`. The
-    // first line carries `requestId`, `key`'s idempotency key for these lines, address and note.
-    static void createOrder(Creation creation, const platform::Value &lines, const QString &addressId,
+    // Makes the order of `lines`, sent in `form` (PurchaseCalls::orderLines), to `addressId` with
+    // `note`: buy now on /order/add with the address and the note on its one line, the carts on
+    // /order/add/v3 with them on every line. The first line carries `requestId`, `key`'s idempotency
+    // key for these lines, address and note.
+    static void createOrder(OrderForm form, const std::vector<PurchaseLine> &lines, const QString &addressId,
                             const QString &note, PurchaseKey &key, Done done);
 };

@@ -12,9 +12,13 @@ using platform::Value;
 
 namespace {
 
-// What a reply entry says of its line.
-const char *const kPricedKeys[] = {"allPrice", "postPrice", "plusAllPrice", "plusPrice",
-                                   "plusType", "plusTitle", "plusDesc"};
+// What a reply entry says of its line, each as the store wrote it.
+PurchaseLine::StorePrice storePrice(const Value &entry)
+{
+    const auto text = [&entry](const char *key) { return recordfields::asSent(entry[QLatin1String(key)]); };
+    return {text("allPrice"), text("postPrice"), text("plusAllPrice"), text("plusPrice"),
+            text("plusType"), text("plusTitle"), text("plusDesc")};
+}
 
 }  // namespace
 
@@ -23,32 +27,26 @@ qint64 CheckoutPricing::fenOf(const Value &yuan)
     return platform::Money::ofYuanText(yuan.text()).value_or(platform::Money()).fen();
 }
 
-CheckoutTotals CheckoutPricing::ofLines(const Value &lines)
+CheckoutTotals CheckoutPricing::ofLines(const std::vector<PurchaseLine> &lines)
 {
     CheckoutTotals totals;
-    for (const Value &line : lines.array()) {
-        totals.totelFen += fenOf(line[QStringLiteral("allPrice")]);
-        totals.postFen += fenOf(line[QStringLiteral("postPrice")]);
+    for (const PurchaseLine &line : lines) {
+        totals.totelFen += fenOf(line.amountText());
+        totals.postFen += fenOf(line.postageText());
     }
     totals.payFen = totals.totelFen;
     return totals;
 }
 
-CheckoutPricing::CheckoutPricing(const Value &lines, const Value &reply) : m_lines(Value::Array{})
+CheckoutPricing::CheckoutPricing(std::vector<PurchaseLine> lines, const Value &reply)
+    : m_lines(std::move(lines))
 {
     const Value &entries = reply[QStringLiteral("result")];
-    const qsizetype priced = std::min(lines.size(), entries.size());
-    m_countsDiffer = lines.size() != entries.size();
-    if (m_countsDiffer)
-        qWarning() << "Checkout: the store priced" << entries.size() << "lines of" << lines.size();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        Value line = lines.at(i);
-        if (i < priced) {
-            for (const char *key : kPricedKeys)
-                line.insert(QLatin1String(key), recordfields::asSent(entries.at(i)[QLatin1String(key)]));
-        }
-        m_lines.append(std::move(line));
-    }
+    const qsizetype count = qsizetype(m_lines.size());
+    m_countsDiffer = count != entries.size();
+    if (m_countsDiffer) qWarning() << "Checkout: the store priced" << entries.size() << "lines of" << count;
+    for (qsizetype i = 0; i < std::min(count, entries.size()); ++i)
+        m_lines[std::size_t(i)].priced = storePrice(entries.at(i));
     m_totals = ofLines(m_lines);
     m_totals.payFen = fenOf(reply[QStringLiteral("orderAllprice")]);
     m_totals.plusFen = fenOf(reply[QStringLiteral("orderPlusPrice")]);

@@ -16,7 +16,6 @@
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/records/OrderLineParameters.h"
 #include "ui/shared/records/RPAddressListEntity.h"
 #include "ui/shared/records/RPProductDetailSkuEntity.h"
 #include "ui/shared/records/RecordFields.h"
@@ -27,7 +26,6 @@
 #include "checkout/RPLeaveMessageViewController.h"
 
 using platform::Value;
-using recordfields::asSent;
 
 namespace {
 
@@ -169,7 +167,7 @@ void CheckoutScreen::chooseChannel(const QString &chosen)
 void CheckoutScreen::requestPostPrice()
 {
     prepareLinesForPricing();
-    PurchaseCalls::pricePostage(sentLines(),
+    PurchaseCalls::pricePostage(m_lines, m_rules.form, remarkStr,
                                 [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
                                     screen->priceArrived(envelope);
                                 });
@@ -195,7 +193,7 @@ void CheckoutScreen::pay()
     if (m_busy) return;
     platform::AnalyticsReporter::shared().event(
         channel == QLatin1String("alipay") ? QStringLiteral("alipay") : QStringLiteral("wechatpay"));
-    if (m_lines.size() == 0) {
+    if (m_lines.empty()) {
         showRefusal(QStringLiteral("没有可结算的商品"));
         return;
     }
@@ -214,7 +212,7 @@ void CheckoutScreen::pay()
 void CheckoutScreen::createOrder()
 {
     m_addressId = entity->addressId;
-    CheckoutCalls::createOrder(m_rules.creation, sentLines(), m_addressId, remarkStr, m_purchaseKey,
+    CheckoutCalls::createOrder(m_rules.form, m_lines, m_addressId, remarkStr, m_purchaseKey,
                                [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
                                    screen->creationArrived(envelope);
                                });
@@ -243,13 +241,8 @@ void CheckoutScreen::creationArrived(const ResponseEnvelope &envelope)
 PayPreParameters CheckoutScreen::pingArray() const
 {
     PayPreParameters parameters;
-    for (const Value &line : m_lines.array()) {
-        parameters.lines.push_back(
-            {asSent(line, "productId"), asSent(line, "skuProps"), asSent(line, "count"),
-             asSent(line, "isFlash"),
-             platform::Money::ofFen(CheckoutPricing::fenOf(line[QStringLiteral("allPrice")])).yuan(),
-             asSent(line, "postPrice"), asSent(line, "title")});
-    }
+    for (const PurchaseLine &line : m_lines)
+        parameters.lines.push_back(PurchaseCalls::paymentLine(line, m_rules.form));
     parameters.amount = platform::Money::ofFen(m_totals.payFen).yuan();
     parameters.orderPlusPrice = platform::Money::ofFen(m_totals.plusFen).yuan();
     if (m_rules.sendsPlusAllPrice) parameters.plusAllPrice = parameters.amount;

@@ -47,7 +47,8 @@ public:
 
     // Where the three confirmations part.
     struct Rules {
-        CheckoutCalls::Creation creation = CheckoutCalls::Creation::FromCart;
+        // The form the lines go out in, which also says where the order is made.
+        PurchaseCalls::OrderForm form = PurchaseCalls::OrderForm::DeviceCart;
         bool leavesWhenAddressRefused = false;
         // The on-device cart's checkout empties that cart once its order exists.
         bool emptiesDeviceCart = false;
@@ -93,7 +94,7 @@ public:
     void setRemarkStr(const QString &note);
 
     // The lines as they stand (priced once pricing answered) and their totals.
-    const platform::Value &lines() const { return m_lines; }
+    const std::vector<PurchaseLine> &lines() const { return m_lines; }
     const CheckoutTotals &totals() const { return m_totals; }
     const std::shared_ptr<platform::ProgressHUD> &hud() const { return m_hud; }
     // A request of the sequence (creation, clock, preparation) is in flight.
@@ -123,14 +124,12 @@ protected:
 
     // Called by the screen's viewDidLoad: the checkout flag and the starting channel.
     void startCheckout();
-    void setLines(platform::Value lines) { m_lines = std::move(lines); }
+    void setLines(std::vector<PurchaseLine> lines) { m_lines = std::move(lines); }
     void setTotals(const CheckoutTotals &totals) { m_totals = totals; }
     void setPreView(std::weak_ptr<platform::ViewController> preView) { m_preView = std::move(preView); }
     // The pay button along the bottom of the screen, titled `title`: pay().
     std::shared_ptr<platform::Button> addPayButton(const QString &title);
 
-    // The lines as pricing and creation send them; the lines themselves unless a screen says otherwise.
-    virtual platform::Value sentLines() const { return m_lines; }
     // Before each pricing: buy now builds its line again from the product and the note.
     virtual void prepareLinesForPricing() {}
     // After a successful pricing, before the redraw.
@@ -158,7 +157,7 @@ private:
     PayPreParameters pingArray() const;
 
     Rules m_rules;
-    platform::Value m_lines = platform::Value::Array{};
+    std::vector<PurchaseLine> m_lines;
     CheckoutTotals m_totals;
     std::weak_ptr<platform::ViewController> m_preView;
     QString m_addressId;

@@ -9,7 +9,6 @@
 #include "ui/shared/CardText.h"
 #include "ui/shared/records/RPAddressListEntity.h"
 #include "ui/shared/records/RPNetWorkShopCarEntity.h"
-#include "ui/shared/records/RPProductDetailEntity.h"
 
 #include "checkout/CheckoutViews.h"
 
@@ -125,11 +124,7 @@ double PayMentPage::addGoodsCard(const State &state, const Actions &actions, dou
         thumbnails[i]->setBorderWidth(0.5);
         thumbnails[i]->setBorderColor(smallviews::lineGrey());
         thumbnails[i]->setHidden(i >= lines);
-        if (i < lines) {
-            RPProductDetailEntity line;
-            line.initWithDictionary(state.productArray.at(qsizetype(i)));
-            thumbnails[i]->setImageWithURL(QUrl(line.imageUrl));
-        }
+        if (i < lines) thumbnails[i]->setImageWithURL(QUrl(state.productArray.at(i).imageUrl));
         card->addSubview(thumbnails[i]);
     }
     moreMark = picture(QRectF(207, 33.5, 13, 3), QStringLiteral("更多"));

@@ -5,9 +5,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "platform/foundation/Value.h"
 #include "platform/ui/View.h"
+
+#include "ui/shared/records/PurchaseLine.h"
 
 namespace platform {
 class Button;
@@ -25,7 +27,7 @@ class PayMentPage : public platform::View {
 public:
     struct State {
         std::shared_ptr<RPAddressListEntity> entity;
-        platform::Value productArray;
+        std::vector<PurchaseLine> productArray;
         std::shared_ptr<RPNetWorkShopCarEntity> totals;
         bool alipay = true;  // the chosen channel: Alipay, else WeChat Pay
         QString remarkStr;

@@ -6,7 +6,7 @@
 
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/PurchaseLine.h"
 
 #include "checkout/CheckoutViews.h"
 
@@ -33,11 +33,11 @@ RPOrderProductTableViewCell::RPOrderProductTableViewCell(const QRectF &frame)
         contentView()->addSubview(part);
 }
 
-void RPOrderProductTableViewCell::initWithEntity(const RPProductDetailEntity &line)
+void RPOrderProductTableViewCell::initWithEntity(const PurchaseLine &line)
 {
     Pic->setImageWithURL(QUrl(line.imageUrl));
     tilte->setText(line.title);
     detail->setText(line.skuDesc);
-    money->setText(QStringLiteral("￥ ") + line.marketPrice);
+    money->setText(QStringLiteral("￥ ") + line.price.value_or(platform::Money()).yuan());
     countlabel->setText(QStringLiteral("x%1").arg(line.count));
 }

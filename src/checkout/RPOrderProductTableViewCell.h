@@ -10,7 +10,7 @@ class Label;
 class TextView;
 }  // namespace platform
 
-class RPProductDetailEntity;
+struct PurchaseLine;
 
 // One line of the product list: picture, title, SKU description, price and count.
 class RPOrderProductTableViewCell : public platform::TableViewCell {
@@ -19,7 +19,7 @@ public:
 
     explicit RPOrderProductTableViewCell(const QRectF &frame = QRectF());
 
-    void initWithEntity(const RPProductDetailEntity &line);
+    void initWithEntity(const PurchaseLine &line);
 
     std::shared_ptr<platform::ImageView> Pic;
     std::shared_ptr<platform::TextView> tilte;

@@ -2,12 +2,8 @@
 
 #include "platform/foundation/Money.h"
 
-#include "ui/base/MyTool.h"
-
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/Session.h"
-#include "ui/shared/records/OrderLineParameters.h"
 #include "ui/shared/records/RecordFields.h"
 
 using Kind = ConfirmationListScreen::Row::Kind;
@@ -26,7 +22,7 @@ void RPOrderSureViewController::registerScene()
 CheckoutScreen::Rules RPOrderSureViewController::rules()
 {
     Rules rules;
-    rules.creation = CheckoutCalls::Creation::BuyNow;
+    rules.form = PurchaseCalls::OrderForm::BuyNow;
     rules.sendsPlusAllPrice = true;
     rules.creationText = QStringLiteral("正在生成订单");
     rules.repriceAfterCreation = {QStringLiteral("-801")};
@@ -65,35 +61,29 @@ QString RPOrderSureViewController::unitPrice() const
     return product.isFlash ? product.flashPrice : product.marketPrice;
 }
 
-Value RPOrderSureViewController::initRequestAddParams() const
+PurchaseLine RPOrderSureViewController::initRequestAddParams() const
 {
     const RPProductDetailEntity &product = *m_inputs.productEntity;
-    OrderLineParameters line;
-    line.token = Session::token();
-    line.userId = Session::userId();
+    PurchaseLine line;
     line.productId = product.productId;
     line.imageUrl = product.imageUrl;
     line.title = product.title;
     line.vendorId = product.vendorId;
     line.isBackapp = product.isBackapp;
     line.skuProps = m_inputs.skuString;
-    line.count = QString::number(m_inputs.buyNum);
+    line.count = m_inputs.buyNum;
     line.postPrice = product.postPrice;
-    line.allPrice = OrderLineParameters::lineTotal(unitPrice(), m_inputs.buyNum, product.postPrice);
-    line.addressId = QString();
-    line.isFlash = product.isFlashStr;
-    line.description = remarkStr;
-    line.deviceId = MyTool::deviceVersion();
+    line.price = PurchaseLine::priceOf(unitPrice());
+    line.isFlash = product.isFlashStr == QLatin1String("1");
     for (const auto &property : m_inputs.skuContents)
         line.skuDesc += QStringLiteral(" %1:%2").arg(property->proName, property->selectdValueName);
-    return line.toValue(OrderLineParameters::Variant::BuyNow);
+    return line;
 }
 
 void RPOrderSureViewController::prepareLinesForPricing()
 {
-    const Value lines = Value::Array{initRequestAddParams()};
-    setLines(lines);
-    setTotals(CheckoutPricing::ofLines(lines));
+    setLines({initRequestAddParams()});
+    setTotals(CheckoutPricing::ofLines(lines()));
 }
 
 // Price rows -------------------------------------------------------------------------------------------

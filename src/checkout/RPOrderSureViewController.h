@@ -32,12 +32,12 @@ public:
     // "结算".
     void buyAction() { pay(); }
 
-    // The order line as built from the product, the quantity, the SKU and the note.
-    platform::Value initRequestAddParams() const;
+    // The line as built from the product, the quantity and the SKU.
+    PurchaseLine initRequestAddParams() const;
     // The price rows computed here, before (or without) the store's pricing.
     void setProductPriceArray();
-    // The order lines as sent, priced once the store answered.
-    const platform::Value &paramArray() const { return lines(); }
+    // The line, priced once the store answered.
+    const std::vector<PurchaseLine> &paramArray() const { return lines(); }
 
     std::shared_ptr<platform::Button> buyBtn;
 

@@ -8,8 +8,6 @@
 #include "checkout/PayMentPage.h"
 #include "checkout/RPProductListViewController.h"
 
-using platform::Value;
-
 void RPPayMentViewController::registerScene()
 {
     SceneOpener::registerScreen<PayMentScene, RPPayMentViewController>();
@@ -18,7 +16,7 @@ void RPPayMentViewController::registerScene()
 CheckoutScreen::Rules RPPayMentViewController::rules()
 {
     Rules rules;
-    rules.creation = CheckoutCalls::Creation::FromCart;
+    rules.form = PurchaseCalls::OrderForm::ServerCart;
     rules.leavesWhenAddressRefused = true;
     rules.leaveAfterCreation = {QStringLiteral("-801"), QStringLiteral("-88"), QStringLiteral("-802")};
     return rules;
@@ -29,7 +27,7 @@ RPPayMentViewController::RPPayMentViewController() : CheckoutScreen(rules()) {}
 void RPPayMentViewController::takeInputs(const PayMentScene &inputs)
 {
     m_inputs = inputs;
-    setLines(inputs.productArray.isArray() ? inputs.productArray : Value(Value::Array{}));
+    setLines(inputs.productArray);
     if (inputs.entity1) m_entity1 = std::make_shared<RPNetWorkShopCarEntity>(*inputs.entity1);
     CheckoutTotals totals = CheckoutPricing::ofLines(lines());
     totals.payFen = m_entity1->orderAllprice.fen();
@@ -108,17 +106,6 @@ void RPPayMentViewController::pushProductList()
     list->preVC = sharedAs<CheckoutScreen>();
     if (platform::NavigationController *navigation = navigationController())
         navigation->pushViewController(list, true);
-}
-
-Value RPPayMentViewController::sentLines() const
-{
-    // The server cart's lines go out as add-on type "1", whatever the cart said.
-    Value sent = Value::Array{};
-    for (Value line : lines().array()) {
-        line.insert(QStringLiteral("plusType"), QStringLiteral("1"));
-        sent.append(std::move(line));
-    }
-    return sent;
 }
 
 void RPPayMentViewController::priced(const CheckoutPricing &pricing)

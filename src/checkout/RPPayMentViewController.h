@@ -44,7 +44,7 @@ public:
     void choosePayMent(int tag);
     void pushProductList();
 
-    const platform::Value &productArray() const { return lines(); }
+    const std::vector<PurchaseLine> &productArray() const { return lines(); }
     // The totals shown: the cart's, until the store priced the lines.
     const std::shared_ptr<RPNetWorkShopCarEntity> &entity1() const { return m_entity1; }
     // 1 Alipay, 2 WeChat Pay.
@@ -65,7 +65,6 @@ public:
     double heightForFooter(platform::TableView &, int) override { return 0.01; }
 
 protected:
-    platform::Value sentLines() const override;
     void priced(const CheckoutPricing &pricing) override;
     void redraw() override;
 

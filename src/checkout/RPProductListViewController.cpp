@@ -1,7 +1,5 @@
 #include "checkout/RPProductListViewController.h"
 
-#include "ui/shared/records/RPProductDetailEntity.h"
-
 #include "checkout/CheckoutScreen.h"
 #include "checkout/RPOrderProductTableViewCell.h"
 
@@ -36,8 +34,6 @@ std::shared_ptr<platform::TableViewCell> RPProductListViewController::cellForRow
     platform::TableView &table, const platform::IndexPath &indexPath)
 {
     const auto cell = std::static_pointer_cast<RPOrderProductTableViewCell>(table.dequeueReusableCell(kCell));
-    RPProductDetailEntity line;
-    line.initWithDictionary(productArray.at(indexPath.row));
-    cell->initWithEntity(line);
+    cell->initWithEntity(productArray.at(std::size_t(indexPath.row)));
     return cell;
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
-#include "platform/foundation/Value.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
 #include "ui/base/RPBaseViewController.h"
+
+#include "ui/shared/records/PurchaseLine.h"
 
 class CheckoutScreen;
 
@@ -30,8 +32,8 @@ public:
     double heightForHeader(platform::TableView &, int) override { return kGap; }
     double heightForFooter(platform::TableView &, int) override { return kGap; }
 
-    // The order lines (OrderLineParameters).
-    platform::Value productArray = platform::Value::Array{};
+    // The order's lines.
+    std::vector<PurchaseLine> productArray;
     std::weak_ptr<CheckoutScreen> preVC;
     std::shared_ptr<platform::TableView> tableView;
 };

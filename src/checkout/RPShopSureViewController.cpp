@@ -12,7 +12,7 @@ void RPShopSureViewController::registerScene()
 CheckoutScreen::Rules RPShopSureViewController::rules()
 {
     Rules rules;
-    rules.creation = CheckoutCalls::Creation::FromCart;
+    rules.form = PurchaseCalls::OrderForm::DeviceCart;
     rules.emptiesDeviceCart = true;
     rules.repriceAfterCreation = {QStringLiteral("-801")};
     return rules;

@@ -30,8 +30,8 @@ public:
     // "立即支付".
     void addOrder() { pay(); }
 
-    // The order lines, priced once the store answered.
-    const platform::Value &productContents() const { return lines(); }
+    // The lines, priced once the store answered.
+    const std::vector<PurchaseLine> &productContents() const { return lines(); }
     std::shared_ptr<platform::Button> payBtn;
 
 protected:

@@ -24,7 +24,6 @@
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
-#include "ui/shared/records/OrderLineParameters.h"
 #include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RecordFields.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
@@ -154,27 +153,16 @@ void RPMyIndentDetailsViewController::detailArrived(const ResponseEnvelope &enve
 
 void RPMyIndentDetailsViewController::getPostPriceNetWork()
 {
-    Value lines = Value::Array{};
-    for (const RPIndentDetailsEntity &line : resultDataArr) {
-        OrderLineParameters priced;
-        priced.productId = line.productId;
-        priced.count = line.count;
-        priced.postPrice = platform::Money::ofFen(line.postPrice).yuan();
-        priced.allPrice = platform::Money::ofFen(line.allPrice).yuan();
-        priced.vendorId = line.vendorId;
-        priced.skuProps = line.skuProps;
-        lines.append(priced.toValue(OrderLineParameters::Variant::ExistingOrder));
-    }
-    PurchaseCalls::pricePostage(
-        lines, [self = sharedAs<RPMyIndentDetailsViewController>()](const ResponseEnvelope &envelope) {
-            if (!envelope.isSuccess()) return;
-            qint64 postage = 0;
-            for (const Value &item : envelope.result().array())
-                postage += RPIndentDetailsEntity::indentDetailsModelWithDic(item).postPrice;
-            self->postPrices = postage;
-            self->tableView->initWithPostPrice(postage);
-            self->tableView->detailsTableView->reloadData();
-        });
+    PurchaseCalls::priceOrderPostage(resultDataArr, [self = sharedAs<RPMyIndentDetailsViewController>()](
+                                                        const ResponseEnvelope &envelope) {
+        if (!envelope.isSuccess()) return;
+        qint64 postage = 0;
+        for (const Value &item : envelope.result().array())
+            postage += RPIndentDetailsEntity::indentDetailsModelWithDic(item).postPrice;
+        self->postPrices = postage;
+        self->tableView->initWithPostPrice(postage);
+        self->tableView->detailsTableView->reloadData();
+    });
 }
 
 void RPMyIndentDetailsViewController::getLogisticsNetWork()

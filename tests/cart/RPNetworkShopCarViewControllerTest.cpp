@@ -323,8 +323,7 @@ TEST_F(RPNetworkShopCarViewControllerTest, CheckoutWantsALoginAndASelectedLine)
     const auto payment = std::dynamic_pointer_cast<SceneStub<PayMentScene>>(navigation->topViewController());
     ASSERT_TRUE(payment);
     QStringList products;
-    for (const Value &order : payment->inputs->productArray.array())
-        products.append(order["productId"].text());
+    for (const PurchaseLine &order : payment->inputs->productArray) products.append(order.productId);
     EXPECT_EQ(products, (QStringList{"1001", "1003"})) << "the selected lines that can be bought";
     EXPECT_EQ(payment->inputs->entity1, cart->model().shopCarEntity);
     EXPECT_EQ(payment->inputs->preView.lock(), cart);

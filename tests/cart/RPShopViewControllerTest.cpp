@@ -11,6 +11,7 @@
 #include "ui/base/RPBaseNavigationController.h"
 
 #include "ui/shared/CartFile.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/records/RPProductDetailSkuEntity.h"
 #include "ui/shared/scenes/ShopSureScene.h"
 
@@ -252,7 +253,8 @@ TEST_F(RPShopViewControllerTest, CheckoutWantsALoginThenWritesTheOrderLines)
     const auto sure = std::dynamic_pointer_cast<SceneStub<ShopSureScene>>(navigation->topViewController());
     ASSERT_TRUE(sure) << "a sale ending this very second has not ended";
     EXPECT_EQ(sure->inputs->preView.lock(), screen);
-    const Value lines = sure->inputs->productContents;
+    const Value lines = PurchaseCalls::orderLines(sure->inputs->productContents,
+                                                  PurchaseCalls::OrderForm::DeviceCart, QString());
     ASSERT_EQ(lines.size(), 2);
     const Value &first = lines.at(0);
     EXPECT_EQ(first.size(), 13);

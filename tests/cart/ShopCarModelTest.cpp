@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "ui/shared/PurchaseCalls.h"
+
 #include "cart/CartCalls.h"
 #include "cart/CartFixture.h"
 
@@ -193,7 +195,8 @@ TEST_F(ShopCarModelTest, CheckoutTakesTheSelectedLinesThatCanBeBought)
     model.takeAnswer(
         envelope(cartReply({line({"1", 0, 0, "1", 2}), line({"2", 0, 1, "0"}), line({"4", 1, 0, "1"}),
                             line({"3", 0, 1, "1", 1, true}), line({"5", 2, 0, "1"})})));
-    const Value lines = model.orderLines("tk-42", "42");
+    const Value lines =
+        PurchaseCalls::orderLines(model.orderLines(), PurchaseCalls::OrderForm::ServerCart, QString());
     ASSERT_EQ(lines.size(), 2);
     const Value &first = lines.at(0);
     EXPECT_EQ(first["productId"], Value("1"));
@@ -201,7 +204,7 @@ TEST_F(ShopCarModelTest, CheckoutTakesTheSelectedLinesThatCanBeBought)
     EXPECT_EQ(first["allPrice"], Value("129.80")) << "postage + price × count";
     EXPECT_EQ(first["addressId"], Value("1111"));
     EXPECT_EQ(first["level"], Value("2"));
-    EXPECT_EQ(first["plusType"], Value("0"));
+    EXPECT_EQ(first["plusType"], Value("1")) << "the server cart's checkout sends add-on type 1";
     EXPECT_EQ(first["isFlash"], Value("0"));
     EXPECT_EQ(first["userId"], Value("42"));
     const Value &flash = lines.at(1);
@@ -214,7 +217,8 @@ TEST_F(ShopCarModelTest, AFlashLineGoesToCheckoutAtItsFlashPrice)
 {
     logIn();
     model.takeAnswer(envelope(cartReply({line({"3", 0, 0, "1", 2, true}), line({"4", 0, 0, "1", 2})})));
-    const Value lines = model.orderLines("tk-42", "42");
+    const Value lines =
+        PurchaseCalls::orderLines(model.orderLines(), PurchaseCalls::OrderForm::ServerCart, QString());
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.at(0)["marketPrice"], Value("29.90"));
     EXPECT_EQ(lines.at(0)["allPrice"], Value("69.80")) << "postage 10 + 29.90 × 2";

@@ -4,7 +4,9 @@
 
 #include "ui/base/MyTool.h"
 
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/PurchaseKey.h"
+#include "ui/shared/records/PurchaseLine.h"
 
 #include "support/CallsFixture.h"
 
@@ -12,26 +14,28 @@ using platform::Value;
 
 namespace {
 
-using Creation = CheckoutCalls::Creation;
+using Form = CheckoutCalls::OrderForm;
 using Done = CheckoutCalls::Done;
 
 class CheckoutCallsTest : public CallsFixture {
 protected:
-    static Value lines()
+    static std::vector<PurchaseLine> lines()
     {
-        return Value::Array{Value::Object{{QStringLiteral("productId"), QStringLiteral("1002")},
-                                          {QStringLiteral("count"), QStringLiteral("1")}},
-                            Value::Object{{QStringLiteral("productId"), QStringLiteral("1003")},
-                                          {QStringLiteral("count"), QStringLiteral("2")}}};
+        PurchaseLine first;
+        first.productId = QStringLiteral("1002");
+        first.count = 1;
+        PurchaseLine second;
+        second.productId = QStringLiteral("1003");
+        second.count = 2;
+        return {first, second};
     }
 
     // Makes the order and hands back the lines the store received.
-    Value create(Creation creation, const QString &path, const QString &note)
+    Value create(Form form, const QString &path, const QString &note)
     {
         logIn();
-        send(path, [&](Done done) {
-            CheckoutCalls::createOrder(creation, lines(), "5", note, key, std::move(done));
-        });
+        send(path,
+             [&](Done done) { CheckoutCalls::createOrder(form, lines(), "5", note, key, std::move(done)); });
         return lastBody(path);
     }
 
@@ -45,16 +49,16 @@ TEST_F(CheckoutCallsTest, EachCreationSendsItsLinesToItsPath)
     logIn();
     const struct {
         const char *name;
-        Creation creation;
+        Form form;
         const char *path;
         bool secondLineAddressed;
     } cases[] = {
-        {"buy now", Creation::BuyNow, "/order/add", false},
-        {"from a cart", Creation::FromCart, "/order/add/v3", true},
+        {"buy now", Form::BuyNow, "/order/add", false},
+        {"from a cart", Form::DeviceCart, "/order/add/v3", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const Value sent = create(c.creation, c.path, "放门口");
+        const Value sent = create(c.form, c.path, "放门口");
         ASSERT_EQ(sent.size(), 2);
         const Value first = sent.at(0);
         EXPECT_EQ(first["productId"], Value("1002"));
@@ -66,8 +70,8 @@ TEST_F(CheckoutCallsTest, EachCreationSendsItsLinesToItsPath)
         const Value second = sent.at(1);
         EXPECT_EQ(second["productId"], Value("1003"));
         EXPECT_FALSE(second.contains("requestId"));
-        EXPECT_EQ(second.contains("addressId"), c.secondLineAddressed);
-        EXPECT_EQ(second.contains("description"), c.secondLineAddressed);
+        EXPECT_EQ(second["addressId"] == Value("5"), c.secondLineAddressed);
+        EXPECT_EQ(second["description"] == Value("放门口"), c.secondLineAddressed);
     }
 }
 
@@ -76,10 +80,9 @@ TEST_F(CheckoutCallsTest, EachCreationSendsItsLinesToItsPath)
 TEST_F(CheckoutCallsTest, TheSamePurchaseKeepsItsKeyAndAChangedOneGetsANewKey)
 {
     logIn();
-    const QString first = create(Creation::FromCart, "/order/add/v3", "放门口").at(0)["requestId"].text();
-    const QString again = create(Creation::FromCart, "/order/add/v3", "放门口").at(0)["requestId"].text();
-    const QString changed =
-        create(Creation::FromCart, "/order/add/v3", "请电话联系").at(0)["requestId"].text();
+    const QString first = create(Form::DeviceCart, "/order/add/v3", "放门口").at(0)["requestId"].text();
+    const QString again = create(Form::DeviceCart, "/order/add/v3", "放门口").at(0)["requestId"].text();
+    const QString changed = create(Form::DeviceCart, "/order/add/v3", "请电话联系").at(0)["requestId"].text();
     EXPECT_EQ(again, first);
     EXPECT_NE(changed, first);
 }

@@ -142,14 +142,19 @@ protected:
         changeSettings([&result](platform::Settings &settings) { settings.standIns.paymentResult = result; });
     }
 
-    // An order line as the carts hand it over.
-    static Value cartLine(const QString &productId, const QString &title, const QString &count)
+    // A line as the carts hand it over.
+    static PurchaseLine cartLine(const QString &productId, const QString &title, qint64 count)
     {
-        return Value::Object{{"token", "tk"},       {"userId", "42"},        {"productId", productId},
-                             {"imageUrl", ""},      {"title", title},        {"skuProps", "12:102"},
-                             {"count", count},      {"postPrice", "0"},      {"allPrice", "19.90"},
-                             {"addressId", "1111"}, {"vendorId", "3"},       {"isFlash", "0"},
-                             {"plusType", "2"},     {"marketPrice", "19.90"}};
+        PurchaseLine line;
+        line.productId = productId;
+        line.imageUrl = QStringLiteral("");
+        line.title = title;
+        line.skuProps = QStringLiteral("12:102");
+        line.count = count;
+        line.postPrice = QStringLiteral("0");
+        line.price = platform::Money::ofFen(1990);
+        line.vendorId = QStringLiteral("3");
+        return line;
     }
 
     static std::shared_ptr<RPProductDetailEntity> product(bool flash = false)
@@ -171,9 +176,9 @@ protected:
     // address and pricing arrive.
     std::shared_ptr<CheckoutScreen> open(Kind kind, int lines = 1, bool flash = false)
     {
-        Value::Array order;
+        std::vector<PurchaseLine> order;
         for (int i = 0; i < lines; ++i)
-            order.push_back(cartLine(QString::number(1001 + i), QStringLiteral("商品%1").arg(i + 1), "1"));
+            order.push_back(cartLine(QString::number(1001 + i), QStringLiteral("商品%1").arg(i + 1), 1));
         switch (kind) {
             case Kind::ServerCart: {
                 auto totals = std::make_shared<RPNetWorkShopCarEntity>();

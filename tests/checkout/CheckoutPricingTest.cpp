@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Printers.h"
+
 using platform::Value;
 
 namespace {
 
-Value lines(int count)
+std::vector<PurchaseLine> lines(int count)
 {
-    Value::Array all;
-    for (int i = 0; i < count; ++i)
-        all.push_back(
-            Value::Object{{"productId", QString::number(i + 1)}, {"allPrice", "1.00"}, {"postPrice", "0"}});
+    std::vector<PurchaseLine> all;
+    for (int i = 0; i < count; ++i) {
+        PurchaseLine line;
+        line.productId = QString::number(i + 1);
+        line.count = 1;
+        line.price = platform::Money::ofFen(100);
+        line.postPrice = "0";
+        all.push_back(line);
+    }
     return all;
 }
 
@@ -32,8 +39,9 @@ TEST(CheckoutPricingTest, TheStoresPricesAreTakenInExactFen)
     EXPECT_EQ(pricing.totals().payFen, 3020);
     EXPECT_EQ(pricing.totals().plusFen, 1);
     EXPECT_EQ(pricing.totals().goodsFen(), 980);
-    EXPECT_EQ(pricing.lines().at(0)["allPrice"], Value("19.9"));
-    EXPECT_EQ(pricing.lines().at(0)["plusType"], Value("1"));
+    EXPECT_EQ(pricing.lines().at(0).amountText(), "19.9");
+    ASSERT_TRUE(pricing.lines().at(0).priced);
+    EXPECT_EQ(pricing.lines().at(0).priced->plusType, "1");
     EXPECT_FALSE(pricing.countsDiffer());
 }
 
@@ -51,8 +59,8 @@ TEST(CheckoutPricingTest, AReplyForFewerOrMoreLinesNeitherLosesNorInventsALine)
         const CheckoutPricing pricing(lines(2), Value::Object{{"result", entries}, {"orderAllprice", "10"}});
         EXPECT_TRUE(pricing.countsDiffer());
         ASSERT_EQ(pricing.lines().size(), 2);
-        EXPECT_EQ(pricing.lines().at(0)["allPrice"], Value("5"));
-        EXPECT_EQ(pricing.lines().at(1)["allPrice"], Value(row.lastLinePrice));
+        EXPECT_EQ(pricing.lines().at(0).amountText(), "5");
+        EXPECT_EQ(pricing.lines().at(1).amountText(), row.lastLinePrice);
     }
 }
 

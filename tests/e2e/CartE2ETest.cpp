@@ -175,7 +175,7 @@ TEST_F(CartE2ETest, AGuestLogsInAtCheckoutAddsAnAddressAndPays)
         std::dynamic_pointer_cast<RPPayMentViewController>(navigation->topViewController());
     ASSERT_TRUE(confirmation);
     ASSERT_TRUE(confirmation->entity) << "the demo shopper's default address";
-    waitForPictures({confirmation->productArray().at(0)["imageUrl"].text()});
+    waitForPictures({confirmation->productArray().at(0).imageUrl});
     expectPicture(QStringLiteral("RPPayMentViewController"));
 
     // A new address: its fields typed, its area picked by clicking and turning the picker.

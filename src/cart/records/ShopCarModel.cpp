@@ -6,8 +6,6 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/records/OrderLineParameters.h"
-
 using platform::Value;
 
 namespace {
@@ -90,11 +88,6 @@ void ShopCarModel::restoreSelection(const Lines &lines)
     }
 }
 
-const QString &ShopCarModel::priceOf(const RPProductDetailEntity &line)
-{
-    return line.isFlash ? line.flashPrice : line.marketPrice;
-}
-
 PurchaseLine ShopCarModel::purchaseLine(const RPProductDetailEntity &line)
 {
     PurchaseLine purchase;
@@ -102,7 +95,7 @@ PurchaseLine ShopCarModel::purchaseLine(const RPProductDetailEntity &line)
     purchase.skuProps = line.newskuProps;
     purchase.skuDesc = line.skuDesc;
     purchase.count = line.count;
-    purchase.price = PurchaseLine::priceOf(priceOf(line));
+    purchase.price = PurchaseLine::priceOf(line.isFlash ? line.flashPrice : line.marketPrice);
     purchase.isFlash = line.isFlash;
     purchase.postPrice = line.postPrice;
     purchase.vendorId = line.vendorId;
@@ -120,32 +113,12 @@ std::vector<PurchaseLine> ShopCarModel::purchaseLines(const Lines &lines)
     return purchases;
 }
 
-Value ShopCarModel::orderLines(const QString &token, const QString &userId) const
+std::vector<PurchaseLine> ShopCarModel::orderLines() const
 {
-    Value records = Value::Array{};
+    std::vector<PurchaseLine> lines;
     for (const Line &line : shopCarArr) {
         // A sold-out or withdrawn line keeps its selection in the cart, but cannot be bought.
-        if (line->status != 0 || Value(line->isEnabled).intValue() != 1) continue;
-        OrderLineParameters order;
-        order.token = token;
-        order.userId = userId;
-        order.productId = line->productId;
-        order.imageUrl = line->imageUrl;
-        order.title = line->title;
-        order.skuProps = line->newskuProps;
-        order.count = QString::number(line->count);
-        order.postPrice = line->postPrice;
-        const QString &price = priceOf(*line);
-        // Exact, from the line's texts, as the store prices it.
-        order.allPrice = OrderLineParameters::lineTotal(price, line->count, line->postPrice);
-        order.addressId = QStringLiteral("1111");
-        order.vendorId = line->vendorId;
-        order.isFlash = line->isFlashStr;
-        order.skuDesc = line->skuDesc;
-        order.plusType = QString::number(line->plusType);
-        order.isBackapp = line->isBackapp;
-        order.marketPrice = price;
-        records.append(order.toValue(OrderLineParameters::Variant::ServerCart));
+        if (line->status == 0 && Value(line->isEnabled).intValue() == 1) lines.push_back(purchaseLine(*line));
     }
-    return records;
+    return lines;
 }

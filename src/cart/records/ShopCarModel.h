@@ -47,12 +47,11 @@ public:
     void markAll(bool marked);
     // Puts the lines' selection back as the last answer had it (after a refused selection request).
     void restoreSelection(const Lines &lines);
-    // The selected ordinary and add-on lines (never an invalid one) as the order lines of the server
-    // cart's checkout, in the answer's order, for the session's `token` and `userId`.
-    platform::Value orderLines(const QString &token, const QString &userId) const;
-    // What a line is sold at, in the cart and at the till: its flash price for a flash line.
-    static const QString &priceOf(const RPProductDetailEntity &line);
-    // A cart line as the cart's changes send it.
+    // The selected ordinary and add-on lines (never an invalid one), in the answer's order: what the
+    // server cart's checkout buys.
+    std::vector<PurchaseLine> orderLines() const;
+    // A cart line as the cart's changes and its checkout send it: sold at its flash price while it is
+    // a flash line.
     static PurchaseLine purchaseLine(const RPProductDetailEntity &line);
     static std::vector<PurchaseLine> purchaseLines(const Lines &lines);
 

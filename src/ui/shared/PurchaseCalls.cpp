@@ -1,5 +1,7 @@
 #include "ui/shared/PurchaseCalls.h"
 
+#include "platform/foundation/Money.h"
+
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
 
@@ -7,20 +9,81 @@
 
 #include "ui/shared/BodyFields.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/records/RPIndentDetailsEntity.h"
 
 using bodyfields::insertPresent;
+using platform::Money;
 using platform::Value;
+using OrderForm = PurchaseCalls::OrderForm;
 
 namespace {
 
+// The address the carts' order lines carry until the order is made with the shopper's (CheckoutCalls);
+// the store prices the lines without it.
+const QString kNoAddressYet = QStringLiteral("1111");
+
 QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+QString flag(bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); }
+
+void post(const QString &path, const Value &parameters, PurchaseCalls::Done done)
+{
+    RPRequest::requestPostWithPath(serviceaddress::mainApi(path), parameters, std::move(done));
+}
+
+Value orderLine(const PurchaseLine &line, OrderForm form, const QString &note)
+{
+    Value record = Value::Object{{QStringLiteral("token"), Session::token()},
+                                 {QStringLiteral("userId"), Session::userId()}};
+    // The server cart leaves out what its line does not have; the others send it empty.
+    const auto put = [&record, form](const char *key, const QString &text) {
+        if (form == OrderForm::ServerCart && text.isNull()) return;
+        record.insert(QLatin1String(key), orEmpty(text));
+    };
+    const std::optional<Money> total = line.total();
+    put("productId", line.productId);
+    put("imageUrl", line.imageUrl);
+    put("title", line.title);
+    put("skuProps", line.skuProps);
+    put("count", QString::number(line.count));
+    put("postPrice", line.postPrice);
+    put("allPrice", total ? total->yuan() : QStringLiteral(""));
+    put("addressId", form == OrderForm::BuyNow ? QString() : kNoAddressYet);
+    put("vendorId", line.vendorId);
+    put("isFlash", flag(line.isFlash));
+    put("plusType", QStringLiteral("1"));
+    if (form != OrderForm::DeviceCart) {
+        put("skuDesc", line.skuDesc);
+        put("isBackapp", line.isBackapp);
+    }
+    if (form == OrderForm::ServerCart) put("marketPrice", line.price ? line.price->yuan() : QString());
+    if (form == OrderForm::BuyNow) {
+        put("description", note);
+        put("deviceId", MyTool::deviceVersion());
+    }
+    if (line.priced) {
+        const PurchaseLine::StorePrice &priced = *line.priced;
+        for (const auto &[key, text] : {std::pair{"allPrice", &priced.allPrice},
+                                        {"postPrice", &priced.postPrice},
+                                        {"plusAllPrice", &priced.plusAllPrice},
+                                        {"plusPrice", &priced.plusPrice},
+                                        {"plusType", &priced.plusType},
+                                        {"plusTitle", &priced.plusTitle},
+                                        {"plusDesc", &priced.plusDesc}})
+            record.insert(QLatin1String(key), *text);
+    }
+    // The server cart's checkout sends its lines as add-on type "1", whatever the cart or the store said.
+    if (form == OrderForm::ServerCart) {
+        record.insert(QStringLiteral("plusType"), QStringLiteral("1"));
+        record.insert(QStringLiteral("level"), QStringLiteral("2"));
+    }
+    return record;
+}
 
 }  // namespace
 
 void PurchaseCalls::addressList(Done done)
 {
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/address/list")),
-                                   Session::parameters(), std::move(done));
+    post(QStringLiteral("/order/address/list"), Session::parameters(), std::move(done));
 }
 
 void PurchaseCalls::orderDetail(const QString &orderId, const QString &addressId, Done done)
@@ -28,8 +91,7 @@ void PurchaseCalls::orderDetail(const QString &orderId, const QString &addressId
     Value parameters = Session::parameters();
     parameters.insert(QStringLiteral("orderId"), orderId);
     parameters.insert(QStringLiteral("addressId"), addressId);
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/detail")), parameters,
-                                   std::move(done));
+    post(QStringLiteral("/order/detail"), parameters, std::move(done));
 }
 
 void PurchaseCalls::storeClock(Done done)
@@ -38,17 +100,30 @@ void PurchaseCalls::storeClock(Done done)
                                   std::move(done));
 }
 
-void PurchaseCalls::pricePostage(const Value &lines, Done done)
+void PurchaseCalls::pricePostage(const std::vector<PurchaseLine> &lines, OrderForm form, const QString &note,
+                                 Done done)
 {
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/postprice")), lines,
-                                   std::move(done));
+    post(QStringLiteral("/order/postprice"), orderLines(lines, form, note), std::move(done));
+}
+
+void PurchaseCalls::priceOrderPostage(const std::vector<RPIndentDetailsEntity> &lines, Done done)
+{
+    Value records = Value::Array{};
+    for (const RPIndentDetailsEntity &line : lines) {
+        records.append(Value::Object{{QStringLiteral("productId"), orEmpty(line.productId)},
+                                     {QStringLiteral("count"), orEmpty(line.count)},
+                                     {QStringLiteral("postPrice"), Money::ofFen(line.postPrice).yuan()},
+                                     {QStringLiteral("allPrice"), Money::ofFen(line.allPrice).yuan()},
+                                     {QStringLiteral("vendorId"), orEmpty(line.vendorId)},
+                                     {QStringLiteral("skuProps"), orEmpty(line.skuProps)}});
+    }
+    post(QStringLiteral("/order/postprice"), records, std::move(done));
 }
 
 void PurchaseCalls::preparePayment(const PayPreParameters &payment, PayPreParameters::Variant variant,
                                    Done done)
 {
-    RPRequest::requestPostWithPath(serviceaddress::mainApi(QStringLiteral("/order/paypre")),
-                                   payment.toValue(variant), std::move(done));
+    post(QStringLiteral("/order/paypre"), payment.toValue(variant), std::move(done));
 }
 
 void PurchaseCalls::addToCart(const std::vector<PurchaseLine> &lines, Done done)
@@ -74,7 +149,47 @@ Value PurchaseCalls::cartRecord(const PurchaseLine &line)
     record.insert(QStringLiteral("count"), QString::number(line.count));
     insertPresent(record, "postPrice", line.postPrice);
     insertPresent(record, "vendorId", line.vendorId);
-    record.insert(QStringLiteral("isFlash"), line.isFlash ? QStringLiteral("1") : QStringLiteral("0"));
+    record.insert(QStringLiteral("isFlash"), flag(line.isFlash));
     insertPresent(record, "isBackapp", line.isBackapp);
     return record;
+}
+
+Value PurchaseCalls::orderLines(const std::vector<PurchaseLine> &lines, OrderForm form, const QString &note)
+{
+    Value records = Value::Array{};
+    for (const PurchaseLine &line : lines) records.append(orderLine(line, form, note));
+    return records;
+}
+
+Value PurchaseCalls::forCreation(Value lines, const QString &addressId, const QString &note,
+                                 const QString &deviceId, const QString &requestId, bool firstLineOnly)
+{
+    Value made = Value::Array{};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        Value line = lines.at(i);
+        if (i == 0 || !firstLineOnly) {
+            line.insert(QStringLiteral("addressId"), addressId);
+            line.insert(QStringLiteral("description"), note);
+            line.insert(QStringLiteral("deviceId"), deviceId);
+        }
+        if (i == 0) line.insert(QStringLiteral("requestId"), requestId);
+        made.append(std::move(line));
+    }
+    return made;
+}
+
+PayPreParameters::Line PurchaseCalls::paymentLine(const PurchaseLine &line, OrderForm form)
+{
+    // As the order line has them: the server cart's leaves a null text out, the others send it empty.
+    const auto sent = [form](const QString &text) {
+        return form == OrderForm::ServerCart ? text : orEmpty(text);
+    };
+    const Money amount = Money::ofYuanText(line.amountText()).value_or(Money());
+    return {sent(line.productId),
+            sent(line.skuProps),
+            QString::number(line.count),
+            flag(line.isFlash),
+            amount.yuan(),
+            line.priced ? line.priced->postPrice : sent(line.postPrice),
+            sent(line.title)};
 }

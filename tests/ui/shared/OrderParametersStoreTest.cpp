@@ -10,8 +10,9 @@
 #include "platform/foundation/UserDefaults.h"
 
 #include "ui/shared/PayPreParameters.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/PurchaseKey.h"
-#include "ui/shared/records/OrderLineParameters.h"
+#include "ui/shared/records/PurchaseLine.h"
 
 #include "LocalStore.h"
 #include "accounts/Accounts.h"
@@ -38,36 +39,30 @@ TEST(OrderParametersStoreTest, ABuyNowPurchaseGoesThroughTheStoreOnceAndIsCharge
     const QJsonObject sku =
         client.post("/order/sku", {{"productId", 1002}})["skuList"].toArray().at(0).toObject();
 
-    OrderLineParameters line;
-    line.token = login["result"].toString();
-    line.userId = QString::number(login["userId"].toInteger());
+    PurchaseLine line;
     line.productId = "1002";
     line.title = "青禾 法式碎花连衣裙";
     line.skuProps = sku["skuProps"].toString();
-    line.count = "2";
+    line.count = 2;
     line.postPrice = "0";
-    line.allPrice = OrderLineParameters::lineTotal(sku["marketPrice"].toString(), 2, "0");
+    line.price = PurchaseLine::priceOf(sku["marketPrice"].toString());
     line.vendorId = "3";
-    line.isFlash = "0";
-    line.addressId = "";
+    line.isFlash = false;
     const auto json = [](const Value &value) { return QJsonDocument::fromJson(value.toJson()).array(); };
-    Value lines = Value::Array{};
-    lines.append(line.toValue(OrderLineParameters::Variant::BuyNow));
+    const Value lines = PurchaseCalls::orderLines({line}, PurchaseCalls::OrderForm::BuyNow, QString());
     const QJsonObject priced = client.postLines("/order/postprice", json(lines));
     ASSERT_EQ(priced["status"].toInt(), 0);
-    EXPECT_EQ(priced["result"].toArray().at(0).toObject()["allPrice"].toString(), line.allPrice);
+    EXPECT_EQ(priced["result"].toArray().at(0).toObject()["allPrice"].toString(), line.amountText());
 
     PurchaseKey key;
-    const Value made = OrderLineParameters::forCreation(lines, "1", "", "iPhone9,1", key.keyFor(lines), true);
+    const Value made = PurchaseCalls::forCreation(lines, "1", "", "iPhone9,1", key.keyFor(lines), true);
     const QJsonObject first = client.postLines("/order/add", json(made));
     ASSERT_EQ(first["status"].toInt(), 0) << first["errorInfo"].toString().toStdString();
-    const Value again =
-        OrderLineParameters::forCreation(lines, "1", "", "iPhone9,1", key.keyFor(lines), true);
+    const Value again = PurchaseCalls::forCreation(lines, "1", "", "iPhone9,1", key.keyFor(lines), true);
     EXPECT_EQ(client.postLines("/order/add", json(again))["orderId"], first["orderId"]) << "a second tap";
 
     PayPreParameters pay;
-    pay.lines = {
-        {line.productId, line.skuProps, line.count, line.isFlash, line.allPrice, line.postPrice, line.title}};
+    pay.lines = {PurchaseCalls::paymentLine(line, PurchaseCalls::OrderForm::BuyNow)};
     pay.amount = priced["orderAllprice"].toString();
     pay.orderPlusPrice = priced["orderPlusPrice"].toString();
     pay.channel = "alipay";

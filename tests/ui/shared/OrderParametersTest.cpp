@@ -8,8 +8,9 @@
 #include "platform/foundation/UserDefaults.h"
 
 #include "ui/shared/PayPreParameters.h"
+#include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/PurchaseKey.h"
-#include "ui/shared/records/OrderLineParameters.h"
+#include "ui/shared/records/PurchaseLine.h"
 
 #include "support/Printers.h"
 
@@ -46,25 +47,36 @@ protected:
             UserDefaults::standard().remove(QLatin1String(key));
     }
 
-    static OrderLineParameters cartLine()
+    static PurchaseLine cartLine()
     {
-        OrderLineParameters line;
-        line.token = "tk-1";
-        line.userId = "42";
+        PurchaseLine line;
         line.productId = "1001";
         line.imageUrl = "http://127.0.0.1/images/product-1001.jpg";
         line.title = "素野 纯棉圆领短袖T恤";
         line.skuProps = "11:1101;12:1201";
-        line.count = "2";
+        line.count = 2;
         line.postPrice = "10";
-        line.allPrice = OrderLineParameters::lineTotal("59.00", 2, "10");
-        line.addressId = "1111";
+        line.price = platform::Money::ofFen(5900);
         line.vendorId = "2";
-        line.isFlash = "0";
+        line.isFlash = false;
         line.skuDesc = "颜色:经典黑 尺码:M";
         line.isBackapp = "1";
-        line.marketPrice = "59.00";
         return line;
+    }
+
+    static Value formed(const PurchaseLine &line, PurchaseCalls::OrderForm form)
+    {
+        return PurchaseCalls::orderLines({line}, form, QString()).at(0);
+    }
+
+    // `price` × `count` + `postage`, as an order line sends it.
+    static QString lineTotal(const QString &price, qint64 count, const QString &postage)
+    {
+        PurchaseLine line;
+        line.price = PurchaseLine::priceOf(price);
+        line.count = count;
+        line.postPrice = postage;
+        return line.amountText();
     }
 
     static PayPreParameters payment()
@@ -85,59 +97,54 @@ TEST_F(OrderParametersTest, EachScreenSendsItsOwnKeysOfALine)
     const QStringList session{"token", "userId"};
     const QStringList shared{"productId", "imageUrl",  "title",    "skuProps", "count",   "postPrice",
                              "allPrice",  "addressId", "vendorId", "isFlash",  "plusType"};
+    using Form = PurchaseCalls::OrderForm;
     const struct {
         const char *name;
-        OrderLineParameters::Variant variant;
+        Form form;
         QStringList keys;
     } cases[] = {
-        {"server cart", OrderLineParameters::Variant::ServerCart,
+        {"server cart", Form::ServerCart,
          session + shared + QStringList{"skuDesc", "level", "isBackapp", "marketPrice"}},
-        {"on-device cart", OrderLineParameters::Variant::DeviceCart, session + shared},
-        {"buy now", OrderLineParameters::Variant::BuyNow,
+        {"on-device cart", Form::DeviceCart, session + shared},
+        {"buy now", Form::BuyNow,
          session + shared + QStringList{"skuDesc", "isBackapp", "description", "deviceId"}},
-        {"an order made",
-         OrderLineParameters::Variant::ExistingOrder,
-         {"productId", "count", "postPrice", "allPrice", "vendorId", "skuProps"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const Value line = cartLine().toValue(c.variant);
+        const Value line = formed(cartLine(), c.form);
         EXPECT_EQ(keysOf(line), sorted(c.keys));
         for (const auto &[key, value] : line.object()) EXPECT_TRUE(value.isString()) << key.toStdString();
     }
-    EXPECT_EQ(cartLine().toValue(OrderLineParameters::Variant::BuyNow)[QStringLiteral("token")].text(),
-              "tk-1");
-    EXPECT_EQ(cartLine().toValue(OrderLineParameters::Variant::ServerCart)[QStringLiteral("level")].text(),
-              "2");
+    EXPECT_EQ(formed(cartLine(), Form::BuyNow)[QStringLiteral("token")].text(), "tk-1");
+    EXPECT_EQ(formed(cartLine(), Form::ServerCart)[QStringLiteral("level")].text(), "2");
 
     // The server cart leaves out what its line lacks; buy now sends it empty.
-    OrderLineParameters bare = cartLine();
+    PurchaseLine bare = cartLine();
     bare.skuDesc = QString();
-    EXPECT_FALSE(bare.toValue(OrderLineParameters::Variant::ServerCart).contains(QStringLiteral("skuDesc")));
-    EXPECT_EQ(bare.toValue(OrderLineParameters::Variant::BuyNow)[QStringLiteral("skuDesc")].text(), "");
+    EXPECT_FALSE(formed(bare, Form::ServerCart).contains(QStringLiteral("skuDesc")));
+    EXPECT_EQ(formed(bare, Form::BuyNow)[QStringLiteral("skuDesc")].text(), "");
 }
 
 TEST_F(OrderParametersTest, LineTotalsAreExact)
 {
-    EXPECT_EQ(OrderLineParameters::lineTotal("59.00", 2, "10"), "128.00");
-    EXPECT_EQ(OrderLineParameters::lineTotal("0.1", 3, "0"), "0.30");
-    EXPECT_EQ(OrderLineParameters::lineTotal("19.99", 100, "0"), "1999.00");
-    EXPECT_EQ(OrderLineParameters::lineTotal("", 1, "10"), "");
+    EXPECT_EQ(lineTotal("59.00", 2, "10"), "128.00");
+    EXPECT_EQ(lineTotal("0.1", 3, "0"), "0.30");
+    EXPECT_EQ(lineTotal("19.99", 100, "0"), "1999.00");
+    EXPECT_EQ(lineTotal("167772.18", 1, "0"), "167772.18") << "past a single-precision float's fen";
+    EXPECT_EQ(lineTotal(QString(), 1, "10"), "");
     const qint64 most = std::numeric_limits<qint64>::max();
-    EXPECT_EQ(OrderLineParameters::lineTotal("1.00", most / 100, "0.07"), "92233720368547758.07");
-    EXPECT_EQ(OrderLineParameters::lineTotal("1.00", most / 100 + 1, "0"), "") << "the product does not fit";
-    EXPECT_EQ(OrderLineParameters::lineTotal("1.00", most / 100, "0.08"), "") << "the sum does not fit";
+    EXPECT_EQ(lineTotal("1.00", most / 100, "0.07"), "92233720368547758.07");
+    EXPECT_EQ(lineTotal("1.00", most / 100 + 1, "0"), "") << "the product does not fit";
+    EXPECT_EQ(lineTotal("1.00", most / 100, "0.08"), "") << "the sum does not fit";
 }
 
 TEST_F(OrderParametersTest, CreationAddsTheAddressNoteDeviceAndTheKeyOfThePurchase)
 {
-    Value lines = Value::Array{};
-    lines.append(cartLine().toValue(OrderLineParameters::Variant::DeviceCart));
-    lines.append(cartLine().toValue(OrderLineParameters::Variant::DeviceCart));
+    const Value lines =
+        PurchaseCalls::orderLines({cartLine(), cartLine()}, PurchaseCalls::OrderForm::DeviceCart, QString());
     for (const bool firstOnly : {false, true}) {
         SCOPED_TRACE(firstOnly ? "buy now" : "carts");
-        const Value made =
-            OrderLineParameters::forCreation(lines, "7", "周末送", "iPhone9,1", "key-1", firstOnly);
+        const Value made = PurchaseCalls::forCreation(lines, "7", "周末送", "iPhone9,1", "key-1", firstOnly);
         ASSERT_EQ(made.size(), 2);
         EXPECT_EQ(made.at(0)[QStringLiteral("addressId")].text(), "7");
         EXPECT_EQ(made.at(0)[QStringLiteral("description")].text(), "周末送");
@@ -188,7 +195,8 @@ TEST_F(OrderParametersTest, PaymentCarriesTheAmountInFenAndTheOrderWideKeysOnIts
     const struct {
         const char *amount;
         const char *sent;
-    } amounts[] = {{"12.5", "1250"}, {"0.01", "1"}, {"19.9", "1990"}, {"19.99", "1999"}, {"99.99", "9999"}};
+    } amounts[] = {{"12.5", "1250"},  {"0.01", "1"},     {"19.9", "1990"},
+                   {"19.99", "1999"}, {"99.99", "9999"}, {"167772.18", "16777218"}};
     for (const auto &c : amounts) {
         SCOPED_TRACE(c.amount);
         PayPreParameters pay = payment();

@@ -15,12 +15,6 @@ namespace {
 
 using Done = PurchaseCalls::Done;
 
-Value oneLine()
-{
-    return Value::Array{Value::Object{{QStringLiteral("productId"), QStringLiteral("1002")},
-                                      {QStringLiteral("count"), QStringLiteral("1")}}};
-}
-
 // A line of an order made before, as /order/detail gives it.
 RPIndentDetailsEntity orderLine()
 {
@@ -69,24 +63,29 @@ TEST_P(PurchaseCallsTest, SendsTheCall) { expectRequest(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Purchase, PurchaseCallsTest,
-    ::testing::Values(CallCase{"address_list", true,
-                               [](Done done) { PurchaseCalls::addressList(std::move(done)); }, "POST",
-                               "/order/address/list", CallsFixture::sessionWith({})},
-                      CallCase{"address_list_logged_out", false,
-                               [](Done done) { PurchaseCalls::addressList(std::move(done)); }, "POST",
-                               "/order/address/list",
-                               Value::Object{{QStringLiteral("token"), QStringLiteral("")},
-                                             {QStringLiteral("userId"), QStringLiteral("")}}},
-                      CallCase{"order_detail", true,
-                               [](Done done) { PurchaseCalls::orderDetail("7", "5", std::move(done)); },
-                               "POST", "/order/detail",
-                               CallsFixture::sessionWith({{"orderId", "7"}, {"addressId", "5"}})},
-                      CallCase{"store_clock_is_a_bare_get", true,
-                               [](Done done) { PurchaseCalls::storeClock(std::move(done)); }, "GET",
-                               "/user/cutime", Value()},
-                      CallCase{"postage_sends_the_lines_as_given", true,
-                               [](Done done) { PurchaseCalls::pricePostage(oneLine(), std::move(done)); },
-                               "POST", "/order/postprice", oneLine()}),
+    ::testing::Values(
+        CallCase{"address_list", true, [](Done done) { PurchaseCalls::addressList(std::move(done)); }, "POST",
+                 "/order/address/list", CallsFixture::sessionWith({})},
+        CallCase{"address_list_logged_out", false,
+                 [](Done done) { PurchaseCalls::addressList(std::move(done)); }, "POST",
+                 "/order/address/list",
+                 Value::Object{{QStringLiteral("token"), QStringLiteral("")},
+                               {QStringLiteral("userId"), QStringLiteral("")}}},
+        CallCase{"order_detail", true,
+                 [](Done done) { PurchaseCalls::orderDetail("7", "5", std::move(done)); }, "POST",
+                 "/order/detail", CallsFixture::sessionWith({{"orderId", "7"}, {"addressId", "5"}})},
+        CallCase{"store_clock_is_a_bare_get", true,
+                 [](Done done) { PurchaseCalls::storeClock(std::move(done)); }, "GET", "/user/cutime",
+                 Value()},
+        CallCase{"postage_of_an_order_made_sends_its_amounts", true,
+                 [](Done done) { PurchaseCalls::priceOrderPostage({orderLine()}, std::move(done)); }, "POST",
+                 "/order/postprice",
+                 Value::Array{Value::Object{{QStringLiteral("productId"), QStringLiteral("1002")},
+                                            {QStringLiteral("count"), QStringLiteral("2")},
+                                            {QStringLiteral("postPrice"), QStringLiteral("0.50")},
+                                            {QStringLiteral("allPrice"), QStringLiteral("118.00")},
+                                            {QStringLiteral("vendorId"), QStringLiteral("3")},
+                                            {QStringLiteral("skuProps"), QStringLiteral("")}}}}),
     NameFromField());
 
 // The payment goes in the form of its variant: the checkout names every line in the subject, a payment

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
-#include "platform/foundation/Value.h"
+#include "ui/shared/records/PurchaseLine.h"
 
 namespace platform {
 class ViewController;
 }
 
-// The order confirmation of the on-device cart, given its order lines (a list of order-line
-// dictionaries) and the cart screen, to which order detail returns.
+// The order confirmation of the on-device cart, given its lines and the cart screen, to which order
+// detail returns.
 struct ShopSureScene {
     static constexpr auto storyboard = u"Home";
     static constexpr auto identifier = u"RPShopSureViewController";
-    platform::Value productContents;
+    std::vector<PurchaseLine> productContents;
     std::weak_ptr<platform::ViewController> preView;
 };
