@@ -4,11 +4,10 @@
 
 #include <vector>
 
-#include "platform/foundation/Value.h"
-
-// The array posted to /order/paypre: one entry per order line with its `token`, `productId`,
-// `skuProps`, `buyMax` (the line's count), `isFlash`, `allPrice` and `postPrice`; the first entry also
-// carries what concerns the whole payment: `userId`, `amount` (in whole fen), `orderPlusPrice`
+// The payment PurchaseCalls::preparePayment posts to /order/paypre: one entry per order line with its
+// `token`, `productId`, `skuProps`, `buyMax` (the line's count), `isFlash`, `allPrice` and `postPrice`;
+// the first entry also carries what concerns the whole payment: `userId`, `amount` (in whole fen),
+// `orderPlusPrice`
 // ("%0.2f"), `channel`, `subject`, `client_ip` (the user default `MyIP`) and, once the order exists,
 // `orderId`, `orderSn` and `order_no` (the order number cut to its first 20 characters). A field that
 // is null leaves its key out.
@@ -34,8 +33,6 @@ struct PayPreParameters {
     QString channel;         // "alipay", "wx" or "upacp"
     QString orderId;
     QString orderSn;
-
-    platform::Value toValue(Variant variant) const;
 
     // The order number as payment carries it: its first 20 characters.
     static QString orderNo(const QString &orderSn);

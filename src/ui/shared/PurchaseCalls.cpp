@@ -1,6 +1,9 @@
 #include "ui/shared/PurchaseCalls.h"
 
+#include <QStringList>
+
 #include "platform/foundation/Money.h"
+#include "platform/foundation/UserDefaults.h"
 
 #include "net/RPRequest.h"
 #include "net/ServiceAddress.h"
@@ -28,6 +31,13 @@ QString flag(bool set) { return set ? QStringLiteral("1") : QStringLiteral("0");
 void post(const QString &path, const Value &parameters, PurchaseCalls::Done done)
 {
     RPRequest::requestPostWithPath(serviceaddress::mainApi(path), parameters, std::move(done));
+}
+
+// "%0.2f" of a yuan amount, exactly; the text itself when it is not one.
+QString twoDecimals(const QString &yuan)
+{
+    const std::optional<Money> amount = Money::ofYuanText(yuan);
+    return amount ? amount->yuan() : yuan;
 }
 
 Value orderLine(const PurchaseLine &line, OrderForm form, const QString &note)
@@ -123,7 +133,7 @@ void PurchaseCalls::priceOrderPostage(const std::vector<RPIndentDetailsEntity> &
 void PurchaseCalls::preparePayment(const PayPreParameters &payment, PayPreParameters::Variant variant,
                                    Done done)
 {
-    post(QStringLiteral("/order/paypre"), payment.toValue(variant), std::move(done));
+    post(QStringLiteral("/order/paypre"), paymentBody(payment, variant), std::move(done));
 }
 
 void PurchaseCalls::addToCart(const std::vector<PurchaseLine> &lines, Done done)
@@ -192,4 +202,47 @@ PayPreParameters::Line PurchaseCalls::paymentLine(const PurchaseLine &line, Orde
             amount.yuan(),
             line.priced ? line.priced->postPrice : sent(line.postPrice),
             sent(line.title)};
+}
+
+Value PurchaseCalls::paymentBody(const PayPreParameters &payment, PayPreParameters::Variant variant)
+{
+    Value entries = Value::Array{};
+    QStringList titles;
+    for (const PayPreParameters::Line &line : payment.lines) {
+        Value entry = Value::Object{};
+        entry.insert(QStringLiteral("token"), Session::token());
+        insertPresent(entry, "productId", line.productId);
+        insertPresent(entry, "skuProps", line.skuProps);
+        insertPresent(entry, "buyMax", line.count);
+        insertPresent(entry, "isFlash", line.isFlash);
+        insertPresent(entry, "allPrice", line.allPrice);
+        insertPresent(entry, "postPrice", line.postPrice);
+        entries.append(std::move(entry));
+        titles.append(line.title);
+    }
+    if (payment.lines.empty()) return entries;
+
+    Value first = entries.at(0);
+    first.insert(QStringLiteral("userId"), Session::userId());
+    if (const std::optional<Money> inFen = Money::ofYuanText(payment.amount))
+        first.insert(QStringLiteral("amount"), QString::number(inFen->fen()));
+    if (!payment.orderPlusPrice.isNull())
+        first.insert(QStringLiteral("orderPlusPrice"), twoDecimals(payment.orderPlusPrice));
+    if (!payment.plusAllPrice.isNull())
+        first.insert(QStringLiteral("plusAllPrice"), twoDecimals(payment.plusAllPrice));
+    insertPresent(first, "channel", payment.channel);
+    first.insert(QStringLiteral("subject"), variant == PayPreParameters::Variant::Checkout
+                                                ? titles.join(QLatin1Char(','))
+                                                : titles.front());
+    first.insert(QStringLiteral("client_ip"),
+                 platform::UserDefaults::standard().string(QStringLiteral("MyIP")));
+    insertPresent(first, "orderId", payment.orderId);
+    insertPresent(first, "orderSn", payment.orderSn);
+    if (!payment.orderSn.isNull())
+        first.insert(QStringLiteral("order_no"), PayPreParameters::orderNo(payment.orderSn));
+
+    Value result = Value::Array{};
+    result.append(std::move(first));
+    for (qsizetype i = 1; i < entries.size(); ++i) result.append(entries.at(i));
+    return result;
 }

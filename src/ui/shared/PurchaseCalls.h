@@ -69,4 +69,6 @@ public:
                                        const QString &deviceId, const QString &requestId, bool firstLineOnly);
     // What a line of `form` says of itself in the payment's preparation, as its order line said it.
     static PayPreParameters::Line paymentLine(const PurchaseLine &line, OrderForm form);
+    // The /order/paypre array: see PayPreParameters.
+    static platform::Value paymentBody(const PayPreParameters &payment, PayPreParameters::Variant variant);
 };

@@ -68,8 +68,8 @@ TEST(OrderParametersStoreTest, ABuyNowPurchaseGoesThroughTheStoreOnceAndIsCharge
     pay.channel = "alipay";
     pay.orderId = QString::number(first["orderId"].toInteger());
     pay.orderSn = first["orderSn"].toString();
-    const QJsonObject prepared =
-        client.postLines("/order/paypre", json(pay.toValue(PayPreParameters::Variant::Checkout)));
+    const QJsonObject prepared = client.postLines(
+        "/order/paypre", json(PurchaseCalls::paymentBody(pay, PayPreParameters::Variant::Checkout)));
     ASSERT_EQ(prepared["status"].toInt(), 0) << prepared["errorInfo"].toString().toStdString();
     EXPECT_EQ(prepared["charge"].toObject()["amount"].toInteger(),
               platform::Money::ofYuanText(pay.amount)->fen());

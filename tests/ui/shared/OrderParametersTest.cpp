@@ -165,7 +165,7 @@ TEST_F(OrderParametersTest, PaymentCarriesTheAmountInFenAndTheOrderWideKeysOnIts
     const QStringList made{"orderId", "orderSn", "order_no"};
 
     PayPreParameters before = payment();
-    const Value unmade = before.toValue(PayPreParameters::Variant::Checkout);
+    const Value unmade = PurchaseCalls::paymentBody(before, PayPreParameters::Variant::Checkout);
     ASSERT_EQ(unmade.size(), 3);
     EXPECT_EQ(keysOf(unmade.at(0)), sorted(everyEntry + wide));
     EXPECT_EQ(keysOf(unmade.at(1)), sorted(everyEntry));
@@ -178,7 +178,7 @@ TEST_F(OrderParametersTest, PaymentCarriesTheAmountInFenAndTheOrderWideKeysOnIts
     PayPreParameters again = payment();
     again.orderId = "100001";
     again.orderSn = "2026030209000000100001";  // 22 characters
-    const Value detail = again.toValue(PayPreParameters::Variant::PayAgain);
+    const Value detail = PurchaseCalls::paymentBody(again, PayPreParameters::Variant::PayAgain);
     EXPECT_EQ(keysOf(detail.at(0)), sorted(everyEntry + wide + made));
     EXPECT_EQ(detail.at(0)[QStringLiteral("order_no")].text(), "20260302090000001000");
     EXPECT_EQ(detail.at(0)[QStringLiteral("orderSn")].text(), again.orderSn);
@@ -201,10 +201,12 @@ TEST_F(OrderParametersTest, PaymentCarriesTheAmountInFenAndTheOrderWideKeysOnIts
         SCOPED_TRACE(c.amount);
         PayPreParameters pay = payment();
         pay.amount = QLatin1String(c.amount);
-        EXPECT_EQ(pay.toValue(PayPreParameters::Variant::Checkout).at(0)[QStringLiteral("amount")].text(),
+        EXPECT_EQ(PurchaseCalls::paymentBody(pay, PayPreParameters::Variant::Checkout)
+                      .at(0)[QStringLiteral("amount")]
+                      .text(),
                   c.sent);
     }
-    EXPECT_EQ(PayPreParameters().toValue(PayPreParameters::Variant::Checkout).size(), 0)
+    EXPECT_EQ(PurchaseCalls::paymentBody(PayPreParameters(), PayPreParameters::Variant::Checkout).size(), 0)
         << "no lines, no entries";
 }
 

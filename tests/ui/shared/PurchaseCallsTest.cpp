@@ -99,7 +99,7 @@ TEST_F(PurchaseCallsTest, APaymentIsPreparedInTheFormOfItsVariant)
         send("/order/paypre",
              [variant](Done done) { PurchaseCalls::preparePayment(payment(), variant, std::move(done)); });
         ASSERT_EQ(requestCount("/order/paypre"), before + 1);
-        EXPECT_EQ(lastBody("/order/paypre"), payment().toValue(variant));
+        EXPECT_EQ(lastBody("/order/paypre"), PurchaseCalls::paymentBody(payment(), variant));
     }
 }
 
