@@ -103,16 +103,13 @@ void RPShopViewController::saveOrder()
 {
     m_productContents.clear();
     for (const auto &line : m_products) {
-        PurchaseLine order;
-        order.productId = line->productId;
-        order.imageUrl = line->imageUrl;
-        order.title = line->title;
+        // The file marks a flash-sale line by its text alone.
+        const bool flash = line->isFlashStr == QLatin1String("1");
+        PurchaseLine order = PurchaseLine::ofProduct(*line);
         order.skuProps = line->skuProps;
         order.count = integerOf(line->buyNum);
-        order.postPrice = line->postPrice;
-        order.price = priceOf(*line);
-        order.vendorId = line->vendorId;
-        order.isFlash = line->isFlashStr == QLatin1String("1");
+        order.price = PurchaseLine::priceOf(flash ? line->flashPrice : line->marketPrice);
+        order.isFlash = flash;
         m_productContents.push_back(std::move(order));
     }
     saveDB();

@@ -64,16 +64,9 @@ QString RPOrderSureViewController::unitPrice() const
 PurchaseLine RPOrderSureViewController::initRequestAddParams() const
 {
     const RPProductDetailEntity &product = *m_inputs.productEntity;
-    PurchaseLine line;
-    line.productId = product.productId;
-    line.imageUrl = product.imageUrl;
-    line.title = product.title;
-    line.vendorId = product.vendorId;
-    line.isBackapp = product.isBackapp;
+    PurchaseLine line = PurchaseLine::ofProduct(product);
     line.skuProps = m_inputs.skuString;
     line.count = m_inputs.buyNum;
-    line.postPrice = product.postPrice;
-    line.price = PurchaseLine::priceOf(unitPrice());
     line.isFlash = product.isFlashStr == QLatin1String("1");
     for (const auto &property : m_inputs.skuContents)
         line.skuDesc += QStringLiteral(" %1:%2").arg(property->proName, property->selectdValueName);

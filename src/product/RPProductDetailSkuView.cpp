@@ -196,17 +196,10 @@ void RPProductDetailSkuView::getNetWorkShopCar()
 {
     RPProductDetailEntity &product = *productDetailEntity;
     product.buyNum = m_tableFootView->buyNumLbl()->text();
-    PurchaseLine line;
-    line.productId = product.productId;
-    line.imageUrl = product.imageUrl;
-    line.title = product.title;
-    line.price = PurchaseLine::priceOf(product.isFlash ? product.flashPrice : product.marketPrice);
+    PurchaseLine line = PurchaseLine::ofProduct(product);
     line.skuDesc = skukey::readable(skuEntityContents);
     line.skuProps = m_skuProps;
-    line.count = platform::Value(product.buyNum).intValue();
-    line.postPrice = product.postPrice;
-    line.vendorId = product.vendorId;
-    line.isBackapp = product.isBackapp;
+    line.count = Value(product.buyNum).intValue();
     line.isFlash = isFlash;
 
     showOverlay();

@@ -90,18 +90,10 @@ void ShopCarModel::restoreSelection(const Lines &lines)
 
 PurchaseLine ShopCarModel::purchaseLine(const RPProductDetailEntity &line)
 {
-    PurchaseLine purchase;
-    purchase.productId = line.productId;
+    PurchaseLine purchase = PurchaseLine::ofProduct(line);
     purchase.skuProps = line.newskuProps;
     purchase.skuDesc = line.skuDesc;
     purchase.count = line.count;
-    purchase.price = PurchaseLine::priceOf(line.isFlash ? line.flashPrice : line.marketPrice);
-    purchase.isFlash = line.isFlash;
-    purchase.postPrice = line.postPrice;
-    purchase.vendorId = line.vendorId;
-    purchase.title = line.title;
-    purchase.imageUrl = line.imageUrl;
-    purchase.isBackapp = line.isBackapp;
     purchase.isEnabled = line.isEnabled;
     return purchase;
 }

@@ -1,6 +1,7 @@
 #include "ui/shared/records/PurchaseLine.h"
 
 #include "ui/shared/records/RPIndentDetailsEntity.h"
+#include "ui/shared/records/RPProductDetailEntity.h"
 #include "ui/shared/records/RecordFields.h"
 
 using platform::Money;
@@ -39,6 +40,20 @@ std::optional<Money> PurchaseLine::priceOf(const QString &text)
 {
     if (text.isNull()) return std::nullopt;
     return recordfields::amount(platform::Value(text));
+}
+
+PurchaseLine PurchaseLine::ofProduct(const RPProductDetailEntity &product)
+{
+    PurchaseLine line;
+    line.productId = product.productId;
+    line.imageUrl = product.imageUrl;
+    line.title = product.title;
+    line.vendorId = product.vendorId;
+    line.isBackapp = product.isBackapp;
+    line.postPrice = product.postPrice;
+    line.price = priceOf(product.isFlash ? product.flashPrice : product.marketPrice);
+    line.isFlash = product.isFlash;
+    return line;
 }
 
 PurchaseLine PurchaseLine::ofOrderLine(const RPIndentDetailsEntity &line)

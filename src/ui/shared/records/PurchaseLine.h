@@ -8,6 +8,7 @@
 #include "platform/foundation/Money.h"
 
 class RPIndentDetailsEntity;
+class RPProductDetailEntity;
 
 // One line of a purchase as the SKU sheet, the carts, an order's "buy again" and the checkouts hand it
 // to one another: which product and SKU, how many, at what price. It holds no session and no device:
@@ -53,6 +54,10 @@ struct PurchaseLine {
     static std::optional<platform::Money> total(platform::Money price, qint64 count, platform::Money postage);
     // The price a record keeps as text ("59.00"), exactly; none for a null text.
     static std::optional<platform::Money> priceOf(const QString &text);
+    // A product (or a cart line) as a line of none of it yet: its id, picture, title, seller, postage and
+    // price, the flash price while it is marked a flash-sale product. Whoever buys it says the SKU and
+    // the count.
+    static PurchaseLine ofProduct(const RPProductDetailEntity &product);
     // A line of an order made before, to buy again: the price of one piece and the postage as the
     // order has them, every text the store left out sent empty.
     static PurchaseLine ofOrderLine(const RPIndentDetailsEntity &line);
