@@ -72,8 +72,10 @@ void RPProductDetailViewController::viewDidLoad()
     view()->setBackgroundColor(smallviews::backdrop());
     customNav->setAlpha(0);
 
-    m_introduceView =
-        RPProductDetailIntroduceView::initWithFrame(QRectF(0, 0, width, platform::screen::height() - 70));
+    // As tall as the table it holds, down to the bottom bar: the table's last strip above the bar would
+    // otherwise show outside the view's bounds, where taps do not reach it.
+    m_introduceView = RPProductDetailIntroduceView::initWithFrame(
+        QRectF(0, 0, width, platform::screen::height() - kBottomBarHeight));
     m_introduceView->setHidden(true);
     m_introduceView->detailVC = sharedAs<RPProductDetailViewController>();
     m_introduceView->delegate = sharedAs<RPProductDetailViewController>();

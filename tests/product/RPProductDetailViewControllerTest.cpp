@@ -8,10 +8,14 @@
 
 #include "product/DetailFixture.h"
 #include "product/RPProductDetailBottomView.h"
+#include "product/RPProductDetailCommentViewController.h"
 #include "product/RPProductDetailIntroduceView.h"
 #include "product/RPProductDetailSectionView.h"
 #include "product/RPProductDetailSkuView.h"
 #include "product/RPProductDetailTopView.h"
+#include "product/RPShopJugeTopTableViewCell.h"
+
+#include "support/ShopperHands.h"
 
 namespace {
 
@@ -50,6 +54,42 @@ TEST_F(ProductDetailTest, LoadsTheProductUnderAnOverlayAndHandsItsRecordsToTheTa
     EXPECT_DOUBLE_EQ(detail->introduceView()->top(), detail->top());
     EXPECT_EQ(detail->introduceView()->introduceTableView()->numberOfRows(RPProductDetailIntroduceView::Tab),
               3);
+}
+
+// The all-reviews button takes a click wherever the page shows it: in the middle of the screen and in
+// the strip just above the bottom bar, where a product's first view can leave it.
+TEST_F(ProductDetailTest, TheAllReviewsButtonTakesAClickWhereverItShows)
+{
+    store.route("/product/comment/v3", success({{"result", Value::Array{}}}));
+    open();
+    ShopperHands hands(window());
+    const auto table = detail->introduceView()->introduceTableView();
+    const auto more = [&table] {
+        const auto heading = std::dynamic_pointer_cast<RPShopJugeTopTableViewCell>(
+            table->cellForRow({RPProductDetailIntroduceView::Reviews, 0}));
+        return heading ? heading->moreBtn() : nullptr;
+    };
+    const double barTop = detail->bottomView()->frame().top();
+    const struct {
+        const char *name;
+        double centreY;  // where the button's middle shows, in the window
+    } rows[] = {{"mid-screen", 300}, {"just above the bottom bar", barTop - 8}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(more());
+        const double shownAt = more()->convertToWindow(more()->bounds().center()).y();
+        table->setContentOffset(table->contentOffset() + QPointF(0, shownAt - row.centreY));
+        window().layoutIfNeeded();
+        ASSERT_TRUE(more());
+        ASSERT_DOUBLE_EQ(more()->convertToWindow(more()->bounds().center()).y(), row.centreY);
+        ASSERT_TRUE(hands.click(more().get()));
+        advance(0.4);
+        EXPECT_TRUE(
+            std::dynamic_pointer_cast<RPProductDetailCommentViewController>(navigation->topViewController()));
+        ASSERT_TRUE(settle());
+        navigation->popViewController(false);
+        ASSERT_TRUE(settle());
+    }
 }
 
 TEST_F(ProductDetailTest, AFlashProductTakesItsEndTimeInSecondsAndItsStockForTheBar)
