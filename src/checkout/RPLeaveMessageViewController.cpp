@@ -48,8 +48,8 @@ void RPLeaveMessageViewController::viewDidLoad()
     numLabel = smallviews::label(QRectF(w - 38, 90, 35, 10), QString(), 10, smallviews::grey());
     panel->addSubview(numLabel);
 
-    if (!comestring.isNull()) {
-        textView->setText(comestring);
+    if (comestring) {
+        textView->setText(*comestring);
         backgroundTextView->setHidden(true);
     }
     showCount();
