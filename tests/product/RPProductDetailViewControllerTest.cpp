@@ -45,6 +45,8 @@ TEST_F(ProductDetailTest, LoadsTheProductUnderAnOverlayAndHandsItsRecordsToTheTa
     ASSERT_EQ(detail->judgeArr().size(), 2u) << "the first two of three reviews";
     EXPECT_EQ(detail->judgeArr()[1]->screenName, "买家1");
     EXPECT_EQ(detail->introduceView()->judgeArr(), detail->judgeArr()) << "the table shows those reviews";
+    ASSERT_TRUE(detail->commententity());
+    EXPECT_EQ(detail->commententity()->screenName, "买家2") << "the reply's last review, not the last shown";
     EXPECT_EQ(detail->commentCount(), 37);
     EXPECT_EQ(detail->tagArr(), (QStringList{"标签0", "标签1"}));
     EXPECT_FALSE(detail->isFlash()) << "the loaded product's flag replaces the opener's";
