@@ -7,6 +7,7 @@
 
 #include "ui/base/MyTool.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LoginScene.h"
 
@@ -90,7 +91,7 @@ void Session::logInFromForm(const ResponseEnvelope &reply)
     const Value &token = reply[QStringLiteral("result")];
     storeSession(token, reply);
     defaults().set(QStringLiteral("mobilephone"), reply[QStringLiteral("mobilephone")]);
-    defaults().set(QStringLiteral("productCounts"), reply[QStringLiteral("productCounts")]);
+    CartBadge::loggedIn(reply[QStringLiteral("productCounts")]);
     storeUserDic(token, reply, QStringLiteral("0"), QStringLiteral("mobilephone"));
 }
 
@@ -112,12 +113,11 @@ void Session::logOut()
     for (const char *key : {"token", "userId", "imageUrl", "screenName", "location"}) {
         defaults().set(QLatin1String(key), QString());
     }
-    defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
-    defaults().set(QStringLiteral("CarLevel"), QStringLiteral("1"));
     for (const char *key : {"waitPay", "waitConsignee", "waitJudge"}) {
         defaults().set(QLatin1String(key), QStringLiteral("0"));
     }
     defaults().remove(QStringLiteral("userDic"));
+    CartBadge::loggedOut();
     defaults().synchronize();
 }
 

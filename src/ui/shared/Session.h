@@ -43,7 +43,8 @@ public:
     static void logInFromOutside(const ResponseEnvelope &reply, const QString &openId);
     // The automatic login after a password was set: `token`, `userId` and `mobilephone` only.
     static void logInAutomatically(const ResponseEnvelope &reply);
-    // Clears the login, the user's profile texts, counts and badges, and writes the store to disk.
+    // Clears the login, the user's profile texts, counts and badges (the cart badge through CartBadge),
+    // and writes the store to disk.
     static void logOut();
     // At launch: an empty `token` and the `userId` "0" where no earlier launch left one.
     static void seedKeys();
