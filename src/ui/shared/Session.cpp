@@ -127,4 +127,26 @@ void Session::seedKeys()
     setIfAbsent(tokenKey, QString());
 }
 
-void Session::endOnExpiredReplies() { RPRequest::setSessionExpiredHandler(&Session::logOut); }
+bool Session::carriesTheLogin(const Value &parameters)
+{
+    const QString stored = token();
+    if (stored.isEmpty()) return false;
+    const auto holdsToken = [&stored](const Value &fields) {
+        for (const auto &[key, field] : fields.object()) {
+            if (field.isString() && field.text() == stored) return true;
+        }
+        return false;
+    };
+    if (holdsToken(parameters)) return true;
+    for (const Value &element : parameters.array()) {
+        if (holdsToken(element)) return true;
+    }
+    return false;
+}
+
+void Session::endOnExpiredReplies()
+{
+    RPRequest::setSessionExpiredHandler([](const Value &parameters) {
+        if (carriesTheLogin(parameters)) logOut();
+    });
+}
