@@ -14,6 +14,7 @@
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/Session.h"
 
 #include "account/AccountCalls.h"
@@ -49,6 +50,7 @@ void RPMyInfoViewController::viewDidLoad()
     view()->setBackgroundColor(smallviews::backdrop());
     // The list came to rest below its header before the bar existed: the bar takes its strength now.
     infotableView->scrollViewDidScroll(*infotableView->myInfoTableView);
+    CartBadge::observe(weak_from_this(), [this] { initWithCountData(); });
 }
 
 void RPMyInfoViewController::addMyInfoTableView()
@@ -151,7 +153,7 @@ void RPMyInfoViewController::profileArrived(const ResponseEnvelope &envelope)
 
 void RPMyInfoViewController::initWithCountData()
 {
-    infotableView->initWithShopCarCount(defaults().integer(QStringLiteral("productCounts")));
+    infotableView->initWithShopCarCount(CartBadge::count());
     infotableView->receiveWaitPay(defaults().value(QStringLiteral("waitPay")),
                                   defaults().value(QStringLiteral("waitConsignee")),
                                   defaults().value(QStringLiteral("waitJudge")));

@@ -22,6 +22,7 @@
 #include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/CartFile.h"
 #include "ui/shared/PaymentOutcome.h"
 #include "ui/shared/SceneOpener.h"
@@ -116,11 +117,7 @@ void AppDelegate::prepareCart()
 
 void AppDelegate::resetCartLevelAndBadges()
 {
-    platform::Value carLevel = defaults().value(QStringLiteral("CarLevel"));
-    if (carLevel.isMissing() || carLevel.text().isEmpty()) {
-        carLevel = QStringLiteral("1");
-    }
-    defaults().set(QStringLiteral("CarLevel"), carLevel);
+    CartBadge::seedLevel();
     for (const char *badge : {"waitPay", "waitConsignee", "waitJudge"}) {
         defaults().set(QLatin1String(badge), QStringLiteral("0"));
     }

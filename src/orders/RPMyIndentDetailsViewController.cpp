@@ -2,7 +2,6 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Money.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -19,14 +18,13 @@
 #include "ui/base/RPPromptView.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/CartCounts.h"
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/records/OrderLineParameters.h"
-#include "ui/shared/records/RecordFields.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/OmbrelTableScene.h"
 
@@ -403,10 +401,7 @@ void RPMyIndentDetailsViewController::buyAgain()
             showRefusal(envelope.result().text());
             return;
         }
-        platform::UserDefaults &defaults = platform::UserDefaults::standard();
-        defaults.set(QStringLiteral("productCounts"),
-                     recordfields::asSent(envelope[QStringLiteral("productCounts")]));
-        CartCounts::writeCarLevel(true);
+        CartBadge::addedToCart(envelope[QStringLiteral("productCounts")]);
         self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
         self->deleteLoseListShopRequestData();
     });

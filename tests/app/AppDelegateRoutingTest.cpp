@@ -174,24 +174,16 @@ protected:
     }
 };
 
-TEST_F(PaymentReturnTest, ASuccessOpensThePaymentSuccessScreenAndRereadsTheCart)
+TEST_F(PaymentReturnTest, ASuccessOpensThePaymentSuccessScreenAndTakesThePaidGoodsOffTheBadge)
 {
     platform::UserDefaults::standard().set(QStringLiteral("productCounts"), QStringLiteral("2"));
     platform::UserDefaults::standard().set(QStringLiteral("shopCarTotal"), QStringLiteral("5"));
-    store.route(QStringLiteral("/cart/order/list"),
-                payload({{"status", 0},
-                         {"productCounts", 1},
-                         {"result", Value::Array{payload({{"status", 0}}), payload({{"status", 1}})}}}));
     pay(QStringLiteral("success"));
     EXPECT_NE(opened<PaySuccessScene>(), nullptr);
     EXPECT_TRUE(visibleAlerts().empty());
-    ASSERT_TRUE(waitForRequests(QStringLiteral("/cart/order/list")));
-    ASSERT_TRUE(pumpUntil([] {
-        return platform::UserDefaults::standard().string(QStringLiteral("shopCarTotal")) ==
-               QLatin1String("1");
-    }));
-    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("productCounts")), QStringLiteral("1"))
-        << "the cart's own count, not shopCarTotal minus productCounts";
+    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("productCounts")), QStringLiteral("3"))
+        << "the lines left to buy less the goods paid for";
+    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("shopCarTotal")), QStringLiteral("5"));
 }
 
 TEST_F(PaymentReturnTest, AFailureOnACheckoutOpensTheOrderOrTheOrderList)

@@ -4,7 +4,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+#include "net/RPRequest.h"
+
+#include "ui/base/MyTool.h"
 #include "ui/base/RPTabBarBtn.h"
+
+#include "ui/shared/Session.h"
 
 #include "product/DetailFixture.h"
 #include "product/RPProductDetailBottomView.h"
@@ -224,6 +229,33 @@ TEST_F(ProductDetailTest, LikingTogglesBothButtonsAndARefusalLeavesThePage)
     ASSERT_TRUE(tapAlertButton("确认"));
     advance(0.4);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(ProductDetailTest, AGuestLikesAsTheDeviceAndARefusalToAGuestEndsNoSession)
+{
+    Session::endOnExpiredReplies();  // as the app does at launch
+    storeLogin("", "");              // after a log-out
+    platform::UserDefaults::standard().set("productCounts", "4");
+    platform::UserDefaults::standard().set("CarLevel", "2");
+    open();
+    ASSERT_TRUE(tap(detail->topView()->likeBtn().get()));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(lastBody("/product/praise")["token"], Value(""));
+    EXPECT_EQ(lastBody("/product/praise")["tokenContent"], Value(MyTool::UDID())) << "the device likes";
+    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_TRUE(detail->likeBtn()->isSelected());
+
+    // A store that takes likes from accounts only, and answers a guest as an ended session.
+    store.route("/product/praise/cancel",
+                Value::Object{{"status", -6}, {"errorInfo", "登录已失效，请重新登录"}});
+    ASSERT_TRUE(tap(detail->topView()->likeBtn().get()));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(alertMessages(), QStringList{"登录已失效，请重新登录"});
+    EXPECT_EQ(platform::UserDefaults::standard().string("productCounts"), "4") << "no session was ended";
+    EXPECT_EQ(platform::UserDefaults::standard().string("CarLevel"), "2");
+    EXPECT_FALSE(detail->bottomView()->countLabel()->isHidden());
+    EXPECT_EQ(detail->bottomView()->countLabel()->text(), "4");
+    RPRequest::setSessionExpiredHandler({});
 }
 
 TEST_F(ProductDetailTest, TheFixedSwitchShowsOnRequestAndKeepsBothSwitchesOnOneTab)

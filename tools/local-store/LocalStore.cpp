@@ -122,7 +122,7 @@ struct LocalStore::Parts {
           stock(*database),
           shelf(catalog, feed, homeFeed, *database),
           carts(*database, shelf, stock, feed),
-          accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes),
+          accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes, likes),
           smsRoutes(accounts, codes),
           outsideLogin(provider),
           addresses(*database, clock),

@@ -6,6 +6,7 @@
 #include "accounts/SmsCodes.h"
 #include "carts/Carts.h"
 #include "daily-reports/ReportRoutes.h"
+#include "person-centre/Likes.h"
 #include "server/RouteTable.h"
 
 namespace {
@@ -44,14 +45,15 @@ std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPasswor
 
 AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes,
                              OutsideLoginProvider &provider, Carts &carts, RateLimits &limits,
-                             ReportRoutes &reports)
+                             ReportRoutes &reports, Likes &likes)
     : m_accounts(accounts),
       m_sessions(sessions),
       m_codes(codes),
       m_provider(provider),
       m_carts(carts),
       m_limits(limits),
-      m_reports(reports)
+      m_reports(reports),
+      m_likes(likes)
 {
 }
 
@@ -75,6 +77,7 @@ QString AccountRoutes::adoptDeviceHoldings(const StoreRequest &request, qint64 u
     const QString device = request.text(QStringLiteral("tokenContent"));
     if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
     m_reports.adoptDevicePraises(device, userId);
+    m_likes.adoptDeviceLikes(device, userId);
     return cart;
 }
 
