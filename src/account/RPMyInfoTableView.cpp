@@ -3,13 +3,13 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StretchyHeader.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
@@ -161,15 +161,13 @@ void RPMyInfoTableView::didSelectRow(platform::TableView &tableView, const Index
 
 void RPMyInfoTableView::showCallAlert()
 {
-    auto alert = std::make_shared<platform::AlertView>(
-        QStringLiteral("联系客服"), QStringLiteral("服务时间为:周一至周五 10:00-19:00"),
-        QStringLiteral("取消"), QStringList{QStringLiteral("拨打")});
-    alert->setCompletion([weak = weak_from_this()](int index) {
-        if (const auto list = std::static_pointer_cast<RPMyInfoTableView>(weak.lock())) {
-            list->alertViewClickedButtonAtIndex(index);
-        }
-    });
-    alert->show();
+    showChoiceAlert(QStringLiteral("联系客服"), QStringLiteral("服务时间为:周一至周五 10:00-19:00"),
+                    QStringLiteral("取消"), QStringList{QStringLiteral("拨打")},
+                    [weak = weak_from_this()](int index) {
+                        if (const auto list = std::static_pointer_cast<RPMyInfoTableView>(weak.lock())) {
+                            list->alertViewClickedButtonAtIndex(index);
+                        }
+                    });
 }
 
 void RPMyInfoTableView::alertViewClickedButtonAtIndex(int buttonIndex)

@@ -7,7 +7,6 @@
 #include "platform/media/ImageLoader.h"
 #include "platform/media/PhotoPicker.h"
 #include "platform/ui/ActionSheet.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
@@ -18,6 +17,7 @@
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
@@ -246,14 +246,13 @@ void RPMyInformationTableViewController::chooseEdit(int tag)
     colseKeyboard();
     if (tag == 1) {
         record("Gender");
-        auto alert =
-            std::make_shared<platform::AlertView>(QString(), QString(), QStringLiteral("取消"),
-                                                  QStringList{QStringLiteral("男"), QStringLiteral("女")});
-        alert->setCompletion([weak = weak_from_this(), this](int index) {
-            if (!weak.expired() && index > 0)
-                genderLabel->setText(index == 1 ? QStringLiteral("男") : QStringLiteral("女"));
-        });
-        alert->show();
+        showChoiceAlert(
+            QString(), QString(), QStringLiteral("取消"),
+            QStringList{QStringLiteral("男"), QStringLiteral("女")},
+            [weak = weak_from_this(), this](int index) {
+                if (!weak.expired() && index > 0)
+                    genderLabel->setText(index == 1 ? QStringLiteral("男") : QStringLiteral("女"));
+            });
     } else if (tag == 2) {
         record("Birthday");
         birthPCK = RPMyBirthView::make(QRectF(0, 0, platform::screen::width(), platform::screen::height()));
