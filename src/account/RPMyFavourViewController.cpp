@@ -83,7 +83,7 @@ void RPMyFavourViewController::initLayoutButton()
     }
     rightBtn->setSelected(true);
     selectView = platform::View::make(QRectF(0, 47, vw / 2, 3));
-    selectView->setBackgroundColor(QColor(250, 226, 0));
+    selectView->setBackgroundColor(smallviews::tabBarYellow());
     tabStrip->addSubview(selectView);
 }
 

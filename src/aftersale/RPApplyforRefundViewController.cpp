@@ -13,6 +13,7 @@
 
 #include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPCloseCameraViewController.h"
+#include "ui/base/SmallViews.h"
 
 #include "aftersale/PhotoStrip.h"
 #include "aftersale/RPCheckPhotoViewController.h"
@@ -117,7 +118,7 @@ std::shared_ptr<platform::View> RPApplyforRefundViewController::makeCameraOverla
     const auto shutter = addControl(QRectF(120, 85, w - 240, 35), QStringLiteral("拍照"),
                                     &RPApplyforRefundViewController::takeShot);
     shutter->setCornerRadius(5);
-    shutter->setBackgroundColor(QColor(24, 185, 254));
+    shutter->setBackgroundColor(smallviews::shutterBlue());
     return overlay;
 }
 
