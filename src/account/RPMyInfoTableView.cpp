@@ -14,13 +14,15 @@
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/scenes/MyFavourScene.h"
+#include "ui/shared/scenes/MyInformationTableScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
+#include "ui/shared/scenes/SettingTabelScene.h"
 
 #include "account/RPMyInfoHeaderView.h"
 #include "account/RPMyInfoTableViewButtonCell.h"
 #include "account/RPMyInfoTableViewCell.h"
 #include "account/RPMyInfoViewController.h"
-#include "account/ScenePush.h"
 
 using platform::IndexPath;
 
@@ -145,14 +147,14 @@ void RPMyInfoTableView::didSelectRow(platform::TableView &tableView, const Index
             SceneOpener::push(*screen, NetworkShopCarScene{kPersonCentreTab});
             break;
         case Favourites:
-            choosePushVC(*screen, QStringLiteral("RPMyFavourViewController"));
+            SceneOpener::push(*screen, MyFavourScene{});
             break;
         case CustomerService:
             analytics.event(QStringLiteral("Customer Service"));
             showCallAlert();
             break;
         case Settings:
-            choosePushVC(*screen, QStringLiteral("RPSettingTabelViewController"));
+            SceneOpener::push(*screen, SettingTabelScene{});
             break;
         default:
             break;
@@ -182,7 +184,7 @@ void RPMyInfoTableView::pushInfo()
 {
     const auto screen = superVC.lock();
     if (screen && Session::requireLogin(*screen)) {
-        choosePushVC(*screen, QStringLiteral("RPMyInformationTableViewController"));
+        SceneOpener::push(*screen, MyInformationTableScene{});
     }
 }
 

@@ -12,7 +12,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
 #include "net/ResponseEnvelope.h"
@@ -24,12 +23,13 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/scenes/AdressListScene.h"
+#include "ui/shared/scenes/MyInformationTableScene.h"
 
 #include "account/AccountCalls.h"
+#include "account/LeaveAfter.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPMyBirthView.h"
 #include "account/RPMyInfoNameView.h"
-#include "account/ScenePush.h"
 #include "account/records/RPMyInfoEntity.h"
 
 using platform::Value;
@@ -58,8 +58,7 @@ QSizeF RPMyInformationTableViewController::avatarBox()
 
 void RPMyInformationTableViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPMyInformationTableViewController>(
-        QStringLiteral("PersonCenter"), QStringLiteral("RPMyInformationTableViewController"));
+    SceneOpener::registerScreen<MyInformationTableScene, RPMyInformationTableViewController>();
 }
 
 RPMyInformationTableViewController::~RPMyInformationTableViewController()
