@@ -15,12 +15,14 @@
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/CartBadge.h"
+#include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/scenes/MyInformationTableScene.h"
+#include "ui/shared/scenes/MyMessageTableScene.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPMyInfoHeaderView.h"
 #include "account/RPMyInfoTableView.h"
-#include "account/ScenePush.h"
 #include "account/records/RPMyInfoEntity.h"
 
 using platform::Value;
@@ -202,12 +204,12 @@ void RPMyInfoViewController::pushMessageVC()
     }
     defaults().set(QStringLiteral("newNoti"), QStringLiteral("0"));
     setMessagePicture(false);
-    choosePushVC(*this, QStringLiteral("RPMyMessageTableViewController"));
+    SceneOpener::push(*this, MyMessageTableScene{});
 }
 
 void RPMyInfoViewController::pushAddressVC()
 {
     if (Session::requireLogin(*this)) {
-        choosePushVC(*this, QStringLiteral("RPMyInformationTableViewController"));
+        SceneOpener::push(*this, MyInformationTableScene{});
     }
 }

@@ -3,7 +3,6 @@
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Money.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -309,12 +308,10 @@ void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
 void RPMyIndentDetailsViewController::askAndSend(const QString &question, const Call &call,
                                                  const QString &succeed, const QString &error)
 {
-    const auto confirm = std::make_shared<platform::AlertView>(
-        question, QString(), QStringLiteral("否"), QStringList{QStringLiteral("是")},
-        [weak = weak_from_this(), this, call, succeed, error](int index) {
-            if (index == 1 && !weak.expired()) getDoneAndCanleNetWork(call, succeed, error);
-        });
-    confirm->show();
+    showConfirmWithCancel(question, QString(), QStringLiteral("否"), QStringLiteral("是"),
+                          [weak = weak_from_this(), this, call, succeed, error] {
+                              if (!weak.expired()) getDoneAndCanleNetWork(call, succeed, error);
+                          });
 }
 
 void RPMyIndentDetailsViewController::getDoneAndCanleNetWork(const Call &call, const QString &succeed,

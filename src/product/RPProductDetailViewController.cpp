@@ -364,7 +364,7 @@ std::shared_ptr<platform::View> RPProductDetailViewController::makeBackdrop()
     removeBackView();
     const QRectF screenFrame(0, 0, platform::screen::width(), platform::screen::height());
     m_backView = platform::View::make(screenFrame);
-    m_backView->setBackgroundColor(QColor(0, 0, 0, int(0.3 * 255)));
+    m_backView->setBackgroundColor(smallviews::shade());
     auto tapView = platform::View::make(screenFrame);
     auto tap = platform::TapGestureRecognizer::make();
     tap->addAction(weak_from_this(), [this](platform::GestureRecognizer &) { timeForShareView(); });

@@ -18,6 +18,7 @@ namespace {
 
 const QString tokenKey = QStringLiteral("token");
 const QString userIdKey = QStringLiteral("userId");
+const QString userDicKey = QStringLiteral("userDic");
 
 UserDefaults &defaults() { return UserDefaults::standard(); }
 
@@ -35,7 +36,7 @@ void storeUserDic(const Value &token, const ResponseEnvelope &reply, const Value
                   const QString &phoneKey)
 {
     const Value &user = reply[QStringLiteral("user")];
-    defaults().set(QStringLiteral("userDic"),
+    defaults().set(userDicKey,
                    Value::Object{
                        {tokenKey, asSent(token)},
                        {QStringLiteral("tokenContent"), MyTool::UDID()},
@@ -77,6 +78,8 @@ Value Session::storedToken() { return defaults().value(tokenKey); }
 
 Value Session::storedUserId() { return defaults().value(userIdKey); }
 
+Value Session::userDic() { return defaults().value(userDicKey); }
+
 QString Session::userIdOrGuest() { return isLoggedIn() ? userId() : QStringLiteral("0"); }
 
 Value Session::parameters() { return Value::Object{{tokenKey, token()}, {userIdKey, userId()}}; }
@@ -116,7 +119,7 @@ void Session::logOut()
     for (const char *key : {"waitPay", "waitConsignee", "waitJudge"}) {
         defaults().set(QLatin1String(key), QStringLiteral("0"));
     }
-    defaults().remove(QStringLiteral("userDic"));
+    defaults().remove(userDicKey);
     CartBadge::loggedOut();
     defaults().synchronize();
 }

@@ -27,6 +27,9 @@ public:
     // send a number as a number.
     static platform::Value storedToken();
     static platform::Value storedUserId();
+    // The stored `userDic` as the login wrote it, null when there is none: what web pages are told
+    // about the user.
+    static platform::Value userDic();
     // The stored `userId`, or "0" for a shopper who is not logged in.
     static QString userIdOrGuest();
     // `token` and `userId` as text: what a user's call to the store starts from.
