@@ -33,7 +33,9 @@ bool sandboxRefusesRoot()
 // The engine draws its pages in OpenGL contexts that share with one of the application's. The
 // application object would make that context when it is made itself, before the first frame, which on
 // a software renderer costs the launch some 270 ms; it is made here instead, as the application would
-// make it, before the engine's module is loaded and before any window draws with OpenGL.
+// make it, before the engine's module is loaded and before any window draws with OpenGL. The
+// application is not told (Qt::AA_ShareOpenGLContexts): it reads that only as it is made, and told
+// later it only warns that it is too late.
 void shareDrawingContext()
 {
     if (QOpenGLContext::globalShareContext()) return;
@@ -41,7 +43,6 @@ void shareDrawingContext()
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
     qt_gl_set_global_share_context(context);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Routines run last-added first: the engine, started after this, has gone when the context goes.
     qAddPostRoutine([] {
         QOpenGLContext *shared = QOpenGLContext::globalShareContext();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QOpenGLContext>
 #include <QTcpServer>
@@ -303,7 +302,6 @@ TEST_F(WebViewTest, AStartedEngineSharesTheApplicationsDrawingContext)
 {
     ASSERT_NE(platform::WebEngine::shared().backend(), nullptr);
     EXPECT_NE(QOpenGLContext::globalShareContext(), nullptr);
-    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
 }
 
 }  // namespace
