@@ -300,6 +300,8 @@ TEST_F(WebViewTest, NamingTheOpenProfilesFolderAgainLeavesItAndItsPagesOpen)
 // frame); the engine's start makes it, as the application would have, so pages still share it.
 TEST_F(WebViewTest, AStartedEngineSharesTheApplicationsDrawingContext)
 {
+    servePage(store, QStringLiteral("/shared.html"), QStringLiteral("<html><body>shared</body></html>"));
+    load(store.url(QStringLiteral("/shared.html")));
     ASSERT_NE(platform::WebEngine::shared().backend(), nullptr);
     EXPECT_NE(QOpenGLContext::globalShareContext(), nullptr);
 }
