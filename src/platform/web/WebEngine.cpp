@@ -115,16 +115,12 @@ void WebEngine::prepare()
         loadModule();
         return;
     }
-    if (!QOpenGLContext::supportsThreadedOpenGL()) {
-        shareDrawingContext(newDrawingContext());
-        loadModule();
-        return;
-    }
     dispatch::toBackground([main = QThread::currentThread()] {
-        QOpenGLContext *context = newDrawingContext();
-        context->moveToThread(main);
+        // Asking loads the platform's OpenGL support, which is most of the time the context takes.
+        QOpenGLContext *context = QOpenGLContext::supportsThreadedOpenGL() ? newDrawingContext() : nullptr;
+        if (context) context->moveToThread(main);
         dispatch::toMain([context] {
-            shareDrawingContext(context);
+            shareDrawingContext(context ? context : newDrawingContext());
             shared().loadModule();
         });
     });
