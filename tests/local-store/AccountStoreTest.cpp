@@ -361,6 +361,34 @@ TEST_F(AccountStoreTest, SessionsOfAStateFromBeforeSessionsAgedStayOpen)
     EXPECT_EQ(profile(demo["result"], demo["userId"])["status"].toInt(), 0);
 }
 
+// A store people use hashes at the least OWASP recommends for Argon2id (19 MiB, two passes, one lane);
+// a hash made at another cost still opens its account, and is made again at the store's cost.
+TEST_F(AccountStoreTest, AHashOfAnotherCostStillLogsInAndIsMadeAgainAtTheStoresCost)
+{
+    const auto hashOf = [this](const QString &phone) {
+        QString error;
+        const auto state = StateDatabase::open(stateDir.path(), false, &error);
+        EXPECT_TRUE(state) << error.toStdString();
+        return state ? state
+                           ->value(QStringLiteral("SELECT password_hash FROM users WHERE mobilephone = ?"),
+                                   {phone})
+                           .toString()
+                     : QString();
+    };
+    const QString standard = QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$");
+    EXPECT_FALSE(hashOf(kDemoPhone).startsWith(standard)) << "made at the cheapest cost";
+
+    start(false, LocalStore::shippedDataFolder(), secrets::HashCost::Standard);
+    EXPECT_EQ(login(kDemoPhone, "wrong1")["status"].toInt(), -10);
+    EXPECT_FALSE(hashOf(kDemoPhone).startsWith(standard)) << "a wrong password changes nothing";
+    EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), 0);
+    EXPECT_TRUE(hashOf(kDemoPhone).startsWith(standard)) << hashOf(kDemoPhone).toStdString();
+    EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), 0);
+    const Sms code = sms(kNewNumber);
+    ASSERT_EQ(finish(QStringLiteral("/setPsword"), kNewNumber, code, "secret1")["status"].toInt(), 0);
+    EXPECT_TRUE(hashOf(kNewNumber).startsWith(standard));
+}
+
 TEST_F(AccountStoreTest, WrongPasswordsAreThrottledPerNumberUntilTheWindowPassesOrAReset)
 {
     for (int i = 0; i < 5; ++i)

@@ -27,7 +27,7 @@ public:
         QString dataDir;     // catalog.json, home.json, reports.json and pages/: read-only
         QString stateDir;    // where the state lives; empty keeps it in memory until the store ends
         bool reset = false;  // forget the state and start over, seeded afresh
-        secrets::HashCost hashCost = secrets::HashCost::Interactive;
+        secrets::HashCost hashCost = secrets::HashCost::Standard;
     };
 
     // Null with *error when a data file is missing or malformed, or the state cannot be opened or is

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     }
     LocalStore::Options options{
         parser.value(dataOption), parser.value(stateOption), parser.isSet(resetOption),
-        parser.isSet(quickHashOption) ? secrets::HashCost::Minimum : secrets::HashCost::Interactive};
+        parser.isSet(quickHashOption) ? secrets::HashCost::Minimum : secrets::HashCost::Standard};
     QString error;
     const std::unique_ptr<LocalStore> store = LocalStore::create(options, &error);
     if (!store) {
