@@ -123,7 +123,7 @@ struct LocalStore::Parts {
           shelf(catalog, feed, homeFeed, *database),
           carts(*database, shelf, stock, feed),
           accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes),
-          smsRoutes(accounts, codes),
+          smsRoutes(codes),
           outsideLogin(provider),
           addresses(*database, clock),
           addressRoutes(addresses, sessions),

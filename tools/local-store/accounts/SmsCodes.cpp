@@ -52,8 +52,10 @@ void SmsCodes::forgetStale()
                        {now - kTokenLifetimeSeconds * 1000, now - kCodeLifetimeSeconds * 1000});
 }
 
-QString SmsCodes::issueToken()
+std::optional<QString> SmsCodes::issueToken(const QString &caller)
 {
+    if (!m_limits.allows(kTokensPerCaller, caller)) return std::nullopt;
+    m_limits.note(kTokensPerCaller, caller);
     forgetStale();
     const QString token = secrets::randomToken();
     m_database.execute(QStringLiteral("INSERT INTO sms_codes (token_digest, issued_at) VALUES (?, ?)"),
@@ -76,11 +78,14 @@ void SmsCodes::spend(const QString &token)
                        {secrets::digest(token)});
 }
 
-SmsCodes::SendResult SmsCodes::send(const QString &token, const QString &mobilephone, Purpose purpose)
+SmsCodes::SendResult SmsCodes::send(const QString &token, const QString &mobilephone, Purpose purpose,
+                                    const QString &caller)
 {
     if (!tokenLive(token)) return SendResult::BadToken;
+    if (!m_limits.allows(kSendsPerCaller, caller)) return SendResult::TooManyFromCaller;
     if (!m_limits.allows(kResendPause, mobilephone)) return SendResult::TooOften;
     if (!m_limits.allows(kSendsPerDay, mobilephone)) return SendResult::TooManyToday;
+    m_limits.note(kSendsPerCaller, caller);
     m_limits.note(kResendPause, mobilephone);
     m_limits.note(kSendsPerDay, mobilephone);
 
