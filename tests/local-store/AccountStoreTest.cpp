@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonObject>
 
+#include <atomic>
+
 #include "LocalStore.h"
 #include "accounts/Accounts.h"
+#include "accounts/SmsCodes.h"
+#include "local-store/Crowd.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
 #include "state/StateDatabase.h"
@@ -620,6 +625,43 @@ TEST_F(AccountStoreTest, StateOutlivesARestartKeepsNoSecretInTheClearAndResetSta
     start(true);
     EXPECT_EQ(login(kNewNumber, "plainsecret")["status"].toInt(), -10);
     EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), 0) << "seeded afresh";
+}
+
+// A sign-up whose code was right when it came stands, although the call waits for its password's hash
+// (at the cost a store people use) while wrong tries of the same code come and void it.
+TEST_F(AccountStoreTest, ARightCodeStandsThoughWrongTriesComeWhileThePasswordIsHashed)
+{
+    QString error;
+    store = LocalStore::create(
+        {LocalStore::shippedDataFolder(), stateDir.path(), true, secrets::HashCost::Standard}, &error);
+    ASSERT_TRUE(store) << error.toStdString();
+    ASSERT_NE(store->listen(0), 0);
+    client = std::make_unique<StoreClient>(*store);
+    // The store reads its clock once it serves the sign-up: the wrong tries go only then.
+    std::atomic<bool> armed = false;
+    std::atomic<bool> signUpServed = false;
+    store->setNow([&] {
+        if (armed) signUpServed = true;
+        return QDateTime::currentMSecsSinceEpoch();
+    });
+    const Sms code = sms(kNewNumber);
+    const QJsonObject body{{"mobilephone", kNewNumber}, {"token", code.token}, {"code", code.code},
+                           {"passwd", "secret1"},       {"deviceId", "111"},   {"tokenContent", "device"}};
+    QJsonObject wrong = body;
+    wrong["code"] = code.code == "0000" ? "1111" : "0000";
+
+    Crowd crowd;
+    armed = true;
+    crowd.post(store->origin() + "/setPsword", QJsonDocument(body));
+    ASSERT_TRUE(pumpUntil([&] { return signUpServed.load(); }));
+    for (int i = 0; i < SmsCodes::kTriesPerCode; ++i)
+        crowd.post(store->origin() + "/setPsword", QJsonDocument(wrong));
+    ASSERT_TRUE(crowd.waitForAll(10'000));
+    const std::vector<QJsonObject> answers = crowd.answers();
+    EXPECT_EQ(answers.front()["status"].toInt(), 0) << answers.front()["errorInfo"].toString().toStdString();
+    EXPECT_EQ(login(kNewNumber, "secret1")["status"].toInt(), 0);
+    client.reset();
+    store.reset();  // before the clock it reads goes
 }
 
 }  // namespace

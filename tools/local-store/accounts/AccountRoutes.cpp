@@ -7,6 +7,7 @@
 #include "carts/Carts.h"
 #include "daily-reports/ReportRoutes.h"
 #include "server/RouteTable.h"
+#include "server/SlowWork.h"
 
 namespace {
 
@@ -81,10 +82,14 @@ QString AccountRoutes::adoptDeviceHoldings(const StoreRequest &request, qint64 u
 StoreReply AccountRoutes::login(const StoreRequest &request)
 {
     const QString phone = request.text(QStringLiteral("mobilephone"));
-    if (!m_limits.allows(kWrongPasswords, phone))
+    // A login let in when it came stays let in while its password is checked, whatever wrong passwords
+    // came after it.
+    const QString allowed = QStringLiteral("login-allowed ") + phone;
+    if (!SlowWork::passedBefore(allowed) && !m_limits.allows(kWrongPasswords, phone))
         return StoreReply::refusal(
             kWrongLogin,
             QStringLiteral("密码错误次数太多，请%1分钟后再试").arg(kWrongPasswords.windowSeconds / 60));
+    SlowWork::notePassed(allowed);
     const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
     if (!account) {
         m_limits.note(kWrongPasswords, phone);

@@ -1,5 +1,6 @@
 #include "accounts/SmsCodes.h"
 
+#include "server/SlowWork.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -105,10 +106,32 @@ SmsCodes::SendResult SmsCodes::send(const QString &token, const QString &mobilep
 SmsCodes::Check SmsCodes::redeem(const QString &token, const QString &mobilephone, const QString &code,
                                  Purpose purpose, const QString &caller)
 {
+    const QString accepted =
+        QStringList{QStringLiteral("sms-code"), token, mobilephone, code, purposeName(purpose)}.join(
+            QLatin1Char(' '));
+    if (SlowWork::passedBefore(accepted)) {
+        // What the earlier run did was rolled back: the check counts and the token goes again.
+        noteCheck(mobilephone, caller);
+        spend(token);
+        return Check::Accepted;
+    }
     if (!m_limits.allows(kChecksPerNumber, mobilephone) || !m_limits.allows(kChecksPerCaller, caller))
         return Check::TooManyChecks;
+    noteCheck(mobilephone, caller);
+    const Check verdict = check(token, mobilephone, code, purpose);
+    if (verdict == Check::Accepted) SlowWork::notePassed(accepted);
+    return verdict;
+}
+
+void SmsCodes::noteCheck(const QString &mobilephone, const QString &caller)
+{
     m_limits.note(kChecksPerNumber, mobilephone);
     m_limits.note(kChecksPerCaller, caller);
+}
+
+SmsCodes::Check SmsCodes::check(const QString &token, const QString &mobilephone, const QString &code,
+                                Purpose purpose)
+{
     forgetStale();
     const QString tokenDigest = secrets::digest(token);
     const auto rows =

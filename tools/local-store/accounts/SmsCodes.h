@@ -52,7 +52,9 @@ public:
     // stop counting.
     SendResult send(const QString &token, const QString &mobilephone, Purpose purpose, const QString &caller);
     // Accepted, once, when `code` is the live code sent to `mobilephone` for `purpose` under `token`;
-    // a check from `caller` beyond the hourly limits is not made at all.
+    // a check from `caller` beyond the hourly limits is not made at all. A call that runs again after
+    // slow work (a password's hash) keeps the verdict its code had when the call came: wrong tries of
+    // others that voided the code meanwhile came after it.
     Check redeem(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose,
                  const QString &caller);
 
@@ -62,6 +64,8 @@ public:
 private:
     // Drops the tokens nobody can use any more.
     void forgetStale();
+    Check check(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose);
+    void noteCheck(const QString &mobilephone, const QString &caller);
 
     StateDatabase &m_database;
     const StoreClock &m_clock;
