@@ -254,6 +254,33 @@ TEST_F(OrderStoreTest, TheStorePricesOrdersWhateverTheClientSends)
     EXPECT_EQ(orderType(id), 1);
 }
 
+// The client sends a line's total as text, but a JSON number is read too: to the nearest fen, so that a
+// total of 38.8 yuan, which no binary number holds exactly, is 3880 fen; a negative one is no price.
+TEST_F(OrderStoreTest, ALineTotalSentAsANumberIsReadToTheNearestFen)
+{
+    // 28.80 yuan and 10 of freight: 38.80 a line of one.
+    start(editedData([](QJsonObject &product) { product["marketPrice"] = "28.80"; }, 1001));
+    Sku chosen;
+    for (const QJsonValue &value : client->post("/order/sku", {{"productId", 1001}})["skuList"].toArray()) {
+        const QJsonObject item = value.toObject();
+        if (item["marketPrice"].toString() == "28.80" && item["buyMax"].toInt() >= 2)
+            chosen = {item["skuProps"].toString(), "28.80", item["buyMax"].toInt()};
+    }
+    ASSERT_FALSE(chosen.skuProps.isEmpty());
+    const struct {
+        const char *name;
+        double allPrice;
+        int status;
+    } cases[] = {{"the total", 38.8, 0}, {"a fen less", 38.79, -801}, {"the total, negative", -38.8, -801}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject sent = line(1001, chosen);
+        sent["allPrice"] = c.allPrice;
+        const QJsonObject made = create({sent});
+        EXPECT_EQ(made["status"].toInt(), c.status) << made["errorInfo"].toString().toStdString();
+    }
+}
+
 TEST_F(OrderStoreTest, ARepeatedRequestIdGetsTheFirstOrdersAndTakesStockOnce)
 {
     const Sku chosen = sku(1001, 2);
