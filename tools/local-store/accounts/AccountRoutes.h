@@ -17,10 +17,11 @@ class SmsCodes;
 // logout, and the three calls that finish an SMS flow: sign-up (/setPsword), password reset
 // (/resetPsword) and binding a number to the logged-in account (/bangdingPhone). Each of the last
 // three takes the SMS token, the number and the typed `code`, and goes through only when the code is
-// the live one the store sent to that number for that flow. Both logins take the lines the shopper put
-// into the device's cart while logged out into the account's cart, and make the reports praised and the
-// products liked from the device the account's; the login by number and password also tells the cart's
-// count.
+// the live one the store sent to that number for that flow; only then does it tell a sign-up that the
+// number is registered, or a reset that it is not (the sends answer every number alike, SmsRoutes). Both
+// logins take the lines the shopper put into the device's cart while logged out into the account's cart,
+// and make the reports praised and the products liked from the device the account's; the login by
+// number and password also tells the cart's count.
 class AccountRoutes {
 public:
     // Refusals the client reads by status.
