@@ -145,14 +145,14 @@ void CheckoutScreen::pushLeaveMessage()
 {
     auto editor = std::make_shared<RPLeaveMessageViewController>();
     editor->shopSure = sharedAs<CheckoutScreen>();
-    if (!remarkStr.isEmpty()) editor->comestring = remarkStr;
+    editor->comestring = remarkStr;
     if (platform::NavigationController *navigation = navigationController())
         navigation->pushViewController(editor, true);
 }
 
-void CheckoutScreen::setRemarkStr(const QString &note)
+void CheckoutScreen::setRemarkStr(const QString &text)
 {
-    remarkStr = note;
+    remarkStr = text;
     redraw();
 }
 
@@ -167,7 +167,7 @@ void CheckoutScreen::chooseChannel(const QString &chosen)
 void CheckoutScreen::requestPostPrice()
 {
     prepareLinesForPricing();
-    PurchaseCalls::pricePostage(m_lines, m_rules.form, remarkStr,
+    PurchaseCalls::pricePostage(m_lines, m_rules.form, note(),
                                 [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
                                     screen->priceArrived(envelope);
                                 });
@@ -212,7 +212,7 @@ void CheckoutScreen::pay()
 void CheckoutScreen::createOrder()
 {
     m_addressId = entity->addressId;
-    CheckoutCalls::createOrder(m_rules.form, m_lines, m_addressId, remarkStr, m_purchaseKey,
+    CheckoutCalls::createOrder(m_rules.form, m_lines, m_addressId, note(), m_purchaseKey,
                                [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
                                    screen->creationArrived(envelope);
                                });

@@ -44,7 +44,7 @@ void RPOrderSureViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     startCheckout();
-    remarkStr = QString();
+    remarkStr.reset();
     buyBtn = addPayButton(QStringLiteral("结算"));
     setUpCenterTitle(QStringLiteral("确认订单"));
     prepareLinesForPricing();

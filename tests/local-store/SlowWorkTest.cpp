@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "server/FairMutex.h"
 #include "state/StateDatabase.h"
 
@@ -44,6 +46,30 @@ TEST(SlowWorkTest, ACallStopsForSlowWorkDoneWithoutTheStateAndRunsAgainWithTheRe
     EXPECT_EQ(SlowWork::result(QStringLiteral("key"), slow).toString(), "hashed")
         << "outside a call: at once";
     EXPECT_EQ(computed, 2);
+}
+
+// A check the first run passed stays passed in the run after the slow work, although what it read
+// changed meanwhile; outside a call nothing is kept.
+TEST(SlowWorkTest, ACheckPassedBeforeTheSlowWorkStaysPassedAfterIt)
+{
+    FairMutex state;
+    bool open = true;
+    std::vector<bool> passed;
+    SlowWork::perform<bool>(state, [&] {
+        const bool before = SlowWork::passedBefore(QStringLiteral("open"));
+        passed.push_back(before || open);
+        if (passed.back()) SlowWork::notePassed(QStringLiteral("open"));
+        return SlowWork::result(QStringLiteral("slow"),
+                                [&] {
+                                    open = false;  // another call changed the state meanwhile
+                                    return QVariant(true);
+                                })
+            .toBool();
+    });
+    EXPECT_EQ(passed, (std::vector<bool>{true, true}));
+
+    SlowWork::notePassed(QStringLiteral("open"));
+    EXPECT_FALSE(SlowWork::passedBefore(QStringLiteral("open")));
 }
 
 }  // namespace

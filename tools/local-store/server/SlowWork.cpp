@@ -97,6 +97,13 @@ QVariant SlowWork::result(const QString &key, const std::function<QVariant()> &c
     throw Needed{};
 }
 
+void SlowWork::notePassed(const QString &check)
+{
+    if (current) current->m_passed.insert(check);
+}
+
+bool SlowWork::passedBefore(const QString &check) { return current && current->m_passed.contains(check); }
+
 void SlowWork::computePending()
 {
     if (!m_pending) return;

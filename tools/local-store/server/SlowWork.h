@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -16,7 +17,8 @@
 // finds the result.
 //
 // So a call may run more than once: whatever it changes before it asks must be in the state database,
-// which the rollback undoes, never in memory or outside the store.
+// which the rollback undoes, never in memory or outside the store; what a later run relies on from an
+// earlier one is a result or a check passed (notePassed), kept for the call alone.
 class SlowWork {
 public:
     // The result of `compute` for `key` (which names everything the result depends on). Inside a call
@@ -24,6 +26,13 @@ public:
     // computed; `compute` outlives the call's frames then, so it must hold copies of what it reads.
     // Outside such a call (the store's start, a test): computed at once.
     static QVariant result(const QString &key, const std::function<QVariant()> &compute);
+
+    // A check that a call passed in one run stays passed in its later runs: calls served while it
+    // waited for slow work may have changed what the check reads (wrong tries of a code, say), but it
+    // came before them. `check` names the check and what it was passed with. Outside such a call
+    // nothing is kept.
+    static void notePassed(const QString &check);
+    static bool passedBefore(const QString &check);
 
     // Runs `call` while holding `state`, again after each stop for slow work, until it finishes.
     template <class Result>
@@ -64,6 +73,7 @@ private:
     void computePending();
 
     QHash<QString, QVariant> m_results;
+    QSet<QString> m_passed;
     QString m_pendingKey;
     std::function<QVariant()> m_pending;
     // After this many stops a call computes in place: a call whose inputs change between its runs (a
