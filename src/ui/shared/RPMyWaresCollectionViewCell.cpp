@@ -9,6 +9,7 @@
 
 #include "ui/shared/CardPicture.h"
 #include "ui/shared/CardText.h"
+#include "ui/shared/records/RecordFields.h"
 
 namespace {
 
@@ -24,10 +25,8 @@ std::shared_ptr<platform::Label> priceLabel(double fontSize, const QColor &colou
     return label;
 }
 
-QString twoDecimals(const QString &number)
-{
-    return QString::number(platform::Value(number).doubleValue(), 'f', 2);
-}
+// The amount with two decimals, read exactly; a text that is no amount reads as its number, 0 for none.
+QString twoDecimals(const QString &number) { return recordfields::amount(platform::Value(number)).yuan(); }
 
 }  // namespace
 
