@@ -45,6 +45,22 @@ TEST(CheckoutPricingTest, TheStoresPricesAreTakenInExactFen)
     EXPECT_FALSE(pricing.countsDiffer());
 }
 
+TEST(CheckoutPricingTest, AmountsPastASinglePrecisionFloatsFenStayExact)
+{
+    const Value reply =
+        Value::Object{{"result", Value::Array{entry(167772.17, "0"), entry("167772.18", 0.01)}},
+                      {"orderAllprice", "335544.36"},
+                      {"orderPlusPrice", 167772.17}};
+    const CheckoutPricing pricing(lines(2), reply);
+    EXPECT_EQ(pricing.totals().totelFen, 33554435);
+    EXPECT_EQ(pricing.totals().postFen, 1);
+    EXPECT_EQ(pricing.totals().payFen, 33554436);
+    EXPECT_EQ(pricing.totals().plusFen, 16777217);
+    EXPECT_EQ(pricing.lines().at(0).amountText(), "167772.17")
+        << "the store's amount goes back as it wrote it";
+    EXPECT_EQ(pricing.lines().at(1).amountText(), "167772.18");
+}
+
 TEST(CheckoutPricingTest, AReplyForFewerOrMoreLinesNeitherLosesNorInventsALine)
 {
     const struct {
