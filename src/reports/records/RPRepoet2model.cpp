@@ -17,4 +17,4 @@ void RPRepoet2model::initWithDictionary(const Value &dic)
     postPrice = dic["postPrice"].text();
 }
 
-bool RPRepoet2model::shipsFree() const { return Value(postPrice).doubleValue() == 0; }
+bool RPRepoet2model::shipsFree() const { return recordfields::amount(Value(postPrice)).fen() == 0; }
