@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
+#include <atomic>
+#include <vector>
+
 #include "server/FairMutex.h"
 #include "state/StateDatabase.h"
 
@@ -44,6 +49,35 @@ TEST(SlowWorkTest, ACallStopsForSlowWorkDoneWithoutTheStateAndRunsAgainWithTheRe
     EXPECT_EQ(SlowWork::result(QStringLiteral("key"), slow).toString(), "hashed")
         << "outside a call: at once";
     EXPECT_EQ(computed, 2);
+}
+
+TEST(SlowWorkTest, ACallWithManyPiecesOfWorkStopsOnceAndHasThemAllDoneWithoutTheState)
+{
+    FairMutex state;
+    int runs = 0;
+    std::atomic<bool> calling = false;  // the call runs, holding the state
+    std::atomic<int> computed = 0;
+    std::atomic<int> doneInTheCall = 0;
+    // More pieces than a call may stop for one by one: none may be done while the call holds the state.
+    std::vector<SlowWork::Task> tasks;
+    for (int i = 0; i < 8; ++i) {
+        tasks.push_back({QStringLiteral("picture %1").arg(i), [&, i] {
+                             ++computed;
+                             if (calling) ++doneInTheCall;
+                             return QVariant(i * i);
+                         }});
+    }
+    const QVariantList results = SlowWork::perform<QVariantList>(state, [&] {
+        ++runs;
+        calling = true;
+        const auto leaving = qScopeGuard([&] { calling = false; });
+        return SlowWork::results(tasks, SlowWork::Lane::Pictures);
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(computed, 8);
+    EXPECT_EQ(doneInTheCall, 0);
+    ASSERT_EQ(results.size(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(results[i].toInt(), i * i) << "in their order";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "server/FairMutex.h"
 
@@ -19,11 +20,24 @@
 // which the rollback undoes, never in memory or outside the store.
 class SlowWork {
 public:
+    // Where the work runs. Most runs on one worker per core; work that takes much memory at once (a
+    // picture decoded whole) runs on a few workers of its own, so that a flood of it holds a bounded
+    // amount of memory and never keeps other calls' work (a login's hash) waiting behind it.
+    enum class Lane { Cores, Pictures };
+
+    struct Task {
+        QString key;  // names everything the result depends on
+        std::function<QVariant()> compute;
+    };
+
     // The result of `compute` for `key` (which names everything the result depends on). Inside a call
     // run by perform(): the result from an earlier run of the call, or the call stops here to have it
     // computed; `compute` outlives the call's frames then, so it must hold copies of what it reads.
     // Outside such a call (the store's start, a test): computed at once.
     static QVariant result(const QString &key, const std::function<QVariant()> &compute);
+    // The same for several tasks, in their order: the call stops once for all those it does not have
+    // yet, and they are computed side by side on `lane`.
+    static QVariantList results(const std::vector<Task> &tasks, Lane lane);
 
     // Runs `call` while holding `state`, again after each stop for slow work, until it finishes.
     template <class Result>
@@ -64,8 +78,8 @@ private:
     void computePending();
 
     QHash<QString, QVariant> m_results;
-    QString m_pendingKey;
-    std::function<QVariant()> m_pending;
+    std::vector<Task> m_pending;
+    Lane m_pendingLane = Lane::Cores;
     // After this many stops a call computes in place: a call whose inputs change between its runs (a
     // password changed meanwhile) still finishes.
     int m_stopsLeft = 4;
