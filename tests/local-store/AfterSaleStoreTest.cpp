@@ -235,6 +235,32 @@ TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
     EXPECT_EQ(client->post("/payback/cancel", theirs)["errorInfo"].toString(), "售后申请不存在");
 }
 
+TEST_F(AfterSaleStoreTest, PhotosAreCountedAndSizedFromTheirHeadersBeforeAnyIsDecoded)
+{
+    const QString orderId = receivedOrder(1001);
+    const auto headerOnly = [](QSize pixels) { return pngHead(pictureBytes(Qt::red, pixels)); };
+    const struct {
+        const char *name;
+        QList<QByteArray> photos;
+        QString refusal;
+    } cases[] = {
+        {"nine parts that are no pictures at all", QList<QByteArray>(9, "no picture"), "最多上传8张图片"},
+        {"a picture wider than the store takes", {headerOnly({4097, 1})}, "图片不能超过4096×4096像素"},
+        {"a picture taller than the store takes",
+         {pictureBytes(Qt::red), headerOnly({1, 4097})},
+         "图片不能超过4096×4096像素"},
+        {"a picture of the largest size that is not there",
+         {headerOnly({4096, 1})},
+         "请上传JPG、PNG或GIF图片"},
+        {"more than two megabytes", {QByteArray(2 * 1024 * 1024 + 1, 'x')}, "图片不能超过2MB"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(apply(application(orderId), c.photos)["errorInfo"].toString(), c.refusal);
+    }
+    EXPECT_TRUE(this->cases().isEmpty());
+}
+
 TEST_F(AfterSaleStoreTest, EachKindHasItsOwnReasons)
 {
     QSet<QString> seen;

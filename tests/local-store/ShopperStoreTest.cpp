@@ -16,6 +16,7 @@
 #include "local-store/StoreClient.h"
 #include "person-centre/AddressBook.h"
 #include "person-centre/ProfileRoutes.h"
+#include "support/PictureBytes.h"
 
 namespace {
 
@@ -117,22 +118,65 @@ TEST_F(ShopperStoreTest, UploadsThatAreNoPictureOrTooLargeAreRefused)
         std::optional<QByteArray> file;
         int status;
         bool hasResult;
+        QString refusal;
     };
     const Case cases[] = {
-        {"a PNG", pictureBytes("PNG"), 0, true},
-        {"text named .jpg", QByteArray("not a picture at all"), 1, false},
-        {"over the byte cap", QByteArray(ProfileRoutes::kMaxUploadBytes + 1, 'x'), 1, false},
-        {"too many pixels", pictureBytes("PNG", QSize(ProfileRoutes::kMaxUploadSide + 1, 2)), 1, false},
-        {"no file part", std::nullopt, 0, false},
+        {"a PNG", pictureBytes("PNG"), 0, true, {}},
+        {"text named .jpg", QByteArray("not a picture at all"), 1, false, "请上传JPG、PNG或GIF图片"},
+        {"over the byte cap", QByteArray(ProfileRoutes::kMaxUploadBytes + 1, 'x'), 1, false,
+         "图片不能超过2MB"},
+        {"too many pixels", pictureBytes("PNG", QSize(ProfileRoutes::kMaxUploadSide + 1, 2)), 1, false,
+         "图片不能超过4096×4096像素"},
+        // Refused for what its header declares.
+        {"too many pixels declared",
+         pngHead(pictureBytes("PNG", QSize(2, ProfileRoutes::kMaxUploadSide + 1))), 1, false,
+         "图片不能超过4096×4096像素"},
+        {"no file part", std::nullopt, 0, false, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QJsonObject answer = upload(c.file);
         EXPECT_EQ(answer["status"].toInt(), c.status);
         EXPECT_EQ(answer.contains("result"), c.hasResult);
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(answer["errorInfo"].toString(), c.refusal);
+        }
     }
     session["token"] = QStringLiteral("stale");
     EXPECT_EQ(upload(pictureBytes("PNG"))["status"].toInt(), -6);
+}
+
+TEST_F(ShopperStoreTest, AnUploadIsServedOnlyWhileTheStateKeepsIt)
+{
+    QStringList addresses;
+    const auto uploadSome = [&](int count) {
+        for (int i = 0; i < count; ++i) addresses.append(upload(pictureBytes("PNG"))["result"].toString());
+    };
+    const auto show = [&](qsizetype upload) {
+        ASSERT_EQ(post(QStringLiteral("/updateProfile"),
+                       {{"screenName", "小梵"}, {"profileImageUrl", addresses[upload]}})["status"]
+                      .toInt(),
+                  0);
+    };
+    const auto expectServed = [&](const std::vector<int> &statuses) {
+        for (size_t i = 0; i < statuses.size(); ++i) {
+            SCOPED_TRACE(i);
+            const HttpAnswer answer = client->call("GET", QUrl(addresses[qsizetype(i)]).path());
+            EXPECT_EQ(answer.status, statuses[i]);
+            if (answer.status == 200) {
+                EXPECT_FALSE(QImage::fromData(answer.body).isNull());
+            }
+        }
+    };
+    ASSERT_EQ(ProfileRoutes::kKeptUploads, 5);
+    // The newest five are kept for a save to name, and the one the profile shows.
+    uploadSome(2);
+    show(1);
+    uploadSome(5);
+    expectServed({404, 200, 200, 200, 200, 200, 200});
+    show(6);
+    uploadSome(1);
+    expectServed({404, 404, 404, 200, 200, 200, 200, 200});
 }
 
 TEST_F(ShopperStoreTest, ASaveKeepsThePlacesItDoesNotNameAndRefusesForeignAvatars)

@@ -127,7 +127,7 @@ struct LocalStore::Parts {
           outsideLogin(provider),
           addresses(*database, clock),
           addressRoutes(addresses, sessions),
-          profiles(*database, sessions, clock, pictures, addresses),
+          profiles(*database, sessions, clock, addresses),
           notices(*database, clock),
           noticeRoutes(notices, sessions),
           likes(*database, clock, catalog),
@@ -207,7 +207,6 @@ struct LocalStore::Parts {
             likes.seed(demo->id);
             reportRoutes.seed(demo->id);
         }
-        profiles.loadUploads();
         if (database->failed())
             *error = QStringLiteral("cannot prepare the state: %1").arg(database->lastError());
         return !database->failed();
