@@ -122,4 +122,42 @@ TEST_F(StoreServerTest, OverTheCapTheLongestSilentConnectionsMakeRoom)
     for (size_t i = 3; i < silent.size(); ++i) EXPECT_FALSE(silent[i]->closed()) << i;
 }
 
+TEST_F(StoreServerTest, OneAddressCannotTakeTheRoomOfTheOthers)
+{
+    StoreServer::Limits limits = quick();
+    limits.requestTime = 60s;  // bodies that never come keep their connections for the whole test
+    limits.idleTime = 60s;
+    limits.maxConnections = 8;
+    limits.maxConnectionsPerAddress = 3;
+    ASSERT_NO_FATAL_FAILURE(start(limits));
+
+    // Silent connections over the address's share: its longest silent make room, as over the whole cap.
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 5; ++i)
+        silent.push_back(std::make_unique<RawConnection>(port, QHostAddress(QStringLiteral("127.0.0.3"))));
+    EXPECT_TRUE(pumpUntil([&] { return silent[0]->closed() && silent[1]->closed(); }));
+    for (size_t i = 2; i < silent.size(); ++i) EXPECT_FALSE(silent[i]->closed()) << i;
+
+    // Requests whose bodies never come are all being served: a newcomer of their address is the one
+    // that goes, and another address is served as if they were not there.
+    const QHostAddress stranger(QStringLiteral("127.0.0.1"));
+    const QByteArray waitsForItsBody =
+        requestHead("POST", "/echo", port,
+                    "Content-Type: application/json\r\nContent-Length: 10\r\nExpect: 100-continue\r\n");
+    std::vector<std::unique_ptr<RawConnection>> stalling;
+    for (int i = 0; i < 3; ++i) {
+        stalling.push_back(std::make_unique<RawConnection>(port, stranger));
+        stalling.back()->send(waitsForItsBody);
+        EXPECT_EQ(stalling.back()->status(), 100) << i;
+    }
+    RawConnection oneTooMany(port, stranger);
+    EXPECT_TRUE(pumpUntil([&] { return oneTooMany.closed(); }));
+    for (int i = 0; i < 3; ++i) {
+        RawConnection shopper(port, QHostAddress(QStringLiteral("127.0.0.2")));
+        shopper.send(jsonRequest("{}"));
+        EXPECT_EQ(shopper.status(), 200) << i;
+    }
+    for (const auto &connection : stalling) EXPECT_FALSE(connection->closed());
+}
+
 }  // namespace
