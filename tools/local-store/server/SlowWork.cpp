@@ -16,13 +16,14 @@ thread_local SlowWork *current = nullptr;
 // crowd of logins or uploads leaves the machine to the calls being answered. The cores' lane has as
 // many as the machine has cores, which also bounds the memory the hashes take (64 MB each at the
 // interactive cost); the pictures' lane has two, each holding one picture of at most 4096 × 4096 pixels
-// decoded (64 MB) with its new encoding.
+// decoded (64 MB) with its new encoding, at a lower priority still: a shopper's upload may wait, a
+// crowd's logins should not.
 class Workers {
 public:
     static Workers &of(SlowWork::Lane lane)
     {
-        static Workers cores(std::max(2u, std::thread::hardware_concurrency()));
-        static Workers pictures(kPictureWorkers);
+        static Workers cores(std::max(2u, std::thread::hardware_concurrency()), 10);
+        static Workers pictures(2, 15);
         return lane == SlowWork::Lane::Pictures ? pictures : cores;
     }
 
@@ -45,12 +46,9 @@ public:
     }
 
 private:
-    static constexpr int kNiceness = 10;
-    static constexpr unsigned kPictureWorkers = 2;
-
-    explicit Workers(unsigned count)
+    Workers(unsigned count, int niceness)
     {
-        for (unsigned i = 0; i < count; ++i) m_threads.emplace_back([this] { work(); });
+        for (unsigned i = 0; i < count; ++i) m_threads.emplace_back([this, niceness] { work(niceness); });
     }
 
     ~Workers()
@@ -63,10 +61,10 @@ private:
         for (std::thread &thread : m_threads) thread.join();
     }
 
-    void work()
+    void work(int niceness)
     {
         // Linux takes a thread's id for one thread's priority.
-        setpriority(PRIO_PROCESS, id_t(gettid()), kNiceness);
+        setpriority(PRIO_PROCESS, id_t(gettid()), niceness);
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             m_jobArrived.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
