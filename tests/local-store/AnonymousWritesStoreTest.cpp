@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -81,16 +83,24 @@ protected:
                                                                 {"accessToken", given["accessToken"]}});
     }
 
-    // `count` cart lines of different goods on sale, for the device's cart.
+    // `count` cart lines of different goods on sale, for the device's cart: none of the flash sale,
+    // whose allotments run out.
     QJsonArray cartLines(int count, const QString &device)
     {
         QString error;
         const std::optional<Catalog> catalog =
             Catalog::load(LocalStore::shippedDataFolder() + "/catalog.json", &error);
         EXPECT_TRUE(catalog) << error.toStdString();
+        QFile feed(LocalStore::shippedDataFolder() + "/home.json");
+        EXPECT_TRUE(feed.open(QIODevice::ReadOnly));
+        QSet<qint64> flash;
+        for (const QJsonValue &sold :
+             QJsonDocument::fromJson(feed.readAll())["flashSale"]["products"].toArray())
+            flash.insert(sold["productId"].toInteger());
         QJsonArray lines;
         for (const Catalog::Product &product :
              catalog ? catalog->products() : std::vector<Catalog::Product>()) {
+            if (flash.contains(product.productId)) continue;
             const ProductFacts facts(product);
             for (const ProductFacts::Sku &sku : facts.skus()) {
                 if (lines.size() == count) return lines;
@@ -209,7 +219,6 @@ TEST_F(AnonymousWritesStoreTest, EveryWriteWithoutAnAccountIsBoundedInSize)
     EXPECT_EQ(tooLong["status"].toInt(), 1);
     EXPECT_EQ(tooLong["errorInfo"].toString(), "昵称不能超过20个字");
 
-    store->restartFlashSale(0);  // so that every line is sold at its ordinary limit
     QJsonArray lines = cartLines(CartRoutes::kMaxDeviceCartLines + 1, "full-device");
     const QJsonValue oneMore = lines.takeAt(lines.size() - 1);
     const QJsonObject full = post("/cart/order/add", QJsonDocument(lines));
