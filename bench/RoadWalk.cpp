@@ -207,6 +207,8 @@ private:
     {
         const auto page = std::dynamic_pointer_cast<RPHtmlViewController>(SceneOpener::push(
             from, HtmlScene{m_store.origin() + QStringLiteral("/pages/spring-sale.html")}, false));
+        // The screen and its overlay shown, as the engine waits for before it starts.
+        settle();
         const bool loaded = page && pumpUntil(
                                         [&] {
                                             return page->webView && page->webView->url().isValid() &&

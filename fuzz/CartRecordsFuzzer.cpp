@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
 
 #include "net/ResponseEnvelope.h"
@@ -17,8 +16,6 @@ using platform::Value;
 
 namespace {
 
-QString stored(const char *key) { return platform::UserDefaults::standard().string(QLatin1String(key)); }
-
 // The cart as the store answered it before the answer under test, so that an answer that must leave
 // the lines alone has lines to leave.
 ResponseEnvelope oneLineCart()
@@ -30,7 +27,7 @@ ResponseEnvelope oneLineCart()
 }
 
 // Every line of the answer's items is in exactly one of the three kinds, each kind in the answer's
-// order; the select-all mark and the counts the cart button reads agree with them.
+// order; the select-all mark agrees with them.
 void requireSplit(const ShopCarModel &model, const Value &items)
 {
     const auto objects = std::count_if(items.array().begin(), items.array().end(),
@@ -53,8 +50,6 @@ void requireSplit(const ShopCarModel &model, const Value &items)
     require(general == model.generalArr.size() && plus == model.plusArr.size() &&
             lost == model.loseArr.size());
     require(model.allPay == (selected == general + plus ? 1 : 0));
-    require(stored("shopCarTotal") == QString::number(general + plus));
-    require(stored("productCounts") == QString::number(model.shopCarEntity->productCounts));
 }
 
 // The checkout gets one order line per selected line that can still be bought, and none for an

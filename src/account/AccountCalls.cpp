@@ -8,6 +8,7 @@
 
 #include "ui/base/MyTool.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/Session.h"
 
 using platform::Value;
@@ -28,11 +29,8 @@ Value loginBody(const QString &mobilephone, const QString &password)
     };
 }
 
-// `CarLevel` as the decimal text of its integer value, read at the moment of a request.
-QString carLevel()
-{
-    return QString::number(platform::UserDefaults::standard().integer(QStringLiteral("CarLevel")));
-}
+// The cart's level as the decimal text of its integer value, read at the moment of a request.
+QString carLevel() { return QString::number(CartBadge::level()); }
 
 }  // namespace
 

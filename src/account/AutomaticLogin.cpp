@@ -8,7 +8,7 @@
 #include "ui/shared/Session.h"
 
 #include "account/AccountCalls.h"
-#include "account/ScenePush.h"
+#include "account/LeaveAfter.h"
 
 void AutomaticLogin::start(RPBaseViewController &screen, const QString &mobilephone, const QString &password)
 {

@@ -21,7 +21,7 @@ std::shared_ptr<platform::Button> stripButton(const QRectF &frame, const QString
 
 PickerSheet::PickerSheet(const QRectF &frame) : platform::View(frame)
 {
-    setBackgroundColor(QColor(0, 0, 0, 77));
+    setBackgroundColor(smallviews::shade());
 }
 
 void PickerSheet::buildPanel()

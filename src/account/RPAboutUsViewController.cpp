@@ -3,14 +3,15 @@
 #include "platform/services/AppInfo.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Storyboard.h"
 
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/AboutUsScene.h"
+
 void RPAboutUsViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPAboutUsViewController>(QStringLiteral("PersonCenter"),
-                                                                 QStringLiteral("RPAboutUsViewController"));
+    SceneOpener::registerScreen<AboutUsScene, RPAboutUsViewController>();
 }
 
 void RPAboutUsViewController::viewDidLoad()

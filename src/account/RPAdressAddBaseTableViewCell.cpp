@@ -22,7 +22,7 @@ RPAdressAddBaseTableViewCell::RPAdressAddBaseTableViewCell(const QString &title,
     titleLbl->setTextColor(smallviews::ink());
     addSubview(titleLbl);
     spaceView = platform::View::make(QRectF(85, 13, 1, 17));
-    spaceView->setBackgroundColor(QColor(220, 220, 223));
+    spaceView->setBackgroundColor(smallviews::fieldRuleGrey());
     addSubview(spaceView);
     textField = platform::makeView<platform::TextField>(QRectF(101, 12, w - 101, 21));
     textField->setPlaceholder(placeholder);

@@ -6,9 +6,9 @@
 #include "net/ResponseEnvelope.h"
 
 #include "account/AccountCalls.h"
+#include "account/LeaveAfter.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPResettingPsViewController.h"
-#include "account/ScenePush.h"
 #include "account/SmsAnswers.h"
 
 void RPCodeViewController::next()

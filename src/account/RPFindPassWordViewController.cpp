@@ -1,15 +1,22 @@
 #include "account/RPFindPassWordViewController.h"
 
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Storyboard.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/FindPassWordScene.h"
 
 #include "account/RPCodeViewController.h"
 #include "account/SmsAnswers.h"
 
 void RPFindPassWordViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPFindPassWordViewController>(
-        QStringLiteral("PersonCenter"), QStringLiteral("RPFindPassWordViewController"));
+    SceneOpener::registerScreen<FindPassWordScene, RPFindPassWordViewController>();
+}
+
+void RPFindPassWordViewController::takeInputs(const FindPassWordScene &inputs)
+{
+    requestState = inputs.requestState;
+    titleStr = inputs.titleStr;
 }
 
 void RPFindPassWordViewController::viewDidLoad()

@@ -18,19 +18,18 @@
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/scenes/FindPassWordScene.h"
 #include "ui/shared/scenes/LoginScene.h"
+#include "ui/shared/scenes/SigninScene.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPLoginBottomView.h"
 #include "account/RPLoginView.h"
-#include "account/ScenePush.h"
 
 using platform::Value;
 
 namespace {
-
-const QString kStoryboard = QStringLiteral("PersonCenter");
 
 QString outsideServiceMessage(int code)
 {
@@ -244,16 +243,12 @@ void RPLoginViewController::outsideLoginArrived(const ResponseEnvelope &envelope
 void RPLoginViewController::forget()
 {
     closeKey();
-    choosePushVC(*this, QStringLiteral("RPFindPassWordViewController"), kStoryboard,
-                 [](platform::ViewController &screen) {
-                     auto &find = static_cast<RPFindPassWordViewController &>(screen);
-                     find.requestState = RPFindPassWordViewController::kFindPassword;
-                     find.titleStr = QStringLiteral("找回密码");
-                 });
+    SceneOpener::push(
+        *this, FindPassWordScene{RPFindPassWordViewController::kFindPassword, QStringLiteral("找回密码")});
 }
 
 void RPLoginViewController::next()
 {
     closeKey();
-    choosePushVC(*this, QStringLiteral("RPSigninViewController"));
+    SceneOpener::push(*this, SigninScene{});
 }

@@ -3,9 +3,11 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Storyboard.h"
 
 #include "ui/base/SmallViews.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/MyFavourScene.h"
 
 #include "account/RPMyNewsDailyTableView.h"
 #include "account/RPMyWaresCollectionView.h"
@@ -29,8 +31,7 @@ std::shared_ptr<platform::Button> tabButton(const QRectF &frame, int tag, const 
 
 void RPMyFavourViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPMyFavourViewController>(QStringLiteral("PersonCenter"),
-                                                                  QStringLiteral("RPMyFavourViewController"));
+    SceneOpener::registerScreen<MyFavourScene, RPMyFavourViewController>();
 }
 
 void RPMyFavourViewController::viewDidLoad()
@@ -83,7 +84,7 @@ void RPMyFavourViewController::initLayoutButton()
     }
     rightBtn->setSelected(true);
     selectView = platform::View::make(QRectF(0, 47, vw / 2, 3));
-    selectView->setBackgroundColor(QColor(250, 226, 0));
+    selectView->setBackgroundColor(smallviews::tabBarYellow());
     tabStrip->addSubview(selectView);
 }
 

@@ -7,7 +7,7 @@
 
 RPMyInfoHeaderView::RPMyInfoHeaderView(const QRectF &frame) : platform::View(frame)
 {
-    setBackgroundColor(QColor(255, 128, 0));
+    setBackgroundColor(smallviews::headerOrange());
     addViews();
 }
 

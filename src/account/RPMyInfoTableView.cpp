@@ -3,24 +3,26 @@
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StretchyHeader.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/scenes/MyFavourScene.h"
+#include "ui/shared/scenes/MyInformationTableScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
+#include "ui/shared/scenes/SettingTabelScene.h"
 
 #include "account/RPMyInfoHeaderView.h"
 #include "account/RPMyInfoTableViewButtonCell.h"
 #include "account/RPMyInfoTableViewCell.h"
 #include "account/RPMyInfoViewController.h"
-#include "account/ScenePush.h"
 
 using platform::IndexPath;
 
@@ -145,14 +147,14 @@ void RPMyInfoTableView::didSelectRow(platform::TableView &tableView, const Index
             SceneOpener::push(*screen, NetworkShopCarScene{kPersonCentreTab});
             break;
         case Favourites:
-            choosePushVC(*screen, QStringLiteral("RPMyFavourViewController"));
+            SceneOpener::push(*screen, MyFavourScene{});
             break;
         case CustomerService:
             analytics.event(QStringLiteral("Customer Service"));
             showCallAlert();
             break;
         case Settings:
-            choosePushVC(*screen, QStringLiteral("RPSettingTabelViewController"));
+            SceneOpener::push(*screen, SettingTabelScene{});
             break;
         default:
             break;
@@ -161,15 +163,13 @@ void RPMyInfoTableView::didSelectRow(platform::TableView &tableView, const Index
 
 void RPMyInfoTableView::showCallAlert()
 {
-    auto alert = std::make_shared<platform::AlertView>(
-        QStringLiteral("联系客服"), QStringLiteral("服务时间为:周一至周五 10:00-19:00"),
-        QStringLiteral("取消"), QStringList{QStringLiteral("拨打")});
-    alert->setCompletion([weak = weak_from_this()](int index) {
-        if (const auto list = std::static_pointer_cast<RPMyInfoTableView>(weak.lock())) {
-            list->alertViewClickedButtonAtIndex(index);
-        }
-    });
-    alert->show();
+    showChoiceAlert(QStringLiteral("联系客服"), QStringLiteral("服务时间为:周一至周五 10:00-19:00"),
+                    QStringLiteral("取消"), QStringList{QStringLiteral("拨打")},
+                    [weak = weak_from_this()](int index) {
+                        if (const auto list = std::static_pointer_cast<RPMyInfoTableView>(weak.lock())) {
+                            list->alertViewClickedButtonAtIndex(index);
+                        }
+                    });
 }
 
 void RPMyInfoTableView::alertViewClickedButtonAtIndex(int buttonIndex)
@@ -184,7 +184,7 @@ void RPMyInfoTableView::pushInfo()
 {
     const auto screen = superVC.lock();
     if (screen && Session::requireLogin(*screen)) {
-        choosePushVC(*screen, QStringLiteral("RPMyInformationTableViewController"));
+        SceneOpener::push(*screen, MyInformationTableScene{});
     }
 }
 

@@ -13,7 +13,6 @@ class RPMyInfoHeaderView;
 class RPMyInfoViewController;
 
 namespace platform {
-class AlertView;
 class StretchyHeader;
 class TableView;
 }  // namespace platform

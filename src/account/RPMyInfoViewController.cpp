@@ -14,12 +14,15 @@
 #include "ui/base/RPBaseNavigationController.h"
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/CartBadge.h"
+#include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/scenes/MyInformationTableScene.h"
+#include "ui/shared/scenes/MyMessageTableScene.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPMyInfoHeaderView.h"
 #include "account/RPMyInfoTableView.h"
-#include "account/ScenePush.h"
 #include "account/records/RPMyInfoEntity.h"
 
 using platform::Value;
@@ -49,6 +52,7 @@ void RPMyInfoViewController::viewDidLoad()
     view()->setBackgroundColor(smallviews::backdrop());
     // The list came to rest below its header before the bar existed: the bar takes its strength now.
     infotableView->scrollViewDidScroll(*infotableView->myInfoTableView);
+    CartBadge::observe(weak_from_this(), [this] { initWithCountData(); });
 }
 
 void RPMyInfoViewController::addMyInfoTableView()
@@ -151,7 +155,7 @@ void RPMyInfoViewController::profileArrived(const ResponseEnvelope &envelope)
 
 void RPMyInfoViewController::initWithCountData()
 {
-    infotableView->initWithShopCarCount(defaults().integer(QStringLiteral("productCounts")));
+    infotableView->initWithShopCarCount(CartBadge::count());
     infotableView->receiveWaitPay(defaults().value(QStringLiteral("waitPay")),
                                   defaults().value(QStringLiteral("waitConsignee")),
                                   defaults().value(QStringLiteral("waitJudge")));
@@ -200,12 +204,12 @@ void RPMyInfoViewController::pushMessageVC()
     }
     defaults().set(QStringLiteral("newNoti"), QStringLiteral("0"));
     setMessagePicture(false);
-    choosePushVC(*this, QStringLiteral("RPMyMessageTableViewController"));
+    SceneOpener::push(*this, MyMessageTableScene{});
 }
 
 void RPMyInfoViewController::pushAddressVC()
 {
     if (Session::requireLogin(*this)) {
-        choosePushVC(*this, QStringLiteral("RPMyInformationTableViewController"));
+        SceneOpener::push(*this, MyInformationTableScene{});
     }
 }

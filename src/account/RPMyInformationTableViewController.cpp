@@ -7,29 +7,29 @@
 #include "platform/media/ImageLoader.h"
 #include "platform/media/PhotoPicker.h"
 #include "platform/ui/ActionSheet.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/scenes/AdressListScene.h"
+#include "ui/shared/scenes/MyInformationTableScene.h"
 
 #include "account/AccountCalls.h"
+#include "account/LeaveAfter.h"
 #include "account/RPFindPassWordViewController.h"
 #include "account/RPMyBirthView.h"
 #include "account/RPMyInfoNameView.h"
-#include "account/ScenePush.h"
 #include "account/records/RPMyInfoEntity.h"
 
 using platform::Value;
@@ -58,8 +58,7 @@ QSizeF RPMyInformationTableViewController::avatarBox()
 
 void RPMyInformationTableViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPMyInformationTableViewController>(
-        QStringLiteral("PersonCenter"), QStringLiteral("RPMyInformationTableViewController"));
+    SceneOpener::registerScreen<MyInformationTableScene, RPMyInformationTableViewController>();
 }
 
 RPMyInformationTableViewController::~RPMyInformationTableViewController()
@@ -246,14 +245,13 @@ void RPMyInformationTableViewController::chooseEdit(int tag)
     colseKeyboard();
     if (tag == 1) {
         record("Gender");
-        auto alert =
-            std::make_shared<platform::AlertView>(QString(), QString(), QStringLiteral("取消"),
-                                                  QStringList{QStringLiteral("男"), QStringLiteral("女")});
-        alert->setCompletion([weak = weak_from_this(), this](int index) {
-            if (!weak.expired() && index > 0)
-                genderLabel->setText(index == 1 ? QStringLiteral("男") : QStringLiteral("女"));
-        });
-        alert->show();
+        showChoiceAlert(
+            QString(), QString(), QStringLiteral("取消"),
+            QStringList{QStringLiteral("男"), QStringLiteral("女")},
+            [weak = weak_from_this(), this](int index) {
+                if (!weak.expired() && index > 0)
+                    genderLabel->setText(index == 1 ? QStringLiteral("男") : QStringLiteral("女"));
+            });
     } else if (tag == 2) {
         record("Birthday");
         birthPCK = RPMyBirthView::make(QRectF(0, 0, platform::screen::width(), platform::screen::height()));

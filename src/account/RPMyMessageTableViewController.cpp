@@ -4,7 +4,6 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
 #include "net/ResponseEnvelope.h"
@@ -16,6 +15,7 @@
 #include "ui/shared/scenes/CommentScene.h"
 #include "ui/shared/scenes/HtmlScene.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
+#include "ui/shared/scenes/MyMessageTableScene.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPMyMessageTableViewCell.h"
@@ -31,8 +31,7 @@ const QColor kPageGrey(239, 239, 239);
 
 void RPMyMessageTableViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPMyMessageTableViewController>(
-        QStringLiteral("PersonCenter"), QStringLiteral("RPMyMessageTableViewController"));
+    SceneOpener::registerScreen<MyMessageTableScene, RPMyMessageTableViewController>();
 }
 
 void RPMyMessageTableViewController::viewDidLoad()

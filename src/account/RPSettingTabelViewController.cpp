@@ -15,7 +15,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
 #include "net/ResponseEnvelope.h"
@@ -23,11 +22,14 @@
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/RPShareView.h"
+#include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
+#include "ui/shared/scenes/AboutUsScene.h"
+#include "ui/shared/scenes/SettingTabelScene.h"
+#include "ui/shared/scenes/TicklingScene.h"
 
 #include "account/AccountCalls.h"
 #include "account/RPSettingTableViewCell.h"
-#include "account/ScenePush.h"
 
 namespace {
 
@@ -41,8 +43,7 @@ constexpr double kShareSlide = 0.3;
 
 void RPSettingTabelViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPSettingTabelViewController>(
-        QStringLiteral("PersonCenter"), QStringLiteral("RPSettingTabelViewController"));
+    SceneOpener::registerScreen<SettingTabelScene, RPSettingTabelViewController>();
 }
 
 void RPSettingTabelViewController::viewDidLoad()
@@ -127,11 +128,11 @@ void RPSettingTabelViewController::didSelectRow(platform::TableView &tableView,
             break;
         case Feedback:
             analytics.event(QStringLiteral("Give_feedback"));
-            choosePushVC(*this, QStringLiteral("RPTicklingViewController"));
+            SceneOpener::push(*this, TicklingScene{});
             break;
         case About:
             analytics.event(QStringLiteral("About_Us"));
-            choosePushVC(*this, QStringLiteral("RPAboutUsViewController"));
+            SceneOpener::push(*this, AboutUsScene{});
             break;
         default:
             break;

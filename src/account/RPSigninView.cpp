@@ -77,7 +77,7 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
 void RPSigninView::setNextEnabled(bool enabled)
 {
     nextBtn->setEnabled(enabled);
-    nextBtn->setBackgroundColor(enabled ? QColor(254, 226, 14) : smallviews::grey());
+    nextBtn->setBackgroundColor(enabled ? smallviews::nextYellow() : smallviews::grey());
 }
 
 void RPSigninView::moveToTop()

@@ -1,15 +1,16 @@
 #include "account/RPSigninViewController.h"
 
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Storyboard.h"
+
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/SigninScene.h"
 
 #include "account/RPVerifyViewController.h"
 #include "account/SmsAnswers.h"
 
 void RPSigninViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPSigninViewController>(QStringLiteral("PersonCenter"),
-                                                                QStringLiteral("RPSigninViewController"));
+    SceneOpener::registerScreen<SigninScene, RPSigninViewController>();
 }
 
 void RPSigninViewController::viewDidLoad()

@@ -6,15 +6,17 @@
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Storyboard.h"
 #include "platform/ui/TextField.h"
 
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/SceneOpener.h"
+#include "ui/shared/scenes/TicklingScene.h"
+
 #include "account/AccountCalls.h"
-#include "account/ScenePush.h"
+#include "account/LeaveAfter.h"
 
 using platform::Value;
 
@@ -26,8 +28,7 @@ const QColor kPageGrey(239, 239, 239);
 
 void RPTicklingViewController::registerScene()
 {
-    platform::Storyboard::registerClass<RPTicklingViewController>(QStringLiteral("PersonCenter"),
-                                                                  QStringLiteral("RPTicklingViewController"));
+    SceneOpener::registerScreen<TicklingScene, RPTicklingViewController>();
 }
 
 RPTicklingViewController::~RPTicklingViewController()

@@ -1,7 +1,6 @@
 #include "aftersale/AfterSaleApplicationForm.h"
 
 #include "platform/media/Image.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/ImageView.h"
@@ -14,6 +13,7 @@
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
 
@@ -258,9 +258,4 @@ void AfterSaleApplicationForm::giveButtonBack()
     if (sendbtn) sendbtn->setUserInteractionEnabled(true);
 }
 
-void AfterSaleApplicationForm::showNotice(const QString &message)
-{
-    std::make_shared<platform::AlertView>(QStringLiteral("提示"), message, QStringLiteral("确定"),
-                                          QStringList())
-        ->show();
-}
+void AfterSaleApplicationForm::showNotice(const QString &message) { ::showNotice(message); }

@@ -3,7 +3,6 @@
 #include <QUrl>
 
 #include "platform/media/Image.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -15,6 +14,7 @@
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
@@ -225,13 +225,10 @@ std::shared_ptr<platform::TableViewCell> RPAfterSaleDetailViewController::cellFo
 
 void RPAfterSaleDetailViewController::cancelApply()
 {
-    auto alert =
-        std::make_shared<platform::AlertView>(QString(), QStringLiteral("是否撤销申请"),
-                                              QStringLiteral("取消"), QStringList{QStringLiteral("确认")});
-    alert->setCompletion([weak = weak_from_this(), this](int index) {
-        if (!weak.expired() && index == 1) sendCancel();
-    });
-    alert->show();
+    showConfirmWithCancel(QString(), QStringLiteral("是否撤销申请"), QStringLiteral("取消"),
+                          QStringLiteral("确认"), [weak = weak_from_this(), this] {
+                              if (!weak.expired()) sendCancel();
+                          });
 }
 
 void RPAfterSaleDetailViewController::sendCancel()

@@ -1,6 +1,5 @@
 #include "aftersale/RPAfterSaleLeaveViewController.h"
 
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/Keyboard.h"
@@ -10,6 +9,7 @@
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/SmallViews.h"
 
 #include "aftersale/AfterSaleCalls.h"
@@ -78,9 +78,7 @@ void RPAfterSaleLeaveViewController::doneAction()
     const QString text = textView->text();
     const QString problem = AfterSaleCalls::textProblem(text, QStringLiteral("请输入留言"));
     if (!problem.isEmpty()) {
-        std::make_shared<platform::AlertView>(QStringLiteral("提示"), problem, QStringLiteral("确定"),
-                                              QStringList())
-            ->show();
+        showNotice(problem);
         return;
     }
     if (m_sending) return;

@@ -4,7 +4,6 @@
 #include "platform/media/Image.h"
 #include "platform/media/ImageCoding.h"
 #include "platform/media/PhotoPicker.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CameraViewController.h"
 #include "platform/ui/ImageView.h"
@@ -12,7 +11,9 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPCloseCameraViewController.h"
+#include "ui/base/SmallViews.h"
 
 #include "aftersale/PhotoStrip.h"
 #include "aftersale/RPCheckPhotoViewController.h"
@@ -66,18 +67,16 @@ void RPApplyforRefundViewController::choosePhotoSource()
 {
     platform::AnalyticsReporter::shared().event(QStringLiteral("Click_on_the_photo"));
     closeKeyboard();
-    auto alert = std::make_shared<platform::AlertView>(
-        QString(), QString(), QStringLiteral("取消"),
-        QStringList{QStringLiteral("拍照"), QStringLiteral("从相机选择")});
-    alert->setCompletion([weak = weak_from_this(), this](int index) {
-        if (weak.expired() || index == 0 || refuseAtLimit()) return;
-        if (index == 1) {
-            openCamera();
-        } else {
-            openAlbum();
-        }
-    });
-    alert->show();
+    showChoiceAlert(QString(), QString(), QStringLiteral("取消"),
+                    QStringList{QStringLiteral("拍照"), QStringLiteral("从相机选择")},
+                    [weak = weak_from_this(), this](int index) {
+                        if (weak.expired() || index == 0 || refuseAtLimit()) return;
+                        if (index == 1) {
+                            openCamera();
+                        } else {
+                            openAlbum();
+                        }
+                    });
 }
 
 void RPApplyforRefundViewController::openAlbum()
@@ -119,7 +118,7 @@ std::shared_ptr<platform::View> RPApplyforRefundViewController::makeCameraOverla
     const auto shutter = addControl(QRectF(120, 85, w - 240, 35), QStringLiteral("拍照"),
                                     &RPApplyforRefundViewController::takeShot);
     shutter->setCornerRadius(5);
-    shutter->setBackgroundColor(QColor(24, 185, 254));
+    shutter->setBackgroundColor(smallviews::shutterBlue());
     return overlay;
 }
 

@@ -52,33 +52,36 @@ void RPShopAfterServiceViewController::viewDidLoad()
 void RPShopAfterServiceViewController::viewWillAppear(bool animated)
 {
     RPBaseViewController::viewWillAppear(animated);
-    num = 0;
-    ++m_generation;
-    requestPage();
+    send(m_pager.reload());
 }
 
 void RPShopAfterServiceViewController::requestPage()
 {
-    ++num;
+    if (const auto request = m_pager.nextPage()) send(*request);
+}
+
+void RPShopAfterServiceViewController::send(const RecordPager::Request &request)
+{
+    num = request.page;
     hud = showProgress();
-    AfterSaleCalls::casePage(num, kPageSize,
+    AfterSaleCalls::casePage(request.page, kPageSize,
                              [self = sharedAs<RPShopAfterServiceViewController>(), overlay = hud,
-                              generation = m_generation, page = num](const ResponseEnvelope &envelope) {
+                              request](const ResponseEnvelope &envelope) {
                                  if (overlay) overlay->hide(true);
-                                 self->pageArrived(generation, page, envelope);
+                                 self->pageArrived(request, envelope);
                              });
 }
 
-void RPShopAfterServiceViewController::pageArrived(quint64 generation, qint64 page,
+void RPShopAfterServiceViewController::pageArrived(const RecordPager::Request &request,
                                                    const ResponseEnvelope &envelope)
 {
-    if (generation != m_generation) return;
     if (!envelope.isSuccess()) {
-        showRefusalAndLeave(envelope.result().text());
+        if (m_pager.pageFailed(request)) showRefusalAndLeave(envelope.result().text());
         return;
     }
-    if (page == 1) productArray.clear();
     const auto cases = recordsWithArray<RPAfterSaleListModel>(envelope.result());
+    if (m_pager.pageArrived(request, qint64(cases.size())) == RecordPager::Outcome::Dropped) return;
+    if (request.page == 1) productArray.clear();
     productArray.insert(productArray.end(), cases.begin(), cases.end());
     if (qint64(cases.size()) < kPageSize) {
         tableView->refreshFooter()->endRefreshingWithNoMoreData();

@@ -8,6 +8,8 @@
 
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/paging/RecordPager.h"
+
 class RPAfterSaleListModel;
 class RPEmptyImageView;
 class ResponseEnvelope;
@@ -25,7 +27,7 @@ class RPShopAfterServiceViewController : public RPBaseViewController,
                                          public platform::TableViewDataSource,
                                          public platform::TableViewDelegate {
 public:
-    static constexpr qint64 kPageSize = 20;
+    static constexpr qint64 kPageSize = RecordPager::kPageSize;
 
     // The scene "RPShopAfterServiceViewController" of the storyboard "PersonCenter".
     static void registerScene();
@@ -40,7 +42,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // Asks for the next page.
+    // Asks for the next page, unless one is under way or an empty page ended the list.
     void requestPage();
     // Opens the case's result when it is finished, else its progress.
     void pushToDeail(const platform::Value &applyId, const platform::Value &orderId, bool finished);
@@ -54,9 +56,10 @@ public:
     std::shared_ptr<platform::View> viewForFooter(platform::TableView &, int) override;
 
 private:
-    void pageArrived(quint64 generation, qint64 page, const ResponseEnvelope &envelope);
+    void send(const RecordPager::Request &request);
+    void pageArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
     void showListOrEmpty();
 
-    // Answers to requests made before the latest appearance belong to a list no longer shown.
-    quint64 m_generation = 0;
+    // Each appearance reloads it: answers to requests made before belong to a list no longer shown.
+    RecordPager m_pager;
 };

@@ -19,9 +19,11 @@
 #include "net/NSUserDefaultsExtension.h"
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/MyTool.h"
 #include "ui/base/RPBaseViewController.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/CartFile.h"
 #include "ui/shared/PaymentOutcome.h"
 #include "ui/shared/SceneOpener.h"
@@ -116,11 +118,7 @@ void AppDelegate::prepareCart()
 
 void AppDelegate::resetCartLevelAndBadges()
 {
-    platform::Value carLevel = defaults().value(QStringLiteral("CarLevel"));
-    if (carLevel.isMissing() || carLevel.text().isEmpty()) {
-        carLevel = QStringLiteral("1");
-    }
-    defaults().set(QStringLiteral("CarLevel"), carLevel);
+    CartBadge::seedLevel();
     for (const char *badge : {"waitPay", "waitConsignee", "waitJudge"}) {
         defaults().set(QLatin1String(badge), QStringLiteral("0"));
     }
@@ -257,13 +255,10 @@ void AppDelegate::didReceiveRemoteNotification(const platform::Value &userInfo)
         return;
     }
     const QString message = userInfo[QStringLiteral("aps")][QStringLiteral("alert")].text();
-    const auto alert = std::make_shared<platform::AlertView>(
-        QStringLiteral("如梵百货"), message, QStringLiteral("残忍拒绝"),
-        QStringList{QStringLiteral("欣然前往")}, [weak = weak_from_this(), userInfo](int buttonIndex) {
-            const auto self = weak.lock();
-            if (self && buttonIndex != 0) self->routePayload(userInfo);
-        });
-    alert->show();
+    showConfirmWithCancel(QStringLiteral("如梵百货"), message, QStringLiteral("残忍拒绝"),
+                          QStringLiteral("欣然前往"), [weak = weak_from_this(), userInfo] {
+                              if (const auto self = weak.lock()) self->routePayload(userInfo);
+                          });
 }
 
 // The first routing key the payload holds decides the screen, opened on the current screen's stack;
@@ -327,25 +322,23 @@ void AppDelegate::versionVerdict(qint64 verdict, bool newerInStore)
 std::shared_ptr<platform::AlertView> AppDelegate::showVersionAlert(int tag)
 {
     const bool forced = tag == kForcedUpdateTag;
-    const auto alert = std::make_shared<platform::AlertView>(
-        forced ? QStringLiteral("检测到最新版本") : QStringLiteral("检测到新版本"),
-        forced ? QStringLiteral("现版本太低无法使用,请前往更新")
-               : QStringLiteral("亲，如梵君更新了新版本赶紧试一下吧"),
-        forced ? QStringLiteral("立即更新") : QStringLiteral("残忍拒绝"),
-        forced ? QStringList() : QStringList{QStringLiteral("立即更新")});
+    const auto alert =
+        showChoiceAlert(forced ? QStringLiteral("检测到最新版本") : QStringLiteral("检测到新版本"),
+                        forced ? QStringLiteral("现版本太低无法使用,请前往更新")
+                               : QStringLiteral("亲，如梵君更新了新版本赶紧试一下吧"),
+                        forced ? QStringLiteral("立即更新") : QStringLiteral("残忍拒绝"),
+                        forced ? QStringList() : QStringList{QStringLiteral("立即更新")},
+                        [weak = weak_from_this(), tag](int buttonIndex) {
+                            if (const auto self = weak.lock())
+                                self->alertViewClickedButtonAtIndex(tag, buttonIndex);
+                        });
     alert->setTag(tag);
-    alert->setCompletion([weak = weak_from_this(), alert = std::weak_ptr(alert)](int buttonIndex) {
-        const auto self = weak.lock();
-        const auto shown = alert.lock();
-        if (self && shown) self->alertViewClickedButtonAtIndex(*shown, buttonIndex);
-    });
-    alert->show();
     return alert;
 }
 
-void AppDelegate::alertViewClickedButtonAtIndex(const platform::AlertView &alertView, int buttonIndex)
+void AppDelegate::alertViewClickedButtonAtIndex(int alertTag, int buttonIndex)
 {
-    if (alertView.tag() == kForcedUpdateTag || (alertView.tag() == kOptionalUpdateTag && buttonIndex == 1)) {
+    if (alertTag == kForcedUpdateTag || (alertTag == kOptionalUpdateTag && buttonIndex == 1)) {
         openStorePage();
     }
 }

@@ -60,7 +60,8 @@ public:
     void removeVersionTimer();
     void addAlertView();
     void performDismiss();
-    void alertViewClickedButtonAtIndex(const platform::AlertView &alertView, int buttonIndex);
+    // The answer to the version alert tagged `alertTag`.
+    void alertViewClickedButtonAtIndex(int alertTag, int buttonIndex);
 
     static constexpr int kForcedUpdateTag = 10000;
     static constexpr int kOptionalUpdateTag = 10001;

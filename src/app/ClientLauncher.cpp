@@ -71,16 +71,41 @@ void afterFirstPaint(QWidget *widget, std::function<void()> work)
 
 }  // namespace
 
+namespace {
+
+QString settingsPathOf(const QString &settingsFile)
+{
+    return settingsFile.isEmpty() ? platform::Settings::defaultPath() : settingsFile;
+}
+
+// Why `settingsFile` cannot be used ("" when it can): a settings file named in a folder that does not
+// exist (a mistyped path would otherwise leave folders behind).
+QString refusalOf(const QString &settingsFile)
+{
+    if (!settingsFile.isEmpty() && !QFileInfo(settingsFile).absoluteDir().exists())
+        return QStringLiteral("The folder of the settings file %1 does not exist").arg(settingsFile);
+    return {};
+}
+
+}  // namespace
+
+std::optional<platform::Settings> ClientLauncher::readSettings(const QString &settingsFile, QString *error)
+{
+    if (const QString refusal = refusalOf(settingsFile); !refusal.isEmpty()) {
+        if (error) *error = refusal;
+        return std::nullopt;
+    }
+    return platform::Settings::read(settingsPathOf(settingsFile));
+}
+
 bool ClientLauncher::useSettings(const QString &settingsFile, QString *error)
 {
     const auto fail = [error](const QString &reason) {
         if (error) *error = reason;
         return false;
     };
-    if (!settingsFile.isEmpty() && !QFileInfo(settingsFile).absoluteDir().exists()) {
-        return fail(QStringLiteral("The folder of the settings file %1 does not exist").arg(settingsFile));
-    }
-    const QString settingsPath = settingsFile.isEmpty() ? platform::Settings::defaultPath() : settingsFile;
+    if (const QString refusal = refusalOf(settingsFile); !refusal.isEmpty()) return fail(refusal);
+    const QString settingsPath = settingsPathOf(settingsFile);
     QString note;
     const platform::Settings settings = platform::Settings::load(settingsPath, &note);
     if (!note.isEmpty()) {

@@ -3,9 +3,11 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "platform/foundation/Value.h"
 #include "platform/services/LaunchOptions.h"
+#include "platform/services/Settings.h"
 
 class AppDelegate;
 
@@ -17,6 +19,11 @@ public:
     // settings file named in a folder that does not exist (a mistyped path would otherwise leave folders
     // behind), or a data folder it cannot write to.
     static bool useSettings(const QString &settingsFile, QString *error = nullptr);
+    // The settings useSettings would use, read as they stand, with nothing written or made: what a start
+    // that hands its request to a running client needs. Nullopt, with the reason in `*error`, where
+    // useSettings would fail on the settings file's folder.
+    static std::optional<platform::Settings> readSettings(const QString &settingsFile,
+                                                          QString *error = nullptr);
     // useSettings, then opens the user defaults in the data folder and the device identifier the
     // settings name, makes the delegate the shared one and runs its launch with `options` (an address in
     // them is opened right after). Also sets the main screen's size from the device profile, registers

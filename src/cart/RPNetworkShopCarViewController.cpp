@@ -14,7 +14,7 @@
 #include "ui/base/RPHUDView.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/CartCounts.h"
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -189,10 +189,13 @@ void RPNetworkShopCarViewController::answerArrived(const ResponseEnvelope &envel
             showRefusal(envelope.result().text());
             return;
         case ShopCarModel::Answer::Empty:
+            CartBadge::cartEmptied();
             showEmptyCart();
             return;
         case ShopCarModel::Answer::Filled:
-            CartCounts::writeCarLevel(!m_model.shopCarArr.empty());
+            CartBadge::cartAnswered({m_model.shopCarEntity->productCounts,
+                                     qint64(m_model.generalArr.size() + m_model.plusArr.size()),
+                                     qint64(m_model.shopCarArr.size())});
             showFilledCart(deleteHidden, payHidden);
             return;
     }

@@ -4,11 +4,11 @@
 
 #include "platform/foundation/Value.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/records/RPProductDetailSkuEntity.h"
@@ -146,11 +146,8 @@ void RPShopTableViewCell::deletAction()
     platform::AnalyticsReporter::shared().event(QStringLiteral("ShoppingCar_Delete"));
     const std::weak_ptr<RPShopViewController> screen = superVC;
     const std::shared_ptr<RPProductDetailEntity> line = entity;
-    std::make_shared<platform::AlertView>(QStringLiteral("提示"), QStringLiteral("是否确认删除"),
-                                          QStringLiteral("取消"), QStringList{QStringLiteral("确认")},
-                                          [screen, line](int index) {
-                                              const auto shown = screen.lock();
-                                              if (index == 1 && shown) shown->deleteLine(line);
-                                          })
-        ->show();
+    showConfirmWithCancel(QStringLiteral("提示"), QStringLiteral("是否确认删除"), QStringLiteral("取消"),
+                          QStringLiteral("确认"), [screen, line] {
+                              if (const auto shown = screen.lock()) shown->deleteLine(line);
+                          });
 }

@@ -147,14 +147,14 @@ void CheckoutScreen::pushLeaveMessage()
 {
     auto editor = std::make_shared<RPLeaveMessageViewController>();
     editor->shopSure = sharedAs<CheckoutScreen>();
-    if (!remarkStr.isEmpty()) editor->comestring = remarkStr;
+    editor->comestring = remarkStr;
     if (platform::NavigationController *navigation = navigationController())
         navigation->pushViewController(editor, true);
 }
 
-void CheckoutScreen::setRemarkStr(const QString &note)
+void CheckoutScreen::setRemarkStr(const QString &text)
 {
-    remarkStr = note;
+    remarkStr = text;
     redraw();
 }
 
@@ -214,7 +214,7 @@ void CheckoutScreen::pay()
 void CheckoutScreen::createOrder()
 {
     m_addressId = entity->addressId;
-    CheckoutCalls::createOrder(m_rules.creation, sentLines(), m_addressId, remarkStr, m_purchaseKey,
+    CheckoutCalls::createOrder(m_rules.creation, sentLines(), m_addressId, note(), m_purchaseKey,
                                [screen = sharedAs<CheckoutScreen>()](const ResponseEnvelope &envelope) {
                                    screen->creationArrived(envelope);
                                });

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/foundation/Value.h"
@@ -74,8 +75,10 @@ public:
     std::shared_ptr<RPAddressListEntity> entity;
     // The shopper picked the address (or looked at the goods): the default is not fetched again.
     bool isRequset = false;
-    // The order's note; empty when there is none.
-    QString remarkStr;
+    // The order's note: none until the note editor saves one, which may be the empty text.
+    std::optional<QString> remarkStr;
+    // The note as the order carries it: the empty text when there is none.
+    QString note() const { return remarkStr.value_or(QString()); }
     // "alipay" or "wx".
     QString channel = QStringLiteral("alipay");
 
@@ -90,7 +93,7 @@ public:
     void addAddress();
     // The note editor, which writes the note back through setRemarkStr.
     void pushLeaveMessage();
-    void setRemarkStr(const QString &note);
+    void setRemarkStr(const QString &text);
 
     // The lines as they stand (priced once pricing answered) and their totals.
     const platform::Value &lines() const { return m_lines; }

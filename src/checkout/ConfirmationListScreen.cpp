@@ -120,7 +120,7 @@ std::shared_ptr<platform::TableViewCell> ConfirmationListScreen::cellForRow(
         }
         case Kind::Note: {
             const auto cell = dequeue<RPOrderSureRemarkTableViewCell>(table, kNoteCell);
-            cell->initWithStr(remarkStr);
+            cell->initWithStr(note());
             return cell;
         }
         case Kind::Alipay:

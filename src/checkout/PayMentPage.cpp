@@ -201,10 +201,9 @@ void PayMentPage::addChannelCard(const State &state, const Actions &actions, dou
     weChatRow = tapButton(QRectF(0, 65, w, 40), [choose] { choose(1); });
     alipayRow->setTag(0);
     weChatRow->setTag(1);
-    notePreview =
-        smallviews::label(QRectF(w - 169.5, 122, 150, 20),
-                          state.remarkStr.isEmpty() ? QStringLiteral("给如梵君留言") : state.remarkStr, 12,
-                          smallviews::grey(), kRight);
+    notePreview = smallviews::label(QRectF(w - 169.5, 122, 150, 20),
+                                    state.remarkStr.value_or(QStringLiteral("给如梵君留言")), 12,
+                                    smallviews::grey(), kRight);
     notePreview->setFont(platform::Font::boldSystem(12));
     noteBtn = tapButton(QRectF(0, 112, w, 45), actions.pushLeaveMessage);
     for (const std::shared_ptr<View> &part : std::initializer_list<std::shared_ptr<View>>{

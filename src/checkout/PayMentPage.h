@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/foundation/Value.h"
 #include "platform/ui/View.h"
@@ -27,8 +28,8 @@ public:
         std::shared_ptr<RPAddressListEntity> entity;
         platform::Value productArray;
         std::shared_ptr<RPNetWorkShopCarEntity> totals;
-        bool alipay = true;  // the chosen channel: Alipay, else WeChat Pay
-        QString remarkStr;
+        bool alipay = true;                // the chosen channel: Alipay, else WeChat Pay
+        std::optional<QString> remarkStr;  // none: the hint shows in its place
     };
     struct Actions {
         std::function<void()> changeAddress;

@@ -1,11 +1,11 @@
 #include "checkout/RPLeaveMessageViewController.h"
 
-#include "platform/ui/AlertView.h"
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextView.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/SmallViews.h"
 
 #include "checkout/CheckoutScreen.h"
@@ -48,8 +48,8 @@ void RPLeaveMessageViewController::viewDidLoad()
     numLabel = smallviews::label(QRectF(w - 38, 90, 35, 10), QString(), 10, smallviews::grey());
     panel->addSubview(numLabel);
 
-    if (!comestring.isNull()) {
-        textView->setText(comestring);
+    if (comestring) {
+        textView->setText(*comestring);
         backgroundTextView->setHidden(true);
     }
     showCount();
@@ -88,9 +88,7 @@ void RPLeaveMessageViewController::doneAction()
 {
     const QString note = textView->text();
     if (note.size() > kMaxLength) {
-        std::make_shared<platform::AlertView>(QStringLiteral("提示"), QStringLiteral("字符个数不能大于50"),
-                                              QStringLiteral("确定"), QStringList())
-            ->show();
+        showNotice(QStringLiteral("字符个数不能大于50"));
         return;
     }
     const auto opener = shopSure.lock();

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "platform/ui/EditableTextViewDelegate.h"
 
@@ -33,8 +34,8 @@ public:
 
     // The confirmation that opened the editor and takes the note.
     std::weak_ptr<CheckoutScreen> shopSure;
-    // The note written so far; null when there is none.
-    QString comestring;
+    // The note written so far, perhaps empty; none when the shopper has saved none.
+    std::optional<QString> comestring;
 
     std::shared_ptr<platform::EditableTextView> textView;
     // Shows the placeholder behind the empty note.

@@ -48,7 +48,7 @@ void RPOrderSureViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     startCheckout();
-    remarkStr = QString();
+    remarkStr.reset();
     buyBtn = addPayButton(QStringLiteral("结算"));
     setUpCenterTitle(QStringLiteral("确认订单"));
     prepareLinesForPricing();
@@ -82,7 +82,7 @@ Value RPOrderSureViewController::initRequestAddParams() const
     line.allPrice = OrderLineParameters::lineTotal(unitPrice(), m_inputs.buyNum, product.postPrice);
     line.addressId = QString();
     line.isFlash = product.isFlashStr;
-    line.description = remarkStr;
+    line.description = note();
     line.deviceId = MyTool::deviceVersion();
     for (const auto &property : m_inputs.skuContents)
         line.skuDesc += QStringLiteral(" %1:%2").arg(property->proName, property->selectdValueName);

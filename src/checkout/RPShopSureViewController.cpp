@@ -31,7 +31,7 @@ void RPShopSureViewController::takeInputs(const ShopSureScene &inputs)
 void RPShopSureViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
-    remarkStr = QString();
+    remarkStr.reset();
     setUpCenterTitle(QStringLiteral("支付订单"));
     startCheckout();
     initPayBtn();

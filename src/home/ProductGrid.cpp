@@ -1,5 +1,7 @@
 #include "home/ProductGrid.h"
 
+#include "ui/base/SmallViews.h"
+
 #include "ui/shared/RPTagDetailCollectionViewCell.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
@@ -23,7 +25,7 @@ QSizeF cardSize()
     return QSizeF(width, width + kCardTextHeight);
 }
 
-QColor background() { return QColor(236, 237, 239); }
+QColor background() { return smallviews::gridGrey(); }
 
 std::shared_ptr<platform::CollectionView> make(const QRectF &frame)
 {

@@ -59,7 +59,7 @@ void RPFirstTagSelectVC::initColletionView()
     m_collectionView =
         taggrid::make(QRectF(0, kTopBarHeight, width, platform::screen::height() - kTopBarHeight));
     m_collectionView->collectionViewLayout()->setSectionInset(platform::EdgeInsets{0, 0, kBottomRoom, 0});
-    m_collectionView->setBorderColor(QColor(219, 219, 219));
+    m_collectionView->setBorderColor(smallviews::frameGrey());
     m_collectionView->setBorderWidth(1);
     m_collectionView->setClipsToBounds(true);
     const auto self = sharedAs<RPFirstTagSelectVC>();

@@ -16,15 +16,15 @@ const QStringList &jsonOnly()
     return types;
 }
 
-std::function<void()> &sessionExpiredHandler()
+RPRequest::SessionExpiredHandler &sessionExpiredHandler()
 {
-    static std::function<void()> handler;
+    static RPRequest::SessionExpiredHandler handler;
     return handler;
 }
 
 }  // namespace
 
-void RPRequest::setSessionExpiredHandler(std::function<void()> handler)
+void RPRequest::setSessionExpiredHandler(SessionExpiredHandler handler)
 {
     sessionExpiredHandler() = std::move(handler);
 }
@@ -100,10 +100,11 @@ HttpRequest RPRequest::multipartRequest(const QString &path, const Value &parame
 RPRequest::Handle RPRequest::send(const HttpRequest &request, SessionCheck check, CallBack callBack)
 {
     return platform::HttpClient().send(
-        request, [check, callBack = std::move(callBack)](const platform::HttpResult &result) {
+        request, [check, parameters = request.parameters,
+                  callBack = std::move(callBack)](const platform::HttpResult &result) {
             const ResponseEnvelope::Outcome outcome = ResponseEnvelope::fromResult(result, check);
             if (outcome.sessionExpired && sessionExpiredHandler()) {
-                sessionExpiredHandler()();
+                sessionExpiredHandler()(parameters);
             }
             if (callBack) {
                 callBack(outcome.envelope);

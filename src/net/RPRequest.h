@@ -17,7 +17,8 @@
 // address and calls `callBack` exactly once, on the main thread, with a ResponseEnvelope. The callback
 // (and whatever it captured, such as its screen) is kept until it has run. `parameters` is an object,
 // an array of objects (cart and order calls) or missing.
-// On status -6 the JSON calls run the session-expired handler before the callback; the uploads never do.
+// On status -6 the JSON calls run the session-expired handler, with the request's parameters, before the
+// callback; the uploads never do.
 class RPRequest {
 public:
     using CallBack = std::function<void(const ResponseEnvelope &)>;
@@ -25,8 +26,10 @@ public:
 
     RPRequest() = delete;
 
-    // What a reply saying the session expired sets off (the app ends the login); none until set.
-    static void setSessionExpiredHandler(std::function<void()> handler);
+    // What a reply saying the session expired sets off (the app ends the login, when the refused
+    // request's `parameters` carried it); none until set.
+    using SessionExpiredHandler = std::function<void(const platform::Value &parameters)>;
+    static void setSessionExpiredHandler(SessionExpiredHandler handler);
 
     // JSON body.
     static void requestPostWithPath(const QString &path, const platform::Value &parameters,

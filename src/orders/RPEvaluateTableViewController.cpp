@@ -4,7 +4,6 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"

@@ -4,7 +4,6 @@
 #include "platform/media/ImageCoding.h"
 #include "platform/media/PhotoPicker.h"
 #include "platform/ui/ActionSheet.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"

@@ -2,9 +2,7 @@
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/Money.h"
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -19,14 +17,13 @@
 #include "ui/base/RPPromptView.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/CartCounts.h"
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/records/OrderLineParameters.h"
-#include "ui/shared/records/RecordFields.h"
 #include "ui/shared/scenes/LogisticsTableScene.h"
 #include "ui/shared/scenes/OmbrelTableScene.h"
 
@@ -311,12 +308,10 @@ void RPMyIndentDetailsViewController::changeType(platform::Button &sender)
 void RPMyIndentDetailsViewController::askAndSend(const QString &question, const Call &call,
                                                  const QString &succeed, const QString &error)
 {
-    const auto confirm = std::make_shared<platform::AlertView>(
-        question, QString(), QStringLiteral("否"), QStringList{QStringLiteral("是")},
-        [weak = weak_from_this(), this, call, succeed, error](int index) {
-            if (index == 1 && !weak.expired()) getDoneAndCanleNetWork(call, succeed, error);
-        });
-    confirm->show();
+    showConfirmWithCancel(question, QString(), QStringLiteral("否"), QStringLiteral("是"),
+                          [weak = weak_from_this(), this, call, succeed, error] {
+                              if (!weak.expired()) getDoneAndCanleNetWork(call, succeed, error);
+                          });
 }
 
 void RPMyIndentDetailsViewController::getDoneAndCanleNetWork(const Call &call, const QString &succeed,
@@ -403,10 +398,7 @@ void RPMyIndentDetailsViewController::buyAgain()
             showRefusal(envelope.result().text());
             return;
         }
-        platform::UserDefaults &defaults = platform::UserDefaults::standard();
-        defaults.set(QStringLiteral("productCounts"),
-                     recordfields::asSent(envelope[QStringLiteral("productCounts")]));
-        CartCounts::writeCarLevel(true);
+        CartBadge::addedToCart(envelope[QStringLiteral("productCounts")]);
         self->addMBHUDWithText(QStringLiteral("添加购物车成功"));
         self->deleteLoseListShopRequestData();
     });

@@ -1,10 +1,10 @@
 #include "orders/RPWaitConsigneeViewController.h"
 
-#include "platform/ui/AlertView.h"
 #include "platform/ui/TableView.h"
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/base/ConfirmAlert.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
@@ -109,14 +109,11 @@ void RPWaitConsigneeViewController::openTrace(size_t row)
 void RPWaitConsigneeViewController::askToConfirm(size_t row)
 {
     if (row >= listArray.size()) return;
-    const auto alert = std::make_shared<platform::AlertView>(
-        QString(), QStringLiteral("是否确认收货"), QStringLiteral("取消"),
-        QStringList{QStringLiteral("确认")},
-        [weak = weak_from_this(), this, orderId = listArray[row].orderId,
-         payType = listArray[row].payType](int index) {
-            if (index == 1 && !weak.expired()) confirm(orderId, payType);
+    showConfirmWithCancel(
+        QString(), QStringLiteral("是否确认收货"), QStringLiteral("取消"), QStringLiteral("确认"),
+        [weak = weak_from_this(), this, orderId = listArray[row].orderId, payType = listArray[row].payType] {
+            if (!weak.expired()) confirm(orderId, payType);
         });
-    alert->show();
 }
 
 void RPWaitConsigneeViewController::confirm(const QString &orderId, const QString &payType)

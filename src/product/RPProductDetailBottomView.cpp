@@ -1,15 +1,14 @@
 #include "product/RPProductDetailBottomView.h"
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Label.h"
 
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/RPTabBarBtn.h"
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
-#include "ui/shared/records/BadgeText.h"
 #include "ui/shared/scenes/LoginScene.h"
 #include "ui/shared/scenes/NetworkShopCarScene.h"
 
@@ -66,7 +65,7 @@ RPProductDetailBottomView::RPProductDetailBottomView(const QRectF &frame) : View
     m_countLabel->setTextAlignment(platform::HorizontalAlignment::Center);
     m_countLabel->setCornerRadius(kBadgeSide / 2);
     m_countLabel->setBackgroundColor(smallviews::red());
-    changShopCarCount();
+    CartBadge::keepDrawn(m_countLabel);
     m_shopBtn->addSubview(m_countLabel);
 
     m_addShopBtn = barButton(QRectF(fifth, 5, 2 * fifth - 5, height - 10), QStringLiteral("加入购物车"),
@@ -79,12 +78,7 @@ RPProductDetailBottomView::RPProductDetailBottomView(const QRectF &frame) : View
     addSubview(m_buyBtn);
 }
 
-void RPProductDetailBottomView::changShopCarCount()
-{
-    const platform::Value stored = platform::UserDefaults::standard().value(QStringLiteral("productCounts"));
-    m_countLabel->setHidden(stored.intValue() <= 0);
-    m_countLabel->setText(BadgeText::of(stored));
-}
+void RPProductDetailBottomView::changShopCarCount() { CartBadge::draw(*m_countLabel); }
 
 void RPProductDetailBottomView::goToShop()
 {

@@ -15,7 +15,8 @@ class Label;
 class RPProductDetailViewController;
 class RPTabBarBtn;
 
-// The bar at the bottom of the product page: the cart with its item count (and, when the cart holds
+// The bar at the bottom of the product page: the cart with its item count, which follows every change
+// of the count (and, when the cart holds
 // goods for a limited time, that time counting down), "加入购物车" and "立刻购买". It decides whether the
 // SKU sheet may open: a flash-sale product must have stock left, and buying at once needs a login.
 class RPProductDetailBottomView : public platform::View {

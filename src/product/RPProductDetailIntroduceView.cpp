@@ -239,7 +239,7 @@ std::shared_ptr<platform::TableViewCell> RPProductDetailIntroduceView::cellForRo
                 return cell;
             } else {
                 auto cell = dequeue<RPShopTagTableViewCell>(tableView, kTagCell, indexPath);
-                cell->setBackgroundColor(QColor(153, 102, 51));
+                cell->setBackgroundColor(smallviews::tagRowBrown());
                 fillTags(*cell);
                 return cell;
             }

@@ -44,6 +44,8 @@ std::shared_ptr<RPProductDetailSiftTableViewCell> RPProductDetailSiftTableViewCe
 
 RPProductDetailSiftTableViewCell::RPProductDetailSiftTableViewCell(Token, const QRectF &frame) : View(frame)
 {
+    // A product without reviews may get its first ones later: only an empty later page ends them.
+    m_pager.setEmptyFirstPageEnds(false);
     const double width = platform::screen::width();
     const double third = width / 3;
     setBackgroundColor(Qt::white);
@@ -91,7 +93,13 @@ void RPProductDetailSiftTableViewCell::initWithEntity(
     const std::shared_ptr<RPProductDetailSiftEntity> &entity, int)
 {
     m_entity = entity;
-    m_index = entity->commentsArr.empty() ? 1 : 2;
+    // The product's reply holds the first page of reviews; the pages after it come from the server.
+    const RecordPager::Request first = m_pager.reload();
+    if (entity->commentsArr.empty()) {
+        m_pager.pageArrived(first, 0);
+    } else {
+        m_pager.reloadArrived(first);
+    }
     loadDescription();
     makeFooter();
 }
@@ -209,17 +217,20 @@ void RPProductDetailSiftTableViewCell::webViewDidFinishLoad(platform::WebView &w
 void RPProductDetailSiftTableViewCell::requestProductComments()
 {
     const auto page = superVC.lock();
-    if (m_loading || !page) return;
-    m_loading = true;
-    page->askReviewPage(m_index, [view = sharedAs<RPProductDetailSiftTableViewCell>()](
-                                     const ResponseEnvelope &envelope) { view->reviewsArrived(envelope); });
+    if (!page) return;
+    const std::optional<RecordPager::Request> request = m_pager.nextPage();
+    if (!request) return;
+    page->askReviewPage(request->page,
+                        [view = sharedAs<RPProductDetailSiftTableViewCell>(), request = *request](
+                            const ResponseEnvelope &envelope) { view->reviewsArrived(request, envelope); });
 }
 
-void RPProductDetailSiftTableViewCell::reviewsArrived(const ResponseEnvelope &envelope)
+void RPProductDetailSiftTableViewCell::reviewsArrived(const RecordPager::Request &request,
+                                                      const ResponseEnvelope &envelope)
 {
-    m_loading = false;
     const auto footer = m_commentTV->refreshFooter();
     if (!envelope.isSuccess()) {
+        m_pager.pageFailed(request);
         const std::weak_ptr<platform::RefreshFooter> weak = footer;
         showConfirmAlert(QString(), envelope.result().text(), [weak] {
             if (const auto shown = weak.lock()) shown->endRefreshing();
@@ -227,6 +238,8 @@ void RPProductDetailSiftTableViewCell::reviewsArrived(const ResponseEnvelope &en
         return;
     }
     auto records = recordsWithArray<RPProductDetailCommentEntity>(envelope[QStringLiteral("result")]);
+    // Dropped: an answer about the reviews of a product shown before this one.
+    if (m_pager.pageArrived(request, qint64(records.size())) == RecordPager::Outcome::Dropped) return;
     if (records.empty()) {
         footer->setTitle(kNoMore, RefreshControl::State::Idle);
         footer->endRefreshingWithNoMoreData();
@@ -234,7 +247,6 @@ void RPProductDetailSiftTableViewCell::reviewsArrived(const ResponseEnvelope &en
     }
     footer->setTitle(kMoreIdle, RefreshControl::State::Idle);
     m_entity->commentsArr.insert(m_entity->commentsArr.end(), records.begin(), records.end());
-    ++m_index;
     m_commentTV->reloadData();
     footer->endRefreshing();
 }

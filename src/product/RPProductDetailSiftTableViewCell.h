@@ -12,6 +12,8 @@
 
 #include "net/ResponseEnvelope.h"
 
+#include "ui/shared/paging/RecordPager.h"
+
 #include "product/records/RPProductDetailSiftEntity.h"
 
 class RPProductDetailViewController;
@@ -51,7 +53,7 @@ public:
     void requestProductComments();
 
     const std::shared_ptr<RPProductDetailSiftEntity> &entity() const { return m_entity; }
-    qint64 index() const { return m_index; }
+    qint64 index() const { return m_pager.index(); }
     double documentHeight() const { return m_documentHeight; }
     const std::vector<std::shared_ptr<platform::Button>> &buttons() const { return m_buttons; }
     const std::shared_ptr<platform::View> &indicateView() const { return m_indicateView; }
@@ -70,7 +72,7 @@ private:
     std::shared_ptr<platform::TableView> makeList(int tag);
     void loadDescription();
     void makeFooter();
-    void reviewsArrived(const ResponseEnvelope &envelope);
+    void reviewsArrived(const RecordPager::Request &request, const ResponseEnvelope &envelope);
     const std::vector<std::shared_ptr<RPProductDetailCommentEntity>> &reviews() const;
 
     std::shared_ptr<RPProductDetailSiftEntity> m_entity;
@@ -79,7 +81,6 @@ private:
     std::shared_ptr<platform::WebView> m_webView;
     std::shared_ptr<platform::TableView> m_productPramTV;
     std::shared_ptr<platform::TableView> m_commentTV;
-    qint64 m_index = 1;
-    bool m_loading = false;
+    RecordPager m_pager;
     double m_documentHeight = 0;
 };

@@ -1,6 +1,5 @@
 #include "product/RPProductDetailSkuView.h"
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressHUD.h"
@@ -9,7 +8,7 @@
 #include "ui/base/RPBaseViewController.h"
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/CartCounts.h"
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/OrderSureScene.h"
 
@@ -27,8 +26,6 @@ using platform::Value;
 namespace {
 
 const QString kRowCell = QStringLiteral("cell");
-
-platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
 
 void event(const char *name) { platform::AnalyticsReporter::shared().event(QString::fromLatin1(name)); }
 
@@ -236,9 +233,7 @@ void RPProductDetailSkuView::cartAnswered(const ResponseEnvelope &envelope)
         RPBaseViewController::showRefusal(envelope.result().text());
         return;
     }
-    defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
-    defaults().set(QStringLiteral("productCounts"), envelope[QStringLiteral("productCounts")].text());
-    CartCounts::writeCarLevel(true);
+    CartBadge::addedToCart(envelope[QStringLiteral("productCounts")]);
     const qint64 cartStatus = envelope[QStringLiteral("cartStatus")].intValue();
     if (screen && cartStatus == 3) {
         screen->setIsFlash(true);

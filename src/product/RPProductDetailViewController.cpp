@@ -72,8 +72,10 @@ void RPProductDetailViewController::viewDidLoad()
     view()->setBackgroundColor(smallviews::backdrop());
     customNav->setAlpha(0);
 
-    m_introduceView =
-        RPProductDetailIntroduceView::initWithFrame(QRectF(0, 0, width, platform::screen::height() - 70));
+    // As tall as the table it holds, down to the bottom bar: the table's last strip above the bar would
+    // otherwise show outside the view's bounds, where taps do not reach it.
+    m_introduceView = RPProductDetailIntroduceView::initWithFrame(
+        QRectF(0, 0, width, platform::screen::height() - kBottomBarHeight));
     m_introduceView->setHidden(true);
     m_introduceView->detailVC = sharedAs<RPProductDetailViewController>();
     m_introduceView->delegate = sharedAs<RPProductDetailViewController>();
@@ -362,7 +364,7 @@ std::shared_ptr<platform::View> RPProductDetailViewController::makeBackdrop()
     removeBackView();
     const QRectF screenFrame(0, 0, platform::screen::width(), platform::screen::height());
     m_backView = platform::View::make(screenFrame);
-    m_backView->setBackgroundColor(QColor(0, 0, 0, int(0.3 * 255)));
+    m_backView->setBackgroundColor(smallviews::shade());
     auto tapView = platform::View::make(screenFrame);
     auto tap = platform::TapGestureRecognizer::make();
     tap->addAction(weak_from_this(), [this](platform::GestureRecognizer &) { timeForShareView(); });

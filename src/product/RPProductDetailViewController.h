@@ -100,6 +100,8 @@ public:
     const std::shared_ptr<RPProductDetailEntity> &productEntity() const { return m_productEntity; }
     const std::vector<std::shared_ptr<RPProductDetailPicEntity>> &pics() const { return m_pics; }
     const std::vector<std::shared_ptr<RPProductDetailCommentEntity>> &judgeArr() const { return m_judgeArr; }
+    // The last review of the reply, shown or not: its height stands for every shown review's.
+    const std::shared_ptr<RPProductDetailCommentEntity> &commententity() const { return m_commententity; }
     const QStringList &tagArr() const { return m_tagArr; }
     qint64 commentCount() const { return m_commentCount; }
     QString flashBuyMax() const { return m_flashBuyMax; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-CommentPaging::CommentPaging(bool startsCapped) : m_capped(startsCapped) {}
+CommentPaging::CommentPaging(bool startsCapped) : m_capped(startsCapped) { restart(); }
 
 qint64 CommentPaging::shownCount(qint64 count) const
 {
@@ -15,18 +15,14 @@ CommentPaging::Pull CommentPaging::pull(qint64 count)
         m_capped = false;
         return {std::nullopt, count < kPageSize};
     }
-    return {Request{m_generation, m_page + 1}, false};
+    const std::optional<Request> request = m_pager.nextPage();
+    return {request, !request && m_pager.isFinished()};
 }
 
-void CommentPaging::restart()
-{
-    m_page = 1;
-    ++m_generation;
-}
+// The newest page comes with what replaced the comments, not from a request of this paging.
+void CommentPaging::restart() { m_pager.reloadArrived(m_pager.reload()); }
 
-bool CommentPaging::pageArrived(const Request &request)
+bool CommentPaging::pageArrived(const Request &request, qint64 count)
 {
-    if (!isCurrent(request)) return false;
-    m_page = request.page;
-    return true;
+    return m_pager.pageArrived(request, count) != RecordPager::Outcome::Dropped;
 }

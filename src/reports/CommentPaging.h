@@ -4,7 +4,9 @@
 
 #include <optional>
 
-// The paging of a report's comments, 20 a page, the newest page first.
+#include "ui/shared/paging/RecordPager.h"
+
+// The paging of a report's comments, 20 a page, the newest page first, on a RecordPager.
 //
 // The report screens get the newest page with the report and first show only its first three
 // comments: the first pull on the load-more footer shows the rest without asking, and only later pulls
@@ -16,18 +18,16 @@
 // dropped, so no page is shown twice or left out.
 class CommentPaging {
 public:
-    static constexpr qint64 kPageSize = 20;
+    static constexpr qint64 kPageSize = RecordPager::kPageSize;
     static constexpr qint64 kFirstShown = 3;
 
-    struct Request {
-        quint64 generation = 0;
-        qint64 page = 2;
-    };
+    using Request = RecordPager::Request;
 
     // What a pull on the load-more footer does.
     struct Pull {
-        std::optional<Request> request;  // the page to ask for; none: the rest of the first page shows
-        bool noMoreData = false;         // the footer can say there is nothing more
+        // The page to ask for; none: the rest of the first page shows, or a page is still under way.
+        std::optional<Request> request;
+        bool noMoreData = false;  // the footer can say there is nothing more
     };
 
     explicit CommentPaging(bool startsCapped);
@@ -38,17 +38,20 @@ public:
     Pull pull(qint64 count);
     // The newest page replaced the comments: the pages after it are to be asked for again.
     void restart();
-    // The page of `request` arrived; false when it belongs to comments that were replaced since.
-    bool pageArrived(const Request &request);
-    // Whether `request` still belongs to the comments shown (its refusal ends the footer's loading).
-    bool isCurrent(const Request &request) const { return request.generation == m_generation; }
+    // The page of `request` arrived with `count` comments; false when it belongs to comments that were
+    // replaced since.
+    bool pageArrived(const Request &request, qint64 count);
+    // The page of `request` was refused and is asked for at the next pull; false when it belongs to
+    // comments that were replaced since (its refusal then leaves the footer alone).
+    bool pageFailed(const Request &request) { return m_pager.pageFailed(request); }
+    // Whether `request` still belongs to the comments shown.
+    bool isCurrent(const Request &request) const { return m_pager.isCurrent(request); }
 
     // The last page that arrived (1 for the newest).
-    qint64 page() const { return m_page; }
+    qint64 page() const { return m_pager.index() - 1; }
     bool isFirst() const { return m_capped; }
 
 private:
-    qint64 m_page = 1;
+    RecordPager m_pager;
     bool m_capped;
-    quint64 m_generation = 0;
 };

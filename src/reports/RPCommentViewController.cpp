@@ -86,7 +86,11 @@ void RPCommentViewController::firstPageArrived(const ResponseEnvelope &envelope)
 
 void RPCommentViewController::getMoreCommentInside()
 {
-    const CommentPaging::Request request = *m_paging.pull(qint64(entity->commentList.size())).request;
+    // None while a page is under way: its answer ends the footer's refreshing.
+    const std::optional<CommentPaging::Request> pulled =
+        m_paging.pull(qint64(entity->commentList.size())).request;
+    if (!pulled) return;
+    const CommentPaging::Request request = *pulled;
     ReportsCalls::comments(
         m_dailyId, request.page, ReportsCalls::PageForm::Text,
         [screen = sharedAs<RPCommentViewController>(), request](const ResponseEnvelope &envelope) {
@@ -100,11 +104,11 @@ void RPCommentViewController::nextPageArrived(const CommentPaging::Request &requ
     if (envelope.status() != QLatin1String("0")) {
         showRefusal(envelope.result().text());
         // The footer takes pulls again: the next one asks for this page once more.
-        if (m_paging.isCurrent(request)) commentTableView->refreshFooter()->endRefreshing();
+        if (m_paging.pageFailed(request)) commentTableView->refreshFooter()->endRefreshing();
         return;
     }
-    if (!m_paging.pageArrived(request)) return;
     const auto page = recordsWithArray<RPProductDetailCommentEntity>(envelope.result());
+    if (!m_paging.pageArrived(request, qint64(page.size()))) return;
     auto all = entity->commentList;
     all.insert(all.end(), page.begin(), page.end());
     entity->commentList = std::move(all);

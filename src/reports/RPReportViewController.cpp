@@ -86,7 +86,10 @@ void RPReportViewController::createTableView()
 
 // Requests ------------------------------------------------------------------------------------------
 
-void RPReportViewController::requestReports() { send(m_paging.nextPage()); }
+void RPReportViewController::requestReports()
+{
+    if (const auto request = m_paging.nextPage()) send(*request);
+}
 
 void RPReportViewController::reloadReports() { send(m_paging.reload()); }
 

@@ -10,7 +10,7 @@
 
 #include "ui/base/RPBaseViewController.h"
 
-#include "reports/records/ReportDayPaging.h"
+#include "reports/ReportDayPaging.h"
 
 namespace platform {
 class ProgressHUD;

@@ -188,11 +188,11 @@ void ReportScreen::commentsArrived(const CommentPaging::Request &request, const 
     if (envelope.status() != QLatin1String("0")) {
         refuse(envelope.result().text(), false);
         // The footer takes pulls again: the next one asks for this page once more.
-        if (m_paging.isCurrent(request)) footer()->endRefreshing();
+        if (m_paging.pageFailed(request)) footer()->endRefreshing();
         return;
     }
-    if (!m_paging.pageArrived(request)) return;
     const Comments page = recordsWithArray<RPProductDetailCommentEntity>(envelope.result());
+    if (!m_paging.pageArrived(request, qint64(page.size()))) return;
     Comments all = comments();
     all.insert(all.end(), page.begin(), page.end());
     comments() = std::move(all);

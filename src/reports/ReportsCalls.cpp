@@ -7,7 +7,7 @@
 #include "ui/shared/Session.h"
 
 #include "reports/CommentPaging.h"
-#include "reports/records/ReportDayPaging.h"
+#include "reports/ReportDayPaging.h"
 
 using platform::Value;
 

@@ -236,6 +236,25 @@ TEST_F(RPMyInfoViewControllerTest, BadgesHideAtZeroOrBelowOneAndOverflowFromAHun
     }
 }
 
+TEST_F(RPMyInfoViewControllerTest, WhileShownTheCartRowFollowsALogOutToTheDevicesCart)
+{
+    logIn();
+    defaults().set(QStringLiteral("productCounts"), QStringLiteral("5"));
+    openCentre();
+    settleReplies();
+    ASSERT_EQ(row(0)->shopCarCountLabel->text(), "5");
+    store.route(
+        QStringLiteral("/cart/order/list"),
+        Value::Object{
+            {"status", 0}, {"productCounts", 3}, {"result", Value::Array{Value::Object{{"status", 0}}}}});
+
+    Session::logOut();
+    EXPECT_TRUE(row(0)->shopCarCountLabel->isHidden()) << "the log-out's count";
+    settleReplies();
+    EXPECT_FALSE(row(0)->shopCarCountLabel->isHidden());
+    EXPECT_EQ(row(0)->shopCarCountLabel->text(), "3") << "the device's cart";
+}
+
 TEST_F(RPMyInfoViewControllerTest, ARefusalKeepsWhatWasShownAndAnExpiredSessionLogsOut)
 {
     Session::endOnExpiredReplies();  // as the app does at launch

@@ -160,10 +160,6 @@ TEST_F(StoreFlowsTest, ForgottenPasswordIsResetAndTheUserLoggedIn)
     const auto login = push<RPLoginViewController>(QStringLiteral("RPLoginViewController"));
     ASSERT_TRUE(tap(login->loginView()->forgetPSBtn.get()));
     settle();
-    step<RPFindPassWordViewController>(QStringLiteral("13900000001"));
-    EXPECT_EQ(toasts(*top()), QStringList{QStringLiteral("您还未注册")});
-    advance(1.1);
-    std::dynamic_pointer_cast<RPFindPassWordViewController>(top())->entryView()->codeTF->setText(QString());
     step<RPFindPassWordViewController>(kDemoPhone, 1);
     step<RPCodeViewController>(smsCode(kDemoPhone));
     step<RPResettingPsViewController>(QStringLiteral("another1"), AutomaticLogin::kReturnDelay);
@@ -174,6 +170,44 @@ TEST_F(StoreFlowsTest, ForgottenPasswordIsResetAndTheUserLoggedIn)
                          {{"mobilephone", kDemoPhone}, {"passwd", kDemoPassword}})["status"]
                   .toInt(),
               -10);
+}
+
+// The number step sends a code to any number alike; whoever holds the number hears at the last step,
+// once the code proved it, that it is registered already or not at all.
+TEST_F(StoreFlowsTest, ARegisteredOrUnknownNumberIsToldAtTheLastStep)
+{
+    // From the login screen, by the button `opening` gives, up to the step whose alert tells.
+    const auto fromLogin = [this](const std::function<platform::Button *(RPLoginViewController &)> &opening) {
+        navigation->setViewControllers({root}, false);
+        const auto login = push<RPLoginViewController>(QStringLiteral("RPLoginViewController"));
+        EXPECT_TRUE(tap(opening(*login)));
+        settle();
+    };
+    const auto toldAtTheEnd = [this](const std::shared_ptr<platform::ViewController> &last,
+                                     const QString &told) {
+        EXPECT_EQ(alertMessages(), QStringList{told});
+        EXPECT_TRUE(tapAlertButton(QStringLiteral("确认")));
+        EXPECT_EQ(top(), last);
+    };
+
+    fromLogin([](RPLoginViewController &login) { return login.logBottomView()->registerBtn.get(); });
+    step<RPSigninViewController>(kDemoPhone, 1);
+    step<RPVerifyViewController>(smsCode(kDemoPhone));
+    toldAtTheEnd(step<RPPassWordViewController>(QStringLiteral("newpass1")),
+                 QStringLiteral("该号码已经注册过"));
+
+    const QString unknown = QStringLiteral("13900000001");
+    fromLogin([](RPLoginViewController &login) { return login.loginView()->forgetPSBtn.get(); });
+    step<RPFindPassWordViewController>(unknown, 1);
+    step<RPCodeViewController>(smsCode(unknown));
+    toldAtTheEnd(step<RPResettingPsViewController>(QStringLiteral("another1")), QStringLiteral("您还未注册"));
+    EXPECT_FALSE(defaults().contains(QStringLiteral("token")));
+    EXPECT_EQ(client
+                  ->post(QStringLiteral("/login"),
+                         {{"mobilephone", kDemoPhone}, {"passwd", kDemoPassword}})["status"]
+                  .toInt(),
+              0)
+        << "the password stands";
 }
 
 TEST_F(StoreFlowsTest, BindingGivesTheNumberToTheLoggedInAccount)

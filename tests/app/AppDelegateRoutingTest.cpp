@@ -5,6 +5,7 @@
 #include "platform/services/PaymentAggregator.h"
 #include "platform/services/PushClient.h"
 #include "platform/services/Settings.h"
+#include "platform/services/ShareService.h"
 
 #include "ui/shared/PaymentReturnSource.h"
 
@@ -121,6 +122,20 @@ TEST_F(AppDelegateRoutingTest, ALaunchPayloadDueWhileNoScreenIsInAStackOpensOnTh
 }
 
 // A checkout screen as the payment routing reads it.
+// An address that is no payment's return is handed to the sharing and outside-login service, which
+// keeps it and, having opened no outside app, takes none back.
+TEST_F(AppDelegateRoutingTest, AddressesThatAreNoPaymentsGoToTheSharingService)
+{
+    const qsizetype before = platform::ShareService::shared().handedUrls().size();
+    const QUrl weibo(QStringLiteral("wb1234567://response?id=1"));
+    const QUrl share(QStringLiteral("ruvaPort://share/?x=1"));
+    EXPECT_FALSE(delegate->openURL(weibo));
+    EXPECT_FALSE(delegate->openURL(share));
+    EXPECT_TRUE(delegate->openURL(QUrl(QStringLiteral("ruvaPort://pay/?result=success&charge=ch_0&nonce=0"))))
+        << "a payment app's return is the aggregator's";
+    EXPECT_EQ(platform::ShareService::shared().handedUrls().mid(before), (QList<QUrl>{weibo, share}));
+}
+
 class CheckoutStandIn : public RPBaseViewController, public PaymentReturnSource {
 public:
     explicit CheckoutStandIn(QString orderId) : m_orderId(std::move(orderId)) { isBuyShop = true; }
@@ -159,24 +174,16 @@ protected:
     }
 };
 
-TEST_F(PaymentReturnTest, ASuccessOpensThePaymentSuccessScreenAndRereadsTheCart)
+TEST_F(PaymentReturnTest, ASuccessOpensThePaymentSuccessScreenAndTakesThePaidGoodsOffTheBadge)
 {
     platform::UserDefaults::standard().set(QStringLiteral("productCounts"), QStringLiteral("2"));
     platform::UserDefaults::standard().set(QStringLiteral("shopCarTotal"), QStringLiteral("5"));
-    store.route(QStringLiteral("/cart/order/list"),
-                payload({{"status", 0},
-                         {"productCounts", 1},
-                         {"result", Value::Array{payload({{"status", 0}}), payload({{"status", 1}})}}}));
     pay(QStringLiteral("success"));
     EXPECT_NE(opened<PaySuccessScene>(), nullptr);
     EXPECT_TRUE(visibleAlerts().empty());
-    ASSERT_TRUE(waitForRequests(QStringLiteral("/cart/order/list")));
-    ASSERT_TRUE(pumpUntil([] {
-        return platform::UserDefaults::standard().string(QStringLiteral("shopCarTotal")) ==
-               QLatin1String("1");
-    }));
-    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("productCounts")), QStringLiteral("1"))
-        << "the cart's own count, not shopCarTotal minus productCounts";
+    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("productCounts")), QStringLiteral("3"))
+        << "the lines left to buy less the goods paid for";
+    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("shopCarTotal")), QStringLiteral("5"));
 }
 
 TEST_F(PaymentReturnTest, AFailureOnACheckoutOpensTheOrderOrTheOrderList)

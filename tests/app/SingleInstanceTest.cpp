@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
+#include "platform/services/InstanceChannel.h"
 #include "platform/services/PaymentAggregator.h"
 #include "platform/services/PushClient.h"
 #include "platform/services/Settings.h"
@@ -112,6 +115,35 @@ TEST_F(SingleInstanceTest, AnUnusablePushIsRefusedWithAMessage)
     pumpUntil([] { return false; }, 100);
     EXPECT_TRUE(platform::PushClient::shared().receivedNotifications().empty());
     EXPECT_TRUE(visibleAlerts().empty());
+}
+
+// A second start given no settings file reads the default one, where the user's configuration folder
+// keeps it. A start that only hands its message over leaves that folder as it found it: the running
+// client has its settings already, and a file made here would hold defaults nobody chose.
+TEST_F(SingleInstanceTest, ASecondStartThatHandsAPushOverWritesNoSettingsFile)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    // The client that runs on the data folder the default settings name.
+    platform::InstanceChannel running(home.filePath(QStringLiteral("share/ruva")));
+    std::vector<Value> handed;
+    ASSERT_TRUE(running.listen([&handed](const Value &message) { handed.push_back(message); }));
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(RUVA_CLIENT),
+                 {QStringLiteral("--push"),
+                  writeFile(QStringLiteral("push.json"), QByteArrayLiteral(R"({"productId": "1126"})"))});
+    ASSERT_TRUE(pumpUntil([&second] { return second.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0][QStringLiteral("push")][QStringLiteral("productId")].text(), QStringLiteral("1126"));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("config/ruva/settings.json"))));
+    EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "no folder made either";
 }
 
 }  // namespace

@@ -54,8 +54,6 @@ TEST_F(ShopCarModelTest, LinesSplitByStatusFirstThenByAddOnType)
         EXPECT_EQ(holds(model.plusArr, entry), rows[i].section == 'p');
         EXPECT_EQ(holds(model.loseArr, entry), rows[i].section == 'l');
     }
-    EXPECT_EQ(defaults().string("shopCarTotal"), "4") << "ordinary and add-on lines";
-    EXPECT_EQ(defaults().string("productCounts"), "3") << "the answer's count, not the lines'";
 }
 
 TEST_F(ShopCarModelTest, AllPayCountsOnlyOrdinaryAndAddOnLines)
@@ -86,11 +84,9 @@ TEST_F(ShopCarModelTest, AnEmptyOrRefusedAnswerKeepsTheLinesAndOnlyASuccessClear
     model.markAll(true);
     const ShopCarModel::Lines before = model.shopCarArr;
 
-    defaults().set("productCounts", "3");
     EXPECT_EQ(model.takeAnswer(envelope(refusal("库存不足"))), ShopCarModel::Answer::Refused);
     EXPECT_EQ(model.delArray.size(), 2u);
     EXPECT_TRUE(model.allSelect);
-    EXPECT_EQ(defaults().string("productCounts"), "3");
 
     for (const Value &empty : {Value(Value::Array{}), Value(), Value("oops")}) {
         Value answer = cartReply({});

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/foundation/Value.h"
+#include "platform/services/PaymentAggregator.h"
 #include "platform/services/Settings.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/NavigationController.h"
@@ -81,6 +82,8 @@ protected:
         EXPECT_TRUE(waitForReplies());
         closeAlerts();
         platform::UrlOpener::shared().setHandler(QLatin1String(PaymentReturnSource::urlScheme), {});
+        platform::PaymentAggregator::shared().answerThrough(
+            platform::PaymentAggregator::Answer::ThroughReturnAddress);
         AppDelegate::setShared(nullptr);
         delegate.reset();
         ScreenTestBase::TearDown();

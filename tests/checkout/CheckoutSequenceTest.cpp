@@ -118,6 +118,52 @@ TEST_F(CheckoutSequenceTest, BuyNowsFailedPaymentAlwaysOpensTheOrdersDetail)
     EXPECT_EQ(detail->inputs->orderId, "88:89");
 }
 
+// A payment's result reaches buy now either way the aggregator answers: through the return address,
+// which the application routes from the current screen, or through the confirmation's own completion.
+// A paid order shows the payment-success screen; an unpaid one, once "支付失败" is closed, its detail.
+TEST_F(CheckoutSequenceTest, BuyNowRoutesTheResultWhicheverWayItComes)
+{
+    using Answer = platform::PaymentAggregator::Answer;
+    const struct {
+        const char *name;
+        Answer way;
+        QString result;
+    } rows[] = {
+        {"paid, through the return address", Answer::ThroughReturnAddress, "success"},
+        {"paid, through the completion", Answer::ThroughCompletion, "success"},
+        {"cancelled, through the return address", Answer::ThroughReturnAddress, "cancel"},
+        {"cancelled, through the completion", Answer::ThroughCompletion, "cancel"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::PaymentAggregator::shared().answerThrough(row.way);
+        payWith(row.result);
+        const qsizetype returns = platform::PaymentAggregator::shared().openedUrls().size();
+        const auto screen = open(Kind::BuyNow);
+        ASSERT_TRUE(screen);
+        pay(*screen);
+        EXPECT_EQ(platform::PaymentAggregator::shared().openedUrls().size() - returns,
+                  row.way == Answer::ThroughReturnAddress ? 1 : 0);
+        if (row.result == "success") {
+            EXPECT_TRUE(visibleAlerts().empty());
+            EXPECT_TRUE(
+                std::dynamic_pointer_cast<RPPaySuccessViewController>(navigation->topViewController()));
+        } else {
+            ASSERT_EQ(alertMessages(), QStringList{"支付失败"});
+            ASSERT_TRUE(tapAlertButton("确认"));
+            advance(1);
+            const auto detail = opened<MyIndentDetailsScene>();
+            ASSERT_TRUE(detail);
+            EXPECT_EQ(detail->inputs->orderId, "88");
+            EXPECT_EQ(detail->inputs->orderSnStr, "2026121200000088");
+            EXPECT_EQ(detail->inputs->addressId, "8");
+            EXPECT_EQ(detail->inputs->preView.lock(), navigation->viewControllers().front());
+        }
+        navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
 // The payment sheet asks the shopper as soon as the order is made and its payment prepared: the
 // overlay of the making is gone by then, not left behind the sheet.
 TEST_F(CheckoutSequenceTest, TheOverlayOfTheOrdersMakingGoesWhenThePaymentSheetAsks)

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/EditableTextView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextView.h"
 
 #include "checkout/CheckoutFixture.h"
+#include "checkout/RPLeaveMessageViewController.h"
 #include "checkout/RPPayMentViewController.h"
 
 namespace {
@@ -79,6 +82,42 @@ TEST_F(PayMentPageTest, TheLastChannelTappedAndTheNoteAreTaken)
     EXPECT_EQ(screen->whichBtn(), 1) << "WeChat Pay, then Alipay again";
     screen->setRemarkStr("请周末送");
     EXPECT_EQ(screen->page()->notePreview->text(), "请周末送");
+}
+
+// A note saved empty is a note: the preview shows nothing rather than the hint that asks for one, and
+// the editor opens on it again without the hint.
+TEST_F(PayMentPageTest, AnEmptyNoteSavedShowsNothingWhereNoNoteShowsTheHint)
+{
+    const auto screen = std::dynamic_pointer_cast<RPPayMentViewController>(open(Kind::ServerCart));
+    const auto editNote = [&](const QString &text) {
+        ASSERT_TRUE(tap(screen->page()->noteBtn.get()));
+        settle();
+        const auto editor =
+            std::dynamic_pointer_cast<RPLeaveMessageViewController>(navigation->topViewController());
+        ASSERT_TRUE(editor);
+        editor->textView->setText(text);
+        ASSERT_TRUE(tap(editor->rightItem.get()));
+        settle();
+        ASSERT_EQ(navigation->topViewController(), screen);
+    };
+    EXPECT_EQ(screen->page()->notePreview->text(), "给如梵君留言");
+    editNote("请周末送");
+    EXPECT_EQ(screen->page()->notePreview->text(), "请周末送");
+    editNote("");
+    EXPECT_EQ(screen->page()->notePreview->text(), "") << "an empty note, not none";
+
+    ASSERT_TRUE(tap(screen->page()->noteBtn.get()));
+    settle();
+    const auto editor =
+        std::dynamic_pointer_cast<RPLeaveMessageViewController>(navigation->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->textView->text(), "");
+    EXPECT_TRUE(editor->backgroundTextView->isHidden()) << "the note saved, though empty";
+    navigation->popViewController(false);
+    settle();
+
+    pay(*screen);
+    EXPECT_EQ(store.lastRequest("/order/add/v3").json->at(0)["description"], Value(""));
 }
 
 }  // namespace

@@ -5,13 +5,18 @@
 
 #include "platform/media/ImageLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
+#include "ui/shared/RPSHopDateButton.h"
+
+#include "home/RPHomeViewController.h"
 #include "product/RPNewProductCommentCell.h"
 #include "product/RPProductDetailBottomView.h"
 #include "product/RPProductDetailCommentViewController.h"
 #include "product/RPProductDetailIntroduceView.h"
 #include "product/RPProductDetailSkuCellView.h"
 #include "product/RPProductDetailSkuView.h"
+#include "product/RPProductDetailTopView.h"
 #include "product/RPProductDetailViewController.h"
 #include "product/RPShopJugeTopTableViewCell.h"
 #include "product/RPSkuTableViewCell.h"
@@ -96,6 +101,33 @@ TEST_F(ProductPageE2ETest, FromTheHomeFeedIntoAProductItsReviewsAndItsSkuSheet)
     EXPECT_TRUE(sheet.skus.contains(sheet.skuProps())) << sheet.skuProps().toStdString();
     waitForPictures(sheet.skuPics);
     expectPicture(QStringLiteral("RPProductDetailSkuView"));
+}
+
+// A shopper who is not logged in, with goods in the device's cart, likes a product: the store keeps the
+// like for the device, the page stays, and the cart badges keep counting the cart.
+TEST_F(ProductPageE2ETest, AGuestsLikeIsKeptAndTheCartBadgesKeepTheirCount)
+{
+    openFirstProduct();
+    addToCart(0);
+    addToCart(1);
+    ASSERT_EQ(productPageBadge(), "2");
+
+    ASSERT_TRUE(hands().click(detail->topView()->likeBtn().get()));
+    settle();
+    EXPECT_TRUE(visibleAlerts().empty()) << alertMessages().join(' ').toStdString();
+    EXPECT_EQ(navigation->topViewController(), detail);
+    EXPECT_TRUE(detail->topView()->likeBtn()->isSelected());
+    EXPECT_TRUE(detail->likeBtn()->isSelected());
+    EXPECT_EQ(productPageBadge(), "2");
+
+    ASSERT_TRUE(clickBack());
+    settle();
+    EXPECT_FALSE(feed->btn()->countLabel()->isHidden());
+    EXPECT_EQ(feed->btn()->countLabel()->text(), "2");
+    expectPicture(QStringLiteral("RPHomeViewController-guest-cart"));
+
+    openFirstProduct();
+    EXPECT_TRUE(detail->likeBtn()->isSelected()) << "the device likes it when the page is opened again";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/RefreshHeader.h"
 
 #include "ui/shared/RPSHopDateButton.h"
+#include "ui/shared/Session.h"
 
 #include "home/HomeFeedEmptyView.h"
 #include "home/HomeFeedFixture.h"
@@ -82,6 +83,23 @@ TEST_F(RPHomeViewControllerTest, BarCarriesSearchLogoAndCartButton)
     EXPECT_EQ(feed->btn()->frame(), QRectF(320 - 43, 30, 34, 30));
     EXPECT_EQ(feed->btn()->superVC(), feed);
     EXPECT_EQ(feed->btn()->countLabel()->text(), "3");
+}
+
+TEST_F(RPHomeViewControllerTest, WhileTheFeedIsShownTheBadgeFollowsALogOutToTheDevicesCart)
+{
+    platform::UserDefaults::standard().set(QStringLiteral("productCounts"), QStringLiteral("5"));
+    openFeed();
+    ASSERT_EQ(feed->btn()->countLabel()->text(), "5");
+    store.route(
+        QStringLiteral("/cart/order/list"),
+        Value::Object{
+            {"status", 0}, {"productCounts", 3}, {"result", Value::Array{Value::Object{{"status", 0}}}}});
+
+    Session::logOut();
+    EXPECT_TRUE(feed->btn()->countLabel()->isHidden()) << "the log-out's count";
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(feed->btn()->countLabel()->isHidden());
+    EXPECT_EQ(feed->btn()->countLabel()->text(), "3") << "the device's cart";
 }
 
 TEST_F(RPHomeViewControllerTest, ActivityRowShowsOnlyForAnIntegerValueOfOne)

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonObject>
 
+#include <atomic>
+
 #include "LocalStore.h"
 #include "accounts/Accounts.h"
+#include "accounts/SmsCodes.h"
+#include "local-store/Crowd.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
 #include "state/StateDatabase.h"
@@ -204,19 +209,89 @@ TEST_F(AccountStoreTest, CodeChecksAreBoundedPerNumberAndPerCallerAnHour)
         "验证码尝试次数过多，请一小时后再试");
 }
 
-TEST_F(AccountStoreTest, SendsTellWhetherANumberIsRegisteredOnlyUnderALiveTokenWhichThatSpends)
+// Nobody learns from a send whether a number is registered: the SMS goes to either, with the same
+// answer, and only the holder of the number, who reads the code, hears it at the final step.
+TEST_F(AccountStoreTest, SendsAnswerARegisteredAndANewNumberAlike)
 {
-    for (const QString &token : {QString(), QStringLiteral("not-a-token")}) {
-        SCOPED_TRACE(token.toStdString());
-        for (const QString &path : {kSignUpSend, kPasswordSend}) {
-            EXPECT_EQ(send(path, kDemoPhone, token)["status"].toInt(), -9) << path.toStdString();
-            EXPECT_EQ(send(path, kNewNumber, token)["status"].toInt(), -9) << path.toStdString();
+    for (const QString &path : {kSignUpSend, kPasswordSend}) {
+        SCOPED_TRACE(path.toStdString());
+        advanceStoreClock(30);
+        for (const QString &phone : {kDemoPhone, kNewNumber}) {
+            const QString token = smsToken();
+            EXPECT_EQ(send(path, phone, token), (QJsonObject{{"status", 0}, {"token", token}}))
+                << phone.toStdString();
+            EXPECT_EQ(sentCode(phone).size(), 4) << phone.toStdString();
         }
     }
-    const QString token = smsToken();
-    EXPECT_EQ(send(kSignUpSend, kDemoPhone, token)["status"].toInt(), -12);
-    EXPECT_EQ(send(kSignUpSend, QStringLiteral("13911112222"), token)["status"].toInt(), -9)
-        << "the answer cost the token";
+}
+
+// Whether the number of a flow is registered is told once the code sent to it is right: a wrong code
+// is only wrong, whatever the number.
+TEST_F(AccountStoreTest, TheFinalStepTellsARegisteredOrNewNumberOnlyWithTheRightCode)
+{
+    const QJsonObject demo = login(kDemoPhone, kDemoPassword);
+    const QString other = QStringLiteral("13811112222");
+    const Sms made = sms(other);
+    ASSERT_EQ(finish(QStringLiteral("/setPsword"), other, made, "secret1")["status"].toInt(), 0);
+
+    const auto bind = [&](const Sms &code) {
+        return client->post(QStringLiteral("/bangdingPhone"), {{"token", code.token},
+                                                               {"code", code.code},
+                                                               {"mobilephone", other},
+                                                               {"userId", demo["userId"]},
+                                                               {"sessionToken", demo["result"]}});
+    };
+    const struct {
+        const char *name;
+        std::function<QJsonObject(const Sms &)> finish;
+        QString phone;
+        QString send;
+        int status;
+        QString errorInfo;
+    } flows[] = {
+        {"sign-up on a registered number",
+         [&](const Sms &code) { return finish(QStringLiteral("/setPsword"), kDemoPhone, code, "secret2"); },
+         kDemoPhone, kSignUpSend, -12, "该号码已经注册过"},
+        {"reset on a new number",
+         [&](const Sms &code) { return finish(QStringLiteral("/resetPsword"), kNewNumber, code, "secret2"); },
+         kNewNumber, kPasswordSend, -122, "您还未注册"},
+        {"binding another account's number", bind, other, kSignUpSend, -12, "该号码已经注册过,无法绑定"},
+    };
+    for (const auto &flow : flows) {
+        SCOPED_TRACE(flow.name);
+        advanceStoreClock(30);
+        const Sms code = sms(flow.phone, flow.send);
+        const QJsonObject wrong = flow.finish({code.token, code.code == "0000" ? "1111" : "0000"});
+        EXPECT_EQ(wrong["status"].toInt(), -11);
+        EXPECT_EQ(wrong["errorInfo"].toString(), "验证码输入错误");
+        const QJsonObject told = flow.finish(code);
+        EXPECT_EQ(told["status"].toInt(), flow.status);
+        EXPECT_EQ(told["errorInfo"].toString(), flow.errorInfo);
+    }
+    EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), 0) << "the password stands";
+    EXPECT_EQ(login(kNewNumber, "secret2")["status"].toInt(), -10) << "no account was made";
+    EXPECT_EQ(login(other, "secret1")["status"].toInt(), 0) << "the number stays its own account's";
+}
+
+// One address gets so many SMS tokens and sends an hour, as it gets so many code checks, whatever
+// numbers it names.
+TEST_F(AccountStoreTest, TokensAndSendsAreBoundedPerCallerAnHour)
+{
+    const auto number = [](int i) { return QStringLiteral("1391234%1").arg(5000 + i); };
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(send(kSignUpSend, number(i), smsToken())["status"].toInt(), 0) << i;
+    const QJsonObject tooMany = send(kSignUpSend, number(30), smsToken());
+    EXPECT_EQ(tooMany["status"].toInt(), -42);
+    EXPECT_EQ(tooMany["errorInfo"].toString(), "发送验证码太频繁，请一小时后再试");
+    EXPECT_TRUE(sentCode(number(30)).isEmpty()) << "nothing was sent";
+
+    for (int i = 31; i < 60; ++i) EXPECT_FALSE(smsToken().isEmpty()) << i;
+    const HttpAnswer refused = client->call("GET", QStringLiteral("/sms/generateSMSToken"));
+    EXPECT_EQ(refused.json()["status"].toInt(), -42);
+    EXPECT_EQ(refused.json()["errorInfo"].toString(), "获取验证码太频繁，请一小时后再试");
+
+    advanceStoreClock(3600);
+    EXPECT_EQ(send(kSignUpSend, number(30), smsToken())["status"].toInt(), 0) << "an hour later";
 }
 
 TEST_F(AccountStoreTest, TheStateKeepsNoCodeAndForgetsUsedAndStaleTokens)
@@ -240,15 +315,14 @@ TEST_F(AccountStoreTest, TheStateKeepsNoCodeAndForgetsUsedAndStaleTokens)
     EXPECT_EQ(rows(), 1) << "the stale tokens are gone";
 }
 
-TEST_F(AccountStoreTest, SendsAreRefusedByNumberRegistrationTokenAndPace)
+TEST_F(AccountStoreTest, SendsAreRefusedByNumberTokenAndPace)
 {
     const auto status = [&](const QString &path, const QString &phone, const QString &token) {
         return send(path, phone, token)["status"].toInt();
     };
     EXPECT_EQ(status(kSignUpSend, "12012345678", smsToken()), -40);
-    EXPECT_EQ(status(kSignUpSend, kDemoPhone, smsToken()), -12) << "sign-up and binding want a new number";
-    EXPECT_EQ(status(kPasswordSend, kNewNumber, smsToken()), -122) << "a reset wants a registered one";
     EXPECT_EQ(status(kSignUpSend, kNewNumber, "not-a-token"), -9);
+    EXPECT_EQ(status(kPasswordSend, kDemoPhone, ""), -9);
 
     const QString token = smsToken();
     EXPECT_EQ(status(kSignUpSend, kNewNumber, token), 0);
@@ -284,7 +358,8 @@ TEST_F(AccountStoreTest, PasswordResetReplacesThePasswordAndEndsEverySessionOfTh
     const QJsonObject after = login(kDemoPhone, "newpass1");
     EXPECT_EQ(after["status"].toInt(), 0);
     EXPECT_EQ(profile(after["result"], after["userId"])["status"].toInt(), 0) << "a session opened after it";
-    EXPECT_EQ(finish(QStringLiteral("/setPsword"), kDemoPhone, code, "newpass2")["status"].toInt(), -12);
+    EXPECT_EQ(finish(QStringLiteral("/setPsword"), kDemoPhone, code, "newpass2")["status"].toInt(), -11)
+        << "the code was used";
 }
 
 // Six characters make a password, at sign-up and at a reset alike; five are refused with the reason.
@@ -359,6 +434,34 @@ TEST_F(AccountStoreTest, SessionsOfAStateFromBeforeSessionsAgedStayOpen)
     }
     start();
     EXPECT_EQ(profile(demo["result"], demo["userId"])["status"].toInt(), 0);
+}
+
+// A store people use hashes at the least OWASP recommends for Argon2id (19 MiB, two passes, one lane);
+// a hash made at another cost still opens its account, and is made again at the store's cost.
+TEST_F(AccountStoreTest, AHashOfAnotherCostStillLogsInAndIsMadeAgainAtTheStoresCost)
+{
+    const auto hashOf = [this](const QString &phone) {
+        QString error;
+        const auto state = StateDatabase::open(stateDir.path(), false, &error);
+        EXPECT_TRUE(state) << error.toStdString();
+        return state ? state
+                           ->value(QStringLiteral("SELECT password_hash FROM users WHERE mobilephone = ?"),
+                                   {phone})
+                           .toString()
+                     : QString();
+    };
+    const QString standard = QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$");
+    EXPECT_FALSE(hashOf(kDemoPhone).startsWith(standard)) << "made at the cheapest cost";
+
+    start(false, LocalStore::shippedDataFolder(), secrets::HashCost::Standard);
+    EXPECT_EQ(login(kDemoPhone, "wrong1")["status"].toInt(), -10);
+    EXPECT_FALSE(hashOf(kDemoPhone).startsWith(standard)) << "a wrong password changes nothing";
+    EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), 0);
+    EXPECT_TRUE(hashOf(kDemoPhone).startsWith(standard)) << hashOf(kDemoPhone).toStdString();
+    EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), 0);
+    const Sms code = sms(kNewNumber);
+    ASSERT_EQ(finish(QStringLiteral("/setPsword"), kNewNumber, code, "secret1")["status"].toInt(), 0);
+    EXPECT_TRUE(hashOf(kNewNumber).startsWith(standard));
 }
 
 TEST_F(AccountStoreTest, WrongPasswordsAreThrottledPerNumberUntilTheWindowPassesOrAReset)
@@ -522,6 +625,43 @@ TEST_F(AccountStoreTest, StateOutlivesARestartKeepsNoSecretInTheClearAndResetSta
     start(true);
     EXPECT_EQ(login(kNewNumber, "plainsecret")["status"].toInt(), -10);
     EXPECT_EQ(login(kDemoPhone, kDemoPassword)["status"].toInt(), 0) << "seeded afresh";
+}
+
+// A sign-up whose code was right when it came stands, although the call waits for its password's hash
+// (at the cost a store people use) while wrong tries of the same code come and void it.
+TEST_F(AccountStoreTest, ARightCodeStandsThoughWrongTriesComeWhileThePasswordIsHashed)
+{
+    QString error;
+    store = LocalStore::create(
+        {LocalStore::shippedDataFolder(), stateDir.path(), true, secrets::HashCost::Standard}, &error);
+    ASSERT_TRUE(store) << error.toStdString();
+    ASSERT_NE(store->listen(0), 0);
+    client = std::make_unique<StoreClient>(*store);
+    // The store reads its clock once it serves the sign-up: the wrong tries go only then.
+    std::atomic<bool> armed = false;
+    std::atomic<bool> signUpServed = false;
+    store->setNow([&] {
+        if (armed) signUpServed = true;
+        return QDateTime::currentMSecsSinceEpoch();
+    });
+    const Sms code = sms(kNewNumber);
+    const QJsonObject body{{"mobilephone", kNewNumber}, {"token", code.token}, {"code", code.code},
+                           {"passwd", "secret1"},       {"deviceId", "111"},   {"tokenContent", "device"}};
+    QJsonObject wrong = body;
+    wrong["code"] = code.code == "0000" ? "1111" : "0000";
+
+    Crowd crowd;
+    armed = true;
+    crowd.post(store->origin() + "/setPsword", QJsonDocument(body));
+    ASSERT_TRUE(pumpUntil([&] { return signUpServed.load(); }));
+    for (int i = 0; i < SmsCodes::kTriesPerCode; ++i)
+        crowd.post(store->origin() + "/setPsword", QJsonDocument(wrong));
+    ASSERT_TRUE(crowd.waitForAll(10'000));
+    const std::vector<QJsonObject> answers = crowd.answers();
+    EXPECT_EQ(answers.front()["status"].toInt(), 0) << answers.front()["errorInfo"].toString().toStdString();
+    EXPECT_EQ(login(kNewNumber, "secret1")["status"].toInt(), 0);
+    client.reset();
+    store.reset();  // before the clock it reads goes
 }
 
 }  // namespace

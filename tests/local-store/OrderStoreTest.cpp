@@ -14,6 +14,7 @@
 
 #include "local-store/Crowd.h"
 #include "local-store/OrderStoreFixture.h"
+#include "state/StateDatabase.h"
 #include "support/PictureBytes.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(OrderStoreTest, AnOrderGoesFromPaymentToReviewAndTheReviewShowsOnTheProdu
     const QJsonObject made = create({line(1001, chosen)});
     ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
     const QString id = idText(made["orderId"]);
-    EXPECT_EQ(made["orderSn"].toString().size(), 22) << "longer than the 20 characters payment carries";
+    EXPECT_EQ(made["orderSn"].toString().size(), 20) << "as long as payment carries";
 
     QJsonObject shown = detail(id);
     EXPECT_EQ(shown["orderType"].toInt(), 0);
@@ -251,6 +252,33 @@ TEST_F(OrderStoreTest, TheStorePricesOrdersWhateverTheClientSends)
     EXPECT_EQ(orderType(id), 0);
     EXPECT_EQ(report(charge, "success")["result"].toString(), "success");
     EXPECT_EQ(orderType(id), 1);
+}
+
+// The client sends a line's total as text, but a JSON number is read too: to the nearest fen, so that a
+// total of 38.8 yuan, which no binary number holds exactly, is 3880 fen; a negative one is no price.
+TEST_F(OrderStoreTest, ALineTotalSentAsANumberIsReadToTheNearestFen)
+{
+    // 28.80 yuan and 10 of freight: 38.80 a line of one.
+    start(editedData([](QJsonObject &product) { product["marketPrice"] = "28.80"; }, 1001));
+    Sku chosen;
+    for (const QJsonValue &value : client->post("/order/sku", {{"productId", 1001}})["skuList"].toArray()) {
+        const QJsonObject item = value.toObject();
+        if (item["marketPrice"].toString() == "28.80" && item["buyMax"].toInt() >= 2)
+            chosen = {item["skuProps"].toString(), "28.80", item["buyMax"].toInt()};
+    }
+    ASSERT_FALSE(chosen.skuProps.isEmpty());
+    const struct {
+        const char *name;
+        double allPrice;
+        int status;
+    } cases[] = {{"the total", 38.8, 0}, {"a fen less", 38.79, -801}, {"the total, negative", -38.8, -801}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject sent = line(1001, chosen);
+        sent["allPrice"] = c.allPrice;
+        const QJsonObject made = create({sent});
+        EXPECT_EQ(made["status"].toInt(), c.status) << made["errorInfo"].toString().toStdString();
+    }
 }
 
 TEST_F(OrderStoreTest, ARepeatedRequestIdGetsTheFirstOrdersAndTakesStockOnce)
@@ -506,6 +534,82 @@ TEST_F(OrderStoreTest, PaymentRefusalsFollowTheStoresData)
     // The store no longer sells what the order holds.
     start(editedData([](QJsonObject &product) { product["productId"] = 9027; }, 1027));
     EXPECT_EQ(prepare(gone)["status"].toInt(), -88);
+}
+
+// Money the aggregator took is recorded as taken: a charge that succeeds for orders another charge has
+// paid, or that lapsed unpaid, is a payment to refund, never a failure.
+TEST_F(OrderStoreTest, AChargeTakenForOrdersItCannotPayIsRecordedPaidAndMarkedForRefund)
+{
+    const QString id = order(1001);
+    const QJsonObject first = prepare(id)["charge"].toObject();
+    const QJsonObject second = prepare(id, "wx")["charge"].toObject();
+    ASSERT_NE(first["id"], second["id"]);
+    EXPECT_EQ(report(first, "success")["result"].toString(), "success");
+    EXPECT_EQ(report(second, "success")["result"].toString(), "success") << "the order is paid";
+    EXPECT_EQ(orderType(id), 1);
+
+    staff("/_store/orders/deadline", {{"seconds", 60}});
+    const QString lapsed = order(1002);
+    const QJsonObject late = prepare(lapsed)["charge"].toObject();
+    advance(60);
+    EXPECT_EQ(report(late, "success")["result"].toString(), "fail") << "the order lapsed unpaid";
+    EXPECT_EQ(orderType(lapsed), 6);
+    EXPECT_EQ(report(late, "success")["result"].toString(), "fail") << "a later notice gets the same";
+
+    const QJsonArray payments = client->get("/_store/payments")["result"].toArray();
+    ASSERT_EQ(payments.size(), 3);
+    const struct {
+        QJsonObject charge;
+        bool refund;
+    } recorded[] = {{first, false}, {second, true}, {late, true}};
+    for (size_t i = 0; i < std::size(recorded); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject payment = payments.at(qsizetype(i)).toObject();
+        EXPECT_EQ(payment["charge"], recorded[i].charge["id"]);
+        EXPECT_EQ(payment["result"].toString(), "success") << "the money was taken";
+        EXPECT_EQ(payment["amount"], recorded[i].charge["amount"]);
+        EXPECT_EQ(payment["refund"].toBool(), recorded[i].refund);
+    }
+}
+
+// Orders made in the same second have numbers of their own, which the payment's order number carries
+// whole: a notice naming another order's number is refused.
+TEST_F(OrderStoreTest, OrdersMadeInOneSecondHaveOrderNumbersOfTheirOwn)
+{
+    QStringList numbers;
+    QStringList charged;
+    QList<QJsonObject> charges;
+    for (const qint64 product : {1001, 1002, 1003}) {
+        const QString id = order(product);
+        numbers.append(detail(id)["orderSn"].toString());
+        charges.append(prepare(id)["charge"].toObject());
+        charged.append(charges.back()["order_no"].toString());
+    }
+    for (int i = 0; i < numbers.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(numbers[i].size(), 20) << "payment carries the whole number";
+        EXPECT_EQ(charged[i], numbers[i]);
+        EXPECT_EQ(numbers.count(numbers[i]), 1);
+    }
+
+    QJsonObject otherOrder = charges[0];
+    otherOrder["order_no"] = charges[1]["order_no"];
+    EXPECT_EQ(report(otherOrder, "success")["status"].toInt(), 1);
+    EXPECT_EQ(report(charges[0], "success")["result"].toString(), "success");
+    EXPECT_EQ(client->get("/_store/payments")["result"].toArray().size(), 1);
+
+    // An order of an older store has a longer number, the time with the century and then the id: its
+    // payment carries the end, which holds the id.
+    const QString older = order(1004);
+    {
+        QString error;
+        const auto state = StateDatabase::open(stateDir.path(), false, &error);
+        ASSERT_TRUE(state) << error.toStdString();
+        ASSERT_TRUE(state->execute("UPDATE orders SET order_sn = ? WHERE id = ?",
+                                   {QStringLiteral("2026030209000000") + older.right(6), older}));
+    }
+    EXPECT_EQ(prepare(older)["charge"].toObject()["order_no"].toString(),
+              "260302090000" + older.rightJustified(8, '0'));
 }
 
 TEST_F(OrderStoreTest, UnpaidOrdersExpireOnTheStoresClockAndGiveTheirStockBack)

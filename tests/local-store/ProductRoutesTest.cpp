@@ -231,11 +231,15 @@ TEST_F(ProductRoutesTest, ALikeNeedsALiveSessionAndShowsInTheShoppersDetail)
     const int before = detailOf(token).value("praiseCount").toInt();
     EXPECT_EQ(detailOf(token).value("isPraise").toInt(), 0);
 
-    for (const QJsonObject &stranger :
-         {QJsonObject{{"productId", productId}},
-          QJsonObject{{"productId", productId}, {"userId", userId}, {"token", "forged"}}}) {
-        EXPECT_EQ(client->post("/product/praise", stranger).value("status").toInt(), -6);
-    }
+    EXPECT_EQ(
+        client->post("/product/praise", {{"productId", productId}, {"userId", userId}, {"token", "forged"}})
+            .value("status")
+            .toInt(),
+        -6)
+        << "a session that is not the store's has ended";
+    const QJsonObject nobody = client->post("/product/praise", {{"productId", productId}, {"token", ""}});
+    EXPECT_EQ(nobody.value("status").toInt(), 1) << "neither a session nor a device: no session to end";
+    EXPECT_EQ(nobody.value("errorInfo").toString(), "缺少设备标识");
     const QJsonObject session{{"productId", productId}, {"userId", userId}, {"token", token}};
     for (int twice = 0; twice < 2; ++twice)
         EXPECT_EQ(client->post("/product/praise", session).value("status").toInt(), 0);
@@ -249,6 +253,77 @@ TEST_F(ProductRoutesTest, ALikeNeedsALiveSessionAndShowsInTheShoppersDetail)
     QJsonObject unknown = session;
     unknown.insert("productId", 99999);
     EXPECT_EQ(client->post("/product/praise", unknown).value("status").toInt(), 1);
+}
+
+TEST_F(ProductRoutesTest, AShopperWhoIsNotLoggedInLikesAsTheDeviceUntilALoginFromIt)
+{
+    const QJsonArray lastPage =
+        client->post("/recom/product", {{"currentPage", 10}, {"number", 20}}).value("result").toArray();
+    // The last product is not among the demo account's likes.
+    const qint64 product = lastPage.last().toObject().value("productId").toInteger();
+    const auto logInOn = [&](const char *device) {
+        const QJsonObject login = client->post(
+            "/login", {{"mobilephone", "13800138000"}, {"passwd", "ruva2024"}, {"tokenContent", device}});
+        EXPECT_EQ(login.value("status").toInt(), 0);
+        return QJsonObject{{"token", login.value("result")}, {"userId", login.value("userId")}};
+    };
+    const auto accountLikes = [&](QJsonObject account) {
+        account.insert("currentPage", "1");
+        account.insert("number", "20");
+        QList<qint64> ids;
+        for (const QJsonValue &item : client->post("/praiseProducts/v3", account).value("result").toArray())
+            ids.append(item["productId"].toInteger());
+        return ids;
+    };
+    const QList<qint64> demoLikes = accountLikes(logInOn("elsewhere"));
+    ASSERT_FALSE(demoLikes.isEmpty());
+    ASSERT_FALSE(demoLikes.contains(product));
+    const qint64 demoLiked = demoLikes.first();
+    const auto guest = [](const char *device, qint64 productId) {
+        return QJsonObject{
+            {"productId", productId}, {"token", ""}, {"userId", "0"}, {"tokenContent", device}};
+    };
+    const auto detailFor = [&](const char *device, qint64 productId) {
+        return client->post("/product/detail/v3", guest(device, productId))
+            .value("productList")[0]
+            .toObject();
+    };
+    const auto likedOn = [&](const char *device) {
+        QList<qint64> ids;
+        const QJsonObject page = client->post("/praiseProducts/v3", {{"token", ""},
+                                                                     {"userId", "0"},
+                                                                     {"tokenContent", device},
+                                                                     {"currentPage", "1"},
+                                                                     {"number", "20"}});
+        for (const QJsonValue &item : page.value("result").toArray())
+            ids.append(item["productId"].toInteger());
+        return ids;
+    };
+    const int productBefore = detailFor("phone-a", product).value("praiseCount").toInt();
+    const int demoLikedBefore = detailFor("phone-a", demoLiked).value("praiseCount").toInt();
+
+    for (const qint64 id : {product, demoLiked})
+        EXPECT_EQ(client->post("/product/praise", guest("phone-a", id)).value("status").toInt(), 0);
+    EXPECT_EQ(detailFor("phone-a", product).value("isPraise").toInt(), 1);
+    EXPECT_EQ(detailFor("phone-b", product).value("isPraise").toInt(), 0) << "another device";
+    EXPECT_EQ(detailFor("phone-b", product).value("praiseCount").toInt(), productBefore + 1);
+    EXPECT_EQ(likedOn("phone-a"), (QList<qint64>{demoLiked, product})) << "the newest like first";
+    EXPECT_TRUE(likedOn("phone-b").isEmpty());
+
+    for (const char *path : {"/product/praise", "/product/praise/cancel"})
+        EXPECT_EQ(client->post(path, guest("phone-b", product)).value("status").toInt(), 0) << path;
+    EXPECT_EQ(detailFor("phone-b", product).value("isPraise").toInt(), 0) << "withdrawn";
+    EXPECT_EQ(detailFor("phone-b", product).value("praiseCount").toInt(), productBefore + 1);
+
+    // The demo account logs in on the device: its likes become the account's, each counted once.
+    QJsonObject asUser = logInOn("phone-a");
+    EXPECT_TRUE(accountLikes(asUser).contains(product));
+    asUser.insert("productId", product);
+    EXPECT_EQ(client->post("/product/detail/v3", asUser).value("productList")[0]["isPraise"].toInt(), 1);
+    EXPECT_TRUE(likedOn("phone-a").isEmpty()) << "the device keeps no likes of its own";
+    EXPECT_EQ(detailFor("phone-a", product).value("praiseCount").toInt(), productBefore + 1);
+    EXPECT_EQ(detailFor("phone-a", demoLiked).value("praiseCount").toInt(), demoLikedBefore)
+        << "the account liked it already";
 }
 
 }  // namespace

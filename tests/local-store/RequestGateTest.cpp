@@ -64,6 +64,9 @@ TEST(RequestGateTest, AHeadIsAdmittedOnlyFromTheStoresOwnHostWithABodyItCanRead)
          413},
         {"two lengths", {host, json, {"Content-Length", "2"}, {"Content-Length", "2"}}, -1, 400},
         {"a signed length", {host, json, {"Content-Length", "+2"}}, -1, 400},
+        {"an empty length", {host, json, {"Content-Length", ""}}, -1, 400},
+        {"a length beside a vertical tab", {host, json, {"Content-Length", "2\v"}}, -1, 400},
+        {"a length between spaces and tabs", {host, json, {"Content-Length", " \t2\t "}}, 2, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,6 +78,16 @@ TEST(RequestGateTest, AHeadIsAdmittedOnlyFromTheStoresOwnHostWithABodyItCanRead)
             EXPECT_EQ(refusal.contentType, "application/json");
         }
     }
+}
+
+TEST(RequestGateTest, AHeadIsReadAsItWasSent)
+{
+    const RequestGate::Headers headers = RequestGate::headersOf(
+        "POST /login HTTP/1.1\r\nHost: 127.0.0.1:8765\r\nContent-Length:\r\nX-Note: \t%41 b\v \r\n"
+        "Bare: lf\n\r\n");
+    const RequestGate::Headers expected{
+        {"Host", "127.0.0.1:8765"}, {"Content-Length", ""}, {"X-Note", "%41 b\v"}, {"Bare", "lf"}};
+    EXPECT_EQ(headers, expected);
 }
 
 TEST(RequestGateTest, AnAdmittedRequestReadsIntoTheCallTheRoutesSee)

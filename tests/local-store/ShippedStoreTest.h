@@ -33,13 +33,14 @@ protected:
     void SetUp() override { start(); }
 
     // (Re)starts the store on the kept state, or on a new one with `reset`; `dataDir` may hold another
-    // catalogue.
-    void start(bool reset = false, const QString &dataDir = LocalStore::shippedDataFolder())
+    // catalogue. Passwords are hashed at `hashCost`: the cheapest, unless a test needs a store's own.
+    void start(bool reset = false, const QString &dataDir = LocalStore::shippedDataFolder(),
+               secrets::HashCost hashCost = secrets::HashCost::Minimum)
     {
         client.reset();
         store.reset();
         QString error;
-        store = LocalStore::create({dataDir, stateDir.path(), reset, secrets::HashCost::Minimum}, &error);
+        store = LocalStore::create({dataDir, stateDir.path(), reset, hashCost}, &error);
         ASSERT_TRUE(store) << error.toStdString();
         ASSERT_NE(store->listen(0), 0);
         client = std::make_unique<StoreClient>(*store);

@@ -213,6 +213,43 @@ TEST_F(ShopperStoreTest, ASaveKeepsThePlacesItDoesNotNameAndRefusesForeignAvatar
     }
 }
 
+// A name's length is what a shopper counts: characters, so a character outside the basic plane (an
+// emoji, a rare Chinese character: two UTF-16 units) counts once.
+TEST_F(ShopperStoreTest, ANamesLengthIsCountedInCharacters)
+{
+    const auto repeated = [](const QString &character, int times) {
+        QString text;
+        for (int i = 0; i < times; ++i) text += character;
+        return text;
+    };
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString rare = QStringLiteral("\U00020000");
+    ASSERT_EQ(emoji.size(), 2);
+    const QJsonObject address{
+        {"telephone", "13912345678"}, {"province", "北京市"},        {"city", "北京市"},
+        {"district", "海淀区"},       {"addresss", "中关村大街1号"}, {"isDefault", "0"}};
+    const struct {
+        const char *name;
+        QString text;
+        int status;
+    } cases[] = {
+        {"20 of two units each", repeated(emoji, ProfileRoutes::kMaxNameLength), 0},
+        {"20 of mixed width", repeated(rare + "梵", ProfileRoutes::kMaxNameLength / 2), 0},
+        {"21", repeated(emoji, ProfileRoutes::kMaxNameLength + 1), 1},
+    };
+    ASSERT_EQ(ProfileRoutes::kMaxNameLength, AddressBook::kMaxNameLength);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(post(QStringLiteral("/updateProfile"), {{"screenName", c.text}})["status"].toInt(),
+                  c.status);
+        QJsonObject fields = address;
+        fields.insert("userName", c.text);
+        EXPECT_EQ(post(QStringLiteral("/order/address/add"), fields)["status"].toInt(), c.status);
+    }
+    EXPECT_EQ(post(QStringLiteral("/listProfile"))["result"].toObject()["screenName"].toString(),
+              repeated(rare + "梵", ProfileRoutes::kMaxNameLength / 2));
+}
+
 TEST_F(ShopperStoreTest, AnAvatarIsTheShoppersOwnUploadOrTheOneShownAlready)
 {
     const QJsonObject mine = session;

@@ -80,4 +80,28 @@ TEST(SlowWorkTest, ACallWithManyPiecesOfWorkStopsOnceAndHasThemAllDoneWithoutThe
     for (int i = 0; i < 8; ++i) EXPECT_EQ(results[i].toInt(), i * i) << "in their order";
 }
 
+// A check the first run passed stays passed in the run after the slow work, although what it read
+// changed meanwhile; outside a call nothing is kept.
+TEST(SlowWorkTest, ACheckPassedBeforeTheSlowWorkStaysPassedAfterIt)
+{
+    FairMutex state;
+    bool open = true;
+    std::vector<bool> passed;
+    SlowWork::perform<bool>(state, [&] {
+        const bool before = SlowWork::passedBefore(QStringLiteral("open"));
+        passed.push_back(before || open);
+        if (passed.back()) SlowWork::notePassed(QStringLiteral("open"));
+        return SlowWork::result(QStringLiteral("slow"),
+                                [&] {
+                                    open = false;  // another call changed the state meanwhile
+                                    return QVariant(true);
+                                })
+            .toBool();
+    });
+    EXPECT_EQ(passed, (std::vector<bool>{true, true}));
+
+    SlowWork::notePassed(QStringLiteral("open"));
+    EXPECT_FALSE(SlowWork::passedBefore(QStringLiteral("open")));
+}
+
 }  // namespace

@@ -92,6 +92,37 @@ TEST_F(StoreServerTest, BodiesPastTheLimitAreRefusedBeforeTheyArrive)
     EXPECT_EQ(within.status(), 200);
 }
 
+// A body's length is read one way only: a length a sender and the store could read apart (an empty
+// one, one with a character beside the digits that is not a space or a tab) is refused, never taken
+// for no body or for the digits alone.
+TEST_F(StoreServerTest, ABodyLengthThatCanBeReadTwoWaysIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(start(quick()));
+    const QByteArray body = "{\"a\":1}";
+    struct Case {
+        const char *name;
+        QByteArray length;  // the Content-Length header's value, as sent
+        int status;
+    };
+    const Case cases[] = {
+        {"digits", "7", 200},
+        {"digits after spaces and a tab", " \t 7", 200},
+        {"empty", "", 400},
+        {"digits then a vertical tab", "7\v", 400},
+        {"a vertical tab then digits", "\v7", 400},
+        {"digits then a form feed", "7\f", 400},
+        {"digits written as an escape", "%37", 400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RawConnection connection(port);
+        connection.send(requestHead("POST", "/echo", port,
+                                    "Content-Type: application/json\r\nContent-Length:" + c.length + "\r\n") +
+                        body);
+        EXPECT_EQ(connection.status(), c.status);
+    }
+}
+
 TEST_F(StoreServerTest, RequestsSentBackToBackOnOneConnectionAreAnsweredInTurn)
 {
     ASSERT_NO_FATAL_FAILURE(start(quick()));

@@ -99,7 +99,7 @@ TEST(StoreLoginLoad, OtherCallsAreAnsweredWhileLoginsHashTheirPasswords)
 {
     QString error;
     const std::unique_ptr<LocalStore> store = LocalStore::create(
-        {LocalStore::shippedDataFolder(), QString(), false, secrets::HashCost::Interactive}, &error);
+        {LocalStore::shippedDataFolder(), QString(), false, secrets::HashCost::Standard}, &error);
     ASSERT_TRUE(store) << error.toStdString();
     ASSERT_NE(store->listen(0), 0);
     const QJsonDocument login(

@@ -70,7 +70,10 @@ protected:
         Clock::shared().setManual(true);
         platform::reachability::setForcedOffline(false);
         UserDefaults::open(m_dataDir.filePath("UserDefaults.json"));
-        RPRequest::setSessionExpiredHandler([this] { ++m_expiries; });
+        RPRequest::setSessionExpiredHandler([this](const Value &parameters) {
+            ++m_expiries;
+            m_expiredParameters = parameters;
+        });
     }
 
     void TearDown() override
@@ -97,6 +100,7 @@ protected:
     }
 
     int m_expiries = 0;
+    Value m_expiredParameters;  // what the handler was handed last
     QTemporaryDir m_dataDir;
     TestStore store;
 };
@@ -127,6 +131,9 @@ TEST_F(RPRequestTest, ExpiredSessionRunsTheHandlerBeforeTheCallbackOnlyOnTheJson
         EXPECT_EQ(envelope.status(), json(c.reply)["status"].text());
         EXPECT_EQ(envelope.result().text(), "请重新登录");
         EXPECT_EQ(expiriesInCallback, c.expired ? 1 : 0) << "the handler runs once, before the callback";
+        if (c.expired) {
+            EXPECT_EQ(m_expiredParameters, json(R"({"token":"t"})")) << "the refused request's parameters";
+        }
     }
 }
 

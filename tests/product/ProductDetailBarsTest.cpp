@@ -3,6 +3,8 @@
 
 #include "ui/base/RPTabBarBtn.h"
 
+#include "ui/shared/Session.h"
+
 #include "product/DetailFixture.h"
 #include "product/RPProductDetailBottomView.h"
 #include "product/RPProductDetailSkuView.h"
@@ -37,6 +39,22 @@ TEST_F(ProductDetailBarsTest, TheBadgeShowsTheStoredCountUpToNinetyNine)
     EXPECT_EQ(bar().countLabel()->frame(), QRectF(fifth - fifth / 1.9, 3, 15, 15));
     EXPECT_EQ(bar().addShopBtn()->frame(), QRectF(fifth, 5, 2 * fifth - 5, 39));
     EXPECT_EQ(bar().buyBtn()->frame(), QRectF(3 * fifth, 5, 2 * fifth - 5, 39));
+}
+
+TEST_F(ProductDetailBarsTest, WhileThePageIsShownTheBadgeFollowsALogOutToTheDevicesCart)
+{
+    platform::UserDefaults::standard().set("productCounts", "5");
+    open();
+    ASSERT_EQ(bar().countLabel()->text(), "5");
+    store.route("/cart/order/list", Value::Object{{"status", 0},
+                                                  {"productCounts", 3},
+                                                  {"result", Value::Array{Value::Object{{"status", 0}}}}});
+
+    Session::logOut();
+    EXPECT_TRUE(bar().countLabel()->isHidden()) << "the log-out's count";
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(bar().countLabel()->isHidden());
+    EXPECT_EQ(bar().countLabel()->text(), "3") << "the device's cart";
 }
 
 TEST_F(ProductDetailBarsTest, ASoldOutFlashSaleOpensNoSheetAndBuyingNeedsALoginFirst)

@@ -4,14 +4,23 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+#include "net/RPRequest.h"
+
+#include "ui/base/MyTool.h"
 #include "ui/base/RPTabBarBtn.h"
+
+#include "ui/shared/Session.h"
 
 #include "product/DetailFixture.h"
 #include "product/RPProductDetailBottomView.h"
+#include "product/RPProductDetailCommentViewController.h"
 #include "product/RPProductDetailIntroduceView.h"
 #include "product/RPProductDetailSectionView.h"
 #include "product/RPProductDetailSkuView.h"
 #include "product/RPProductDetailTopView.h"
+#include "product/RPShopJugeTopTableViewCell.h"
+
+#include "support/ShopperHands.h"
 
 namespace {
 
@@ -41,6 +50,8 @@ TEST_F(ProductDetailTest, LoadsTheProductUnderAnOverlayAndHandsItsRecordsToTheTa
     ASSERT_EQ(detail->judgeArr().size(), 2u) << "the first two of three reviews";
     EXPECT_EQ(detail->judgeArr()[1]->screenName, "买家1");
     EXPECT_EQ(detail->introduceView()->judgeArr(), detail->judgeArr()) << "the table shows those reviews";
+    ASSERT_TRUE(detail->commententity());
+    EXPECT_EQ(detail->commententity()->screenName, "买家2") << "the reply's last review, not the last shown";
     EXPECT_EQ(detail->commentCount(), 37);
     EXPECT_EQ(detail->tagArr(), (QStringList{"标签0", "标签1"}));
     EXPECT_FALSE(detail->isFlash()) << "the loaded product's flag replaces the opener's";
@@ -50,6 +61,42 @@ TEST_F(ProductDetailTest, LoadsTheProductUnderAnOverlayAndHandsItsRecordsToTheTa
     EXPECT_DOUBLE_EQ(detail->introduceView()->top(), detail->top());
     EXPECT_EQ(detail->introduceView()->introduceTableView()->numberOfRows(RPProductDetailIntroduceView::Tab),
               3);
+}
+
+// The all-reviews button takes a click wherever the page shows it: in the middle of the screen and in
+// the strip just above the bottom bar, where a product's first view can leave it.
+TEST_F(ProductDetailTest, TheAllReviewsButtonTakesAClickWhereverItShows)
+{
+    store.route("/product/comment/v3", success({{"result", Value::Array{}}}));
+    open();
+    ShopperHands hands(window());
+    const auto table = detail->introduceView()->introduceTableView();
+    const auto more = [&table] {
+        const auto heading = std::dynamic_pointer_cast<RPShopJugeTopTableViewCell>(
+            table->cellForRow({RPProductDetailIntroduceView::Reviews, 0}));
+        return heading ? heading->moreBtn() : nullptr;
+    };
+    const double barTop = detail->bottomView()->frame().top();
+    const struct {
+        const char *name;
+        double centreY;  // where the button's middle shows, in the window
+    } rows[] = {{"mid-screen", 300}, {"just above the bottom bar", barTop - 8}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(more());
+        const double shownAt = more()->convertToWindow(more()->bounds().center()).y();
+        table->setContentOffset(table->contentOffset() + QPointF(0, shownAt - row.centreY));
+        window().layoutIfNeeded();
+        ASSERT_TRUE(more());
+        ASSERT_DOUBLE_EQ(more()->convertToWindow(more()->bounds().center()).y(), row.centreY);
+        ASSERT_TRUE(hands.click(more().get()));
+        advance(0.4);
+        EXPECT_TRUE(
+            std::dynamic_pointer_cast<RPProductDetailCommentViewController>(navigation->topViewController()));
+        ASSERT_TRUE(settle());
+        navigation->popViewController(false);
+        ASSERT_TRUE(settle());
+    }
 }
 
 TEST_F(ProductDetailTest, AFlashProductTakesItsEndTimeInSecondsAndItsStockForTheBar)
@@ -182,6 +229,33 @@ TEST_F(ProductDetailTest, LikingTogglesBothButtonsAndARefusalLeavesThePage)
     ASSERT_TRUE(tapAlertButton("确认"));
     advance(0.4);
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(ProductDetailTest, AGuestLikesAsTheDeviceAndARefusalToAGuestEndsNoSession)
+{
+    Session::endOnExpiredReplies();  // as the app does at launch
+    storeLogin("", "");              // after a log-out
+    platform::UserDefaults::standard().set("productCounts", "4");
+    platform::UserDefaults::standard().set("CarLevel", "2");
+    open();
+    ASSERT_TRUE(tap(detail->topView()->likeBtn().get()));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(lastBody("/product/praise")["token"], Value(""));
+    EXPECT_EQ(lastBody("/product/praise")["tokenContent"], Value(MyTool::UDID())) << "the device likes";
+    EXPECT_TRUE(alertMessages().isEmpty());
+    EXPECT_TRUE(detail->likeBtn()->isSelected());
+
+    // A store that takes likes from accounts only, and answers a guest as an ended session.
+    store.route("/product/praise/cancel",
+                Value::Object{{"status", -6}, {"errorInfo", "登录已失效，请重新登录"}});
+    ASSERT_TRUE(tap(detail->topView()->likeBtn().get()));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(alertMessages(), QStringList{"登录已失效，请重新登录"});
+    EXPECT_EQ(platform::UserDefaults::standard().string("productCounts"), "4") << "no session was ended";
+    EXPECT_EQ(platform::UserDefaults::standard().string("CarLevel"), "2");
+    EXPECT_FALSE(detail->bottomView()->countLabel()->isHidden());
+    EXPECT_EQ(detail->bottomView()->countLabel()->text(), "4");
+    RPRequest::setSessionExpiredHandler({});
 }
 
 TEST_F(ProductDetailTest, TheFixedSwitchShowsOnRequestAndKeepsBothSwitchesOnOneTab)

@@ -38,8 +38,9 @@ TEST(CommentPaging, PageMovesOnOnlyWhenItArrived)
     ASSERT_TRUE(second);
     EXPECT_EQ(second->page, 2);
     EXPECT_EQ(paging.page(), 1) << "a page not yet arrived";
+    EXPECT_TRUE(paging.pageFailed(*second));
     EXPECT_EQ(paging.pull(20).request->page, 2) << "after a failure the same page is asked for again";
-    EXPECT_TRUE(paging.pageArrived(*second));
+    EXPECT_TRUE(paging.pageArrived(*second, 20));
     EXPECT_EQ(paging.page(), 2);
     EXPECT_EQ(paging.pull(40).request->page, 3);
 }
@@ -48,13 +49,13 @@ TEST(CommentPaging, ReplacedCommentsStartTheNextPagesAgainAndDropAnswersAskedBef
 {
     CommentPaging paging(/*startsCapped=*/true);
     paging.pull(20);
-    ASSERT_TRUE(paging.pageArrived(*paging.pull(20).request));
-    ASSERT_TRUE(paging.pageArrived(*paging.pull(40).request));
+    ASSERT_TRUE(paging.pageArrived(*paging.pull(20).request, 20));
+    ASSERT_TRUE(paging.pageArrived(*paging.pull(40).request, 20));
     const auto fourth = paging.pull(60).request;
     ASSERT_EQ(fourth->page, 4);
 
     paging.restart();
-    EXPECT_FALSE(paging.pageArrived(*fourth)) << "its comments were replaced meanwhile";
+    EXPECT_FALSE(paging.pageArrived(*fourth, 20)) << "its comments were replaced meanwhile";
     EXPECT_EQ(paging.page(), 1);
     EXPECT_FALSE(paging.isFirst()) << "the rows stay uncapped";
     EXPECT_EQ(paging.shownCount(20), 20);

@@ -1,4 +1,4 @@
-#include "reports/records/ReportDayPaging.h"
+#include "reports/ReportDayPaging.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(ReportDayPaging, FirstGroupShowsOnlyFromTheFirstPageAndNeverCounts)
     EXPECT_EQ(paging.index(), 2);
     EXPECT_TRUE(paging.requestIsFinished());
 
-    const auto second = paging.nextPage();
+    const auto second = paging.nextPage().value();
     EXPECT_EQ(second.page, 2);
     EXPECT_EQ(paging.countedReports(), 0) << "emptied when a page is asked for";
     EXPECT_EQ(paging.pageArrived(second, groups({4, 25, 25}, 100), sections),
@@ -104,7 +104,7 @@ TEST(ReportDayPaging, CounterKeepsRunningAcrossPagesAndComesRoundAfterFortyNine)
     ASSERT_EQ(displaysUntilNextPage(paging), 36);
     EXPECT_EQ(paging.indexD(), 35) << "the counter does not move on the display that asks";
 
-    const auto second = paging.nextPage();
+    const auto second = paging.nextPage().value();
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(paging.rowWillDisplay()) << "a page is under way";
     EXPECT_EQ(paging.indexD(), 5) << "35 + 20 comes round after 49";
     paging.pageArrived(second, groups({5, 50}, 100), sections);
@@ -117,7 +117,7 @@ TEST(ReportDayPaging, AnEmptyPageEndsLoadingMoreForGoodAndKeepsTheSections)
     ReportDayPaging paging;
     Sections sections;
     paging.pageArrived(paging.reload(), groups({5, 15}), sections);
-    const auto second = paging.nextPage();
+    const auto second = paging.nextPage().value();
     EXPECT_EQ(paging.pageArrived(second, Value::Array{}, sections), ReportDayPaging::Outcome::Ended);
     EXPECT_TRUE(paging.isFinished());
     EXPECT_TRUE(paging.requestIsFinished());
@@ -133,12 +133,12 @@ TEST(ReportDayPaging, AFailedPageIsAskedForAgainAndHoldsBackLoadingMore)
     ReportDayPaging paging;
     Sections sections;
     paging.pageArrived(paging.reload(), groups({5, 15}), sections);
-    const auto second = paging.nextPage();
+    const auto second = paging.nextPage().value();
     EXPECT_TRUE(paging.pageFailed(second));
     EXPECT_EQ(paging.index(), 2);
     EXPECT_FALSE(paging.requestIsFinished());
     EXPECT_EQ(displaysUntilNextPage(paging), -1) << "nothing is loaded by scrolling until a request succeeds";
-    EXPECT_EQ(paging.nextPage().page, 2);
+    EXPECT_EQ(paging.nextPage().value().page, 2);
 }
 
 TEST(ReportDayPaging, AnAnswerFromBeforeAPullDownIsDropped)
@@ -146,7 +146,7 @@ TEST(ReportDayPaging, AnAnswerFromBeforeAPullDownIsDropped)
     ReportDayPaging paging;
     Sections sections;
     paging.pageArrived(paging.reload(), groups({5, 15}), sections);
-    const auto second = paging.nextPage();
+    const auto second = paging.nextPage().value();
     const auto pullDown = paging.reload();
 
     EXPECT_EQ(paging.pageArrived(second, groups({5, 40}, 100), sections), ReportDayPaging::Outcome::Dropped);

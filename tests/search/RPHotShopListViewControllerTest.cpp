@@ -16,6 +16,7 @@
 #include "search/RPHotSopListView.h"
 
 #include "support/Gestures.h"
+#include "support/ShopperHands.h"
 #include "support/StackedScreenFixture.h"
 
 namespace {
@@ -242,6 +243,23 @@ TEST_F(RPHotShopListViewControllerTest, EditingShowsTheHotWordsAndAnEmptyKeyword
     EXPECT_EQ(screen->searchTF()->placeholder(), QStringLiteral("T恤"));
     EXPECT_FALSE(screen->hotShopListView()->isHidden());
     EXPECT_TRUE(navigation->isInteractivePopEnabled());
+}
+
+// The clear mark of the results' search box empties it at the first click, though the click also
+// begins the edit, which narrows the box under the mouse.
+TEST_F(RPHotShopListViewControllerTest, OneClickOnTheClearMarkEmptiesTheSearchBox)
+{
+    const auto screen = openResults(HotShopListScene{QStringLiteral("T恤")});
+    ShopperHands hands(window());
+    const auto field = screen->searchTF();
+    ASSERT_TRUE(field->isClearButtonShown());
+    ASSERT_TRUE(hands.clickAt(field.get(), field->clearButtonRect().center()));
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_FALSE(screen->hotSearchVC()->view()->isHidden()) << "the hot words are up for a new keyword";
+    ASSERT_TRUE(hands.type(QStringLiteral("连衣裙")));
+    EXPECT_EQ(field->text(), QStringLiteral("连衣裙"));
+    ASSERT_TRUE(settle());
 }
 
 TEST_F(RPHotShopListViewControllerTest, AWordOfTheHotListBecomesTheKeyword)

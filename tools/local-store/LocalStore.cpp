@@ -122,8 +122,8 @@ struct LocalStore::Parts {
           stock(*database),
           shelf(catalog, feed, homeFeed, *database),
           carts(*database, shelf, stock, feed),
-          accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes),
-          smsRoutes(accounts, codes),
+          accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes, likes),
+          smsRoutes(codes),
           outsideLogin(provider, limits),
           addresses(*database, clock),
           addressRoutes(addresses, sessions),
@@ -168,15 +168,29 @@ struct LocalStore::Parts {
     StoreReply answer(const StoreRequest &request)
     {
         return SlowWork::perform<StoreReply>(state, [&] {
+            sessions.writeLastUses();
             bool rolledBack = false;
             StoreReply reply =
                 database->inTransaction<StoreReply>([&] { return routes.dispatch(request); }, &rolledBack);
-            return rolledBack ? StoreReply::refusal(500, QStringLiteral("服务器异常"), 500) : reply;
+            if (!rolledBack) return reply;
+            // A call that only reads goes through on a full disk; one that writes is told why it cannot.
+            if (database->outOfRoom())
+                return StoreReply::refusal(507, QStringLiteral("服务器存储空间已满，暂时不能保存"), 507);
+            return StoreReply::refusal(500, QStringLiteral("服务器异常"), 500);
         });
     }
 
-    // Each area makes its tables; then a new state is seeded.
+    // Each area makes its tables; then a new state is seeded. A state open for reading alone is served
+    // as it stands.
     bool prepareState(QString *error)
+    {
+        if (!database->readOnly()) makeTables();
+        if (database->failed())
+            *error = QStringLiteral("cannot prepare the state: %1").arg(database->lastError());
+        return !database->failed();
+    }
+
+    void makeTables()
     {
         sessions.createTables();
         accounts.createTables();
@@ -207,9 +221,6 @@ struct LocalStore::Parts {
             likes.seed(demo->id);
             reportRoutes.seed(demo->id);
         }
-        if (database->failed())
-            *error = QStringLiteral("cannot prepare the state: %1").arg(database->lastError());
-        return !database->failed();
     }
 
     void addRoutes()
@@ -350,7 +361,11 @@ std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *
                      .arg(dir.filePath(QStringLiteral("pages")), kAfterSaleRulesPage);
         return nullptr;
     }
-    if (!parts.prepareState(error)) return nullptr;
+    // A disk without room for the state's tables leaves the state as it stands, for reading.
+    if (!parts.prepareState(error) &&
+        (!parts.database->outOfRoom() || parts.database->readOnly() ||
+         !parts.database->reopenForReading(error) || !parts.prepareState(error)))
+        return nullptr;
     parts.catalog.addPictures(parts.pictures);
     parts.feed.addPictures(parts.pictures);
     ProductFacts::addPictures(parts.catalog, parts.pictures);
@@ -362,6 +377,8 @@ std::unique_ptr<LocalStore> LocalStore::create(const Options &options, QString *
 quint16 LocalStore::listen(quint16 port) { return d->server.listenOnLoopback(port); }
 
 quint16 LocalStore::port() const { return d->server.port(); }
+
+bool LocalStore::readOnly() const { return d->database->readOnly(); }
 
 QString LocalStore::origin() const { return d->server.origin(); }
 
@@ -429,7 +446,9 @@ QString LocalStore::storePathsHelp()
                "payments\n"
                "                               to come, whatever the shopper chose; \"\" lets the choice "
                "stand.\n"
-               "  GET  /_store/payments        The payments recorded, oldest first.\n"
+               "  GET  /_store/payments        The payments recorded, oldest first; \"refund\": true marks\n"
+               "                               money taken for orders another payment had paid or that\n"
+               "                               lapsed, which is due back to the shopper.\n"
                "  GET  /_store/sms?phone=N     The newest SMS code sent to N (codes are also printed to the\n"
                "                               log, and never sent to the client).\n"
                "  POST /_store/clock/advance   Moves the store's clock on. Body: {\"seconds\": N}; SMS "

@@ -27,7 +27,7 @@ public:
         QString dataDir;     // catalog.json, home.json, reports.json and pages/: read-only
         QString stateDir;    // where the state lives; empty keeps it in memory until the store ends
         bool reset = false;  // forget the state and start over, seeded afresh
-        secrets::HashCost hashCost = secrets::HashCost::Interactive;
+        secrets::HashCost hashCost = secrets::HashCost::Standard;
     };
 
     // Null with *error when a data file is missing or malformed, or the state cannot be opened or is
@@ -47,6 +47,9 @@ public:
     quint16 listen(quint16 port);
     quint16 port() const;
     QString origin() const;  // "http://127.0.0.1:<port>"
+    // Whether the state could only be opened for reading (its disk has no room): the store then
+    // answers every call that only reads and refuses the others.
+    bool readOnly() const;
 
     // The flash sale ends `seconds` from now (0: it is over at once); the next follows after a break.
     void restartFlashSale(qint64 seconds);

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     }
     LocalStore::Options options{
         parser.value(dataOption), parser.value(stateOption), parser.isSet(resetOption),
-        parser.isSet(quickHashOption) ? secrets::HashCost::Minimum : secrets::HashCost::Interactive};
+        parser.isSet(quickHashOption) ? secrets::HashCost::Minimum : secrets::HashCost::Standard};
     QString error;
     const std::unique_ptr<LocalStore> store = LocalStore::create(options, &error);
     if (!store) {
@@ -75,5 +75,9 @@ int main(int argc, char **argv)
                         << "ruva-local-store: demo account " << Accounts::kDemoPhone << ", password "
                         << Accounts::kDemoPassword << "; a sign-up's SMS codes go to the messages on stderr"
                         << Qt::endl;
+    if (store->readOnly())
+        err << "ruva-local-store: the disk of the state has no room: it serves what the state holds and "
+               "takes no changes until it is started again with room on the disk"
+            << Qt::endl;
     return app.exec();
 }

@@ -135,9 +135,9 @@ bool readRequest(const CommandLine &commandLine, platform::LaunchOptions &option
 
 // Hands `message` to a client already running on this data folder. True when this start is done: the
 // running client took it (exit 0) or refused it (*exitCode 1).
-bool handedOver(const platform::Value &message, int *exitCode)
+bool handedOver(const platform::Value &message, const QString &dataFolder, int *exitCode)
 {
-    platform::InstanceChannel channel(platform::Settings::current().dataFolder);
+    platform::InstanceChannel channel(dataFolder);
     QString answer;
     switch (channel.send(message, &answer)) {
         case platform::InstanceChannel::Handover::Delivered:
@@ -196,13 +196,16 @@ int main(int argc, char **argv)
         return 2;
     }
     QString error;
+    // A start that hands its request to a running client leaves the settings and the data as they are.
+    const std::optional<platform::Settings> settings =
+        ClientLauncher::readSettings(commandLine.settingsFile, &error);
+    int exitCode = 0;
+    if (settings && !commandLine.launchOnly && handedOver(message, settings->dataFolder, &exitCode)) {
+        return exitCode;
+    }
     if (!ClientLauncher::useSettings(commandLine.settingsFile, &error)) {
         std::fprintf(stderr, "ruva: %s\n", qPrintable(error));
         return 1;
-    }
-    int exitCode = 0;
-    if (!commandLine.launchOnly && handedOver(message, &exitCode)) {
-        return exitCode;
     }
     if (lacksDisplay) {
         return noDisplay();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/foundation/UserDefaults.h"
-
 #include "net/ResponseEnvelope.h"
 
 #include "ui/shared/records/OrderLineParameters.h"
@@ -11,8 +9,6 @@
 using platform::Value;
 
 namespace {
-
-platform::UserDefaults &defaults() { return platform::UserDefaults::standard(); }
 
 ShopCarModel::Line lineFrom(const Value &item)
 {
@@ -32,16 +28,12 @@ ShopCarModel::Answer ShopCarModel::takeAnswer(const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) return Answer::Refused;
     allSelect = false;
-    defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
-    defaults().set(QStringLiteral("shopCarTotal"), QStringLiteral("0"));
     delArray.clear();
     const Value &items = envelope.result();
     if (items.size() == 0 || !items.isArray()) return Answer::Empty;
 
     fill(items);
-    defaults().set(QStringLiteral("shopCarTotal"), QString::number(generalArr.size() + plusArr.size()));
     shopCarEntity = RPNetWorkShopCarEntity::initModelWithDic(envelope.dictionary());
-    defaults().set(QStringLiteral("productCounts"), QString::number(shopCarEntity->productCounts));
     return Answer::Filled;
 }
 

@@ -13,9 +13,8 @@ class ResponseEnvelope;
 
 // The server cart as its last answer left it. The client keeps no cart of its own: every successful
 // answer of the cart host holds the whole cart and rebuilds the lines, their split into ordinary,
-// add-on and invalid lines and the totals from scratch, and writes the counts the cart button and
-// the login read (`productCounts`, `shopCarTotal`). Only the deletion marks of edit mode
-// live here alone, until the next answer clears them.
+// add-on and invalid lines and the totals from scratch (the screen hands the counts to the cart
+// badge). Only the deletion marks of edit mode live here alone, until the next answer clears them.
 class ShopCarModel {
 public:
     using Line = std::shared_ptr<RPProductDetailEntity>;

@@ -1,9 +1,12 @@
 #include "platform/media/PhotoPicker.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <algorithm>
 #include <map>
@@ -43,6 +46,24 @@ QStringList cameraShots()
     const QString folder = PhotoPicker::folder(PhotoPicker::Source::Camera);
     if (folder.isEmpty()) return {};
     return QDir(folder).entryList(kPictureNames, QDir::Files | QDir::Readable, QDir::Name);
+}
+
+// Qt's own texts (the dialog's labels, buttons and menus) in the client's language, from Qt's
+// translations; where those are not installed, Qt's English stays.
+void useChineseQtTexts()
+{
+    static bool tried = false;
+    if (tried) return;
+    tried = true;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_zh_CN"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        return;
+    }
+    qWarning()
+        << "Photo picker: Qt's Chinese texts (qtbase_zh_CN.qm) are not installed; the dialog is in English";
+    delete translator;
 }
 
 Image readPicture(const QString &path)
@@ -134,13 +155,17 @@ void PhotoPicker::openDialog()
 {
     // A file dialog needs the widgets application; without one the picker waits for choose() or cancel().
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) return;
-    m_dialog = new QFileDialog(QApplication::activeWindow(), QStringLiteral("选择照片"), folder(m_source));
+    useChineseQtTexts();
+    QWidget *phone = QApplication::activeWindow();
+    m_dialog = new QFileDialog(phone, QStringLiteral("选择照片"), folder(m_source));
     m_dialog->setOption(QFileDialog::DontUseNativeDialog);
     m_dialog->setFileMode(m_maximumCount > 1 ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     m_dialog->setNameFilter(QStringLiteral("照片 (%1)").arg(kPictureNames.join(QLatin1Char(' '))));
     QObject::connect(m_dialog, &QFileDialog::filesSelected, m_dialog,
                      [this](const QStringList &paths) { chooseAll(paths); });
     QObject::connect(m_dialog, &QFileDialog::rejected, m_dialog, [this] { cancel(); });
+    // A phone's picker fills its screen: the dialog lies over the client's window, as large as it.
+    if (phone) m_dialog->setGeometry(phone->geometry());
     m_dialog->open();
 }
 

@@ -16,8 +16,9 @@ namespace platform {
 // Stand-ins for the phone's picture picker over its photo library and its camera, for screens that
 // let the shopper pick a photo (the avatar, review and after-sale photos).
 //
-// - The photo library is a folder of pictures: present() opens a file dialog on it, and the picture
-//   the shopper picks there is delivered.
+// - The photo library is a folder of pictures: present() opens a file dialog on it over the active
+//   window and as large as it, with Qt's own texts in Chinese, and the picture the shopper picks there
+//   is delivered.
 // - The camera is a folder too: each shot takes the folder's next picture in name order (then starts
 //   again), delivered in a later turn of the event loop, as a shot arrives after the shutter. A device
 //   whose camera folder is unset or holds no picture has no camera.

@@ -75,23 +75,24 @@ void PaymentAggregator::createPayment(const Value &charge, const QString &scheme
     }
     const QString chosen = Settings::current().standIns.paymentResult;
     if (kResults.contains(chosen)) {
-        decided(charge, scheme, chosen);
+        decided(charge, scheme, chosen, std::move(completion));
         return;
     }
     if (!m_sheet) {
         qWarning() << "Payment: no sheet to ask the shopper on; the payment fails";
-        decided(charge, scheme, QStringLiteral("fail"));
+        decided(charge, scheme, QStringLiteral("fail"), std::move(completion));
         return;
     }
     const Request request{channelName(charge[QStringLiteral("channel")].text()),
                           charge[QStringLiteral("amount")].intValue(),
                           charge[QStringLiteral("order_no")].text()};
-    m_sheet(request, [this, charge, scheme](bool pay) {
-        decided(charge, scheme, pay ? QStringLiteral("success") : QStringLiteral("cancel"));
+    m_sheet(request, [this, charge, scheme, completion = std::move(completion)](bool pay) {
+        decided(charge, scheme, pay ? QStringLiteral("success") : QStringLiteral("cancel"), completion);
     });
 }
 
-void PaymentAggregator::decided(const Value &charge, const QString &scheme, const QString &result)
+void PaymentAggregator::decided(const Value &charge, const QString &scheme, const QString &result,
+                                Completion completion)
 {
     Value report;
     report.insert(QStringLiteral("charge"), charge[QStringLiteral("id")]);
@@ -104,14 +105,20 @@ void PaymentAggregator::decided(const Value &charge, const QString &scheme, cons
     request.url = QUrl(Settings::current().hosts.paymentAggregator + QStringLiteral("/pay"));
     request.parameters = report;
     request.timeoutSeconds = 15;
-    HttpClient().send(request, [this, charge, scheme](const HttpResult &reply) {
+    HttpClient().send(request, [this, charge, scheme, completion = std::move(completion),
+                                way = m_answer](const HttpResult &reply) {
         // Only what the server recorded stands: without its word the payment failed.
         const QString recorded = reply.json[QStringLiteral("result")].text();
         const bool confirmed = reply.ok() &&
                                reply.json[QStringLiteral("status")].text() == QLatin1String("0") &&
                                kResults.contains(recorded);
         if (!confirmed) qWarning() << "Payment: the aggregator's server did not record the payment";
-        returnToClient(charge, scheme, confirmed ? recorded : QStringLiteral("fail"));
+        const QString result = confirmed ? recorded : QStringLiteral("fail");
+        if (way == Answer::ThroughReturnAddress) {
+            returnToClient(charge, scheme, result);
+        } else if (completion) {
+            completion(result);
+        }
     });
 }
 

@@ -29,8 +29,10 @@ namespace platform {
 // - the client gives that address to handleOpenURL(url, completion), and the completion gets the
 //   result: "success", "cancel" or "fail".
 //
-// createPayment's own completion runs only when no payment could be started (a charge without an id,
-// channel or amount): "fail". Only an address this stand-in issued for a payment still open is taken,
+// createPayment's own completion runs when no payment could be started (a charge without an id,
+// channel or amount): "fail"; and, when the stand-in is told to answer through it (answerThrough), with
+// the result the server recorded, in place of the return address, as a payment finished without
+// leaving the client answers. Only an address this stand-in issued for a payment still open is taken,
 // once; any other gets false and no completion, so no other program can fake a payment's result.
 // Main thread only.
 class PaymentAggregator {
@@ -52,6 +54,10 @@ public:
     // The sheet that asks the shopper; without one, a payment that should ask fails.
     void setSheet(Sheet sheet) { m_sheet = std::move(sheet); }
 
+    // Which way a payment's result comes back to the client.
+    enum class Answer { ThroughReturnAddress, ThroughCompletion };
+    void answerThrough(Answer way) { m_answer = way; }
+
     void createPayment(const Value &charge, const QString &scheme, Completion completion);
     bool handleOpenURL(const QUrl &url, const Completion &completion);
 
@@ -62,10 +68,11 @@ public:
     const QList<QUrl> &openedUrls() const { return m_opened; }
 
 private:
-    void decided(const Value &charge, const QString &scheme, const QString &result);
+    void decided(const Value &charge, const QString &scheme, const QString &result, Completion completion);
     void returnToClient(const Value &charge, const QString &scheme, const QString &result);
 
     Sheet m_sheet;
+    Answer m_answer = Answer::ThroughReturnAddress;
     // Charge id → the nonce of its return address, while the payment is open.
     std::map<QString, QString> m_open;
     QList<QUrl> m_opened;

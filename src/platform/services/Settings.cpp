@@ -206,20 +206,26 @@ QString Settings::defaultPath()
 
 Settings Settings::load(const QString &path, QString *note)
 {
+    if (QFileInfo::exists(path)) return read(path, note);
+    const Settings created = defaults();
+    QString reason;
+    const QString told =
+        created.save(path, &reason)
+            ? QStringLiteral("Created %1 with the default settings").arg(path)
+            : QStringLiteral("Could not create %1 (%2); using the default settings").arg(path, reason);
+    if (note) *note = told;
+    return created;
+}
+
+Settings Settings::read(const QString &path, QString *note)
+{
     const auto tell = [note](const QString &text) {
         if (note) {
             *note = text;
         }
     };
     QFile file(path);
-    if (!file.exists()) {
-        const Settings created = defaults();
-        QString reason;
-        tell(created.save(path, &reason)
-                 ? QStringLiteral("Created %1 with the default settings").arg(path)
-                 : QStringLiteral("Could not create %1 (%2); using the default settings").arg(path, reason));
-        return created;
-    }
+    if (!file.exists()) return defaults();
     if (!file.open(QIODevice::ReadOnly)) {
         tell(QStringLiteral("Cannot read %1 (%2); using the default settings").arg(path, file.errorString()));
         return defaults();

@@ -90,6 +90,8 @@ public:
     // line for the log about what happened (where a broken file breaks, which keys were refused), or
     // stays empty; it never holds a value from the file.
     static Settings load(const QString &path, QString *note = nullptr);
+    // load() without creating anything: a missing file gives the defaults.
+    static Settings read(const QString &path, QString *note = nullptr);
 
     static Settings fromJson(const QJsonObject &json, QStringList *invalidKeys = nullptr);
     QJsonObject toJson() const;

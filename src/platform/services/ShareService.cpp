@@ -58,7 +58,11 @@ void ShareService::post(const QString &text, const QByteArray &image, const QStr
     });
 }
 
-bool ShareService::handleOpenURL(const QUrl &) const { return false; }
+bool ShareService::handleOpenURL(const QUrl &url)
+{
+    m_handedUrls.append(url);
+    return false;
+}
 
 void ShareService::setLoginProvider(const QString &authorizeAddress, const QString &accountKey)
 {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -88,8 +89,11 @@ public:
     int responseCode() const { return m_responseCode; }
     void setResponseCode(int code) { m_responseCode = code; }
 
-    // A return from one of the outside apps. The stand-in opens none, so it takes no address back.
-    bool handleOpenURL(const QUrl &url) const;
+    // An address that reopens the client and is no payment's return: an outside app's answer to a share
+    // or a login. The stand-in keeps it (handedUrls) but opened no outside app, so it takes none back.
+    bool handleOpenURL(const QUrl &url);
+    // The addresses handed to handleOpenURL, oldest first.
+    const QList<QUrl> &handedUrls() const { return m_handedUrls; }
 
     // Where the provider authorises (a full address), and this device's key for its accounts there.
     void setLoginProvider(const QString &authorizeAddress, const QString &accountKey);
@@ -121,6 +125,7 @@ private:
     std::optional<int> m_loginAnswer;
     QStringList m_loginRequests;
     QHash<QString, OutsideAccount> m_accounts;
+    QList<QUrl> m_handedUrls;
 };
 
 }  // namespace platform

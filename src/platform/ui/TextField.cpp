@@ -165,9 +165,10 @@ QString TextField::textDidChangeNotification() const
     return QString::fromLatin1(kTextDidChangeNotification);
 }
 
-void TextField::tapped(const QPointF &point)
+std::function<void()> TextField::tapAction(const QPointF &point)
 {
-    if (isClearButtonShown() && clearButtonRect().contains(point)) clear();
+    if (!isClearButtonShown() || !clearButtonRect().contains(point)) return {};
+    return [this] { clear(); };
 }
 
 QRectF TextField::textRect() const

@@ -56,7 +56,7 @@ protected:
     void didEndEditing() override;
     bool shouldChangeText(const TextChange &change) override;
     QString textDidChangeNotification() const override;
-    void tapped(const QPointF &point) override;
+    std::function<void()> tapAction(const QPointF &point) override;
 
     QWidget *makeEditor(QWidget *parent) override;
     QString editorText(QWidget *editor) const override;

@@ -152,10 +152,14 @@ void TextInput::touchBegan(const Touch &) {}
 
 void TextInput::touchEnded(const Touch &touch)
 {
+    auto alive = weak_from_this().lock();
+    const std::function<void()> action = tapAction(convertFromWindow(touch.windowLocation));
     // Taps stop here: a field inside a row does not select the row.
     if (!becomeFirstResponder()) return;
-    tapped(convertFromWindow(touch.windowLocation));
+    if (action) action();
 }
+
+std::function<void()> TextInput::tapAction(const QPointF &) { return {}; }
 
 bool TextInput::applyChange(const TextChange &change)
 {

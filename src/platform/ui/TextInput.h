@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -87,8 +88,10 @@ protected:
     virtual bool shouldChangeText(const TextChange &) { return true; }
     virtual void didChangeText() {}
     virtual QString textDidChangeNotification() const = 0;
-    // A tap that lands on this view (bounds coordinates), after it has become first responder.
-    virtual void tapped(const QPointF &) {}
+    // What a tap that lands at `point` (bounds coordinates) does once the input is the first responder
+    // (nothing: empty). Asked before editing begins, since the delegate may move or resize the input
+    // then, from under the finger.
+    virtual std::function<void()> tapAction(const QPointF &point);
 
     // The embedded editor: made when editing starts in a shown window, deleted when it ends. The
     // subclass calls editorEdited() from the editor's change signal.

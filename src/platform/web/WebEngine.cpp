@@ -4,10 +4,16 @@
 #include <QDebug>
 #include <QLibrary>
 #include <QOpenGLContext>
+#include <QThread>
 
+#include <algorithm>
 #include <unistd.h>
 
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Dispatch.h"
 #include "platform/foundation/InstallLayout.h"
+#include "platform/ui/Window.h"
+#include "platform/web/WindowSettleWait.h"
 #include "platform/web/backend/WebBackend.h"
 
 QT_BEGIN_NAMESPACE
@@ -30,18 +36,23 @@ bool sandboxRefusesRoot()
            !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox"));
 }
 
-// The engine draws its pages in OpenGL contexts that share with one of the application's. The
-// application object would make that context when it is made itself, before the first frame, which on
-// a software renderer costs the launch some 270 ms; it is made here instead, as the application would
-// make it, before the engine's module is loaded and before any window draws with OpenGL.
-void shareDrawingContext()
+QOpenGLContext *newDrawingContext()
 {
-    if (QOpenGLContext::globalShareContext()) return;
     auto *context = new QOpenGLContext;
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
+    return context;
+}
+
+// The engine draws its pages in OpenGL contexts that share with one of the application's. The
+// application object would make that context when it is made itself, before the first frame, which on
+// a software renderer costs the launch some 270 ms; it is made when the engine starts instead, and
+// given to Qt here as the application would give it, before the engine's module is loaded and before
+// any window draws with OpenGL. The application is not told (Qt::AA_ShareOpenGLContexts): it reads that
+// only as it is made, and told later it only warns that it is too late.
+void shareDrawingContext(QOpenGLContext *context)
+{
     qt_gl_set_global_share_context(context);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Routines run last-added first: the engine, started after this, has gone when the context goes.
     qAddPostRoutine([] {
         QOpenGLContext *shared = QOpenGLContext::globalShareContext();
@@ -70,29 +81,96 @@ void WebEngine::setStorageFolder(const QString &folder)
 
 bool WebEngine::isStarted() const { return m_backend && m_backend->isStarted(); }
 
-WebBackend *WebEngine::backend()
+WebBackend *WebEngine::backend() const { return m_backend.get(); }
+
+void WebEngine::whenRunning(std::weak_ptr<const void> owner, Ready ready)
 {
-    if (m_backend || m_loadFailed) return m_backend.get();
+    if (m_backend) {
+        ready(m_backend.get());
+        return;
+    }
+    m_waiters.push_back({std::move(owner), std::move(ready)});
+    if (m_loadFailed) {
+        dispatch::toMain([] { shared().handOver(); });
+        return;
+    }
+    prepare();
+}
+
+// The drawing context, then the module, each made on another thread where Qt allows it (on a software
+// renderer the context alone takes some 200 ms) and handed to Qt on this one.
+void WebEngine::prepare()
+{
+    if (m_preparing) return;
+    m_preparing = true;
+    m_askedAt = Clock::shared().now();
     if (sandboxRefusesRoot()) {
         qWarning()
             << "Web pages cannot be shown: the browser engine does not run as root with its sandbox on;"
                " set QTWEBENGINE_DISABLE_SANDBOX=1 to run it so";
-        m_loadFailed = true;
-        return nullptr;
+        fail();
+        return;
     }
-    shareDrawingContext();
-    QLibrary module(modulePath());
-    using Make = WebBackend *(*)();
-    const auto make = reinterpret_cast<Make>(module.resolve("ruvaMakeWebBackend"));
+    if (QOpenGLContext::globalShareContext()) {
+        loadModule();
+        return;
+    }
+    dispatch::toBackground([main = QThread::currentThread()] {
+        // Asking loads the platform's OpenGL support, which is most of the time the context takes.
+        QOpenGLContext *context = QOpenGLContext::supportsThreadedOpenGL() ? newDrawingContext() : nullptr;
+        if (context) context->moveToThread(main);
+        dispatch::toMain([context] {
+            shareDrawingContext(context ? context : newDrawingContext());
+            shared().loadModule();
+        });
+    });
+}
+
+void WebEngine::loadModule()
+{
+    dispatch::toBackground([path = modulePath()] {
+        QLibrary module(path);
+        const auto make = reinterpret_cast<Make>(module.resolve("ruvaMakeWebBackend"));
+        const QString error = make ? QString() : module.errorString();
+        dispatch::toMain([make, error] { shared().moduleLoaded(make, error); });
+    });
+}
+
+void WebEngine::moduleLoaded(Make make, const QString &error)
+{
     if (!make) {
         qWarning().noquote() << "Web pages cannot be shown: the browser engine's module does not load:"
-                             << module.errorString();
-        m_loadFailed = true;
-        return nullptr;
+                             << error;
+        fail();
+        return;
     }
+    const double waited = Clock::shared().now() - m_askedAt;
+    WindowSettleWait::run(Window::keyWindow(), std::max(0.0, kLongestWait - waited),
+                          [make] { shared().start(make); });
+}
+
+void WebEngine::start(Make make)
+{
     m_backend.reset(make());
     m_backend->setStorageFolder(m_storageFolder);
-    return m_backend.get();
+    handOver();
+}
+
+void WebEngine::fail()
+{
+    m_loadFailed = true;
+    dispatch::toMain([] { shared().handOver(); });
+}
+
+// Waiters may ask for the engine again, or close pages: the list is taken first.
+void WebEngine::handOver()
+{
+    std::vector<Waiter> waiters = std::move(m_waiters);
+    m_waiters.clear();
+    for (const Waiter &waiter : waiters) {
+        const auto owner = waiter.owner.lock();
+        if (owner) waiter.ready(m_backend.get());
+    }
 }
 
 void WebEngine::deleteAllCookies()

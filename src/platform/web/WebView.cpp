@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <utility>
+
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/WidgetPlacer.h"
 #include "platform/ui/Window.h"
@@ -57,17 +59,17 @@ void WebView::setScriptFunctions(std::vector<ScriptFunction> functions, const QS
 void WebView::setScriptReturn(const QString &name, const QString &text)
 {
     m_returns[name] = text;
-    if (WebPageBackend *shown = page()) shown->setScriptReturn(name, text);
+    if (hasPage()) m_page->setScriptReturn(name, text);
 }
 
-WebPageBackend *WebView::page()
+bool WebView::hasPage() const { return m_page && m_page->isOpen(); }
+
+WebPageBackend &WebView::pageOf(WebBackend &engine)
 {
-    if (m_page && m_page->isOpen()) return m_page.get();
+    if (hasPage()) return *m_page;
     dropWidget();
     m_placer.reset();
-    WebBackend *engine = WebEngine::shared().backend();
-    if (!engine) return nullptr;
-    m_page = engine->makePage(*this);
+    m_page = engine.makePage(*this);
     QStringList calling;
     QStringList answering;
     for (const ScriptFunction &function : m_functions) {
@@ -76,32 +78,47 @@ WebPageBackend *WebView::page()
     }
     m_page->setScriptFunctions(calling, answering, m_trustedOrigins);
     for (const auto &[name, text] : m_returns) m_page->setScriptReturn(name, text);
-    return m_page.get();
+    return *m_page;
 }
 
-void WebView::loadRequest(const QUrl &url)
+void WebView::loadRequest(const QUrl &url) { load({url, std::nullopt}); }
+
+void WebView::loadHTMLString(const QString &html, const QUrl &baseUrl) { load({baseUrl, html}); }
+
+void WebView::load(Load load)
 {
-    if (WebPageBackend *shown = page()) {
-        giveLayoutSize();
-        m_loading = true;
-        shown->load(url);
-    } else {
-        loadingChanged(WebLoadState::Failed, QStringLiteral("no browser engine"));
+    m_loading = true;
+    const bool waiting = m_pending.has_value();
+    m_pending = std::move(load);
+    if (WebBackend *engine = WebEngine::shared().backend()) {
+        loadWith(engine);
+    } else if (!waiting) {
+        WebEngine::shared().whenRunning(weak_from_this(), [this](WebBackend *engine) { loadWith(engine); });
     }
 }
 
-void WebView::loadHTMLString(const QString &html, const QUrl &baseUrl)
+void WebView::loadWith(WebBackend *engine)
 {
-    if (WebPageBackend *shown = page()) {
-        giveLayoutSize();
-        m_loading = true;
-        shown->loadHtml(html, baseUrl);
-    } else {
+    if (!m_pending) return;
+    const Load load = *std::exchange(m_pending, std::nullopt);
+    if (!engine) {
         loadingChanged(WebLoadState::Failed, QStringLiteral("no browser engine"));
+        return;
     }
+    WebPageBackend &page = pageOf(*engine);
+    giveLayoutSize();
+    m_loading = true;
+    if (load.html)
+        page.loadHtml(*load.html, load.url);
+    else
+        page.load(load.url);
 }
 
-QUrl WebView::url() const { return m_page ? m_page->url() : QUrl(); }
+QUrl WebView::url() const
+{
+    if (m_pending) return m_pending->url;
+    return m_page ? m_page->url() : QUrl();
+}
 
 void WebView::setFrame(const QRectF &frame)
 {
@@ -112,7 +129,7 @@ void WebView::setFrame(const QRectF &frame)
 // A page loaded before its view is first drawn lays out at the view's size, as it will show.
 void WebView::giveLayoutSize()
 {
-    if (m_page && m_page->isOpen() && !m_widget) m_page->setLayoutSize(bounds().size().toSize());
+    if (hasPage() && !m_widget) m_page->setLayoutSize(bounds().size().toSize());
 }
 
 bool WebView::isLoading() const { return m_loading; }
@@ -126,7 +143,7 @@ void WebView::goBack()
 
 void WebView::evaluateJavaScript(const QString &script, std::function<void(const Value &)> done)
 {
-    if (!m_page || !m_page->isOpen()) {
+    if (!hasPage()) {
         if (done) dispatch::toMain([done = std::move(done)] { done(Value()); });
         return;
     }
@@ -178,7 +195,7 @@ void WebView::draw(QPainter &painter) const
 {
     Window *shownIn = window();
     QWidget *host = shownIn ? shownIn->hostWidget() : nullptr;
-    if (host && painter.device() == host && m_page && m_page->isOpen()) {
+    if (host && painter.device() == host && hasPage()) {
         paintLive(painter, host);
         return;
     }
@@ -221,7 +238,7 @@ void WebView::placeWidget(const std::optional<QRect> &geometry) const
         setNeedsDisplay();
         return;
     }
-    if (!m_page || !m_page->isOpen() || !m_placer || !m_placer->host()) return;
+    if (!hasPage() || !m_placer || !m_placer->host()) return;
     if (!m_widget) {
         m_widget = m_page->makeWidget(m_placer->host());
         m_widget->hide();

@@ -25,7 +25,8 @@ namespace platform {
 class WidgetPlacer;
 
 // A web page in the view tree, shown by the browser engine (see WebEngine), which starts with the
-// first load of the first web view.
+// first load of the first web view. A load asked for before the engine runs waits for it: the view
+// loads (isLoading(), url()) from the request on, and its page is made when the engine is ready.
 //
 // On screen: while the view is drawn in a shown window and nothing is drawn over it, the engine's own
 // widget lies over it, as the text editors do, and takes the mouse, the wheel and the keyboard; only
@@ -72,8 +73,17 @@ protected:
     void didMoveToWindow() override;
 
 private:
-    // The page, made (and the engine started) on first use; null without an engine.
-    WebPageBackend *page();
+    // What a load asked for: an address, or a text with the address it counts as coming from.
+    struct Load {
+        QUrl url;
+        std::optional<QString> html;
+    };
+
+    void load(Load load);
+    void loadWith(WebBackend *engine);
+    // The page, made on first use with the running engine.
+    WebPageBackend &pageOf(WebBackend &engine);
+    bool hasPage() const;
     void giveLayoutSize();
     void loadingChanged(WebLoadState state, const QString &error) override;
     void scriptCalled(const QString &name, const QString &arguments) override;
@@ -91,6 +101,8 @@ private:
     QStringList m_trustedOrigins;
     std::map<QString, QString> m_returns;
     std::unique_ptr<WebPageBackend> m_page;
+    // The load waiting for the engine to run.
+    std::optional<Load> m_pending;
     bool m_loading = false;
     mutable QPointer<QWidget> m_widget;
     mutable std::unique_ptr<WidgetPlacer> m_placer;

@@ -24,16 +24,25 @@ QColor stampGrey() { return css("#bbbbbb"); }
 QColor lineGrey() { return css("#dddddd"); }
 QColor barLineGrey() { return css("#cccccc"); }
 QColor backdrop() { return css("#eeeeee"); }
+QColor gridGrey() { return css("#ecedef"); }
 QColor pageGrey() { return css("#efefef"); }
 QColor chipGrey() { return css("#e5e5e5"); }
+QColor frameGrey() { return css("#dbdbdb"); }
+QColor fieldRuleGrey() { return css("#dcdcdf"); }
 QColor offShelfGrey() { return css("#f6f6f6"); }
 QColor red() { return css("#f84e4e"); }
 QColor alarmRed() { return css("#ff0000"); }
 QColor yellow() { return css("#ffde00"); }
 QColor loginYellow() { return css("#ffd503"); }
+QColor nextYellow() { return css("#fee20e"); }
+QColor tabBarYellow() { return css("#fae200"); }
+QColor headerOrange() { return css("#ff8000"); }
+QColor shutterBlue() { return css("#18b9fe"); }
 QColor storeGold() { return css("#e7c900"); }
 QColor tagFrameGold() { return css("#e6d79e"); }
 QColor tagCream() { return css("#fef9cf"); }
+QColor tagRowBrown() { return css("#996633"); }
+QColor shade() { return css("#4d000000"); }
 
 QColor colour(const QString &css) { return UIColorHex::colorWithCSS(css); }
 

@@ -39,10 +39,16 @@ QColor lineGrey();
 QColor barLineGrey();
 // Page backgrounds and the gaps between cards.
 QColor backdrop();
+// The background of the two-column product grids.
+QColor gridGrey();
 // The background of the account, address and after-sale pages.
 QColor pageGrey();
 // Chips behind after-sale time stamps.
 QColor chipGrey();
+// The frame of the interest picker's grid.
+QColor frameGrey();
+// The short upright rule between a caption and its field in the address form.
+QColor fieldRuleGrey();
 // A row whose product is off the shelf, and a button that cannot be pressed.
 QColor offShelfGrey();
 // Prices, counts, badges and the buttons that act.
@@ -53,11 +59,23 @@ QColor alarmRed();
 QColor yellow();
 // The login button.
 QColor loginYellow();
+// The sign-up form's next button, once it may be pressed.
+QColor nextYellow();
+// The bar under the chosen tab of the likes page.
+QColor tabBarYellow();
+// The person centre's header.
+QColor headerOrange();
+// The camera's shutter button.
+QColor shutterBlue();
 // The rule under the store's after-sale messages.
 QColor storeGold();
 // The product tags' frame and fill.
 QColor tagFrameGold();
 QColor tagCream();
+// Behind the product page's tags.
+QColor tagRowBrown();
+// Black at alpha 0.3: the backdrop that dims a screen under a sheet or a panel.
+QColor shade();
 
 // A colour the store sends as CSS text (a tag's colour).
 QColor colour(const QString &css);

@@ -5,7 +5,7 @@
 #include "ui/base/ConfirmAlert.h"
 #include "ui/base/RPBaseViewController.h"
 
-#include "ui/shared/CartCounts.h"
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/PaymentReturnSource.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/MyIndentDetailsScene.h"
@@ -17,8 +17,7 @@ void PaymentOutcome::show(const std::shared_ptr<RPBaseViewController> &current, 
 {
     if (result == QLatin1String("success")) {
         if (current) SceneOpener::push(*current, PaySuccessScene{});
-        // The store's cart decides the badge after a payment.
-        CartCounts::reload();
+        CartBadge::orderPaid();
         return;
     }
     const std::weak_ptr<RPBaseViewController> weak = current;

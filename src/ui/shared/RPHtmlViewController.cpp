@@ -2,7 +2,6 @@
 
 #include <QUrl>
 
-#include "platform/foundation/UserDefaults.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
@@ -14,6 +13,7 @@
 
 #include "ui/shared/RPShareView.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/Session.h"
 #include "ui/shared/scenes/LoginScene.h"
 #include "ui/shared/scenes/ProductDetailScene.h"
 
@@ -124,7 +124,7 @@ void RPHtmlViewController::viewWillAppear(bool animated)
 
 QString RPHtmlViewController::getUserInfo()
 {
-    const platform::Value stored = platform::UserDefaults::standard().value(QStringLiteral("userDic"));
+    const platform::Value stored = Session::userDic();
     isLogin = !stored.isObject();
     return QString::fromUtf8((isLogin ? loggedOutRecord() : stored).toJson(/*pretty=*/true));
 }

@@ -1,10 +1,8 @@
 #include "ui/shared/RPSHopDateButton.h"
 
-#include "platform/foundation/UserDefaults.h"
-
 #include "ui/base/SmallViews.h"
 
-#include "ui/shared/records/BadgeText.h"
+#include "ui/shared/CartBadge.h"
 
 using platform::HorizontalAlignment;
 
@@ -30,9 +28,9 @@ RPSHopDateButton::RPSHopDateButton(const QRectF &frame)
     m_countLabel->setCornerRadius(kBadgeSide / 2);
     m_countLabel->setClipsToBounds(true);
     addSubview(m_countLabel);
-    // A host shows the button only after its about-to-appear step refreshed the badge, so the badge
-    // starts as that refresh leaves it rather than with the raw stored text.
-    addShopCounts();
+    // Drawn at once (a host shows the button only after its about-to-appear step refreshed the badge,
+    // so the badge starts as that refresh leaves it), and again at every change of the count.
+    CartBadge::keepDrawn(m_countLabel);
 }
 
 void RPSHopDateButton::initWithTime(qint64 /*time*/)
@@ -40,10 +38,4 @@ void RPSHopDateButton::initWithTime(qint64 /*time*/)
     setFrame(QRectF(platform::screen::width() - 43, 30, 34, 30));
 }
 
-void RPSHopDateButton::addShopCounts()
-{
-    const platform::Value stored = platform::UserDefaults::standard().value(QStringLiteral("productCounts"));
-    const qint64 count = stored.intValue();
-    m_countLabel->setHidden(count <= 0);
-    m_countLabel->setText(BadgeText::of(stored));
-}
+void RPSHopDateButton::addShopCounts() { CartBadge::draw(*m_countLabel); }

@@ -10,8 +10,9 @@
 #include "platform/ui/ViewController.h"
 
 // The cart button at the right end of a screen's own bar: the cart icon with a round red badge that
-// shows how many goods the server cart holds, as the user default `productCounts` says. The host
-// screen wires the tap to its own action and refreshes the badge each time it is about to appear.
+// shows how many goods the server cart holds, as CartBadge keeps the count, and follows its changes.
+// The host screen wires the tap to its own action and refreshes the badge each time it is about to
+// appear.
 class RPSHopDateButton : public platform::Button {
 public:
     explicit RPSHopDateButton(const QRectF &frame = QRectF());
@@ -19,8 +20,7 @@ public:
     // Places the button at the right end of the host's bar. The hold time it was once meant to count
     // down is not used; it is signed because hosts pass -1 for "none".
     void initWithTime(qint64 time);
-    // Reads `productCounts` again: no badge for nothing (or a value that is no number), "..." from
-    // 100 on, else the stored text.
+    // Reads the count again (CartBadge::draw).
     void addShopCounts();
 
     std::shared_ptr<platform::ViewController> superVC() const { return m_superVC.lock(); }

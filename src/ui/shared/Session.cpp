@@ -7,6 +7,7 @@
 
 #include "ui/base/MyTool.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LoginScene.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 const QString tokenKey = QStringLiteral("token");
 const QString userIdKey = QStringLiteral("userId");
+const QString userDicKey = QStringLiteral("userDic");
 
 UserDefaults &defaults() { return UserDefaults::standard(); }
 
@@ -34,7 +36,7 @@ void storeUserDic(const Value &token, const ResponseEnvelope &reply, const Value
                   const QString &phoneKey)
 {
     const Value &user = reply[QStringLiteral("user")];
-    defaults().set(QStringLiteral("userDic"),
+    defaults().set(userDicKey,
                    Value::Object{
                        {tokenKey, asSent(token)},
                        {QStringLiteral("tokenContent"), MyTool::UDID()},
@@ -76,6 +78,8 @@ Value Session::storedToken() { return defaults().value(tokenKey); }
 
 Value Session::storedUserId() { return defaults().value(userIdKey); }
 
+Value Session::userDic() { return defaults().value(userDicKey); }
+
 QString Session::userIdOrGuest() { return isLoggedIn() ? userId() : QStringLiteral("0"); }
 
 Value Session::parameters() { return Value::Object{{tokenKey, token()}, {userIdKey, userId()}}; }
@@ -90,7 +94,7 @@ void Session::logInFromForm(const ResponseEnvelope &reply)
     const Value &token = reply[QStringLiteral("result")];
     storeSession(token, reply);
     defaults().set(QStringLiteral("mobilephone"), reply[QStringLiteral("mobilephone")]);
-    defaults().set(QStringLiteral("productCounts"), reply[QStringLiteral("productCounts")]);
+    CartBadge::loggedIn(reply[QStringLiteral("productCounts")]);
     storeUserDic(token, reply, QStringLiteral("0"), QStringLiteral("mobilephone"));
 }
 
@@ -112,12 +116,11 @@ void Session::logOut()
     for (const char *key : {"token", "userId", "imageUrl", "screenName", "location"}) {
         defaults().set(QLatin1String(key), QString());
     }
-    defaults().set(QStringLiteral("productCounts"), QStringLiteral("0"));
-    defaults().set(QStringLiteral("CarLevel"), QStringLiteral("1"));
     for (const char *key : {"waitPay", "waitConsignee", "waitJudge"}) {
         defaults().set(QLatin1String(key), QStringLiteral("0"));
     }
-    defaults().remove(QStringLiteral("userDic"));
+    defaults().remove(userDicKey);
+    CartBadge::loggedOut();
     defaults().synchronize();
 }
 
@@ -127,4 +130,26 @@ void Session::seedKeys()
     setIfAbsent(tokenKey, QString());
 }
 
-void Session::endOnExpiredReplies() { RPRequest::setSessionExpiredHandler(&Session::logOut); }
+bool Session::carriesTheLogin(const Value &parameters)
+{
+    const QString stored = token();
+    if (stored.isEmpty()) return false;
+    const auto holdsToken = [&stored](const Value &fields) {
+        for (const auto &[key, field] : fields.object()) {
+            if (field.isString() && field.text() == stored) return true;
+        }
+        return false;
+    };
+    if (holdsToken(parameters)) return true;
+    for (const Value &element : parameters.array()) {
+        if (holdsToken(element)) return true;
+    }
+    return false;
+}
+
+void Session::endOnExpiredReplies()
+{
+    RPRequest::setSessionExpiredHandler([](const Value &parameters) {
+        if (carriesTheLogin(parameters)) logOut();
+    });
+}

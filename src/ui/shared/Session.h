@@ -27,6 +27,9 @@ public:
     // send a number as a number.
     static platform::Value storedToken();
     static platform::Value storedUserId();
+    // The stored `userDic` as the login wrote it, null when there is none: what web pages are told
+    // about the user.
+    static platform::Value userDic();
     // The stored `userId`, or "0" for a shopper who is not logged in.
     static QString userIdOrGuest();
     // `token` and `userId` as text: what a user's call to the store starts from.
@@ -43,10 +46,16 @@ public:
     static void logInFromOutside(const ResponseEnvelope &reply, const QString &openId);
     // The automatic login after a password was set: `token`, `userId` and `mobilephone` only.
     static void logInAutomatically(const ResponseEnvelope &reply);
-    // Clears the login, the user's profile texts, counts and badges, and writes the store to disk.
+    // Clears the login, the user's profile texts, counts and badges (the cart badge through CartBadge),
+    // and writes the store to disk.
     static void logOut();
     // At launch: an empty `token` and the `userId` "0" where no earlier launch left one.
     static void seedKeys();
-    // From now on a reply that says the session expired logs out before its callback runs.
+    // Whether a request's parameters (an object, or a list of objects) carry the stored login's token,
+    // under whatever key: only a refusal of that request can tell that this login has ended.
+    static bool carriesTheLogin(const platform::Value &parameters);
+    // From now on a reply that says the session expired logs out before its callback runs, when its
+    // request carried the stored login: a refusal to a shopper who is not logged in (or to a login
+    // since replaced) ends nothing.
     static void endOnExpiredReplies();
 };

@@ -187,6 +187,10 @@ TEST_F(HttpClientTest, JudgesStatusContentTypeAndBody)
         {"no type", TestReply::raw(200, "", object), jsonOnly, Error::UnacceptableContentType},
         {"html 500", TestReply::raw(500, "text/html", "<h1>oops</h1>"), jsonOnly, Error::HttpStatus},
         {"json 404", TestReply::raw(404, "application/json", object), jsonOnly, Error::HttpStatus},
+        // A refusal in the body of a bad request is still no answer: its text is not handed on.
+        {"json 400 with a refusal",
+         TestReply::raw(400, "application/json", R"({"status":-1,"errorInfo":"参数错误"})"), jsonOnly,
+         Error::HttpStatus},
         {"empty body", TestReply::raw(200, "application/json", ""), jsonOnly, Error::NotJson},
         {"broken json", TestReply::raw(200, "application/json", "{\"status\":"), jsonOnly, Error::NotJson},
         {"top-level array", TestReply::raw(200, "application/json", "[1,\"二\"]"), jsonOnly, Error::None},
@@ -205,7 +209,53 @@ TEST_F(HttpClientTest, JudgesStatusContentTypeAndBody)
         if (c.expected == Error::HttpStatus) {
             EXPECT_EQ(result.httpStatus, c.reply.status);
         }
+        if (c.expected != Error::None) {
+            EXPECT_TRUE(result.json.isMissing()) << "a failure hands on no body";
+        }
     }
+}
+
+// A redirect is followed, body and all, only where it stays on the request's origin: scheme, host and
+// port. One that leads anywhere else fails, and the other place never hears of the request.
+TEST_F(HttpClientTest, FollowsRedirectsWithinItsOriginOnly)
+{
+    TestStore elsewhere;
+    elsewhere.route("/collect", json(R"({"status":0})"));
+    QUrl otherHost(store.url("/collect"));
+    otherHost.setHost(QStringLiteral("localhost"));
+    store.route("/collect", json(R"({"status":0})"));
+    store.route("/v2/cart", json(R"({"status":0,"result":"好"})"));
+    struct Case {
+        const char *name;
+        int status;
+        QString location;
+        Error expected;
+    };
+    const std::vector<Case> cases{
+        {"same origin", 307, store.url("/v2/cart"), Error::None},
+        {"same origin, relative", 308, QStringLiteral("/v2/cart"), Error::None},
+        {"another port", 307, elsewhere.url("/collect"), Error::Network},
+        {"another host on the same port", 302, otherHost.toString(), Error::Network},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        completions = {};
+        store.route("/cart", TestReply::redirect(c.status, c.location));
+        HttpRequest post = request("/cart");
+        post.parameters = json(R"({"token":"secret"})");
+        const std::size_t followedBefore = store.requests("/v2/cart").size();
+
+        const HttpResult result = sendAndWait(post);
+
+        EXPECT_EQ(result.error, c.expected) << result.message.toStdString();
+        if (c.expected == Error::None) {
+            EXPECT_EQ(result.json, json(R"({"status":0,"result":"好"})"));
+            ASSERT_EQ(store.requests("/v2/cart").size(), followedBefore + 1);
+            EXPECT_EQ(store.lastRequest("/v2/cart").json.value_or(Value()), post.parameters);
+        }
+    }
+    EXPECT_TRUE(elsewhere.requests("/collect").empty()) << "the body went to another port";
+    EXPECT_TRUE(store.requests("/collect").empty()) << "the body went to another host";
 }
 
 TEST_F(HttpClientTest, TimesOutOnTheClockExactlyOnce)

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/media/ImageCoding.h"
@@ -90,6 +93,33 @@ TEST_F(PhotoPickerTest, TheCameraTakesTheFolderPicturesInTurnAndIsMissingWithout
     }
     EXPECT_EQ(shots[0], shots[2]);
     EXPECT_NE(shots[0], shots[1]);
+}
+
+// The library opens over the phone's window and as large as it, not as a desktop dialog wider than the
+// phone, with Qt's own texts in Chinese.
+TEST_F(PhotoPickerTest, TheLibraryOpensInChineseOverThePhonesWindow)
+{
+    QWidget phone;
+    phone.resize(375, 667);
+    phone.show();
+    phone.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&phone));
+
+    const auto picker = PhotoPicker::present(PhotoPicker::Source::PhotoLibrary, false, keep());
+    ASSERT_TRUE(picker);
+    QFileDialog *dialog = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *shown = qobject_cast<QFileDialog *>(widget); shown && shown->isVisible()) dialog = shown;
+    }
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->geometry(), phone.geometry());
+    EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), QStringLiteral("查找范围："));
+    EXPECT_EQ(dialog->labelText(QFileDialog::FileName), QStringLiteral("文件名称(&N)："));
+    EXPECT_EQ(dialog->labelText(QFileDialog::FileType), QStringLiteral("文件类型："));
+    EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QStringLiteral("打开(&O)"));
+    EXPECT_EQ(dialog->labelText(QFileDialog::Reject), QStringLiteral("取消"));
+    picker->cancel();
+    EXPECT_TRUE(delivered && !*delivered);
 }
 
 TEST(ImageCodingTest, FittingKeepsTheShape)

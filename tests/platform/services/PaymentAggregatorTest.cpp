@@ -43,6 +43,7 @@ protected:
     {
         platform::UrlOpener::shared().setHandler(QStringLiteral("ruvaPort"), {});
         PaymentAggregator::shared().setSheet({});
+        PaymentAggregator::shared().answerThrough(PaymentAggregator::Answer::ThroughReturnAddress);
         platform::Settings::setCurrent(platform::Settings::defaults());
     }
 
@@ -158,6 +159,29 @@ TEST_F(PaymentAggregatorTest, AChargeWithoutIdChannelOrAmountFailsAtOnce)
     EXPECT_TRUE(pumpUntil([&] { return !startFailures.isEmpty(); }));
     EXPECT_EQ(startFailures, QStringList{QStringLiteral("fail")});
     EXPECT_TRUE(store.requests(QStringLiteral("/payment-aggregator/pay")).empty());
+}
+
+// Told to, it answers as a payment finished without leaving the client: the result the server recorded
+// goes to createPayment's completion, and no return address is opened.
+TEST_F(PaymentAggregatorTest, ToldToItAnswersThroughTheCompletionInstead)
+{
+    PaymentAggregator::shared().answerThrough(PaymentAggregator::Answer::ThroughCompletion);
+    for (const QString &result : {QStringLiteral("success"), QStringLiteral("cancel")}) {
+        SCOPED_TRACE(result.toStdString());
+        choose(result);
+        startFailures.clear();
+        const qsizetype opened = PaymentAggregator::shared().openedUrls().size();
+        PaymentAggregator::shared().createPayment(charge, QStringLiteral("ruvaPort"),
+                                                  [this](const QString &r) { startFailures << r; });
+        EXPECT_TRUE(pumpUntil([&] { return !startFailures.isEmpty(); }));
+        EXPECT_EQ(startFailures, QStringList{result});
+        EXPECT_EQ(
+            (*store.lastRequest(QStringLiteral("/payment-aggregator/pay")).json)[QStringLiteral("result")],
+            Value(result))
+            << "the server is told as before";
+        EXPECT_EQ(PaymentAggregator::shared().openedUrls().size(), opened);
+        EXPECT_TRUE(returned.empty());
+    }
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ TEST_F(SettingsTest, MissingFileIsCreatedWithDefaultsForTheOwnerOnly)
     EXPECT_EQ(Settings::load(path()).toJson(), settings.toJson());
 }
 
+TEST_F(SettingsTest, ReadingAMissingFileGivesTheDefaultsAndMakesNothing)
+{
+    QString note;
+    EXPECT_EQ(Settings::read(path(), &note).toJson(), Settings::defaults().toJson());
+    EXPECT_TRUE(note.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("config"))));
+}
+
 TEST_F(SettingsTest, DefaultsPointAtTheLocalStoreAndDescribeTheDefaultPhone)
 {
     const Settings settings = Settings::defaults();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "platform/foundation/Clock.h"
@@ -26,9 +27,14 @@ public:
     bool mayBegin = true;
     bool mayClear = true;
     std::vector<QString> calls;
+    std::function<void(TextField &)> onBegin;
 
     bool shouldBeginEditing(TextField &) override { return mayBegin; }
-    void didBeginEditing(TextField &) override { calls.push_back("didBegin"); }
+    void didBeginEditing(TextField &field) override
+    {
+        calls.push_back("didBegin");
+        if (onBegin) onBegin(field);
+    }
     void didEndEditing(TextField &) override { calls.push_back("didEnd"); }
     bool shouldChangeCharacters(TextField &field, const TextChange &change) override
     {
@@ -128,6 +134,27 @@ TEST_F(TextFieldTest, ClearButtonAsksBeforeClearing)
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(texts, std::vector<QString>{""});
     EXPECT_FALSE(field->isClearButtonShown());
+}
+
+// A search box narrows when its edit begins (a cancel button takes its end): the tap that began the
+// edit on the clear button still clears, though the button has moved from under the finger.
+TEST_F(TextFieldTest, ATapOnTheClearButtonClearsWhenBeginningTheEditMovesIt)
+{
+    field->setClearButtonMode(TextField::ClearButtonMode::Always);
+    field->setText("13800138000");
+    delegate->onBegin = [](TextField &edited) { edited.setFrame(edited.frame().adjusted(0, 0, -40, 0)); };
+    window.touch(field->convertToWindow(field->clearButtonRect().center()));
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(texts, std::vector<QString>{""});
+
+    // Beside the button the tap only begins the edit.
+    field->resignFirstResponder();
+    field->setFrame(QRectF(20, 100, 280, 40));
+    field->setText("13800138000");
+    window.touch(QPointF(60, 120));
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(field->text(), "13800138000");
 }
 
 TEST_F(TextFieldTest, ReturnKeyTitlesAreTheChineseKeyboards)

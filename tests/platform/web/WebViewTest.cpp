@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QHostAddress>
 #include <QOpenGLContext>
 #include <QTcpServer>
@@ -301,9 +300,10 @@ TEST_F(WebViewTest, NamingTheOpenProfilesFolderAgainLeavesItAndItsPagesOpen)
 // frame); the engine's start makes it, as the application would have, so pages still share it.
 TEST_F(WebViewTest, AStartedEngineSharesTheApplicationsDrawingContext)
 {
+    servePage(store, QStringLiteral("/shared.html"), QStringLiteral("<html><body>shared</body></html>"));
+    load(store.url(QStringLiteral("/shared.html")));
     ASSERT_NE(platform::WebEngine::shared().backend(), nullptr);
     EXPECT_NE(QOpenGLContext::globalShareContext(), nullptr);
-    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
 }
 
 }  // namespace

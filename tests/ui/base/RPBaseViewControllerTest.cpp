@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/media/Image.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/AlertView.h"
@@ -310,6 +312,82 @@ TEST_F(RefusalTest, NoticeShowsItsTitleAndRunsItsFollowUpOnConfirm)
     advance(0.5);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(visibleAlerts().empty());
+}
+
+// The rest of the alert family: each member's title, its buttons in index order, and what a tap on one
+// of them answers (the notice answers nothing; a confirm with cancel only its confirm; a choice alert
+// the tapped button's index, cancel being 0).
+TEST_F(RefusalTest, AlertFamilyOrdersItsButtonsAndAnswersOnlyWhatWasTapped)
+{
+    struct Case {
+        const char *name;
+        std::function<void(std::vector<int> &answers)> show;
+        QString title;
+        QStringList buttons;
+        QString tapped;
+        std::vector<int> answers;
+    };
+    const auto chooseGender = [](std::vector<int> &answers) {
+        showChoiceAlert(QString(), QString(), QStringLiteral("取消"),
+                        {QStringLiteral("男"), QStringLiteral("女")},
+                        [&answers](int index) { answers.push_back(index); });
+    };
+    const Case cases[] = {
+        {"notice",
+         [](std::vector<int> &) { showNotice(QStringLiteral("字符个数不能大于50")); },
+         QStringLiteral("提示"),
+         {QStringLiteral("确定")},
+         QStringLiteral("确定"),
+         {}},
+        {"confirm with cancel, cancelled",
+         [](std::vector<int> &answers) {
+             showConfirmWithCancel(QStringLiteral("提示"), QStringLiteral("是否确认删除"),
+                                   QStringLiteral("取消"), QStringLiteral("确认"),
+                                   [&answers] { answers.push_back(1); });
+         },
+         QStringLiteral("提示"),
+         {QStringLiteral("取消"), QStringLiteral("确认")},
+         QStringLiteral("取消"),
+         {}},
+        {"confirm with cancel, confirmed",
+         [](std::vector<int> &answers) {
+             showConfirmWithCancel(QString(), QStringLiteral("是否确认收货"), QStringLiteral("取消"),
+                                   QStringLiteral("确认"), [&answers] { answers.push_back(1); });
+         },
+         QString(),
+         {QStringLiteral("取消"), QStringLiteral("确认")},
+         QStringLiteral("确认"),
+         {1}},
+        {"choice alert, the second choice",
+         chooseGender,
+         QString(),
+         {QStringLiteral("取消"), QStringLiteral("男"), QStringLiteral("女")},
+         QStringLiteral("女"),
+         {2}},
+        {"choice alert, cancelled",
+         chooseGender,
+         QString(),
+         {QStringLiteral("取消"), QStringLiteral("男"), QStringLiteral("女")},
+         QStringLiteral("取消"),
+         {0}},
+    };
+    showRoot();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> answers;
+        c.show(answers);
+        advance(0.5);
+        ASSERT_EQ(visibleAlerts().size(), 1u);
+        const auto alert = visibleAlerts().front();
+        EXPECT_EQ(alert->title(), c.title);
+        QStringList buttons;
+        for (int i = 0; i < alert->numberOfButtons(); ++i) buttons << alert->buttonTitleAtIndex(i);
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_TRUE(tapAlertButton(c.tapped));
+        advance(0.5);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_TRUE(visibleAlerts().empty());
+    }
 }
 
 struct LeaveReviewCase {

@@ -9,6 +9,7 @@
 #include "ui/base/RPCloseCameraViewController.h"
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
+#include "ui/base/SmallViews.h"
 #include "ui/base/UiBaseTestSupport.h"
 
 #include "support/ScreenTestBase.h"
@@ -37,6 +38,31 @@ TEST_F(SharedSmallViewsTest, LoadingCoverShowsItsSpinnerFromTheStart)
     EXPECT_EQ(huds.front(), cover->hud());
     EXPECT_EQ(huds.front()->mode(), platform::ProgressHUD::Mode::Indeterminate);
     EXPECT_EQ(huds.front()->frame(), QRectF(0, 0, 375, 603));
+}
+
+// Colours the screens name rather than write: each name reads as the colour the screen was drawn in.
+TEST(SmallViewsColours, NamesReadAsTheColoursTheScreensWereDrawnIn)
+{
+    struct Case {
+        const char *name;
+        QColor named;
+        QColor drawn;
+    };
+    const Case cases[] = {
+        {"camera shutter", smallviews::shutterBlue(), QColor(24, 185, 254)},
+        {"sign-up next button", smallviews::nextYellow(), QColor(254, 226, 14)},
+        {"likes tab bar", smallviews::tabBarYellow(), QColor(250, 226, 0)},
+        {"person centre header", smallviews::headerOrange(), QColor(255, 128, 0)},
+        {"address form rule", smallviews::fieldRuleGrey(), QColor(220, 220, 223)},
+        {"interest grid frame", smallviews::frameGrey(), QColor(219, 219, 219)},
+        {"product grid", smallviews::gridGrey(), QColor(236, 237, 239)},
+        {"product tag row", smallviews::tagRowBrown(), QColor(153, 102, 51)},
+        {"shade under a sheet: black at alpha 0.3", smallviews::shade(), QColor(0, 0, 0, 77)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.named, c.drawn);
+    }
 }
 
 class CameraNoticeTest : public SharedSmallViewsTest {

@@ -35,6 +35,19 @@ TEST(PagedRecords, PageOneReplacesTheListAndLaterPagesAppend)
     EXPECT_EQ(values(list), (std::vector<int>{7}));
 }
 
+// The list scrolled to its end: the empty page after it ends the paging and takes nothing away.
+TEST(PagedRecords, AnEmptyLaterPageEndsTheListAndKeepsWhatItShows)
+{
+    PagedRecords<int> list;
+    list.pageArrived(list.pager.reload(), page({1, 2}));
+    list.pageArrived(*list.pager.nextPage(), page({3}));
+    const auto third = list.pager.nextPage();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(list.pageArrived(*third, page({})), Outcome::End);
+    EXPECT_EQ(values(list), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(list.pager.isFinished());
+}
+
 TEST(PagedRecords, AnEmptyFirstPageEmptiesTheListUnlessTheListKeepsIt)
 {
     PagedRecords<int> emptied;

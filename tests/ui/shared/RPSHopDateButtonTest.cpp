@@ -5,6 +5,8 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/ViewController.h"
 
+#include "ui/shared/CartBadge.h"
+
 #include "support/Printers.h"
 
 using platform::UserDefaults;
@@ -15,7 +17,11 @@ namespace {
 class RPSHopDateButtonTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::screen::setSize(375, 667); }
-    void TearDown() override { UserDefaults::standard().remove(QStringLiteral("productCounts")); }
+    void TearDown() override
+    {
+        for (const char *key : {"productCounts", "shopCarTotal", "CarLevel"})
+            UserDefaults::standard().remove(QLatin1String(key));
+    }
 
     static void storeCounts(const Value &value)
     {
@@ -52,21 +58,21 @@ TEST_F(RPSHopDateButtonTest, BadgeFollowsTheStoredCount)
     }
 }
 
-TEST_F(RPSHopDateButtonTest, BadgeChangesOnlyWhenRefreshed)
+TEST_F(RPSHopDateButtonTest, BadgeRedrawsAtEveryChangeOfTheCountWithoutItsHostAppearingAgain)
 {
     storeCounts("3");
     RPSHopDateButton button;
     EXPECT_EQ(button.countLabel()->text(), "3");
 
-    storeCounts("0");
-    EXPECT_FALSE(button.countLabel()->isHidden()) << "the badge keeps its value until the host refreshes it";
-    button.addShopCounts();
+    CartBadge::cartEmptied();
     EXPECT_TRUE(button.countLabel()->isHidden());
-
-    storeCounts("12");
-    button.addShopCounts();
+    CartBadge::addedToCart(Value("12"));
     EXPECT_FALSE(button.countLabel()->isHidden());
     EXPECT_EQ(button.countLabel()->text(), "12");
+
+    storeCounts("5");  // what the host's refresh reads, whoever wrote it
+    button.addShopCounts();
+    EXPECT_EQ(button.countLabel()->text(), "5");
 }
 
 TEST_F(RPSHopDateButtonTest, LayoutOfIconBadgeAndBarPlace)

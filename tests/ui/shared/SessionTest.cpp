@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include <optional>
 
 #include "platform/foundation/UserDefaults.h"
@@ -12,19 +10,22 @@
 #include "net/ResponseEnvelope.h"
 
 #include "support/Printers.h"
-#include "support/Pump.h"
-#include "support/TestStore.h"
+#include "support/ScreenTestBase.h"
 
 using platform::UserDefaults;
 using platform::Value;
 
 namespace {
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public ScreenTestBase {
 protected:
-    void SetUp() override { UserDefaults::open(path()); }
-    QString path() const { return dir.filePath(QStringLiteral("UserDefaults.json")); }
-    QTemporaryDir dir;
+    void TearDown() override
+    {
+        RPRequest::setSessionExpiredHandler({});
+        ScreenTestBase::TearDown();
+    }
+    // Where the user defaults are kept.
+    QString path() const { return dataFolder() + QStringLiteral("/UserDefaults.json"); }
 };
 
 TEST_F(SessionTest, LogOutClearsTheSessionKeysOnlyAndWritesThemToDisk)
@@ -111,25 +112,45 @@ TEST_F(SessionTest, SeedingKeepsAStoredLoginAndFillsOnlyWhatIsMissing)
     EXPECT_EQ(UserDefaults::standard().value(QStringLiteral("userId")), Value(42));
 }
 
-TEST_F(SessionTest, AnExpiredReplyLogsOutBeforeItsCallback)
+TEST_F(SessionTest, AnExpiredReplyEndsTheLoginItsRequestCarriedBeforeItsCallback)
 {
-    TestStore store;
     store.route(QStringLiteral("/expired"), Value::Object{{"status", -6}, {"errorInfo", "请重新登录"}});
     store.route(QStringLiteral("/fine"), Value::Object{{"status", 0}, {"result", "ok"}});
     Session::endOnExpiredReplies();
-    const auto tokenInCallback = [&store](const char *path) {
-        UserDefaults::standard().set(QStringLiteral("token"), QStringLiteral("t0k3n"));
-        std::optional<QString> seen;
-        RPRequest::requestPostWithPath(store.url(QLatin1String(path)), Value::Object{},
-                                       [&seen](const ResponseEnvelope &) { seen = Session::token(); });
-        EXPECT_TRUE(pumpUntil([&] { return seen.has_value(); }));
-        return seen.value_or(QStringLiteral("no callback"));
+    struct Case {
+        const char *name;
+        const char *path;
+        Value parameters;
+        bool endsTheLogin;
     };
-
-    EXPECT_EQ(tokenInCallback("/fine"), "t0k3n");
-    EXPECT_EQ(tokenInCallback("/expired"), "");
-    EXPECT_EQ(UserDefaults(path()).string(QStringLiteral("CarLevel")), "1") << "the whole log-out, on disk";
-    RPRequest::setSessionExpiredHandler({});
+    const Case cases[] = {
+        {"a success", "/fine", Value::Object{{"token", "t0k3n"}}, false},
+        {"the login's token", "/expired", Value::Object{{"token", "t0k3n"}, {"userId", "42"}}, true},
+        {"the login's token under another key", "/expired",
+         Value::Object{{"token", "sms-77"}, {"sessionToken", "t0k3n"}}, true},
+        {"lines that carry the login", "/expired", Value::Array{Value::Object{{"token", "t0k3n"}}}, true},
+        {"a shopper not logged in", "/expired",
+         Value::Object{{"token", ""}, {"userId", "0"}, {"tokenContent", "device-1"}}, false},
+        {"no parameters", "/expired", Value(), false},
+        {"a login since replaced", "/expired", Value::Object{{"token", "earlier"}, {"userId", "42"}}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefaults::standard().set(QStringLiteral("token"), QStringLiteral("t0k3n"));
+        UserDefaults::standard().set(QStringLiteral("productCounts"), QStringLiteral("4"));
+        std::optional<QString> tokenInCallback;
+        RPRequest::requestPostWithPath(store.url(QLatin1String(c.path)), c.parameters,
+                                       [&](const ResponseEnvelope &) { tokenInCallback = Session::token(); });
+        ASSERT_TRUE(pumpUntil([&] { return tokenInCallback.has_value(); }));
+        EXPECT_EQ(*tokenInCallback, c.endsTheLogin ? "" : "t0k3n");
+        EXPECT_EQ(UserDefaults::standard().string(QStringLiteral("productCounts")),
+                  c.endsTheLogin ? "0" : "4");
+        if (c.endsTheLogin) {
+            EXPECT_EQ(UserDefaults(path()).string(QStringLiteral("token")), "")
+                << "the whole log-out, on disk";
+        }
+        EXPECT_TRUE(waitForReplies());
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "accounts/SmsCodes.h"
 #include "carts/Carts.h"
 #include "daily-reports/ReportRoutes.h"
+#include "person-centre/Likes.h"
 #include "server/RouteTable.h"
+#include "server/SlowWork.h"
 
 namespace {
 
@@ -44,14 +46,15 @@ std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPasswor
 
 AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes,
                              OutsideLoginProvider &provider, Carts &carts, RateLimits &limits,
-                             ReportRoutes &reports)
+                             ReportRoutes &reports, Likes &likes)
     : m_accounts(accounts),
       m_sessions(sessions),
       m_codes(codes),
       m_provider(provider),
       m_carts(carts),
       m_limits(limits),
-      m_reports(reports)
+      m_reports(reports),
+      m_likes(likes)
 {
 }
 
@@ -75,16 +78,21 @@ QString AccountRoutes::adoptDeviceHoldings(const StoreRequest &request, qint64 u
     const QString device = request.text(QStringLiteral("tokenContent"));
     if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
     m_reports.adoptDevicePraises(device, userId);
+    m_likes.adoptDeviceLikes(device, userId);
     return cart;
 }
 
 StoreReply AccountRoutes::login(const StoreRequest &request)
 {
     const QString phone = request.text(QStringLiteral("mobilephone"));
-    if (!m_limits.allows(kWrongPasswords, phone))
+    // A login let in when it came stays let in while its password is checked, whatever wrong passwords
+    // came after it.
+    const QString allowed = QStringLiteral("login-allowed ") + phone;
+    if (!SlowWork::passedBefore(allowed) && !m_limits.allows(kWrongPasswords, phone))
         return StoreReply::refusal(
             kWrongLogin,
             QStringLiteral("密码错误次数太多，请%1分钟后再试").arg(kWrongPasswords.windowSeconds / 60));
+    SlowWork::notePassed(allowed);
     const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
     if (!account) {
         m_limits.note(kWrongPasswords, phone);
@@ -131,9 +139,10 @@ StoreReply AccountRoutes::signUp(const StoreRequest &request)
 {
     if (auto refusal = badInput(request, true)) return *refusal;
     const QString phone = request.text(QStringLiteral("mobilephone"));
+    // Whether the number is registered is told only to whoever holds it, as the right code proves.
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
     if (m_accounts.byPhone(phone))
         return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过"));
-    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
     const auto id = m_accounts.create(phone, request.text(QStringLiteral("passwd")),
                                       request.text(QStringLiteral("deviceId")));
     if (!id) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
@@ -144,9 +153,9 @@ StoreReply AccountRoutes::resetPassword(const StoreRequest &request)
 {
     if (auto refusal = badInput(request, true)) return *refusal;
     const QString phone = request.text(QStringLiteral("mobilephone"));
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::Password)) return *refusal;
     const auto account = m_accounts.byPhone(phone);
     if (!account) return StoreReply::refusal(kNotRegistered, QStringLiteral("您还未注册"));
-    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::Password)) return *refusal;
     if (!m_accounts.setPassword(account->id, request.text(QStringLiteral("passwd"))))
         return StoreReply::refusal(1, QStringLiteral("服务器异常"));
     m_sessions.closeAll(account->id);
@@ -162,10 +171,10 @@ StoreReply AccountRoutes::bindPhone(const StoreRequest &request)
     if (!user) return user.refusal;
     if (auto refusal = badInput(request, false)) return *refusal;
     const QString phone = request.text(QStringLiteral("mobilephone"));
+    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
     const auto holder = m_accounts.byPhone(phone);
     if (holder && holder->id != *user.id)
         return StoreReply::refusal(kNumberTaken, QStringLiteral("该号码已经注册过,无法绑定"));
-    if (auto refusal = codeRefusal(m_codes, request, SmsCodes::Purpose::NewNumber)) return *refusal;
     const std::optional<Accounts::Account> before = m_accounts.byId(*user.id);
     if (!m_accounts.bindPhone(*user.id, phone)) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
     // Another number now logs in to the account: the sessions opened under the old one end.

@@ -6,6 +6,7 @@
 
 class Accounts;
 class Carts;
+class Likes;
 class OutsideLoginProvider;
 class ReportRoutes;
 class RouteTable;
@@ -16,9 +17,11 @@ class SmsCodes;
 // logout, and the three calls that finish an SMS flow: sign-up (/setPsword), password reset
 // (/resetPsword) and binding a number to the logged-in account (/bangdingPhone). Each of the last
 // three takes the SMS token, the number and the typed `code`, and goes through only when the code is
-// the live one the store sent to that number for that flow. Both logins take the lines the shopper put
-// into the device's cart while logged out into the account's cart, and make the reports praised from
-// the device the account's praises; the login by number and password also tells the cart's count.
+// the live one the store sent to that number for that flow; only then does it tell a sign-up that the
+// number is registered, or a reset that it is not (the sends answer every number alike, SmsRoutes). Both
+// logins take the lines the shopper put into the device's cart while logged out into the account's cart,
+// and make the reports praised and the products liked from the device the account's; the login by
+// number and password also tells the cart's count.
 class AccountRoutes {
 public:
     // Refusals the client reads by status.
@@ -31,7 +34,7 @@ public:
     static constexpr RateLimits::Rule kWrongPasswords{"login-wrong-password", 5, 15 * 60};
 
     AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes, OutsideLoginProvider &provider,
-                  Carts &carts, RateLimits &limits, ReportRoutes &reports);
+                  Carts &carts, RateLimits &limits, ReportRoutes &reports, Likes &likes);
 
     void addTo(RouteTable &routes);
 
@@ -42,8 +45,8 @@ private:
     StoreReply signUp(const StoreRequest &request);
     StoreReply resetPassword(const StoreRequest &request);
     StoreReply bindPhone(const StoreRequest &request);
-    // Moves the cart and the praises of the request's device (`tokenContent`) to the user; the user's
-    // cart.
+    // Moves the cart, the praises and the likes of the request's device (`tokenContent`) to the user;
+    // the user's cart.
     QString adoptDeviceHoldings(const StoreRequest &request, qint64 userId);
 
     Accounts &m_accounts;
@@ -53,4 +56,5 @@ private:
     Carts &m_carts;
     RateLimits &m_limits;
     ReportRoutes &m_reports;
+    Likes &m_likes;
 };

@@ -18,7 +18,10 @@ QString avatarName(int index) { return QStringLiteral("avatar-%1.png").arg(index
 
 Accounts::Accounts(StateDatabase &database, const StoreClock &clock, secrets::HashCost hashCost,
                    PictureShop &pictures)
-    : m_database(database), m_clock(clock), m_hashCost(hashCost)
+    : m_database(database),
+      m_clock(clock),
+      m_hashCost(hashCost),
+      m_noAccountHash(secrets::hashPassword(secrets::randomToken(), hashCost))
 {
     for (int i = 1; i <= kAvatarCount; ++i)
         pictures.add(avatarName(i), QSize(160, 160), QStringLiteral("如梵"));
@@ -79,14 +82,17 @@ std::optional<Accounts::Account> Accounts::byPhone(const QString &mobilephone) c
     return one(QStringLiteral("mobilephone = ?"), {mobilephone});
 }
 
-std::optional<Accounts::Account> Accounts::login(const QString &mobilephone, const QString &password) const
+std::optional<Accounts::Account> Accounts::login(const QString &mobilephone, const QString &password)
 {
     const QString hash =
         m_database
             .value(QStringLiteral("SELECT password_hash FROM users WHERE mobilephone = ?"), {mobilephone})
             .toString();
-    if (!secrets::passwordMatches(password, hash)) return std::nullopt;
-    return byPhone(mobilephone);
+    const bool matches = secrets::passwordMatches(password, hash.isEmpty() ? m_noAccountHash : hash);
+    if (!matches || hash.isEmpty()) return std::nullopt;
+    std::optional<Account> account = byPhone(mobilephone);
+    if (account && secrets::madeAtAnotherCost(hash, m_hashCost)) setPassword(account->id, password);
+    return account;
 }
 
 std::optional<qint64> Accounts::create(const QString &mobilephone, const QString &password,

@@ -39,8 +39,10 @@ public:
 
     std::optional<Account> byId(qint64 id) const;
     std::optional<Account> byPhone(const QString &mobilephone) const;
-    // The account of the number when the password is its own.
-    std::optional<Account> login(const QString &mobilephone, const QString &password) const;
+    // The account of the number when the password is its own. A number without an account takes as long
+    // to refuse as a wrong password, so that nobody learns from the time who is registered. A hash
+    // made at another cost than the store's is made again at its cost.
+    std::optional<Account> login(const QString &mobilephone, const QString &password);
     // A new account of the number; nullopt when the number is taken or the hash failed.
     std::optional<qint64> create(const QString &mobilephone, const QString &password,
                                  const QString &deviceId);
@@ -67,4 +69,6 @@ private:
     StateDatabase &m_database;
     const StoreClock &m_clock;
     secrets::HashCost m_hashCost;
+    // What a password is checked against when the number has none: a hash of a password nobody knows.
+    QString m_noAccountHash;
 };

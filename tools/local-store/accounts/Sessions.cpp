@@ -1,5 +1,7 @@
 #include "accounts/Sessions.h"
 
+#include <algorithm>
+
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -19,8 +21,6 @@ void Sessions::createTables()
 QString Sessions::open(qint64 userId)
 {
     const qint64 now = m_clock.nowMs();
-    m_database.execute(QStringLiteral("DELETE FROM sessions WHERE used_at < ?"),
-                       {now - kIdleLifetimeSeconds * 1000});
     const QString token = secrets::randomToken();
     m_database.execute(
         QStringLiteral(
@@ -49,17 +49,39 @@ Sessions::User Sessions::resolve(const StoreRequest &request, const QString &tok
     if (token.isString() && !token.toString().isEmpty() &&
         (userId || (userIdAbsent && userIdSent == UserId::MayBeLeftOut))) {
         const QString digest = secrets::digest(token.toString());
-        const qint64 now = m_clock.nowMs();
         const auto rows = m_database.query(
-            QStringLiteral("SELECT user_id FROM sessions WHERE token_digest = ? AND used_at >= ?"),
-            {digest, now - kIdleLifetimeSeconds * 1000});
+            QStringLiteral("SELECT user_id, used_at FROM sessions WHERE token_digest = ?"), {digest});
+        const qint64 now = m_clock.nowMs();
+        const bool alive = !rows.empty() && std::max(rows.front()[1].toLongLong(), m_lastUse.value(digest)) >=
+                                                now - kIdleLifetimeSeconds * 1000;
         const std::optional<qint64> owner =
-            rows.empty() ? std::nullopt : std::optional<qint64>(rows.front()[0].toLongLong());
+            alive ? std::optional<qint64>(rows.front()[0].toLongLong()) : std::nullopt;
         if (owner && (!userId || *owner == *userId)) {
-            m_database.execute(QStringLiteral("UPDATE sessions SET used_at = ? WHERE token_digest = ?"),
-                               {now, digest});
+            m_lastUse.insert(digest, now);
             return {*owner, {}};
         }
     }
     return {std::nullopt, StoreReply::refusal(kExpiredStatus, QStringLiteral("登录已失效，请重新登录"))};
+}
+
+void Sessions::writeLastUses()
+{
+    if (m_database.readOnly()) return;
+    const qint64 now = m_clock.nowMs();
+    // A clock set back (a test's) writes at once.
+    if (now >= m_lastUseWrite && now - m_lastUseWrite < kLastUseWriteSeconds * 1000) return;
+    m_lastUseWrite = now;
+    bool rolledBack = false;
+    m_database.inTransaction<bool>(
+        [&] {
+            for (auto use = m_lastUse.cbegin(); use != m_lastUse.cend(); ++use)
+                m_database.execute(
+                    QStringLiteral("UPDATE sessions SET used_at = MAX(used_at, ?) WHERE token_digest = ?"),
+                    {use.value(), use.key()});
+            m_database.execute(QStringLiteral("DELETE FROM sessions WHERE used_at < ?"),
+                               {now - kIdleLifetimeSeconds * 1000});
+            return true;
+        },
+        &rolledBack);
+    if (!rolledBack) m_lastUse.clear();
 }

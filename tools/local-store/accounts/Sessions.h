@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -17,10 +18,16 @@ class StoreClock;
 // A session ends after kIdleLifetimeSeconds without use (by the store's clock), and every session of
 // an account ends when its password is reset or its number changes (closeAll). Only a digest of each
 // token is kept.
+//
+// Using a session writes nothing at once: its last use is kept in memory and written with the others
+// at most every kLastUseWriteSeconds (writeLastUses), in a transaction of its own, so that a call that
+// only reads still goes through when nothing can be written (a full disk). A restart forgets at most
+// that much of the last uses, which only brings a session's end that much closer.
 class Sessions {
 public:
     static constexpr int kExpiredStatus = -6;
     static constexpr qint64 kIdleLifetimeSeconds = 30LL * 24 * 3600;
+    static constexpr qint64 kLastUseWriteSeconds = 60;
 
     // The user of a request, or the refusal to answer with.
     struct User {
@@ -45,8 +52,16 @@ public:
     enum class UserId { Required, MayBeLeftOut };
     User resolve(const StoreRequest &request, const QString &tokenKey = QStringLiteral("token"),
                  UserId userIdSent = UserId::Required) const;
+    // Writes the last uses kept since the last write, and forgets the sessions that ended, when the last
+    // write was kLastUseWriteSeconds ago or more; in a transaction of its own, so it must not be called
+    // inside one. What cannot be written is kept for the next time.
+    void writeLastUses();
 
 private:
     StateDatabase &m_database;
     const StoreClock &m_clock;
+    // Token digest -> the session's last use (ms since 1970) since the last write. Calls are served
+    // one at a time, so no lock of its own.
+    mutable QHash<QString, qint64> m_lastUse;
+    qint64 m_lastUseWrite = 0;
 };

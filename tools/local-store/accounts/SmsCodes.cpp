@@ -1,5 +1,6 @@
 #include "accounts/SmsCodes.h"
 
+#include "server/SlowWork.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -52,8 +53,10 @@ void SmsCodes::forgetStale()
                        {now - kTokenLifetimeSeconds * 1000, now - kCodeLifetimeSeconds * 1000});
 }
 
-QString SmsCodes::issueToken()
+std::optional<QString> SmsCodes::issueToken(const QString &caller)
 {
+    if (!m_limits.allows(kTokensPerCaller, caller)) return std::nullopt;
+    m_limits.note(kTokensPerCaller, caller);
     forgetStale();
     const QString token = secrets::randomToken();
     m_database.execute(QStringLiteral("INSERT INTO sms_codes (token_digest, issued_at) VALUES (?, ?)"),
@@ -76,11 +79,14 @@ void SmsCodes::spend(const QString &token)
                        {secrets::digest(token)});
 }
 
-SmsCodes::SendResult SmsCodes::send(const QString &token, const QString &mobilephone, Purpose purpose)
+SmsCodes::SendResult SmsCodes::send(const QString &token, const QString &mobilephone, Purpose purpose,
+                                    const QString &caller)
 {
     if (!tokenLive(token)) return SendResult::BadToken;
+    if (!m_limits.allows(kSendsPerCaller, caller)) return SendResult::TooManyFromCaller;
     if (!m_limits.allows(kResendPause, mobilephone)) return SendResult::TooOften;
     if (!m_limits.allows(kSendsPerDay, mobilephone)) return SendResult::TooManyToday;
+    m_limits.note(kSendsPerCaller, caller);
     m_limits.note(kResendPause, mobilephone);
     m_limits.note(kSendsPerDay, mobilephone);
 
@@ -100,10 +106,32 @@ SmsCodes::SendResult SmsCodes::send(const QString &token, const QString &mobilep
 SmsCodes::Check SmsCodes::redeem(const QString &token, const QString &mobilephone, const QString &code,
                                  Purpose purpose, const QString &caller)
 {
+    const QString accepted =
+        QStringList{QStringLiteral("sms-code"), token, mobilephone, code, purposeName(purpose)}.join(
+            QLatin1Char(' '));
+    if (SlowWork::passedBefore(accepted)) {
+        // What the earlier run did was rolled back: the check counts and the token goes again.
+        noteCheck(mobilephone, caller);
+        spend(token);
+        return Check::Accepted;
+    }
     if (!m_limits.allows(kChecksPerNumber, mobilephone) || !m_limits.allows(kChecksPerCaller, caller))
         return Check::TooManyChecks;
+    noteCheck(mobilephone, caller);
+    const Check verdict = check(token, mobilephone, code, purpose);
+    if (verdict == Check::Accepted) SlowWork::notePassed(accepted);
+    return verdict;
+}
+
+void SmsCodes::noteCheck(const QString &mobilephone, const QString &caller)
+{
     m_limits.note(kChecksPerNumber, mobilephone);
     m_limits.note(kChecksPerCaller, caller);
+}
+
+SmsCodes::Check SmsCodes::check(const QString &token, const QString &mobilephone, const QString &code,
+                                Purpose purpose)
+{
     forgetStale();
     const QString tokenDigest = secrets::digest(token);
     const auto rows =

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "accounts/SmsGateway.h"
 #include "state/RateLimits.h"
 
@@ -15,12 +17,14 @@ class StoreClock;
 // code, and redeem() accepts them once, within the code's lifetime, for the newest code of that number.
 //
 // Four digits fall to guessing unless tries are few: a code is void after kTriesPerCode wrong tries,
-// and each number and each caller's address has a bounded number of checks an hour. The state keeps
-// digests of tokens and codes only, and forgets a token once it is used, replaced or out of date.
+// and each number and each caller's address has a bounded number of checks an hour. Each caller's
+// address also has a bounded number of tokens and sends an hour, so one caller can neither flood
+// numbers with messages nor fill the state with tokens. The state keeps digests of tokens and codes
+// only, and forgets a token once it is used, replaced or out of date.
 class SmsCodes {
 public:
     enum class Purpose { NewNumber, Password };
-    enum class SendResult { Sent, BadToken, TooOften, TooManyToday };
+    enum class SendResult { Sent, BadToken, TooOften, TooManyToday, TooManyFromCaller };
     enum class Check { Accepted, Wrong, TooManyChecks };
 
     static constexpr qint64 kTokenLifetimeSeconds = 10 * 60;
@@ -31,20 +35,26 @@ public:
     static constexpr RateLimits::Rule kSendsPerDay{"sms-send-day", 10, 24 * 3600};
     static constexpr RateLimits::Rule kChecksPerNumber{"sms-check-number", 10, 3600};
     static constexpr RateLimits::Rule kChecksPerCaller{"sms-check-caller", 30, 3600};
+    static constexpr RateLimits::Rule kTokensPerCaller{"sms-token-caller", 60, 3600};
+    static constexpr RateLimits::Rule kSendsPerCaller{"sms-send-caller", 30, 3600};
 
     SmsCodes(StateDatabase &database, const StoreClock &clock, RateLimits &limits);
 
     void createTables();
-    // A new SMS token, good for one send within kTokenLifetimeSeconds.
-    QString issueToken();
+    // A new SMS token for `caller`, good for one send within kTokenLifetimeSeconds; none when the
+    // caller had its tokens of the hour.
+    std::optional<QString> issueToken(const QString &caller);
     // Whether `token` is an SMS token issued for a send and not yet used.
     bool tokenLive(const QString &token);
     // Ends `token` unused: it served a send that was refused.
     void spend(const QString &token);
-    // Sends a code for `purpose` to the number under `token`; earlier codes of the number stop counting.
-    SendResult send(const QString &token, const QString &mobilephone, Purpose purpose);
+    // Sends a code for `purpose` to the number under `token`, for `caller`; earlier codes of the number
+    // stop counting.
+    SendResult send(const QString &token, const QString &mobilephone, Purpose purpose, const QString &caller);
     // Accepted, once, when `code` is the live code sent to `mobilephone` for `purpose` under `token`;
-    // a check from `caller` beyond the hourly limits is not made at all.
+    // a check from `caller` beyond the hourly limits is not made at all. A call that runs again after
+    // slow work (a password's hash) keeps the verdict its code had when the call came: wrong tries of
+    // others that voided the code meanwhile came after it.
     Check redeem(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose,
                  const QString &caller);
 
@@ -54,6 +64,8 @@ public:
 private:
     // Drops the tokens nobody can use any more.
     void forgetStale();
+    Check check(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose);
+    void noteCheck(const QString &mobilephone, const QString &caller);
 
     StateDatabase &m_database;
     const StoreClock &m_clock;

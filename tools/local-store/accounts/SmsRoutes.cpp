@@ -11,15 +11,23 @@ StoreReply badToken()
     return StoreReply::refusal(SmsRoutes::kBadToken, QStringLiteral("验证码已失效，请重新获取"));
 }
 
+StoreReply tooManyFromCaller(const QString &what)
+{
+    return StoreReply::refusal(SmsRoutes::kTooOften, QStringLiteral("%1太频繁，请一小时后再试").arg(what));
+}
+
 }  // namespace
 
-SmsRoutes::SmsRoutes(const Accounts &accounts, SmsCodes &codes) : m_accounts(accounts), m_codes(codes) {}
+SmsRoutes::SmsRoutes(SmsCodes &codes) : m_codes(codes) {}
 
 void SmsRoutes::addTo(RouteTable &routes)
 {
-    routes.add(QStringLiteral("GET"), QStringLiteral("/sms/generateSMSToken"), [this](const StoreRequest &) {
-        return StoreReply::success({{QStringLiteral("token"), m_codes.issueToken()}});
-    });
+    routes.add(QStringLiteral("GET"), QStringLiteral("/sms/generateSMSToken"),
+               [this](const StoreRequest &request) {
+                   const std::optional<QString> token = m_codes.issueToken(request.caller);
+                   if (!token) return tooManyFromCaller(QStringLiteral("获取验证码"));
+                   return StoreReply::success({{QStringLiteral("token"), *token}});
+               });
     routes.add(QStringLiteral("GET"), QStringLiteral("/sendToPhoneWithToken"),
                [this](const StoreRequest &request) { return send(request, SmsCodes::Purpose::NewNumber); });
     routes.add(QStringLiteral("GET"), QStringLiteral("/sendToPhone4Psword"),
@@ -34,19 +42,7 @@ StoreReply SmsRoutes::send(const StoreRequest &request, SmsCodes::Purpose purpos
     const QString phone = request.text(QStringLiteral("phone"));
     if (!Accounts::isMobileNumber(phone))
         return StoreReply::refusal(AccountRoutes::kBadNumber, QStringLiteral("号码错误"));
-    // Whether a number is registered is told only to a caller who holds a live token, and costs it the
-    // token, so numbers cannot be probed by the thousand.
-    if (!m_codes.tokenLive(token)) return badToken();
-    const bool registered = m_accounts.byPhone(phone).has_value();
-    if (purpose == SmsCodes::Purpose::NewNumber && registered) {
-        m_codes.spend(token);
-        return StoreReply::refusal(AccountRoutes::kNumberTaken, QStringLiteral("该号码已经注册过"));
-    }
-    if (purpose == SmsCodes::Purpose::Password && !registered) {
-        m_codes.spend(token);
-        return StoreReply::refusal(AccountRoutes::kNotRegistered, QStringLiteral("您还未注册"));
-    }
-    switch (m_codes.send(token, phone, purpose)) {
+    switch (m_codes.send(token, phone, purpose, request.caller)) {
         case SmsCodes::SendResult::Sent:
             return StoreReply::success({{QStringLiteral("token"), token}});
         case SmsCodes::SendResult::BadToken:
@@ -55,6 +51,8 @@ StoreReply SmsRoutes::send(const StoreRequest &request, SmsCodes::Purpose purpos
             return StoreReply::refusal(kTooOften, QStringLiteral("号码频繁发送,30秒后再试"));
         case SmsCodes::SendResult::TooManyToday:
             return StoreReply::refusal(kTooManyToday, QStringLiteral("今天发送的验证码太多了，明天再试"));
+        case SmsCodes::SendResult::TooManyFromCaller:
+            return tooManyFromCaller(QStringLiteral("发送验证码"));
     }
     return StoreReply::refusal(-999, QStringLiteral("未知错误"));
 }

@@ -101,8 +101,9 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
     ProductFacts facts(*product);
     facts.applyStockLeft(m_stock);
     QJsonObject item = facts.productItem(request.origin);
-    const Sessions::User user = m_sessions.resolve(request);
-    item.insert(QStringLiteral("isPraise"), user && m_likes.likedBy(*user.id, product->productId) ? 1 : 0);
+    StoreReply noLiker;  // the detail answers whoever asks
+    const std::optional<Likes::Liker> shopper = liker(request, &noLiker);
+    item.insert(QStringLiteral("isPraise"), shopper && m_likes.likedBy(*shopper, product->productId) ? 1 : 0);
     item.insert(QStringLiteral("praiseCount"), m_likes.count(product->productId));
     const QString page = QStringLiteral("product-%1").arg(product->productId);
     if (m_media.hasPage(page))
@@ -120,12 +121,31 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
     return StoreReply::success(reply);
 }
 
+std::optional<Likes::Liker> ProductRoutes::liker(const StoreRequest &request, StoreReply *refusal) const
+{
+    if (!request.text(QStringLiteral("token")).isEmpty()) {
+        const Sessions::User user = m_sessions.resolve(request);
+        if (!user) {
+            *refusal = user.refusal;
+            return std::nullopt;
+        }
+        return Likes::Liker::user(*user.id);
+    }
+    const std::optional<QString> device = request.deviceId(QStringLiteral("tokenContent"));
+    if (!device || device->isEmpty()) {
+        *refusal = StoreReply::refusal(1, QStringLiteral("缺少设备标识"));
+        return std::nullopt;
+    }
+    return Likes::Liker::ofDevice(*device);
+}
+
 StoreReply ProductRoutes::like(const StoreRequest &request, bool liked)
 {
-    const Sessions::User user = m_sessions.resolve(request);
-    if (!user) return user.refusal;
+    StoreReply refusal;
+    const std::optional<Likes::Liker> who = liker(request, &refusal);
+    if (!who) return refusal;
     const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
-    const std::optional<int> count = productId ? m_likes.like(*user.id, *productId, liked) : std::nullopt;
+    const std::optional<int> count = productId ? m_likes.like(*who, *productId, liked) : std::nullopt;
     if (!count) return StoreReply::refusal(1, QStringLiteral("商品不存在"));
     return StoreReply::success({{QStringLiteral("praiseCount"), *count}});
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "catalog/ProductFacts.h"
+#include "person-centre/Likes.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 
@@ -19,12 +20,16 @@ class Sessions;
 class Shelf;
 class Stock;
 
-// The product page's calls: the whole detail (/product/detail/v3, telling a shopper with a live
-// session whether they like the product), a like and its withdrawal (/product/praise and
-// /product/praise/cancel, for a live session only), the SKU lists (/order/sku), one SKU's stock
+// The product page's calls: the whole detail (/product/detail/v3, telling its shopper whether they like
+// the product), a like and its withdrawal (/product/praise and /product/praise/cancel), the SKU lists
+// (/order/sku), one SKU's stock
 // (/order/sku/detail), the paged reviews (/product/comment/v3) and the store's clock (/user/cutime,
 // asked before a flash-sale product is bought), plus the description pages their detail names. A
 // product of the running flash sale is sold at its flash price until the sale ends.
+//
+// A shopper who sends a `token` likes as the user of that session, which must be live; one who is not
+// logged in (an empty token) likes as the device, by `tokenContent`, as their cart is kept, until a
+// login from that device makes those likes the user's.
 class ProductRoutes {
 public:
     // A product whose page data/pages holds as product-<id>.html shows that page as its description.
@@ -43,6 +48,9 @@ private:
     StoreReply descriptionPage(const StoreRequest &request) const;
     StoreReply clock() const;
 
+    // Who likes (or asks whether they like): the session's user, or the device of a shopper who is not
+    // logged in; none, with the refusal, for a dead session or a request without a device.
+    std::optional<Likes::Liker> liker(const StoreRequest &request, StoreReply *refusal) const;
     // The facts of the product the request names; a refusal to send back when there is none.
     std::optional<ProductFacts> facts(const StoreRequest &request, StoreReply *refusal) const;
     // The flash-sale fields of a product the running sale lists.

@@ -164,10 +164,10 @@ Orders::Order Orders::add(Order order)
     const qint64 now = m_clock.nowMs();
     order.id =
         m_database.value(QStringLiteral("SELECT COALESCE(MAX(id), 100000) + 1 FROM orders")).toLongLong();
-    // The time of purchase and the order's own number: unique, and longer than the 20 characters that
-    // payment carries of it.
-    order.orderSn = QDateTime::fromMSecsSinceEpoch(now).toString(QStringLiteral("yyyyMMddHHmmss")) +
-                    QStringLiteral("%1").arg(order.id, 8, 10, QLatin1Char('0'));
+    // The time of purchase and the order's own id: unique, and within the 20 characters that payment
+    // carries of it, so that no two orders share what a payment names.
+    order.orderSn = QDateTime::fromMSecsSinceEpoch(now).toString(QStringLiteral("yyMMddHHmmss")) +
+                    QStringLiteral("%1").arg(order.id, kIdDigits, 10, QLatin1Char('0'));
     order.createdAt = order.updatedAt = now;
     order.payDeadline = now + payWindowSeconds() * 1000;
     const Address &a = order.address;

@@ -31,6 +31,10 @@ public:
     static constexpr qint64 kDefaultPayWindowSeconds = 30 * 60;
     // How much of the end of an order's number the client shows as its 订单号.
     static constexpr int kShownNumberLength = 12;
+    // An order's number is the time it was made to the second (12 digits) and its id in this many.
+    static constexpr int kIdDigits = 8;
+    // How many characters of an order's number a payment carries (an order's number has no more).
+    static constexpr int kPaymentNumberLength = 20;
 
     struct Line {
         qint64 id = 0;

@@ -63,6 +63,11 @@ void PaymentRoutes::createTables()
                        " amount INTEGER NOT NULL,"
                        " result TEXT NOT NULL,"
                        " recorded_at INTEGER NOT NULL)"));
+    // Money taken for orders it could not pay: to be given back.
+    m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS refunds_due ("
+                       " charge TEXT PRIMARY KEY REFERENCES charges(id) ON DELETE CASCADE,"
+                       " recorded_at INTEGER NOT NULL)"));
 }
 
 void PaymentRoutes::addTo(RouteTable &routes)
@@ -102,7 +107,9 @@ StoreReply PaymentRoutes::prepare(const StoreRequest &request)
               qPrintable(ids.join(QLatin1Char(':'))), amount, *said);
 
     const QString id = QStringLiteral("ch_") + secrets::randomToken().left(24);
-    const QString orderNo = orders->front().orderSn.left(20);
+    // The end of the number holds the order's id, so no other order's payment names the same (an order
+    // made today has no more than these characters).
+    const QString orderNo = orders->front().orderSn.right(Orders::kPaymentNumberLength);
     m_database.execute(
         QStringLiteral("INSERT INTO charges (id, user_id, order_ids, order_no, channel, amount_fen, "
                        "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -206,26 +213,48 @@ StoreReply PaymentRoutes::pay(const StoreRequest &request)
     QString result = charge[2].toString();
     if (result != QLatin1String("open")) return StoreReply::success({{QStringLiteral("result"), result}});
     const QString outcome = m_settings.value(kOutcome);
-    result = outcome.isEmpty() ? given : outcome;
-    if (result == QLatin1String("success") && !settle(chargeId, channel)) result = QStringLiteral("fail");
+    const QString taken = outcome.isEmpty() ? given : outcome;
+    result = taken;
+    if (taken == QLatin1String("success") && !settle(chargeId, channel)) {
+        // The money was taken, for orders another charge has paid or that can no longer be paid: it is
+        // recorded as taken, to be given back, and the shopper hears how the orders stand.
+        m_database.execute(QStringLiteral("INSERT INTO refunds_due (charge, recorded_at) VALUES (?, ?)"),
+                           {chargeId, m_clock.nowMs()});
+        result = allPaid(chargeId) ? QStringLiteral("success") : QStringLiteral("fail");
+    }
     m_database.execute(QStringLiteral("UPDATE charges SET state = ? WHERE id = ?"), {result, chargeId});
     m_database.execute(QStringLiteral("INSERT INTO payments (charge, order_no, channel, amount, result, "
                                       "recorded_at) VALUES (?, ?, ?, ?, ?, ?)"),
-                       {chargeId, orderNo, channel, *amount, result, m_clock.nowMs()});
+                       {chargeId, orderNo, channel, *amount, taken, m_clock.nowMs()});
     return StoreReply::success({{QStringLiteral("result"), result}});
+}
+
+std::vector<std::optional<Orders::Order>> PaymentRoutes::chargedOrders(const QString &chargeId)
+{
+    const QString ids =
+        m_database.value(QStringLiteral("SELECT order_ids FROM charges WHERE id = ?"), {chargeId}).toString();
+    std::vector<std::optional<Orders::Order>> orders;
+    for (const QString &id : ids.split(QLatin1Char(':'))) orders.push_back(m_orders.byId(id.toLongLong()));
+    return orders;
 }
 
 bool PaymentRoutes::settle(const QString &chargeId, const QString &channel)
 {
-    const QString ids =
-        m_database.value(QStringLiteral("SELECT order_ids FROM charges WHERE id = ?"), {chargeId}).toString();
-    std::vector<Orders::Order> orders;
-    for (const QString &id : ids.split(QLatin1Char(':'))) {
-        std::optional<Orders::Order> order = m_orders.byId(id.toLongLong());
+    std::vector<std::optional<Orders::Order>> orders = chargedOrders(chargeId);
+    for (const std::optional<Orders::Order> &order : orders) {
         if (!order || order->state != Orders::State::AwaitingPayment) return false;
-        orders.push_back(std::move(*order));
     }
-    for (Orders::Order &order : orders) m_orders.setPaid(order, channel);
+    for (std::optional<Orders::Order> &order : orders) m_orders.setPaid(*order, channel);
+    return true;
+}
+
+bool PaymentRoutes::allPaid(const QString &chargeId)
+{
+    for (const std::optional<Orders::Order> &order : chargedOrders(chargeId)) {
+        if (!order || order->state == Orders::State::AwaitingPayment ||
+            order->state == Orders::State::Cancelled || order->state == Orders::State::Expired)
+            return false;
+    }
     return true;
 }
 
@@ -242,15 +271,17 @@ StoreReply PaymentRoutes::payments() const
 {
     QJsonArray list;
     for (const StateDatabase::Row &row : m_database.query(QStringLiteral(
-             "SELECT p.charge, p.order_no, p.channel, p.amount, p.result, p.recorded_at, c.order_ids "
-             "FROM payments p JOIN charges c ON c.id = p.charge ORDER BY p.id"))) {
+             "SELECT p.charge, p.order_no, p.channel, p.amount, p.result, p.recorded_at, c.order_ids, "
+             "r.charge IS NOT NULL FROM payments p JOIN charges c ON c.id = p.charge "
+             "LEFT JOIN refunds_due r ON r.charge = p.charge ORDER BY p.id"))) {
         list.append(QJsonObject{{QStringLiteral("charge"), row[0].toString()},
                                 {QStringLiteral("order_no"), row[1].toString()},
                                 {QStringLiteral("channel"), row[2].toString()},
                                 {QStringLiteral("amount"), row[3].toLongLong()},
                                 {QStringLiteral("result"), row[4].toString()},
                                 {QStringLiteral("time"), row[5].toLongLong()},
-                                {QStringLiteral("orderId"), row[6].toString()}});
+                                {QStringLiteral("orderId"), row[6].toString()},
+                                {QStringLiteral("refund"), row[7].toBool()}});
     }
     return StoreReply::success({{QStringLiteral("result"), list}});
 }

@@ -22,8 +22,9 @@ class StoreSettings;
 //
 // /order/paypre prepares the payment of a shopper's unpaid orders (`orderId` of the first entry, ids
 // joined by ":", or else `orderSn`) and answers the `charge` for the payment aggregator: its `id`,
-// `channel`, `order_no` and `amount` in fen, which is what the store priced the orders at, whatever the
-// client's `amount` says (a different one is logged). Before it charges it checks the orders against
+// `channel`, `order_no` (the first order's number, which is unique and fits the aggregator's 20
+// characters) and `amount` in fen, which is what the store priced the orders at, whatever the client's
+// `amount` says (a different one is logged). Before it charges it checks the orders against
 // what it sells now: -802 when a line was bought at the flash price and the sale is over; -88 when the
 // store no longer sells a line's product or SKU; -801 when a line's price has changed since the order
 // was made (the order then takes the new price, which the next attempt charges).
@@ -33,10 +34,12 @@ class StoreSettings;
 // `result` and `sign`, the notice's signature under the key the store shares with the aggregator
 // (noticeSignature). The store takes only a notice whose signature holds and whose charge, amount,
 // channel and order number are what it issued; it records the first and answers the result that
-// stands: the one given, unless /_store/pay/outcome has chosen another for the payments to come, and
-// "fail" for a charge whose orders can no longer be paid. A successful charge marks its orders paid; a
-// charge is settled once, and a later notice of it gets the result that stands and records nothing.
-// GET /_store/payments lists what was recorded, oldest first.
+// stands: the one given, unless /_store/pay/outcome has chosen another for the payments to come. A
+// successful charge marks its orders paid. Money taken for orders that another charge paid, or that
+// can no longer be paid, is recorded as taken and due back to the shopper; the answer then tells how
+// the orders stand ("success" when they are paid, else "fail"). A charge is settled once, and a later
+// notice of it gets the result that stands and records nothing. GET /_store/payments lists what was
+// recorded, oldest first, each payment with `refund` true when its money is due back.
 class PaymentRoutes {
 public:
     static constexpr int kPriceChanged = -801;
@@ -68,8 +71,12 @@ private:
                                                           StoreReply *refusal);
     // Why an unpaid order cannot be charged as it stands; re-prices it when its prices changed.
     std::optional<StoreReply> unchargeable(Orders::Order &order);
-    // Marks the charge's orders paid; false when one of them can no longer be paid.
+    // The orders a charge pays, in turn; none for one that is gone.
+    std::vector<std::optional<Orders::Order>> chargedOrders(const QString &chargeId);
+    // Marks the charge's orders paid; false, changing nothing, when one of them awaits payment no more.
     bool settle(const QString &chargeId, const QString &channel);
+    // Whether every order of the charge has been paid (by this charge or another).
+    bool allPaid(const QString &chargeId);
 
     StateDatabase &m_database;
     Orders &m_orders;

@@ -1,6 +1,7 @@
 #include "person-centre/AddressBook.h"
 
 #include "accounts/Accounts.h"
+#include "server/StoreRequest.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
 
@@ -27,7 +28,7 @@ QString addressProblem(const QJsonObject &fields)
 {
     const QString name = fields[QStringLiteral("userName")].toString();
     const QString street = fields[QStringLiteral("addresss")].toString();
-    if (name.isEmpty() || name.size() > AddressBook::kMaxNameLength)
+    if (name.isEmpty() || StoreRequest::lengthInCharacters(name) > AddressBook::kMaxNameLength)
         return QStringLiteral("收货人应在 1 到 %1 个字之间").arg(AddressBook::kMaxNameLength);
     if (!Accounts::isMobileNumber(fields[QStringLiteral("telephone")].toString()))
         return QStringLiteral("请填写正确的11位手机号");

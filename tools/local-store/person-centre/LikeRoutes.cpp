@@ -34,6 +34,8 @@ std::optional<LikeRoutes::ListCall> LikeRoutes::listCall(const StoreRequest &req
             return std::nullopt;
         }
         call.userId = user.id;
+    } else if (const std::optional<QString> device = request.deviceId(QStringLiteral("tokenContent"))) {
+        call.device = *device;
     }
     const std::optional<PageRequest> page = PageRequest::read(request, refusal);
     if (!page) return std::nullopt;
@@ -47,9 +49,12 @@ StoreReply LikeRoutes::products(const StoreRequest &request) const
     const std::optional<ListCall> call = listCall(request, &refusal);
     if (!call) return refusal;
     QJsonArray result;
-    if (!call->userId) return StoreReply::success({{QStringLiteral("result"), result}});
+    if (!call->userId && call->device.isEmpty())
+        return StoreReply::success({{QStringLiteral("result"), result}});
+    const Likes::Liker liker =
+        call->userId ? Likes::Liker::user(*call->userId) : Likes::Liker::ofDevice(call->device);
     // Liked products the catalog no longer has are left out of the page.
-    for (const qint64 productId : m_likes.likedProducts(*call->userId, call->page.offset, call->page.size)) {
+    for (const qint64 productId : m_likes.likedProducts(liker, call->page.offset, call->page.size)) {
         if (const Catalog::Product *product = m_catalog.product(productId)) {
             QJsonObject item = Catalog::listItem(*product, request.origin);
             item.insert(QStringLiteral("isPraise"), 1);

@@ -13,7 +13,8 @@ class Sessions;
 
 // The lists of what a shopper liked, page by page, newest like first: products (/praiseProducts/v3)
 // and daily reports (/praiseNews). A shopper who is not logged in (an empty token with the userId "0")
-// has liked nothing; any other session must be live.
+// sees the products liked on the device (`tokenContent`) and no reports; any other session must be
+// live.
 class LikeRoutes {
 public:
     LikeRoutes(const Likes &likes, const Sessions &sessions, const Catalog &catalog);
@@ -21,9 +22,11 @@ public:
     void addTo(RouteTable &routes);
 
 private:
-    // A list call: its user (the session's; none for a shopper who is not logged in) and its page.
+    // A list call: its user (the session's; none for a shopper who is not logged in), the device it
+    // names, and its page.
     struct ListCall {
         std::optional<qint64> userId;
+        QString device;
         PageRequest page;
     };
 

@@ -8,6 +8,20 @@ namespace {
 
 constexpr int kDemoProducts = 23;
 
+// Where a liker's product likes are kept: the table and its key column (our names, never a caller's),
+// and the key's value.
+struct LikeRows {
+    QString table;
+    QString key;
+    QVariant value;
+};
+
+LikeRows rowsOf(const Likes::Liker &liker)
+{
+    if (liker.userId) return {QStringLiteral("product_likes"), QStringLiteral("user_id"), *liker.userId};
+    return {QStringLiteral("device_product_likes"), QStringLiteral("device"), liker.device};
+}
+
 }  // namespace
 
 Likes::Likes(StateDatabase &database, const StoreClock &clock, const Catalog &catalog)
@@ -24,6 +38,12 @@ void Likes::createTables()
                        " liked_at INTEGER NOT NULL,"
                        " PRIMARY KEY (user_id, product_id))"));
     m_database.execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS device_product_likes ("
+                       " device TEXT NOT NULL,"
+                       " product_id INTEGER NOT NULL,"
+                       " liked_at INTEGER NOT NULL,"
+                       " PRIMARY KEY (device, product_id))"));
+    m_database.execute(
         QStringLiteral("CREATE TABLE IF NOT EXISTS report_likes ("
                        " user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
                        " daily_id TEXT NOT NULL,"
@@ -39,35 +59,50 @@ void Likes::seed(qint64 demoUserId)
     const auto &products = m_catalog.products();
     // The earliest liked first, so the catalog's first product is the newest like.
     for (int i = std::min<int>(kDemoProducts, int(products.size())) - 1; i >= 0; --i)
-        likeProduct(demoUserId, products[size_t(i)].productId, true);
+        likeProduct(Liker::user(demoUserId), products[size_t(i)].productId, true);
 }
 
-void Likes::likeProduct(qint64 userId, qint64 productId, bool liked)
+void Likes::likeProduct(const Liker &liker, qint64 productId, bool liked)
 {
+    const LikeRows rows = rowsOf(liker);
     if (liked) {
         m_database.execute(
-            QStringLiteral("INSERT OR IGNORE INTO product_likes (user_id, product_id, liked_at) "
-                           "VALUES (?, ?, ?)"),
-            {userId, productId, m_clock.nowMs()});
+            QStringLiteral("INSERT OR IGNORE INTO %1 (%2, product_id, liked_at) VALUES (?, ?, ?)")
+                .arg(rows.table, rows.key),
+            {rows.value, productId, m_clock.nowMs()});
     } else {
-        m_database.execute(QStringLiteral("DELETE FROM product_likes WHERE user_id = ? AND product_id = ?"),
-                           {userId, productId});
+        m_database.execute(
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND product_id = ?").arg(rows.table, rows.key),
+            {rows.value, productId});
     }
 }
 
-bool Likes::likesProduct(qint64 userId, qint64 productId) const
+bool Likes::likesProduct(const Liker &liker, qint64 productId) const
 {
+    const LikeRows rows = rowsOf(liker);
     return m_database
-        .value(QStringLiteral("SELECT 1 FROM product_likes WHERE user_id = ? AND product_id = ?"),
-               {userId, productId})
+        .value(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND product_id = ?").arg(rows.table, rows.key),
+               {rows.value, productId})
         .isValid();
 }
 
 int Likes::productLikes(qint64 productId) const
 {
     return m_database
-        .value(QStringLiteral("SELECT COUNT(*) FROM product_likes WHERE product_id = ?"), {productId})
+        .value(QStringLiteral("SELECT (SELECT COUNT(*) FROM product_likes WHERE product_id = ?) + "
+                              "(SELECT COUNT(*) FROM device_product_likes WHERE product_id = ?)"),
+               {productId, productId})
         .toInt();
+}
+
+void Likes::adoptDeviceLikes(const QString &device, qint64 userId)
+{
+    if (device.isEmpty()) return;
+    m_database.execute(
+        QStringLiteral("INSERT OR IGNORE INTO product_likes (user_id, product_id, liked_at) "
+                       "SELECT ?, product_id, liked_at FROM device_product_likes WHERE device = ?"),
+        {userId, device});
+    m_database.execute(QStringLiteral("DELETE FROM device_product_likes WHERE device = ?"), {device});
 }
 
 void Likes::likeReport(qint64 userId, const Report &report, bool liked)
@@ -83,13 +118,15 @@ void Likes::likeReport(qint64 userId, const Report &report, bool liked)
     }
 }
 
-std::vector<qint64> Likes::likedProducts(qint64 userId, qint64 offset, qint64 size) const
+std::vector<qint64> Likes::likedProducts(const Liker &liker, qint64 offset, qint64 size) const
 {
+    const LikeRows rows = rowsOf(liker);
     std::vector<qint64> ids;
     for (const StateDatabase::Row &row :
-         m_database.query(QStringLiteral("SELECT product_id FROM product_likes WHERE user_id = ? "
-                                         "ORDER BY liked_at DESC, rowid DESC LIMIT ? OFFSET ?"),
-                          {userId, size, offset})) {
+         m_database.query(QStringLiteral("SELECT product_id FROM %1 WHERE %2 = ? "
+                                         "ORDER BY liked_at DESC, rowid DESC LIMIT ? OFFSET ?")
+                              .arg(rows.table, rows.key),
+                          {rows.value, size, offset})) {
         ids.push_back(row[0].toLongLong());
     }
     return ids;

@@ -150,7 +150,7 @@ StoreReply ProfileRoutes::update(const StoreRequest &request)
     const Sessions::User user = m_sessions.resolve(request);
     if (!user) return user.refusal;
     const QString name = request.text(QStringLiteral("screenName")).trimmed();
-    if (name.isEmpty() || name.size() > kMaxNameLength)
+    if (name.isEmpty() || StoreRequest::lengthInCharacters(name) > kMaxNameLength)
         return StoreReply::refusal(1, QStringLiteral("昵称应在 1 到 %1 个字之间").arg(kMaxNameLength));
     const QString gender = request.text(QStringLiteral("gender"));
     if (!gender.isEmpty() && gender != QStringLiteral("男") && gender != QStringLiteral("女"))

@@ -11,11 +11,22 @@ namespace {
 
 constexpr qint64 kMegabyte = 1024 * 1024;
 
+// The optional white space HTTP allows around a value: spaces and tabs, nothing else.
+QByteArray withoutSpaceAround(const QByteArray &value)
+{
+    qsizetype begin = 0;
+    qsizetype end = value.size();
+    const auto space = [](char c) { return c == ' ' || c == '\t'; };
+    while (begin < end && space(value[begin])) ++begin;
+    while (end > begin && space(value[end - 1])) --end;
+    return value.mid(begin, end - begin);
+}
+
 std::vector<QByteArray> values(const RequestGate::Headers &headers, const QByteArray &name)
 {
     std::vector<QByteArray> found;
     for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0) found.push_back(value.trimmed());
+        if (key.compare(name, Qt::CaseInsensitive) == 0) found.push_back(withoutSpaceAround(value));
     }
     return found;
 }
@@ -59,6 +70,18 @@ StoreReply refused(int httpStatus, const QString &errorInfo)
 RequestGate::RequestGate(quint16 port, Limits limits) : m_port(port), m_limits(limits) {}
 
 QString RequestGate::originOf(quint16 port) { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+
+RequestGate::Headers RequestGate::headersOf(const QByteArray &head)
+{
+    Headers headers;
+    const QList<QByteArray> lines = head.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0) headers.emplace_back(line.left(colon), withoutSpaceAround(line.mid(colon + 1)));
+    }
+    return headers;
+}
 
 bool RequestGate::isOwnHost(const QByteArray &host) const
 {

@@ -13,8 +13,9 @@
 // read (so a body too large or of the wrong kind is refused unread), then the body as the routes read
 // it. A request must name this store's own loopback host and port, and a page of another origin gets
 // nothing, so that a web page in a browser cannot drive the store, whether by a cross-site form or by
-// a host name rebound to 127.0.0.1. A body must say how long it is; JSON is read only when declared as
-// application/json, and uploads come as multipart/form-data.
+// a host name rebound to 127.0.0.1. A body must say how long it is, in one way only (digits, between
+// spaces or tabs); JSON is read only when declared as application/json, and uploads come as
+// multipart/form-data.
 class RequestGate {
 public:
     using Headers = std::vector<std::pair<QByteArray, QByteArray>>;
@@ -40,6 +41,10 @@ public:
 
     // "http://127.0.0.1:<port>": where the store's pictures and pages are found.
     static QString originOf(quint16 port);
+    // The header lines of a head as it was sent (its request line, then the header lines, each ending
+    // in CR LF or LF), every one of them: empty values too, each value without the spaces and tabs
+    // around it and nothing else changed.
+    static Headers headersOf(const QByteArray &head);
 
 private:
     bool isOwnHost(const QByteArray &host) const;

@@ -121,6 +121,13 @@ QVariantList SlowWork::results(const std::vector<Task> &tasks, Lane lane)
     return values;
 }
 
+void SlowWork::notePassed(const QString &check)
+{
+    if (current) current->m_passed.insert(check);
+}
+
+bool SlowWork::passedBefore(const QString &check) { return current && current->m_passed.contains(check); }
+
 void SlowWork::computePending()
 {
     if (m_pending.empty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 
@@ -17,7 +18,8 @@
 // finds the result.
 //
 // So a call may run more than once: whatever it changes before it asks must be in the state database,
-// which the rollback undoes, never in memory or outside the store.
+// which the rollback undoes, never in memory or outside the store; what a later run relies on from an
+// earlier one is a result or a check passed (notePassed), kept for the call alone.
 class SlowWork {
 public:
     // Where the work runs. Most runs on one worker per core; work that takes much memory at once (a
@@ -38,6 +40,13 @@ public:
     // The same for several tasks, in their order: the call stops once for all those it does not have
     // yet, and they are computed side by side on `lane`.
     static QVariantList results(const std::vector<Task> &tasks, Lane lane);
+
+    // A check that a call passed in one run stays passed in its later runs: calls served while it
+    // waited for slow work may have changed what the check reads (wrong tries of a code, say), but it
+    // came before them. `check` names the check and what it was passed with. Outside such a call
+    // nothing is kept.
+    static void notePassed(const QString &check);
+    static bool passedBefore(const QString &check);
 
     // Runs `call` while holding `state`, again after each stop for slow work, until it finishes.
     template <class Result>
@@ -80,6 +89,7 @@ private:
     QHash<QString, QVariant> m_results;
     std::vector<Task> m_pending;
     Lane m_pendingLane = Lane::Cores;
+    QSet<QString> m_passed;
     // After this many stops a call computes in place: a call whose inputs change between its runs (a
     // password changed meanwhile) still finishes.
     int m_stopsLeft = 4;

@@ -81,6 +81,15 @@ std::optional<qint64> StoreRequest::integerOf(const QJsonValue &value)
     return ok ? std::optional<qint64>(number) : std::nullopt;
 }
 
+qsizetype StoreRequest::lengthInCharacters(const QString &text)
+{
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())) ++length;
+    }
+    return length;
+}
+
 const StoreRequest::File *StoreRequest::file(const QString &name) const
 {
     for (const File &file : files) {

@@ -59,4 +59,7 @@ struct StoreRequest {
                                            std::optional<qint64> whenAbsent = std::nullopt) const;
     // The same for one value (a member of an order line); nullopt for anything but a whole number.
     static std::optional<qint64> integerOf(const QJsonValue &value);
+    // A text's length as a shopper counts it, in characters: one outside the basic plane (an emoji, a
+    // rare Chinese character), which takes two UTF-16 units, counts once.
+    static qsizetype lengthInCharacters(const QString &text);
 };

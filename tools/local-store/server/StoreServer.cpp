@@ -9,6 +9,7 @@
 
 #include "server/ConnectionPool.h"
 #include "server/ConnectionStream.h"
+#include "server/HeadRecorder.h"
 #include "server/RequestGate.h"
 
 namespace {
@@ -21,6 +22,7 @@ constexpr int kAcceptBacklog = 512;
 // The request being served on this thread, for the handlers cpp-httplib calls.
 struct Served {
     ConnectionStream &stream;
+    const HeadRecorder &head;
     bool bodyRead = false;  // the connection is at the next request's first byte
 };
 thread_local Served *served = nullptr;
@@ -31,15 +33,11 @@ void put(httplib::Response &response, const StoreReply &reply)
     response.set_content(reply.body.constData(), size_t(reply.body.size()), reply.contentType.constData());
 }
 
+// The request's head for the gate: its header lines as they were sent, not as cpp-httplib kept them.
 RequestGate::Head headOf(const httplib::Request &request)
 {
-    RequestGate::Head head{QByteArray::fromStdString(request.method),
-                           QByteArray::fromStdString(request.target),
-                           {},
-                           QString::fromStdString(request.remote_addr)};
-    for (const auto &[name, value] : request.headers)
-        head.headers.emplace_back(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
-    return head;
+    return {QByteArray::fromStdString(request.method), QByteArray::fromStdString(request.target),
+            RequestGate::headersOf(served->head.head()), QString::fromStdString(request.remote_addr)};
 }
 
 }  // namespace
@@ -125,11 +123,12 @@ private:
     bool serve(Connection &connection, int stopSignal)
     {
         ConnectionStream stream(connection, m_limits.requestTime, stopSignal);
-        Served request{stream};
+        HeadRecorder recorded(stream);
+        Served request{stream, recorded};
         served = &request;
         const bool last = ++connection.requestsServed >= int(kRequestsPerConnection);
         bool clientCloses = false;
-        const bool answered = process_request(stream, last, clientCloses, [](httplib::Request &head) {
+        const bool answered = process_request(recorded, last, clientCloses, [](httplib::Request &head) {
             // Answers go out as they are: loopback gains nothing from compressing them.
             head.headers.erase("Accept-Encoding");
         });

@@ -84,6 +84,22 @@ QString keyInFile(const QString &path, QString *error)
     return key;
 }
 
+namespace {
+
+struct Limits {
+    unsigned long long passes;
+    size_t memoryBytes;
+};
+
+Limits limitsOf(HashCost cost)
+{
+    if (cost == HashCost::Minimum)
+        return {crypto_pwhash_argon2id_OPSLIMIT_MIN, crypto_pwhash_argon2id_MEMLIMIT_MIN};
+    return {2, size_t(19) * 1024 * 1024};
+}
+
+}  // namespace
+
 QString hashPassword(const QString &password, HashCost cost)
 {
     // Any hash of the password will do (each has its own salt), so a call run again takes the first.
@@ -92,16 +108,21 @@ QString hashPassword(const QString &password, HashCost cost)
                key,
                [password, cost] {
                    const QByteArray bytes = password.toUtf8();
-                   const bool minimum = cost == HashCost::Minimum;
+                   const Limits limits = limitsOf(cost);
                    char hash[crypto_pwhash_STRBYTES];
-                   if (crypto_pwhash_str(
-                           hash, bytes.constData(), quint64(bytes.size()),
-                           minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                           minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                   if (crypto_pwhash_str_alg(hash, bytes.constData(), quint64(bytes.size()), limits.passes,
+                                             limits.memoryBytes, crypto_pwhash_ALG_ARGON2ID13) != 0)
                        return QString();
                    return QString::fromLatin1(hash);
                })
         .toString();
+}
+
+bool madeAtAnotherCost(const QString &hash, HashCost cost)
+{
+    const Limits limits = limitsOf(cost);
+    return crypto_pwhash_str_needs_rehash(hash.toLatin1().constData(), limits.passes, limits.memoryBytes) !=
+           0;
 }
 
 bool passwordMatches(const QString &password, const QString &hash)

@@ -4,12 +4,14 @@
 
 // The store's secrets: random tokens, their digests (what the state keeps, so a copy of the state
 // file opens no session) and password hashes from libsodium's Argon2id. The hash cost is a store
-// setting: interactive for a store people use, the library's minimum for tests, which make many.
-// Hashing and checking a password are slow work (SlowWork): a call of the store that does either may
-// run twice.
+// setting: for a store people use, the least that OWASP recommends for Argon2id (19 MiB of memory,
+// two passes, one lane), which keeps a crowd of logins within the client's time-out; the library's
+// minimum for tests, which make many. A hash carries its cost, so a hash made at another cost is still
+// checked as it was made. Hashing and checking a password are slow work (SlowWork): a call of the
+// store that does either may run twice.
 namespace secrets {
 
-enum class HashCost { Interactive, Minimum };
+enum class HashCost { Standard, Minimum };
 
 // Initialises libsodium; false when it cannot run (the store then refuses to start).
 bool initialise();
@@ -30,5 +32,8 @@ QString keyInFile(const QString &path, QString *error);
 // An encoded Argon2id hash with its salt and cost; empty when the library ran out of memory.
 QString hashPassword(const QString &password, HashCost cost);
 bool passwordMatches(const QString &password, const QString &hash);
+// Whether the hash was made at another cost than `cost` (and should be made again once its password
+// is known).
+bool madeAtAnotherCost(const QString &hash, HashCost cost);
 
 }  // namespace secrets

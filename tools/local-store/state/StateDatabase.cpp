@@ -77,23 +77,44 @@ std::unique_ptr<StateDatabase> StateDatabase::open(const QString &folder, bool r
                 QFile::remove(database->m_path + suffix);
         }
     }
-    const int opened = sqlite3_open_v2(database->m_path.toUtf8().constData(), &database->m_db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (opened != SQLITE_OK || !database->execute(QStringLiteral("PRAGMA foreign_keys = ON"))) {
+    if (database->openFile(false, error)) return database;
+    if (folder.isEmpty() || !database->outOfRoom() || !QFile::exists(database->m_path)) return nullptr;
+    return database->reopenForReading(error) ? std::move(database) : nullptr;
+}
+
+bool StateDatabase::reopenForReading(QString *error)
+{
+    qWarning("local store: no room on the disk to write %s: it is open for reading alone",
+             qPrintable(m_path));
+    return openFile(true, error);
+}
+
+bool StateDatabase::openFile(bool forReading, QString *error)
+{
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    m_readOnly = forReading;
+    m_failed = false;
+    const bool onFile = m_path != QLatin1String(":memory:");
+    const int flags = SQLITE_OPEN_READWRITE | (forReading ? 0 : SQLITE_OPEN_CREATE);
+    if (sqlite3_open_v2(m_path.toUtf8().constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         *error = QStringLiteral("cannot open %1: %2")
-                     .arg(database->m_path, database->m_db ? QString::fromUtf8(sqlite3_errmsg(database->m_db))
-                                                           : QStringLiteral("out of memory"));
-        return nullptr;
+                     .arg(m_path,
+                          m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory"));
+        return false;
     }
-    if (!folder.isEmpty() && !database->keepOnFile()) {
-        *error = QStringLiteral("cannot use %1: %2").arg(database->m_path, database->m_lastError);
-        return nullptr;
-    }
-    return database;
+    // For reading alone: the log's index in memory rather than in a file beside it, which would need
+    // room (and so no other program uses the file meanwhile), and no statement that writes.
+    const bool ready = (!forReading || (execute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
+                                        execute(QStringLiteral("PRAGMA query_only = ON")))) &&
+                       execute(QStringLiteral("PRAGMA foreign_keys = ON")) && (!onFile || keepOnFile());
+    if (!ready) *error = QStringLiteral("cannot use %1: %2").arg(m_path, m_lastError);
+    return ready;
 }
 
 bool StateDatabase::keepOnFile()
 {
+    if (m_readOnly) return value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).isValid();
     // For its user alone; SQLite gives the log files it makes beside it the file's permissions.
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     // A commit appends to the write-ahead log and waits for no disk: a store that is killed keeps
@@ -163,10 +184,17 @@ qint64 StateDatabase::lastInsertId() const { return sqlite3_last_insert_rowid(m_
 
 int StateDatabase::changes() const { return sqlite3_changes(m_db); }
 
+bool StateDatabase::outOfRoom() const
+{
+    const int code = m_lastErrorCode & 0xff;
+    return code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR;
+}
+
 void StateDatabase::noteFailure()
 {
     // The SQL and SQLite's message go to the log; the bound values (passwords, codes) never do.
     m_failed = true;
+    m_lastErrorCode = sqlite3_extended_errcode(m_db);
     m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
     qWarning("local store: a statement failed: %s", qPrintable(m_lastError));
 }
@@ -174,7 +202,8 @@ void StateDatabase::noteFailure()
 void StateDatabase::begin()
 {
     m_failed = false;
-    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    // A connection that only reads takes no lock for writing.
+    execute(m_readOnly ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 bool StateDatabase::finish()
@@ -186,6 +215,7 @@ bool StateDatabase::finish()
 
 void StateDatabase::rollBack()
 {
-    execute(QStringLiteral("ROLLBACK"));
+    // A commit that failed for lack of room may have rolled the transaction back already.
+    if (!sqlite3_get_autocommit(m_db)) execute(QStringLiteral("ROLLBACK"));
     m_failed = false;
 }

@@ -18,13 +18,20 @@ struct sqlite3;
 //
 // Parameters and columns are QVariants: integers (qint64), texts (QString), doubles, byte arrays and
 // null (an invalid QVariant). One thread at a time: the store serves its calls one after another.
+//
+// A disk without room stops writes, not reads. Where the file cannot even be opened for writing (the
+// log files SQLite keeps beside it need room of their own), it is opened for reading alone, as it
+// stands (readOnly()): every write then fails, and outOfRoom() tells that failure from others.
 class StateDatabase {
 public:
     using Row = QVariantList;
 
     // Opens (creating when needed) <folder>/store.sqlite3; an empty folder keeps the state in memory.
-    // `reset` deletes the file first. Null with *error when the folder or the file cannot be used.
+    // `reset` deletes the file first. On a disk without room, an existing file is opened for reading
+    // alone. Null with *error when the folder or the file cannot be used.
     static std::unique_ptr<StateDatabase> open(const QString &folder, bool reset, QString *error);
+    // Opens the file again, for reading alone (see above); false with *error when it cannot be read.
+    bool reopenForReading(QString *error);
     ~StateDatabase();
     StateDatabase(const StateDatabase &) = delete;
     StateDatabase &operator=(const StateDatabase &) = delete;
@@ -58,12 +65,17 @@ public:
     bool failed() const { return m_failed; }
     QString lastError() const { return m_lastError; }
     QString filePath() const { return m_path; }
+    bool readOnly() const { return m_readOnly; }
+    // Whether the last statement that failed wanted to write where nothing can be written: the disk
+    // has no room, or the file is open for reading alone.
+    bool outOfRoom() const;
 
 private:
     StateDatabase() = default;
     struct Statement;
     std::unique_ptr<Statement> prepare(const QString &sql, const QVariantList &parameters);
     bool keepOnFile();
+    bool openFile(bool forReading, QString *error);
     void noteFailure();
     void begin();
     bool finish();
@@ -72,5 +84,7 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_path;
     bool m_failed = false;
+    int m_lastErrorCode = 0;
     QString m_lastError;
+    bool m_readOnly = false;
 };

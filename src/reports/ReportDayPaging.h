@@ -2,17 +2,17 @@
 
 #include <QtGlobal>
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/foundation/Value.h"
 
-#include "ui/shared/records/RPReportListEntity.h"
+#include "ui/shared/paging/RecordPager.h"
 
-// The paging of the report list. The server hands out reports in day groups, 50 reports a page from
-// page 1. Every answer begins with a group that only the first page shows, as the list's first
-// section; the further groups of each page become sections of their own and are the reports counted
-// for loading more.
+#include "reports/records/ReportDayGroups.h"
+
+// The paging of the report list, on a RecordPager. The server hands out reports in day groups, 50
+// reports a page from page 1 (see ReportDayGroups for what becomes of the groups).
 //
 // Loading more is paced by the rows shown, not by their position: a counter of row displays since the
 // last first page runs from 0 to 49 and back; the next page is asked for when the counted reports of
@@ -23,16 +23,12 @@
 // request made before the latest pull-down belongs to a list no longer shown and is dropped.
 class ReportDayPaging {
 public:
-    using Section = std::vector<std::shared_ptr<RPReportListEntity>>;
+    using Section = ReportDayGroups::Section;
+    using Request = RecordPager::Request;
 
     static constexpr qint64 kPageSize = 50;
     static constexpr qint64 kLookAhead = 15;
     static constexpr qint64 kDisplayCycle = 50;
-
-    struct Request {
-        quint64 generation = 0;
-        qint64 page = 1;
-    };
 
     enum class Outcome {
         Dropped,   // the answer belongs to a list no longer shown
@@ -43,20 +39,20 @@ public:
 
     // Page 1, from the top: the first load and a pull-down.
     Request reload();
-    // Page index() as it stands.
-    Request nextPage();
+    // Page index() as it stands; none while a page is under way or once an empty page has come.
+    std::optional<Request> nextPage();
 
     // A successful answer whose `result` is `groups`: fills `sections` and moves on to the next page.
     Outcome pageArrived(const Request &request, const platform::Value &groups,
                         std::vector<Section> &sections);
     // A refused answer: the page is asked for again by the next request, and no page is loaded by
     // scrolling until one succeeds. False when the request belonged to a list no longer shown.
-    bool pageFailed(const Request &request) const;
+    bool pageFailed(const Request &request);
 
     // Called before each row is shown, whatever its section; true when the next page is due now.
     bool rowWillDisplay();
 
-    qint64 index() const { return m_index; }
+    qint64 index() const { return m_pager.index(); }
     qint64 indexD() const { return m_indexD; }
     bool isFinished() const { return m_finished; }
     bool requestIsFinished() const { return m_requestFinished; }
@@ -64,14 +60,14 @@ public:
     qint64 countedReports() const { return m_counted; }
 
 private:
-    Request start();
-    static Section recordsOf(const platform::Value &group);
-    void appendCounted(const platform::Value &groups, std::vector<Section> &sections);
+    // A page is asked for: it has not come yet and nothing of it counts.
+    void asked();
 
-    qint64 m_index = 1;
+    RecordPager m_pager;
     qint64 m_indexD = 0;
     qint64 m_counted = 0;
+    // Unlike the pager's end, which a reload lifts, an empty page ends loading more for good.
     bool m_finished = false;
+    // Unlike the pager's loading, a refusal does not clear it: scrolling waits for a success.
     bool m_requestFinished = false;
-    quint64 m_generation = 0;
 };

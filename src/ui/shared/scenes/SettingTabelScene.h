@@ -1,0 +1,7 @@
+#pragma once
+
+// The settings.
+struct SettingTabelScene {
+    static constexpr auto storyboard = u"PersonCenter";
+    static constexpr auto identifier = u"RPSettingTabelViewController";
+};
