@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "accounts/Accounts.h"
+#include "server/StoreRequest.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -84,7 +85,10 @@ std::optional<OutsideLoginProvider::Authorization> OutsideLoginProvider::authori
         {row[0].toString(), row[1].toString(), row[2].toString()}, row[3].toString(), accessToken};
 }
 
-bool OutsideLoginProvider::nameFits(const QString &name) { return name.toUcs4().size() <= kMaxNameLength; }
+bool OutsideLoginProvider::nameFits(const QString &name)
+{
+    return StoreRequest::lengthInCharacters(name) <= kMaxNameLength;
+}
 
 std::optional<OutsideLoginProvider::Account> OutsideLoginProvider::redeem(const QString &platformId,
                                                                           const QString &uid,
