@@ -16,6 +16,7 @@
 #include "carts/CartRoutes.h"
 #include "catalog/Catalog.h"
 #include "catalog/ProductFacts.h"
+#include "catalog/ProductRoutes.h"
 #include "daily-reports/ReportRoutes.h"
 #include "local-store/RawConnection.h"
 #include "local-store/ShippedStoreTest.h"
@@ -158,6 +159,14 @@ TEST_F(AnonymousWritesStoreTest, EveryWriteWithoutAnAccountIsPacedPerAddressAndP
              return std::pair{
                  n % 2 == 0 ? QStringLiteral("/news/praise") : QStringLiteral("/news/praise/cancel"),
                  QJsonDocument(QJsonObject{{"dailyId", 501}, {"tokenContent", device}})};
+         },
+         "点赞太频繁，请稍后再试"},
+        {"a device's like of a product", ProductRoutes::kDeviceLikesPerAddress,
+         ProductRoutes::kDeviceLikesPerDevice,
+         [](int n, const QString &device) {
+             return std::pair{
+                 n % 2 == 0 ? QStringLiteral("/product/praise") : QStringLiteral("/product/praise/cancel"),
+                 QJsonDocument(QJsonObject{{"productId", 1051}, {"token", ""}, {"tokenContent", device}})};
          },
          "点赞太频繁，请稍后再试"},
     };

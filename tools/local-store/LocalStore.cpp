@@ -137,7 +137,7 @@ struct LocalStore::Parts {
           settings(*database),
           reviews(*database, clock),
           praise(likes, catalog),
-          product(catalog, feed, homeFeed, media, praise, sessions, stock, reviews, shelf),
+          product(catalog, feed, homeFeed, media, praise, sessions, stock, reviews, shelf, limits),
           shelfStaff(shelf),
           clockRoutes(clock),
           orders(*database, clock, stock, settings),
