@@ -1,3 +1,5 @@
+#include "state/RateLimits.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -21,7 +23,6 @@
 #include "local-store/RawConnection.h"
 #include "local-store/ShippedStoreTest.h"
 #include "person-centre/PersonCentreRoutes.h"
-#include "state/RateLimits.h"
 
 namespace {
 
