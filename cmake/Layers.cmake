@@ -33,14 +33,15 @@ function(ruva_layer name dir)
   target_compile_options(${name} PRIVATE -Werror=missing-field-initializers)
 endfunction()
 
-# One test executable per folder under tests/, every TEST in it registered with CTest and labelled with
-# the folder (scripts/sanitize picks folders by label); each sets up its headless environment itself
+# One test executable per folder under tests/, its subfolders included (the local store's tests lie in
+# folders named as its areas are), every TEST in it registered with CTest and labelled with the folder
+# (scripts/sanitize picks folders by label); each sets up its headless environment itself
 # (tests/support/TestMain.cpp).
 # ONE_PROCESS: CTest runs the whole executable as one test, so its tests share one start of the browser
 # engine.
 function(ruva_test_folder name dir)
   cmake_parse_arguments(ARG "ONE_PROCESS" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT sources)
     return()
   endif()

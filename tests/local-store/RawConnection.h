@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <memory>
@@ -13,8 +14,11 @@
 // store served from it is served meanwhile.
 class RawConnection {
 public:
-    explicit RawConnection(quint16 port) : m_socket(std::make_unique<QTcpSocket>())
+    // From `from`, any address of the loopback network (127.0.0.2 ... stand for other clients).
+    explicit RawConnection(quint16 port, const QHostAddress &from = QHostAddress(QHostAddress::LocalHost))
+        : m_socket(std::make_unique<QTcpSocket>())
     {
+        EXPECT_TRUE(m_socket->bind(from)) << from.toString().toStdString();
         m_socket->connectToHost(QStringLiteral("127.0.0.1"), port);
         EXPECT_TRUE(pumpUntil([this] { return m_socket->state() == QAbstractSocket::ConnectedState; }))
             << "no connection to port " << port;

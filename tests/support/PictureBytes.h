@@ -17,6 +17,10 @@ inline QByteArray pictureBytes(const QColor &colour, QSize pixels = {8, 8}, cons
     return bytes;
 }
 
+// A PNG up to its pixels, which never come: a header that declares the picture's size, and nothing
+// to decode.
+inline QByteArray pngHead(const QByteArray &png) { return png.left(png.indexOf("IDAT") + 4); }
+
 // Whether two encoded pictures show the same pixels, whatever their bytes.
 inline bool samePicture(const QByteArray &a, const QByteArray &b)
 {

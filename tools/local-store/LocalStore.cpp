@@ -124,10 +124,10 @@ struct LocalStore::Parts {
           carts(*database, shelf, stock, feed),
           accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes, likes),
           smsRoutes(codes),
-          outsideLogin(provider),
+          outsideLogin(provider, limits),
           addresses(*database, clock),
           addressRoutes(addresses, sessions),
-          profiles(*database, sessions, clock, pictures, addresses),
+          profiles(*database, sessions, clock, addresses),
           notices(*database, clock),
           noticeRoutes(notices, sessions),
           likes(*database, clock, catalog),
@@ -137,7 +137,7 @@ struct LocalStore::Parts {
           settings(*database),
           reviews(*database, clock),
           praise(likes, catalog),
-          product(catalog, feed, homeFeed, media, praise, sessions, stock, reviews, shelf),
+          product(catalog, feed, homeFeed, media, praise, sessions, stock, reviews, shelf, limits),
           shelfStaff(shelf),
           clockRoutes(clock),
           orders(*database, clock, stock, settings),
@@ -147,12 +147,12 @@ struct LocalStore::Parts {
           orderRoutes(orders, records, reviews, sessions, clock),
           reviewRoutes(orders, reviews, uploads, sessions),
           orderStaff(orders, stock, shelf, clock, notices),
-          personCentre(*database, sessions, clock, profiles, notices, orders),
+          personCentre(*database, sessions, clock, limits, profiles, notices, orders),
           cases(*database, clock, orders),
           afterSale(cases, orders, uploads, sessions, clock),
           afterSaleStaff(cases, orders),
-          cartRoutes(carts, sessions),
-          reportRoutes(reports, *database, sessions, clock, likes, notices),
+          cartRoutes(carts, sessions, limits),
+          reportRoutes(reports, *database, sessions, clock, limits, likes, notices),
           search(catalog),
           catalogs(catalog),
           tags(catalog, *database, sessions),
@@ -185,7 +185,6 @@ struct LocalStore::Parts {
     bool prepareState(QString *error)
     {
         if (!database->readOnly()) makeTables();
-        profiles.loadUploads();
         if (database->failed())
             *error = QStringLiteral("cannot prepare the state: %1").arg(database->lastError());
         return !database->failed();

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "accounts/Accounts.h"
+#include "server/StoreRequest.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -72,13 +73,21 @@ std::optional<OutsideLoginProvider::Authorization> OutsideLoginProvider::authori
                                known->hasOpenId ? secrets::randomToken().left(28) : QString()});
     }
     const StateDatabase::Row row = m_database.query(select, key).front();
+    const qint64 now = m_clock.nowMs();
+    m_database.execute(QStringLiteral("DELETE FROM outside_tokens WHERE issued_at < ?"),
+                       {now - kTokenLifetimeSeconds * 1000});
     const QString accessToken = secrets::randomToken();
     m_database.execute(
         QStringLiteral(
             "INSERT INTO outside_tokens (token_digest, platform_id, uid, issued_at) VALUES (?, ?, ?, ?)"),
-        {secrets::digest(accessToken), known->id, row[0], m_clock.nowMs()});
+        {secrets::digest(accessToken), known->id, row[0], now});
     return Authorization{
         {row[0].toString(), row[1].toString(), row[2].toString()}, row[3].toString(), accessToken};
+}
+
+bool OutsideLoginProvider::nameFits(const QString &name)
+{
+    return StoreRequest::lengthInCharacters(name) <= kMaxNameLength;
 }
 
 std::optional<OutsideLoginProvider::Account> OutsideLoginProvider::redeem(const QString &platformId,

@@ -8,7 +8,10 @@
 #include "media/MediaRoutes.h"
 #include "server/RouteTable.h"
 
-OutsideLoginRoutes::OutsideLoginRoutes(OutsideLoginProvider &provider) : m_provider(provider) {}
+OutsideLoginRoutes::OutsideLoginRoutes(OutsideLoginProvider &provider, RateLimits &limits)
+    : m_provider(provider), m_limits(limits)
+{
+}
 
 void OutsideLoginRoutes::addTo(RouteTable &routes)
 {
@@ -18,6 +21,8 @@ void OutsideLoginRoutes::addTo(RouteTable &routes)
 
 StoreReply OutsideLoginRoutes::authorize(const StoreRequest &request)
 {
+    if (!m_limits.take({{kAuthorizationsPerAddress, request.caller}}))
+        return StoreReply::refusal(1, QStringLiteral("授权太频繁，请一小时后再试"));
     const std::optional<OutsideLoginProvider::Authorization> given = m_provider.authorize(
         request.text(QStringLiteral("platform")), request.text(QStringLiteral("account")));
     if (!given) return StoreReply::refusal(1, QStringLiteral("未知的平台或账号"));

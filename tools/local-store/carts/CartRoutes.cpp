@@ -46,7 +46,10 @@ QString limitText(const Carts::Goods &goods, bool flash)
 
 }  // namespace
 
-CartRoutes::CartRoutes(Carts &carts, const Sessions &sessions) : m_carts(carts), m_sessions(sessions) {}
+CartRoutes::CartRoutes(Carts &carts, const Sessions &sessions, RateLimits &limits)
+    : m_carts(carts), m_sessions(sessions), m_limits(limits)
+{
+}
 
 void CartRoutes::addTo(RouteTable &routes)
 {
@@ -61,7 +64,8 @@ void CartRoutes::addTo(RouteTable &routes)
     post("/cart/order/delete", &CartRoutes::remove);
 }
 
-std::optional<Carts::Owner> CartRoutes::ownerOf(const StoreRequest &keys, StoreReply *refusal) const
+std::optional<Carts::Owner> CartRoutes::ownerOf(const StoreRequest &keys, StoreReply *refusal,
+                                                bool *ofDevice) const
 {
     if (!keys.text(QStringLiteral("token")).isEmpty()) {
         const Sessions::User user = m_sessions.resolve(keys);
@@ -76,10 +80,11 @@ std::optional<Carts::Owner> CartRoutes::ownerOf(const StoreRequest &keys, StoreR
         *refusal = badRequest(QStringLiteral("缺少设备标识"));
         return std::nullopt;
     }
+    if (ofDevice) *ofDevice = true;
     return Carts::deviceOwner(device);
 }
 
-CartRoutes::Call CartRoutes::callOf(const StoreRequest &request) const
+CartRoutes::Call CartRoutes::callOf(const StoreRequest &request, Pace pace)
 {
     Call call;
     const QJsonArray lines = request.body.toArray();
@@ -97,12 +102,15 @@ CartRoutes::Call CartRoutes::callOf(const StoreRequest &request) const
         call.lines.push_back(std::move(lineRequest));
     }
     StoreReply refusal;
-    const std::optional<Carts::Owner> owner = ownerOf(call.lines.front(), &refusal);
+    const std::optional<Carts::Owner> owner = ownerOf(call.lines.front(), &refusal, &call.ofDevice);
     if (!owner) {
         call.refusal = refusal;
         return call;
     }
     call.owner = *owner;
+    if (call.ofDevice && pace == Pace::Counted &&
+        !m_limits.take({{kDeviceWritesPerAddress, request.caller}, {kDeviceWritesPerDevice, *owner}}))
+        call.refusal = badRequest(QStringLiteral("操作太频繁，请稍后再试"));
     return call;
 }
 
@@ -124,11 +132,12 @@ StoreReply CartRoutes::list(const StoreRequest &request)
 
 StoreReply CartRoutes::add(const StoreRequest &request)
 {
-    const Call call = callOf(request);
+    const Call call = callOf(request, Pace::Counted);
     if (call.refusal) return *call.refusal;
     // Every line is checked before any is written, so a refused call changes nothing.
     std::vector<Carts::Line> changes;
     int cartStatus = 0;
+    int newLines = 0;
     for (const StoreRequest &line : call.lines) {
         const std::optional<LineKey> key = keyOf(line);
         const std::optional<qint64> count = line.integerParameter(QStringLiteral("count"));
@@ -142,17 +151,20 @@ StoreReply CartRoutes::add(const StoreRequest &request)
         const bool flash = goods.inFlashSale();
         if (flash != askedFlash) cartStatus = flash ? cartstatus::kNowFlash : cartstatus::kNoLongerFlash;
         std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
+        newLines += held ? 0 : 1;
         const qint64 total = *count + (held ? held->count : 0);
         if (total > goods.limit(flash)) return badRequest(limitText(goods, flash));
         changes.push_back({key->productId, key->skuProps, total, true, flash});
     }
+    if (call.ofDevice && m_carts.lineCount(call.owner) + newLines > kMaxDeviceCartLines)
+        return badRequest(QStringLiteral("购物车最多放%1种商品，请先登录").arg(kMaxDeviceCartLines));
     for (const Carts::Line &line : changes) m_carts.put(call.owner, line);
     return wholeCart(call.owner, request, {{QStringLiteral("cartStatus"), cartStatus}});
 }
 
 StoreReply CartRoutes::update(const StoreRequest &request)
 {
-    const Call call = callOf(request);
+    const Call call = callOf(request, Pace::Counted);
     if (call.refusal) return *call.refusal;
     std::vector<Carts::Line> changes;
     for (const StoreRequest &line : call.lines) {
@@ -179,7 +191,7 @@ StoreReply CartRoutes::update(const StoreRequest &request)
 
 StoreReply CartRoutes::enable(const StoreRequest &request)
 {
-    const Call call = callOf(request);
+    const Call call = callOf(request, Pace::Counted);
     if (call.refusal) return *call.refusal;
     std::vector<Carts::Line> changes;
     for (const StoreRequest &line : call.lines) {
@@ -197,7 +209,8 @@ StoreReply CartRoutes::enable(const StoreRequest &request)
 
 StoreReply CartRoutes::remove(const StoreRequest &request)
 {
-    const Call call = callOf(request);
+    // A delete only makes a cart smaller.
+    const Call call = callOf(request, Pace::Free);
     if (call.refusal) return *call.refusal;
     std::vector<LineKey> keys;
     for (const StoreRequest &line : call.lines) {

@@ -8,6 +8,7 @@
 #include "carts/Carts.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
+#include "state/RateLimits.h"
 
 class RouteTable;
 class Sessions;
@@ -19,15 +20,20 @@ class Sessions;
 // /cart/order/delete. Each answers with the whole cart (Carts::wholeCart).
 //
 // A shopper with a `token` is the session's user (a bad session is refused with status -6); one
-// without is known by the device identifier `tokenContent`.
+// without is known by the device identifier `tokenContent`. Such a device cart needs no account, so
+// its writes (all but deletes) are paced per device and per calling address, and it holds at most
+// kMaxDeviceCartLines lines.
 class CartRoutes {
 public:
     // Refusals the client reads by status; add's own refusal and its `cartStatus` are the client's
     // (net/CartStatus.h).
     static constexpr int kBadRequest = 1;
     static constexpr int kMaxLinesPerCall = 500;
+    static constexpr int kMaxDeviceCartLines = 100;
+    static constexpr RateLimits::Rule kDeviceWritesPerDevice{"device-cart-per-device", 60, 600};
+    static constexpr RateLimits::Rule kDeviceWritesPerAddress{"device-cart-per-address", 300, 3600};
 
-    CartRoutes(Carts &carts, const Sessions &sessions);
+    CartRoutes(Carts &carts, const Sessions &sessions, RateLimits &limits);
 
     void addTo(RouteTable &routes);
 
@@ -36,9 +42,12 @@ private:
     // line's keys read like parameters; or the refusal to answer with.
     struct Call {
         Carts::Owner owner;
+        bool ofDevice = false;  // the cart of a device, not of an account
         std::vector<StoreRequest> lines;
         std::optional<StoreReply> refusal;
     };
+    // Whether a call writes what a device's pace counts.
+    enum class Pace { Counted, Free };
 
     StoreReply list(const StoreRequest &request);
     StoreReply add(const StoreRequest &request);
@@ -46,12 +55,15 @@ private:
     StoreReply enable(const StoreRequest &request);
     StoreReply remove(const StoreRequest &request);
 
-    // The cart named by the shopper's keys of `keys`, or the refusal (in `refusal`).
-    std::optional<Carts::Owner> ownerOf(const StoreRequest &keys, StoreReply *refusal) const;
-    Call callOf(const StoreRequest &request) const;
+    // The cart named by the shopper's keys of `keys`, or the refusal (in `refusal`); *ofDevice tells
+    // whether it is a device's.
+    std::optional<Carts::Owner> ownerOf(const StoreRequest &keys, StoreReply *refusal,
+                                        bool *ofDevice = nullptr) const;
+    Call callOf(const StoreRequest &request, Pace pace);
     StoreReply wholeCart(const Carts::Owner &owner, const StoreRequest &request,
                          const QJsonObject &extra = {}) const;
 
     Carts &m_carts;
     const Sessions &m_sessions;
+    RateLimits &m_limits;
 };

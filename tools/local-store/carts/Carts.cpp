@@ -91,6 +91,12 @@ std::optional<Carts::Line> Carts::line(const Owner &owner, qint64 productId, con
     return Line{productId, skuProps, row[0].toLongLong(), row[1].toBool(), row[2].toBool()};
 }
 
+int Carts::lineCount(const Owner &owner) const
+{
+    return m_database.value(QStringLiteral("SELECT COUNT(*) FROM cart_lines WHERE owner = ?"), {owner})
+        .toInt();
+}
+
 void Carts::put(const Owner &owner, const Line &line)
 {
     m_database.execute(

@@ -24,7 +24,8 @@ StoreReply invalidProductId() { return StoreReply::refusal(1, QStringLiteral("�
 
 ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
                              const MediaRoutes &media, ProductLikes &likes, const Sessions &sessions,
-                             const Stock &stock, const Reviews &reviews, const Shelf &shelf)
+                             const Stock &stock, const Reviews &reviews, const Shelf &shelf,
+                             RateLimits &limits)
     : m_catalog(catalog),
       m_feed(feed),
       m_flashSale(flashSale),
@@ -33,7 +34,8 @@ ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeF
       m_sessions(sessions),
       m_stock(stock),
       m_reviews(reviews),
-      m_shelf(shelf)
+      m_shelf(shelf),
+      m_limits(limits)
 {
 }
 
@@ -144,6 +146,9 @@ StoreReply ProductRoutes::like(const StoreRequest &request, bool liked)
     StoreReply refusal;
     const std::optional<Likes::Liker> who = liker(request, &refusal);
     if (!who) return refusal;
+    if (!who->userId &&
+        !m_limits.take({{kDeviceLikesPerAddress, request.caller}, {kDeviceLikesPerDevice, who->device}}))
+        return StoreReply::refusal(1, QStringLiteral("点赞太频繁，请稍后再试"));
     const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
     const std::optional<int> count = productId ? m_likes.like(*who, *productId, liked) : std::nullopt;
     if (!count) return StoreReply::refusal(1, QStringLiteral("商品不存在"));

@@ -8,6 +8,7 @@
 #include "person-centre/Likes.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
+#include "state/RateLimits.h"
 
 class Catalog;
 class HomeFeed;
@@ -29,13 +30,17 @@ class Stock;
 //
 // A shopper who sends a `token` likes as the user of that session, which must be live; one who is not
 // logged in (an empty token) likes as the device, by `tokenContent`, as their cart is kept, until a
-// login from that device makes those likes the user's.
+// login from that device makes those likes the user's. A device's likes and withdrawals are paced per
+// device and per address (kDeviceLikesPerDevice, kDeviceLikesPerAddress).
 class ProductRoutes {
 public:
+    static constexpr RateLimits::Rule kDeviceLikesPerDevice{"product-like-per-device", 60, 3600};
+    static constexpr RateLimits::Rule kDeviceLikesPerAddress{"product-like-per-address", 300, 3600};
+
     // A product whose page data/pages holds as product-<id>.html shows that page as its description.
     ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
                   const MediaRoutes &media, ProductLikes &likes, const Sessions &sessions, const Stock &stock,
-                  const Reviews &reviews, const Shelf &shelf);
+                  const Reviews &reviews, const Shelf &shelf, RateLimits &limits);
 
     void addTo(RouteTable &routes);
 
@@ -69,4 +74,5 @@ private:
     const Stock &m_stock;
     const Reviews &m_reviews;
     const Shelf &m_shelf;
+    RateLimits &m_limits;
 };

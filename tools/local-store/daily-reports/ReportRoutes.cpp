@@ -28,11 +28,12 @@ QString devicePraiser(const QString &device) { return QStringLiteral("device:") 
 }  // namespace
 
 ReportRoutes::ReportRoutes(const Reports &reports, StateDatabase &database, const Sessions &sessions,
-                           const StoreClock &clock, Likes &likes, NoticeBoard &notices)
+                           const StoreClock &clock, RateLimits &limits, Likes &likes, NoticeBoard &notices)
     : m_reports(reports),
       m_database(database),
       m_sessions(sessions),
       m_clock(clock),
+      m_limits(limits),
       m_likes(likes),
       m_notices(notices)
 {
@@ -364,6 +365,9 @@ StoreReply ReportRoutes::praise(const StoreRequest &request, bool cancel)
     if (!report) return unknownReport();
     const Praiser who = praiser(request);
     if (who.key.isEmpty()) return who.refusal;
+    if (!who.userId &&
+        !m_limits.take({{kDevicePraisesPerAddress, request.caller}, {kDevicePraisesPerDevice, who.key}}))
+        return StoreReply::refusal(1, QStringLiteral("点赞太频繁，请稍后再试"));
     if (!setPraised(*report, who.key, who.userId, !cancel))
         return StoreReply::refusal(
             1, cancel ? QStringLiteral("还没有赞过这篇日报") : QStringLiteral("已经赞过这篇日报了"));

@@ -11,6 +11,7 @@
 #include "daily-reports/Reports.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
+#include "state/RateLimits.h"
 
 class Likes;
 class NoticeBoard;
@@ -25,7 +26,8 @@ class StoreClock;
 //
 // A shopper who is logged in praises as that user (the session is checked), and the report joins the
 // user's liked reports (Likes); one who is not praises as the device (`tokenContent`), until a login
-// from that device makes those praises the user's (adoptDevicePraises). The list and
+// from that device makes those praises the user's (adoptDevicePraises). A device's praises need no
+// account, so they are paced per device and per calling address. The list and
 // the detail tell each asker whether they praised, by the `userId` they send, or their device for user
 // 0. Writing a comment needs a session; an answer names the comment it answers by its author and text,
 // which must be one of the report's, and an answer to another shopper's comment reaches that shopper
@@ -43,8 +45,11 @@ public:
     // The longest comment the store keeps, in UTF-16 code units, an answer's "回复…:" included.
     static constexpr qsizetype maxCommentLength = 1000;
 
+    static constexpr RateLimits::Rule kDevicePraisesPerDevice{"report-praise-per-device", 60, 3600};
+    static constexpr RateLimits::Rule kDevicePraisesPerAddress{"report-praise-per-address", 300, 3600};
+
     ReportRoutes(const Reports &reports, StateDatabase &database, const Sessions &sessions,
-                 const StoreClock &clock, Likes &likes, NoticeBoard &notices);
+                 const StoreClock &clock, RateLimits &limits, Likes &likes, NoticeBoard &notices);
 
     void createTables();
     // The demo account of a new state has praised a few reports of the days before.
@@ -113,6 +118,7 @@ private:
     StateDatabase &m_database;
     const Sessions &m_sessions;
     const StoreClock &m_clock;
+    RateLimits &m_limits;
     Likes &m_likes;
     NoticeBoard &m_notices;
 };

@@ -40,19 +40,8 @@ void PictureShop::add(const QString &fileName, QSize size, const QString &captio
     m_drawn.remove(fileName);
 }
 
-void PictureShop::keep(const QString &fileName, const QByteArray &contentType, const QByteArray &bytes)
-{
-    m_designs.remove(fileName);
-    m_keptTypes.insert(fileName, contentType);
-    m_drawn.insert(fileName, bytes);
-}
-
 QByteArray PictureShop::picture(const QString &fileName, QByteArray *contentType)
 {
-    if (const auto kept = m_keptTypes.constFind(fileName); kept != m_keptTypes.cend()) {
-        *contentType = *kept;
-        return m_drawn.value(fileName);
-    }
     const auto design = m_designs.constFind(fileName);
     if (design == m_designs.cend()) return {};
     *contentType = isJpeg(fileName) ? "image/jpeg" : "image/png";

@@ -13,9 +13,6 @@ public:
     // The name's ending (.png or .jpg) decides the encoding.
     void add(const QString &fileName, QSize size, const QString &caption);
 
-    // A picture kept as it was sent (an upload), served under its name from now on.
-    void keep(const QString &fileName, const QByteArray &contentType, const QByteArray &bytes);
-
     // The encoded picture; empty for a name that was never added. *contentType names its type.
     QByteArray picture(const QString &fileName, QByteArray *contentType);
 
@@ -28,5 +25,4 @@ private:
 
     QHash<QString, Design> m_designs;
     QHash<QString, QByteArray> m_drawn;
-    QHash<QString, QByteArray> m_keptTypes;
 };

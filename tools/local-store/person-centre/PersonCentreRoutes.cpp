@@ -9,11 +9,12 @@
 #include "state/StoreClock.h"
 
 PersonCentreRoutes::PersonCentreRoutes(StateDatabase &database, const Sessions &sessions,
-                                       const StoreClock &clock, const ProfileRoutes &profiles,
-                                       NoticeBoard &notices, Orders &orders)
+                                       const StoreClock &clock, RateLimits &limits,
+                                       const ProfileRoutes &profiles, NoticeBoard &notices, Orders &orders)
     : m_database(database),
       m_sessions(sessions),
       m_clock(clock),
+      m_limits(limits),
       m_profiles(profiles),
       m_notices(notices),
       m_orders(orders)
@@ -81,11 +82,16 @@ StoreReply PersonCentreRoutes::feedback(const StoreRequest &request)
     if ((phone.isEmpty() && qq.isEmpty()) || phone.size() > kMaxContactLength ||
         qq.size() > kMaxContactLength)
         return StoreReply::refusal(1, QStringLiteral("请留下正确的联系方式"));
+    const QString system = request.text(QStringLiteral("version"));
+    const QString app = request.text(QStringLiteral("appVersion"));
+    if (system.size() > kMaxVersionLength || app.size() > kMaxVersionLength)
+        return StoreReply::refusal(1, QStringLiteral("版本号不能超过%1个字符").arg(kMaxVersionLength));
+    if (!m_limits.take({{kFeedbackPerAddress, request.caller}}))
+        return StoreReply::refusal(1, QStringLiteral("意见提交太频繁，请一小时后再试"));
     m_database.execute(
         QStringLiteral(
             "INSERT INTO feedback (user_id, content, mobilephone, qq, system_version, app_version, "
             "received_at) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {userId, content, phone, qq, request.text(QStringLiteral("version")),
-         request.text(QStringLiteral("appVersion")), m_clock.nowMs()});
+        {userId, content, phone, qq, system, app, m_clock.nowMs()});
     return StoreReply::success();
 }

@@ -2,6 +2,7 @@
 
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
+#include "state/RateLimits.h"
 
 class NoticeBoard;
 class Orders;
@@ -14,14 +15,18 @@ class StoreClock;
 // The personal centre's calls: the profile summary with the order counters (/listProfile/v3: orders
 // awaiting payment, receipt and review), the
 // new-message flag (/isNewInfo: 1 while the user has an unread message) and feedback (/insertSuggest, which
-// anyone may send; a session, when one is sent, must be live and names the sender).
+// anyone may send; a session, when one is sent, must be live and names the sender). Since feedback
+// needs no account, each of its texts is bounded and one address sends at most kFeedbackPerAddress.
 class PersonCentreRoutes {
 public:
     static constexpr int kMaxFeedbackLength = 200;
     static constexpr int kMaxContactLength = 11;
+    static constexpr int kMaxVersionLength = 20;
+    static constexpr RateLimits::Rule kFeedbackPerAddress{"feedback-per-address", 10, 3600};
 
     PersonCentreRoutes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,
-                       const ProfileRoutes &profiles, NoticeBoard &notices, Orders &orders);
+                       RateLimits &limits, const ProfileRoutes &profiles, NoticeBoard &notices,
+                       Orders &orders);
 
     void createTables();
     void addTo(RouteTable &routes);
@@ -34,6 +39,7 @@ private:
     StateDatabase &m_database;
     const Sessions &m_sessions;
     const StoreClock &m_clock;
+    RateLimits &m_limits;
     const ProfileRoutes &m_profiles;
     NoticeBoard &m_notices;
     Orders &m_orders;

@@ -5,7 +5,6 @@
 
 #include "accounts/Sessions.h"
 #include "media/MediaRoutes.h"
-#include "media/PictureShop.h"
 #include "person-centre/AddressBook.h"
 #include "person-centre/UploadedPicture.h"
 #include "server/RouteTable.h"
@@ -16,6 +15,7 @@
 namespace {
 
 const QString kPicturesFolder = QStringLiteral("/images/");
+const QString kUploadPrefix = QStringLiteral("upload-");
 
 // A birthday part: "0" or nothing means not set (stored empty).
 std::optional<qint64> birthPart(const StoreRequest &request, const QString &key)
@@ -26,8 +26,8 @@ std::optional<qint64> birthPart(const StoreRequest &request, const QString &key)
 }  // namespace
 
 ProfileRoutes::ProfileRoutes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,
-                             PictureShop &pictures, const AddressBook &addresses)
-    : m_database(database), m_sessions(sessions), m_clock(clock), m_pictures(pictures), m_addresses(addresses)
+                             const AddressBook &addresses)
+    : m_database(database), m_sessions(sessions), m_clock(clock), m_addresses(addresses)
 {
 }
 
@@ -42,14 +42,6 @@ void ProfileRoutes::createTables()
                        " uploaded_at INTEGER NOT NULL)"));
 }
 
-void ProfileRoutes::loadUploads()
-{
-    for (const StateDatabase::Row &row :
-         m_database.query(QStringLiteral("SELECT name, content_type, bytes FROM uploaded_pictures"))) {
-        m_pictures.keep(row[0].toString(), row[1].toString().toLatin1(), row[2].toByteArray());
-    }
-}
-
 void ProfileRoutes::addTo(RouteTable &routes)
 {
     routes.add(QStringLiteral("POST"), QStringLiteral("/listProfile"),
@@ -58,6 +50,18 @@ void ProfileRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return upload(request); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/updateProfile"),
                [this](const StoreRequest &request) { return update(request); });
+    // Uploads are served from the state, so only those it still keeps.
+    routes.addFolder(QStringLiteral("GET"), kPicturesFolder + kUploadPrefix,
+                     [this](const StoreRequest &request) { return picture(request); });
+}
+
+StoreReply ProfileRoutes::picture(const StoreRequest &request) const
+{
+    const QString name = request.path.mid(kPicturesFolder.size()).section(QLatin1Char('!'), 0, 0);
+    const auto rows = m_database.query(
+        QStringLiteral("SELECT content_type, bytes FROM uploaded_pictures WHERE name = ?"), {name});
+    if (rows.empty()) return StoreReply::missingFile(request.path);
+    return StoreReply::content(rows.front()[0].toByteArray(), rows.front()[1].toByteArray());
 }
 
 std::optional<QJsonObject> ProfileRoutes::record(qint64 userId, const QString &origin) const
@@ -101,18 +105,17 @@ StoreReply ProfileRoutes::upload(const StoreRequest &request)
     const Sessions::User user = m_sessions.resolve(request);
     if (!user) return user.refusal;
     if (request.files.empty()) return StoreReply::success();
-    const QByteArray &bytes = request.files.front().data;
-    if (bytes.size() > kMaxUploadBytes)
-        return StoreReply::refusal(1, QStringLiteral("图片不能超过%1MB").arg(kMaxUploadBytes / 1024 / 1024));
-    const std::optional<UploadedPicture> picture = UploadedPicture::of(bytes);
-    if (!picture) return StoreReply::refusal(1, QStringLiteral("请上传JPG、PNG或GIF图片"));
-    const QString name = QStringLiteral("upload-%1.%2")
-                             .arg(secrets::randomToken().left(24), QLatin1String(picture->extension));
+    QString problem;
+    const auto drawn =
+        UploadedPicture::drawAll(request.files.front().name, {request.files.front().data}, &problem);
+    if (!drawn) return StoreReply::refusal(1, problem);
+    const UploadedPicture &picture = drawn->front();
+    const QString name = kUploadPrefix + QStringLiteral("%1.%2").arg(secrets::randomToken().left(24),
+                                                                     QLatin1String(picture.extension));
     m_database.execute(
         QStringLiteral("INSERT INTO uploaded_pictures (name, user_id, content_type, bytes, "
                        "uploaded_at) VALUES (?, ?, ?, ?, ?)"),
-        {name, *user.id, QString::fromLatin1(picture->contentType), picture->bytes, m_clock.nowMs()});
-    m_pictures.keep(name, picture->contentType, picture->bytes);
+        {name, *user.id, QString::fromLatin1(picture.contentType), picture.bytes, m_clock.nowMs()});
     forgetOldUploads(*user.id);
     return StoreReply::success(
         {{QStringLiteral("result"), MediaRoutes::pictureAddress(request.origin, name)}});

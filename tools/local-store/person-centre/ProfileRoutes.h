@@ -10,7 +10,6 @@
 #include "server/StoreRequest.h"
 
 class AddressBook;
-class PictureShop;
 class RouteTable;
 class Sessions;
 class StateDatabase;
@@ -19,12 +18,13 @@ class StoreClock;
 // The shopper's profile: reading it (/listProfile), uploading a picture (/uploadImg, a multipart form
 // with the session as fields and the picture as a file part) and saving it (/updateProfile).
 //
-// An upload is kept in the state and served like the store's other pictures, under
-// /images/upload-<random>.<jpg|png|gif>; the reply's `result` is its address. The store refuses a
-// file that is not a JPEG, PNG or GIF picture, one over kMaxUploadBytes and one whose picture is
-// larger than kMaxUploadSide pixels a side. An upload without a file part stores nothing and answers
-// success without a `result`, so a client that had no picture to send keeps the one it has. Each user
-// keeps their kKeptUploads newest uploads and the one their profile shows.
+// An upload is kept in the state and served from there beside the store's other pictures, under
+// /images/upload-<random>.<jpg|png>; the reply's `result` is its address. The store refuses a file
+// that is not a JPEG, PNG or GIF picture, one over kMaxUploadBytes and one whose picture is larger than
+// kMaxUploadSide pixels a side (UploadedPicture: read from its header, before it is decoded outside the
+// state). An upload without a file part stores nothing and answers success without a `result`, so a
+// client that had no picture to send keeps the one it has. Each user keeps their kKeptUploads newest
+// uploads and the one their profile shows; an upload the state no longer keeps is no longer served.
 //
 // A save takes the nickname, gender, birthday, province and city, and the avatar when it names a
 // picture the shopper uploaded here (or the one the profile shows already), never another's. The bound mobile
@@ -38,11 +38,9 @@ public:
     static constexpr int kMaxPlaceLength = 20;
 
     ProfileRoutes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,
-                  PictureShop &pictures, const AddressBook &addresses);
+                  const AddressBook &addresses);
 
     void createTables();
-    // Serves the uploads the state holds.
-    void loadUploads();
     void addTo(RouteTable &routes);
 
     // The `result` of /listProfile and /listProfile/v3: the user's profile with the avatar as a full
@@ -53,6 +51,8 @@ private:
     StoreReply profile(const StoreRequest &request) const;
     StoreReply upload(const StoreRequest &request);
     StoreReply update(const StoreRequest &request);
+    // GET of an upload's address.
+    StoreReply picture(const StoreRequest &request) const;
     // The picture an avatar address of this store stands for when it is the user's: one they uploaded,
     // or the one their profile shows now; empty otherwise.
     QString ownPicture(const QString &address, qint64 userId) const;
@@ -61,6 +61,5 @@ private:
     StateDatabase &m_database;
     const Sessions &m_sessions;
     const StoreClock &m_clock;
-    PictureShop &m_pictures;
     const AddressBook &m_addresses;
 };

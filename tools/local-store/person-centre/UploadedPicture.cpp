@@ -5,43 +5,104 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include "server/SlowWork.h"
+
 namespace {
 
 struct Format {
-    const char *read;   // as QImageReader names it
-    const char *write;  // what the store draws it as
+    QByteArrayView magic;  // how the file starts
+    const char *read;      // as QImageReader names it
+    const char *write;     // what the store draws it as
     const char *extension;
     const char *contentType;
 };
-constexpr Format kFormats[] = {{"jpeg", "jpeg", "jpg", "image/jpeg"},
-                               {"png", "png", "png", "image/png"},
-                               {"gif", "png", "png", "image/png"}};
+constexpr Format kFormats[] = {{"\xFF\xD8\xFF", "jpeg", "jpeg", "jpg", "image/jpeg"},
+                               {"\x89PNG\r\n\x1A\n", "png", "png", "png", "image/png"},
+                               {"GIF87a", "gif", "png", "png", "image/png"},
+                               {"GIF89a", "gif", "png", "png", "image/png"}};
 constexpr int kJpegQuality = 90;
 
-}  // namespace
+QString notAPicture() { return QStringLiteral("请上传JPG、PNG或GIF图片"); }
 
-std::optional<UploadedPicture> UploadedPicture::of(const QByteArray &bytes)
+// The format the file's first bytes name; no other decoder ever looks at an upload.
+const Format *formatOf(const QByteArray &bytes)
 {
-    if (bytes.size() > kMaxBytes) return std::nullopt;
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxSide || size.height() > kMaxSide) return std::nullopt;
-    const Format *known = nullptr;
-    for (const Format &candidate : kFormats) {
-        if (format == candidate.read) known = &candidate;
+    for (const Format &format : kFormats) {
+        if (bytes.startsWith(format.magic)) return &format;
     }
-    const QImage picture = known ? reader.read() : QImage();
-    if (picture.isNull()) return std::nullopt;
+    return nullptr;
+}
 
+// Reads `bytes` as `format` alone.
+class Reading {
+public:
+    Reading(const QByteArray &bytes, const Format &format)
+    {
+        m_buffer.setData(bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+        m_reader.setDevice(&m_buffer);
+        m_reader.setFormat(format.read);
+        m_reader.setAutoDetectImageFormat(false);
+    }
+
+    QImageReader &reader() { return m_reader; }
+
+private:
+    QBuffer m_buffer;
+    QImageReader m_reader;
+};
+
+// The picture drawn afresh as the store keeps it; empty when it does not decode.
+QByteArray draw(const QByteArray &bytes, const Format &format)
+{
+    Reading reading(bytes, format);
+    const QImage picture = reading.reader().read();
+    if (picture.isNull()) return {};
     QByteArray drawn;
     QBuffer out(&drawn);
     out.open(QIODevice::WriteOnly);
-    QImageWriter writer(&out, known->write);
-    if (qstrcmp(known->write, "jpeg") == 0) writer.setQuality(kJpegQuality);
-    if (!writer.write(picture)) return std::nullopt;
-    return UploadedPicture{known->extension, known->contentType, drawn};
+    QImageWriter writer(&out, format.write);
+    if (qstrcmp(format.write, "jpeg") == 0) writer.setQuality(kJpegQuality);
+    return writer.write(picture) ? drawn : QByteArray();
+}
+
+}  // namespace
+
+QString UploadedPicture::problem(const QByteArray &bytes)
+{
+    if (bytes.size() > kMaxBytes) return QStringLiteral("图片不能超过%1MB").arg(kMaxBytes / 1024 / 1024);
+    const Format *format = formatOf(bytes);
+    if (!format) return notAPicture();
+    Reading reading(bytes, *format);
+    const QSize size = reading.reader().size();
+    if (!size.isValid()) return notAPicture();
+    if (size.width() > kMaxSide || size.height() > kMaxSide)
+        return QStringLiteral("图片不能超过%1×%1像素").arg(kMaxSide);
+    return {};
+}
+
+std::optional<std::vector<UploadedPicture>> UploadedPicture::drawAll(const QString &key,
+                                                                     const QList<QByteArray> &uploads,
+                                                                     QString *refusal)
+{
+    std::vector<SlowWork::Task> drawing;
+    for (const QByteArray &upload : uploads) {
+        *refusal = problem(upload);
+        if (!refusal->isEmpty()) return std::nullopt;
+        const Format &format = *formatOf(upload);
+        drawing.push_back({QStringLiteral("picture:%1:%2").arg(key).arg(drawing.size()),
+                           [upload, &format] { return QVariant(draw(upload, format)); }});
+    }
+    const QVariantList drawn = SlowWork::results(drawing, SlowWork::Lane::Pictures);
+    std::vector<UploadedPicture> pictures;
+    for (qsizetype i = 0; i < uploads.size(); ++i) {
+        const QByteArray bytes = drawn[i].toByteArray();
+        if (bytes.isEmpty()) {
+            *refusal = notAPicture();
+            return std::nullopt;
+        }
+        const Format &format = *formatOf(uploads[i]);
+        pictures.push_back({format.extension, format.contentType, bytes});
+    }
+    return pictures;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QString>
 
 #include <optional>
+#include <vector>
 
 // A picture a shopper uploads (an avatar, the photos of a review or an after-sale claim), as the store
 // takes it: a JPEG, PNG or GIF picture that decodes, of at most kMaxBytes and kMaxSide pixels a side.
@@ -10,6 +13,10 @@
 // keeps and serves the picture drawn afresh, never the bytes sent, so nothing but the picture (a page,
 // a script, the camera's notes on where it was) travels on: a JPEG stays a JPEG, a PNG or a GIF (its
 // first frame) becomes a PNG.
+//
+// Decoding a picture whole takes time and memory (64 MB at the largest), so an upload is taken in two
+// steps: its size and the size its header declares are checked first, without decoding, and only
+// uploads that pass are decoded, outside the store's state (SlowWork, on its pictures' lane).
 struct UploadedPicture {
     static constexpr qint64 kMaxBytes = 2 * 1024 * 1024;
     static constexpr int kMaxSide = 4096;
@@ -18,6 +25,14 @@ struct UploadedPicture {
     const char *contentType;
     QByteArray bytes;
 
-    // The picture as the store keeps it; none for anything else, or a picture too large to decode safely.
-    static std::optional<UploadedPicture> of(const QByteArray &bytes);
+    // Why the store does not take `bytes`, read from their size and the picture's header alone; empty
+    // when it may: whether it decodes is known only once it is drawn.
+    static QString problem(const QByteArray &bytes);
+
+    // The pictures of `uploads` as the store keeps them, in their order, or none with *refusal when one
+    // is refused. Each is checked (problem()) before any is decoded; then they are drawn side by side
+    // outside the state. `key` names the uploads within the call (the form field they came under).
+    static std::optional<std::vector<UploadedPicture>> drawAll(const QString &key,
+                                                               const QList<QByteArray> &uploads,
+                                                               QString *refusal);
 };

@@ -1,7 +1,5 @@
 #include "person-centre/Uploads.h"
 
-#include <vector>
-
 #include "person-centre/UploadedPicture.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
@@ -31,24 +29,20 @@ std::optional<Uploads::Photo> Uploads::photo(const QString &name) const
 std::optional<QStringList> Uploads::keep(const StoreRequest &request, const QString &field, int maxCount,
                                          qint64 userId, QString *problem)
 {
-    // Every photo is checked before any is kept, so a refused upload leaves nothing behind.
-    std::vector<UploadedPicture> photos;
+    // Counted before any is looked at, and every photo is checked before any is kept, so a refused
+    // upload costs little and leaves nothing behind.
+    QList<QByteArray> sent;
     for (const StoreRequest::File &file : request.files) {
-        if (file.name != field || file.data.isEmpty()) continue;
-        std::optional<UploadedPicture> photo = UploadedPicture::of(file.data);
-        if (!photo) {
-            *problem = QStringLiteral("请上传不超过%1MB的JPG、PNG或GIF图片")
-                           .arg(UploadedPicture::kMaxBytes / 1024 / 1024);
-            return std::nullopt;
-        }
-        photos.push_back(std::move(*photo));
+        if (file.name == field && !file.data.isEmpty()) sent.append(file.data);
     }
-    if (photos.size() > size_t(maxCount)) {
+    if (sent.size() > maxCount) {
         *problem = QStringLiteral("最多上传%1张图片").arg(maxCount);
         return std::nullopt;
     }
+    const std::optional<std::vector<UploadedPicture>> photos = UploadedPicture::drawAll(field, sent, problem);
+    if (!photos) return std::nullopt;
     QStringList names;
-    for (const UploadedPicture &photo : photos) {
+    for (const UploadedPicture &photo : *photos) {
         const QString name =
             secrets::randomToken().left(32) + QLatin1Char('.') + QLatin1String(photo.extension);
         m_database.execute(

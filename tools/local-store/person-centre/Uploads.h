@@ -29,7 +29,9 @@ public:
 
     // Keeps the photos the request carries under `field` (empty parts, which a form without photos
     // sends, are left out) and returns their names in the order sent; none with *problem when there
-    // are more than `maxCount` or one is not a picture.
+    // are more than `maxCount` or one is not a picture the store takes. They are counted first, then
+    // checked from their headers, and decoded last, outside the state: the call stops for that
+    // (SlowWork) and runs again.
     std::optional<QStringList> keep(const StoreRequest &request, const QString &field, int maxCount,
                                     qint64 userId, QString *problem);
 

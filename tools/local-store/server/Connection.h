@@ -14,6 +14,7 @@ struct Connection {
     size_t readAheadSize() const { return readAhead.size() - readAheadAt; }
 
     int socket;
+    std::string address;  // the client's, as the peer of the socket
     std::string readAhead;
     size_t readAheadAt = 0;  // where what is still unread of readAhead starts
     std::chrono::steady_clock::time_point idleSince;

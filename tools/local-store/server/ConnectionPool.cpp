@@ -1,6 +1,8 @@
 #include "server/ConnectionPool.h"
 
+#include <arpa/inet.h>
 #include <cstdint>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -15,12 +17,28 @@ void signal(int eventDescriptor)
     [[maybe_unused]] const ssize_t written = ::write(eventDescriptor, &one, sizeof one);
 }
 
+// The address of the socket's peer, as text; empty when it cannot be had.
+std::string peerAddress(int socket)
+{
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (::getpeername(socket, reinterpret_cast<sockaddr *>(&peer), &length) != 0) return {};
+    char text[INET6_ADDRSTRLEN] = {};
+    const void *address =
+        peer.ss_family == AF_INET6
+            ? static_cast<const void *>(&reinterpret_cast<const sockaddr_in6 &>(peer).sin6_addr)
+            : static_cast<const void *>(&reinterpret_cast<const sockaddr_in &>(peer).sin_addr);
+    return ::inet_ntop(peer.ss_family, address, text, sizeof text) ? std::string(text) : std::string();
+}
+
 }  // namespace
 
-ConnectionPool::ConnectionPool(Serve serve, std::chrono::milliseconds idleTime, size_t maxConnections)
+ConnectionPool::ConnectionPool(Serve serve, std::chrono::milliseconds idleTime, size_t maxConnections,
+                               size_t maxPerAddress)
     : m_serve(std::move(serve)),
       m_idleTime(idleTime),
       m_maxConnections(maxConnections),
+      m_maxPerAddress(maxPerAddress),
       m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       m_stopSignal(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
@@ -48,6 +66,7 @@ ConnectionPool::~ConnectionPool()
 void ConnectionPool::adopt(int socket)
 {
     auto connection = std::make_unique<Connection>(socket);
+    connection->address = peerAddress(socket);
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping) return;
@@ -60,6 +79,7 @@ void ConnectionPool::wakeWatcher() const { signal(m_wake); }
 
 void ConnectionPool::serveSoon(std::unique_ptr<Connection> connection)
 {
+    ++m_busyFrom[connection->address];
     m_ready.push_back(std::move(connection));
     ++m_busy;
     if (m_ready.size() > m_idleWorkers && m_workers.size() < m_maxConnections)
@@ -80,11 +100,7 @@ void ConnectionPool::watch()
                 m_waiting.push_back(std::move(connection));
             }
             m_arrived.clear();
-            // Over the cap, the longest silent go first (m_waiting is oldest first).
-            const size_t over = m_waiting.size() + m_busy > m_maxConnections
-                                    ? std::min(m_waiting.size(), m_waiting.size() + m_busy - m_maxConnections)
-                                    : 0;
-            m_waiting.erase(m_waiting.begin(), m_waiting.begin() + ptrdiff_t(over));
+            keepWithinCaps();
         }
 
         watched.assign({{m_wake, POLLIN, 0}, {m_stopSignal, POLLIN, 0}});
@@ -116,6 +132,24 @@ void ConnectionPool::watch()
     }
 }
 
+void ConnectionPool::keepWithinCaps()
+{
+    // m_waiting is oldest first, so the longest silent go first.
+    std::unordered_map<std::string, size_t> waitingFrom;
+    for (const auto &connection : m_waiting) ++waitingFrom[connection->address];
+    std::erase_if(m_waiting, [&](const std::unique_ptr<Connection> &connection) {
+        size_t &waiting = waitingFrom[connection->address];
+        const auto busy = m_busyFrom.find(connection->address);
+        if (waiting + (busy == m_busyFrom.end() ? 0 : busy->second) <= m_maxPerAddress) return false;
+        --waiting;
+        return true;
+    });
+    const size_t over = m_waiting.size() + m_busy > m_maxConnections
+                            ? std::min(m_waiting.size(), m_waiting.size() + m_busy - m_maxConnections)
+                            : 0;
+    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + ptrdiff_t(over));
+}
+
 void ConnectionPool::work()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -131,10 +165,12 @@ void ConnectionPool::work()
         bool keep = m_serve(*connection, m_stopSignal);
         // Requests sent back to back are already here: serve them without a round through the watcher.
         while (keep && connection->readAheadSize() > 0) keep = m_serve(*connection, m_stopSignal);
+        const std::string address = connection->address;
         if (!keep) connection.reset();
 
         lock.lock();
         --m_busy;
+        if (--m_busyFrom[address] == 0) m_busyFrom.erase(address);
         if (keep) {
             m_arrived.push_back(std::move(connection));
             wakeWatcher();

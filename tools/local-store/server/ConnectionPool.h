@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "server/Connection.h"
@@ -14,16 +16,18 @@
 // The store's open connections and the threads that serve them. A connection waiting for its next
 // request holds no thread: one watcher waits on all of them and hands a connection to a worker when its
 // request begins, so clients that keep connections open, or open them and stay silent, cost no worker.
-// A connection silent for `idleTime` is closed. At most `maxConnections` are open: a new one then
-// closes the one silent the longest, or itself when every other one is being served. Workers are
-// started as requests need them, up to that many, so that a request never waits for one while
-// others wait on slow work.
+// A connection silent for `idleTime` is closed. At most `maxConnections` are open, and at most
+// `maxPerAddress` from one address, so that one client cannot take the room of all the others: a new
+// one over a cap closes the one silent the longest (among that address's for its own cap), or itself
+// when every other one is being served. Workers are started as requests need them, up to that many,
+// so that a request never waits for one while others wait on slow work.
 class ConnectionPool {
 public:
     // Serves one request of the connection; true when the connection may carry another.
     using Serve = std::function<bool(Connection &, int stopSignal)>;
 
-    ConnectionPool(Serve serve, std::chrono::milliseconds idleTime, size_t maxConnections);
+    ConnectionPool(Serve serve, std::chrono::milliseconds idleTime, size_t maxConnections,
+                   size_t maxPerAddress);
     // Closes every connection and waits for the requests being served.
     ~ConnectionPool();
     ConnectionPool(const ConnectionPool &) = delete;
@@ -38,10 +42,13 @@ private:
     // Under m_mutex: queues a connection whose request has begun for a worker.
     void serveSoon(std::unique_ptr<Connection> connection);
     void wakeWatcher() const;
+    // Under m_mutex: closes the waiting connections over the caps, the longest silent first.
+    void keepWithinCaps();
 
     Serve m_serve;
     std::chrono::milliseconds m_idleTime;
     size_t m_maxConnections;
+    size_t m_maxPerAddress;
     int m_wake;        // written to wake the watcher
     int m_stopSignal;  // readable once the pool stops
 
@@ -51,6 +58,7 @@ private:
     std::vector<std::unique_ptr<Connection>> m_arrived;  // new or back from a worker, for the watcher
     std::deque<std::unique_ptr<Connection>> m_ready;     // a request has begun
     size_t m_busy = 0;                                   // ready or being served
+    std::unordered_map<std::string, size_t> m_busyFrom;  // the same by address
     size_t m_idleWorkers = 0;
     std::vector<std::thread> m_workers;
 

@@ -1,5 +1,7 @@
 #include "server/RouteTable.h"
 
+#include <limits>
+
 #include "state/Secrets.h"
 
 namespace {
@@ -32,12 +34,19 @@ StoreReply RouteTable::dispatch(const StoreRequest &request) const
     if (request.longestText() > StoreRequest::kMaxTextLength)
         return StoreReply::refusal(400, QStringLiteral("请求中的文字过长"), 400);
     bool pathKnown = false;
+    const Route *chosen = nullptr;
+    // A folder inside another answers for what lies in it, and a path of its own before either.
+    const auto rank = [](const Route &route) {
+        return route.folder ? route.path.size() : std::numeric_limits<qsizetype>::max();
+    };
     for (const Route &route : m_routes) {
         const bool matches = route.folder ? request.path.startsWith(route.path) : request.path == route.path;
         if (!matches) continue;
-        if (route.method == request.method) return route.handler(request);
         pathKnown = true;
+        if (route.method != request.method) continue;
+        if (!chosen || rank(route) > rank(*chosen)) chosen = &route;
     }
+    if (chosen) return chosen->handler(request);
     if (pathKnown)
         return StoreReply::refusal(
             405, QStringLiteral("接口不支持 %1 请求：%2").arg(request.method, request.path), 405);

@@ -23,7 +23,9 @@ public:
     {
         add(method, path, [area, handler](const StoreRequest &request) { return (area->*handler)(request); });
     }
-    // Every path under `folder` (which ends in "/"), for files named in the path such as pictures.
+    // Every path under `folder` (which ends in "/", or in the start of the names it holds), for files
+    // named in the path such as pictures. A path added on its own, or a folder inside this one, answers
+    // for what it names.
     void addFolder(const QString &method, const QString &folder, Handler handler);
 
     // The store-only paths (under /_store/) answer only a request that carries this key.

@@ -12,37 +12,43 @@ namespace {
 
 thread_local SlowWork *current = nullptr;
 
-// The threads slow work runs on: as many as the machine has cores, which also bounds the memory the
-// hashes take (64 MB each at the interactive cost), and at a lower priority than the threads that
-// serve requests, so that a crowd of logins leaves the machine to the calls being answered.
+// The threads slow work runs on, at a lower priority than the threads that serve requests, so that a
+// crowd of logins or uploads leaves the machine to the calls being answered. The cores' lane has as
+// many as the machine has cores, which also bounds the memory the hashes take (64 MB each at the
+// interactive cost); the pictures' lane has two, each holding one picture of at most 4096 × 4096 pixels
+// decoded (64 MB) with its new encoding, at a lower priority still: a shopper's upload may wait, a
+// crowd's logins should not.
 class Workers {
 public:
-    static Workers &shared()
+    static Workers &of(SlowWork::Lane lane)
     {
-        static Workers workers;
-        return workers;
+        static Workers cores(std::max(2u, std::thread::hardware_concurrency()), 10);
+        static Workers pictures(2, 15);
+        return lane == SlowWork::Lane::Pictures ? pictures : cores;
     }
 
-    // The task's result, computed on one of the workers; this thread waits meanwhile.
-    QVariant run(const std::function<QVariant()> &task)
+    // The tasks' results in their order, computed on the workers; this thread waits meanwhile.
+    QVariantList run(const std::vector<SlowWork::Task> &tasks)
     {
-        std::packaged_task<QVariant()> job(task);
-        std::future<QVariant> result = job.get_future();
+        std::vector<std::future<QVariant>> results;
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
-            m_jobs.push_back(std::move(job));
+            for (const SlowWork::Task &task : tasks) {
+                std::packaged_task<QVariant()> job(task.compute);
+                results.push_back(job.get_future());
+                m_jobs.push_back(std::move(job));
+            }
         }
-        m_jobArrived.notify_one();
-        return result.get();
+        m_jobArrived.notify_all();
+        QVariantList values;
+        for (std::future<QVariant> &result : results) values.append(result.get());
+        return values;
     }
 
 private:
-    static constexpr int kNiceness = 10;
-
-    Workers()
+    Workers(unsigned count, int niceness)
     {
-        const unsigned count = std::max(2u, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < count; ++i) m_threads.emplace_back([this] { work(); });
+        for (unsigned i = 0; i < count; ++i) m_threads.emplace_back([this, niceness] { work(niceness); });
     }
 
     ~Workers()
@@ -55,10 +61,10 @@ private:
         for (std::thread &thread : m_threads) thread.join();
     }
 
-    void work()
+    void work(int niceness)
     {
         // Linux takes a thread's id for one thread's priority.
-        setpriority(PRIO_PROCESS, id_t(gettid()), kNiceness);
+        setpriority(PRIO_PROCESS, id_t(gettid()), niceness);
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
             m_jobArrived.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
@@ -86,15 +92,33 @@ SlowWork::Running::~Running() { current = m_outer; }
 
 QVariant SlowWork::result(const QString &key, const std::function<QVariant()> &compute)
 {
+    return results({{key, compute}}, Lane::Cores).constFirst();
+}
+
+QVariantList SlowWork::results(const std::vector<Task> &tasks, Lane lane)
+{
     SlowWork *work = current;
-    if (!work) return compute();
-    const auto known = work->m_results.constFind(key);
-    if (known != work->m_results.constEnd()) return *known;
-    if (work->m_stopsLeft == 0) return work->m_results.insert(key, compute()).value();
-    --work->m_stopsLeft;
-    work->m_pendingKey = key;
-    work->m_pending = compute;
-    throw Needed{};
+    QVariantList values;
+    if (!work) {
+        for (const Task &task : tasks) values.append(task.compute());
+        return values;
+    }
+    std::vector<Task> missing;
+    for (const Task &task : tasks) {
+        if (!work->m_results.contains(task.key)) missing.push_back(task);
+    }
+    if (!missing.empty() && work->m_stopsLeft == 0) {
+        for (const Task &task : missing) work->m_results.insert(task.key, task.compute());
+        missing.clear();
+    }
+    if (!missing.empty()) {
+        --work->m_stopsLeft;
+        work->m_pending = std::move(missing);
+        work->m_pendingLane = lane;
+        throw Needed{};
+    }
+    for (const Task &task : tasks) values.append(work->m_results.value(task.key));
+    return values;
 }
 
 void SlowWork::notePassed(const QString &check)
@@ -106,7 +130,8 @@ bool SlowWork::passedBefore(const QString &check) { return current && current->m
 
 void SlowWork::computePending()
 {
-    if (!m_pending) return;
-    m_results.insert(m_pendingKey, Workers::shared().run(m_pending));
-    m_pending = nullptr;
+    if (m_pending.empty()) return;
+    const QVariantList values = Workers::of(m_pendingLane).run(m_pending);
+    for (size_t i = 0; i < m_pending.size(); ++i) m_results.insert(m_pending[i].key, values[qsizetype(i)]);
+    m_pending.clear();
 }

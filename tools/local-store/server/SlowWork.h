@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <mutex>
+#include <vector>
 
 #include "server/FairMutex.h"
 
@@ -21,11 +22,24 @@
 // earlier one is a result or a check passed (notePassed), kept for the call alone.
 class SlowWork {
 public:
+    // Where the work runs. Most runs on one worker per core; work that takes much memory at once (a
+    // picture decoded whole) runs on a few workers of its own, so that a flood of it holds a bounded
+    // amount of memory and never keeps other calls' work (a login's hash) waiting behind it.
+    enum class Lane { Cores, Pictures };
+
+    struct Task {
+        QString key;  // names everything the result depends on
+        std::function<QVariant()> compute;
+    };
+
     // The result of `compute` for `key` (which names everything the result depends on). Inside a call
     // run by perform(): the result from an earlier run of the call, or the call stops here to have it
     // computed; `compute` outlives the call's frames then, so it must hold copies of what it reads.
     // Outside such a call (the store's start, a test): computed at once.
     static QVariant result(const QString &key, const std::function<QVariant()> &compute);
+    // The same for several tasks, in their order: the call stops once for all those it does not have
+    // yet, and they are computed side by side on `lane`.
+    static QVariantList results(const std::vector<Task> &tasks, Lane lane);
 
     // A check that a call passed in one run stays passed in its later runs: calls served while it
     // waited for slow work may have changed what the check reads (wrong tries of a code, say), but it
@@ -73,9 +87,9 @@ private:
     void computePending();
 
     QHash<QString, QVariant> m_results;
+    std::vector<Task> m_pending;
+    Lane m_pendingLane = Lane::Cores;
     QSet<QString> m_passed;
-    QString m_pendingKey;
-    std::function<QVariant()> m_pending;
     // After this many stops a call computes in place: a call whose inputs change between its runs (a
     // password changed meanwhile) still finishes.
     int m_stopsLeft = 4;

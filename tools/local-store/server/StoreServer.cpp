@@ -51,7 +51,7 @@ public:
         : m_dispatch(dispatch),
           m_limits(limits),
           m_pool([this](Connection &connection, int stopSignal) { return serve(connection, stopSignal); },
-                 limits.idleTime, limits.maxConnections)
+                 limits.idleTime, limits.maxConnections, limits.maxConnectionsPerAddress)
     {
         // Accepting hands the socket to the pool at once (process_and_close_socket below).
         new_task_queue = [] { return new InPlace; };

@@ -27,6 +27,8 @@ public:
         // A connection that starts no request within this is closed.
         std::chrono::milliseconds idleTime{5000};
         size_t maxConnections = 256;
+        // Of those, from one address (see ConnectionPool).
+        size_t maxConnectionsPerAddress = 32;
     };
 
     StoreServer(Dispatch dispatch, Limits limits);

@@ -38,6 +38,15 @@ void RateLimits::note(const Rule &rule, const QString &key)
                        {QString::fromLatin1(rule.kind), key, now});
 }
 
+bool RateLimits::take(std::initializer_list<std::pair<Rule, QString>> events)
+{
+    for (const auto &[rule, key] : events) {
+        if (!allows(rule, key)) return false;
+    }
+    for (const auto &[rule, key] : events) note(rule, key);
+    return true;
+}
+
 void RateLimits::forget(const Rule &rule, const QString &key)
 {
     m_database.execute(QStringLiteral("DELETE FROM rate_events WHERE kind = ? AND key = ?"),

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class StateDatabase;
 class StoreClock;
 
@@ -23,6 +26,9 @@ public:
     // Whether one more event of `key` stays within the rule.
     bool allows(const Rule &rule, const QString &key);
     void note(const Rule &rule, const QString &key);
+    // One event of each key under its rule (a caller's address, a device ...), noted only when every
+    // one stays within its rule; false, noting none, otherwise.
+    bool take(std::initializer_list<std::pair<Rule, QString>> events);
     // Forgets the key's events of the rule's kind.
     void forget(const Rule &rule, const QString &key);
 

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QUrl>
+
+#include <functional>
+
+#include "local-store/OrderStoreFixture.h"
+#include "support/PictureBytes.h"
+
+namespace {
+
+class AfterSaleStoreTest : public OrderStoreFixture {
+protected:
+    // The twelve fields of an application for the order's first line, as the forms send them.
+    QJsonObject application(const QString &orderId, int status = 0, int type = 0)
+    {
+        const QJsonObject line = detail(orderId)["result"].toArray().at(0).toObject();
+        return {{"userId", QString::number(demo.userId)},
+                {"token", demo.token},
+                {"orderId", orderId},
+                {"productId", line["productId"]},
+                {"skuHash", line["skuHash"]},
+                {"count", line["count"]},
+                {"allPrice", line["allPrice"]},
+                {"reason", status == 0 ? "商品质量问题" : "快递一直未送到"},
+                {"mobilephone", "13800138000"},
+                {"applyStatus", QString::number(status)},
+                {"applyType", QString::number(type)},
+                {"description", "鞋底开胶了"}};
+    }
+
+    QJsonObject apply(const QJsonObject &fields, const QList<QByteArray> &photos = {})
+    {
+        return client->upload("/payback/apply", fields, "files", photos);
+    }
+
+    // The id of a new case on the order's first line.
+    QString claim(const QString &orderId, int status = 0, int type = 0)
+    {
+        const QJsonObject made = apply(application(orderId, status, type));
+        EXPECT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+        return idText(made["id"]);
+    }
+
+    QJsonObject caseCall(const QString &path, const QString &caseId, QJsonObject extra = {})
+    {
+        extra.insert(path == "/payback/sendMsg" ? "payUserId" : "id", caseId);
+        extra.insert("tokenContent", "device");
+        return call(path, extra);
+    }
+
+    QJsonArray cases(int page = 1)
+    {
+        return call("/payback/list",
+                    {{"currentPage", QString::number(page)}, {"number", 20}, {"tokenContent", "d"}})["result"]
+            .toArray();
+    }
+
+    void advanceCase(const QString &caseId, const QString &action)
+    {
+        staff("/_store/payback/advance", {{"id", caseId}, {"action", action}});
+    }
+};
+
+TEST_F(AfterSaleStoreTest, AClaimGoesFromApplicationToRefundAndTheOrderShowsIt)
+{
+    const QString orderId = receivedOrder(1001);
+    // A picture that carries a page after its end, as a file made to be both.
+    const QByteArray photo = pictureBytes(Qt::green) + "<script>alert(1)</script>";
+    const QJsonObject made = apply(application(orderId), {photo});
+    ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+    const QString caseId = idText(made["id"]);
+    EXPECT_EQ(orderType(orderId), 4);
+
+    start();  // what follows comes from the state
+    const QJsonObject listed = cases().at(0).toObject();
+    EXPECT_EQ(idText(listed["id"]), caseId);
+    EXPECT_EQ(idText(listed["orderId"]), orderId);
+    EXPECT_EQ(listed["stepName"].toString(), "等待审核");
+    EXPECT_EQ(listed["isFinish"].toInt(), 0);
+    EXPECT_TRUE(listed["applySn"].toString().startsWith("SH"));
+
+    QJsonObject progress = caseCall("/payback/stepList", caseId);
+    const QJsonObject head = progress["result"].toObject();
+    EXPECT_EQ(head["applyType"].toInt(), 0);
+    EXPECT_EQ(head["applyStatus"].toInt(), 0);
+    EXPECT_EQ(head["source"].toInt(), 0);
+    EXPECT_EQ(head["reason"].toString(), "商品质量问题");
+    EXPECT_EQ(head["description"].toString(), "鞋底开胶了");
+    const QByteArray served =
+        client->call("GET", QUrl(head["imageUrls"].toArray().at(0).toString()).path()).body;
+    EXPECT_TRUE(samePicture(served, photo));
+    EXPECT_FALSE(served.contains("<script>")) << "the picture alone, drawn afresh";
+    const QJsonArray opened = progress["stepList"].toArray();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.at(0).toObject()["source"].toInt(), 1) << "the shopper's step";
+    EXPECT_EQ(opened.at(1).toObject()["source"].toInt(), 0) << "the store's step";
+
+    ASSERT_EQ(caseCall("/payback/sendMsg", caseId, {{"userStepContent", "什么时候处理？"}})["status"].toInt(),
+              0);
+    advanceCase(caseId, "approve");
+    advanceCase(caseId, "refund");
+    const QJsonArray steps = caseCall("/payback/stepList", caseId)["stepList"].toArray();
+    ASSERT_EQ(steps.size(), 5);
+    EXPECT_EQ(steps.at(2).toObject()["userStepContent"].toString(), "什么时候处理？");
+    EXPECT_EQ(steps.at(4).toObject()["userStepName"].toString(), "退款成功");
+
+    const QJsonObject result = caseCall("/payback/detail", caseId)["result"].toObject();
+    EXPECT_EQ(result["isFinish"].toInt(), 1);
+    EXPECT_EQ(result["paybackPrice"].toString(),
+              detail(orderId)["result"].toArray().at(0).toObject()["allPrice"].toString())
+        << "the goods come back without their freight";
+    EXPECT_GT(result["finishTime"].toInteger(), result["createTime"].toInteger() - 1);
+    EXPECT_EQ(cases().at(0).toObject()["isFinish"].toInt(), 1);
+    EXPECT_EQ(orderType(orderId), 5) << "every line refunded";
+}
+
+TEST_F(AfterSaleStoreTest, ALineHasOneCaseUnderWayAndMayClaimAgainOnceItEnds)
+{
+    const QString orderId = receivedOrder(1002);
+    const QString first = claim(orderId);
+    EXPECT_EQ(apply(application(orderId))["errorInfo"].toString(), "该商品已有处理中的售后申请");
+
+    ASSERT_EQ(caseCall("/payback/cancel", first, {{"orderId", orderId}})["status"].toInt(), 0);
+    EXPECT_EQ(orderType(orderId), 2) << "back to where it was";
+    EXPECT_EQ(caseCall("/payback/cancel", first)["errorInfo"].toString(), "售后已结束");
+    EXPECT_EQ(caseCall("/payback/sendMsg", first, {{"userStepContent", "还在吗"}})["errorInfo"].toString(),
+              "售后已结束");
+
+    const QString second = claim(orderId, 0, 2);
+    advanceCase(second, "approve");
+    EXPECT_EQ(
+        client->post("/_store/payback/advance", {{"id", second}, {"action", "refund"}})["status"].toInt(), 1)
+        << "an exchange is not refunded";
+    advanceCase(second, "exchange");
+    EXPECT_EQ(cases().at(0).toObject()["stepName"].toString(), "换货完成");
+    EXPECT_EQ(orderType(orderId), 2);
+    claim(orderId, 0, 1);
+}
+
+TEST_F(AfterSaleStoreTest, ARefundInTheShoppersOwnWordsTakesEightPhotos)
+{
+    const QString orderId = receivedOrder(1001);
+    QJsonObject fields = application(orderId, 0, 1);
+    fields["reason"] = "袜子洗了一次就破洞";
+    const QJsonObject made = apply(fields, QList<QByteArray>(8, pictureBytes(Qt::red)));
+    ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+    const QJsonObject head = caseCall("/payback/stepList", idText(made["id"]))["result"].toObject();
+    EXPECT_EQ(head["reason"].toString(), "袜子洗了一次就破洞");
+    EXPECT_EQ(head["imageUrls"].toArray().size(), 8);
+}
+
+TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
+{
+    const QString received = receivedOrder(1001);
+    const QString food = receivedOrder(1076);
+    const QString paid = order(1002);
+    ASSERT_EQ(pay(paid), "success");
+    const QByteArray photo = pictureBytes(Qt::gray);
+    const auto with = [&](const QString &orderId, const char *key, const QJsonValue &value, int status = 0) {
+        QJsonObject fields = application(orderId, status);
+        fields[key] = value;
+        return fields;
+    };
+    const struct {
+        const char *name;
+        std::function<QJsonObject()> fields;
+        QList<QByteArray> photos;
+        QString refusal;
+    } cases[] = {
+        {"goods not received, but the order was",
+         [&] { return application(received, 1, 1); },
+         {},
+         "订单当前不能申请售后"},
+        {"goods received, but never shipped",
+         [&] { return application(paid, 0, 0); },
+         {},
+         "订单当前不能申请售后"},
+        {"food", [&] { return application(food); }, {}, "此商品不支持售后"},
+        {"an exchange of goods never received",
+         [&] { return with(paid, "applyType", "2", 1); },
+         {},
+         "售后类型不正确"},
+        {"a reason of no list", [&] { return with(received, "reason", "就是不想要"); }, {}, "请选择原因"},
+        {"no description",
+         [&] { return with(received, "description", ""); },
+         {},
+         "申请描述应在1到200个字之间"},
+        {"201 characters",
+         [&] { return with(received, "description", QString(201, QChar(u'坏'))); },
+         {},
+         "申请描述应在1到200个字之间"},
+        {"more than was bought", [&] { return with(received, "count", "9"); }, {}, "申请数量不正确"},
+        {"another product", [&] { return with(received, "productId", 1002); }, {}, "订单中没有这件商品"},
+        {"nine photos", [&] { return application(received); }, QList<QByteArray>(9, photo),
+         "最多上传8张图片"},
+        {"a refund's own reason of 41 characters",
+         [&] {
+             QJsonObject fields = with(received, "reason", QString(41, QChar(u'坏')));
+             fields["applyType"] = "1";
+             return fields;
+         },
+         {},
+         "请选择原因"},
+        {"a refund with the picker's empty row",
+         [&] {
+             QJsonObject fields = with(received, "reason", "请选择原因");
+             fields["applyType"] = "1";
+             return fields;
+         },
+         {},
+         "请选择原因"},
+        {"no session", [&] { return with(received, "token", "stale"); }, {}, "登录已失效，请重新登录"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(apply(c.fields(), c.photos)["errorInfo"].toString(), c.refusal);
+    }
+    EXPECT_TRUE(this->cases().isEmpty());
+    EXPECT_EQ(orderType(received), 2);
+
+    // Seven days after receipt the goods are the shopper's.
+    advance(7 * 24 * 3600 + 1);
+    EXPECT_EQ(apply(application(received))["errorInfo"].toString(), "已超过七天售后期限");
+    // Goods that never came may still be claimed.
+    claim(paid, 1, 1);
+
+    const Shopper other = signUp("13912345678");
+    const QString mine = this->cases().at(0).toObject()["id"].toVariant().toString();
+    QJsonObject theirs{{"id", mine}, {"token", other.token}, {"userId", QString::number(other.userId)}};
+    EXPECT_EQ(client->post("/payback/stepList", theirs)["errorInfo"].toString(), "售后申请不存在");
+    EXPECT_EQ(client->post("/payback/cancel", theirs)["errorInfo"].toString(), "售后申请不存在");
+}
+
+TEST_F(AfterSaleStoreTest, PhotosAreCountedAndSizedFromTheirHeadersBeforeAnyIsDecoded)
+{
+    const QString orderId = receivedOrder(1001);
+    const auto headerOnly = [](QSize pixels) { return pngHead(pictureBytes(Qt::red, pixels)); };
+    const struct {
+        const char *name;
+        QList<QByteArray> photos;
+        QString refusal;
+    } cases[] = {
+        {"nine parts that are no pictures at all", QList<QByteArray>(9, "no picture"), "最多上传8张图片"},
+        {"a picture wider than the store takes", {headerOnly({4097, 1})}, "图片不能超过4096×4096像素"},
+        {"a picture taller than the store takes",
+         {pictureBytes(Qt::red), headerOnly({1, 4097})},
+         "图片不能超过4096×4096像素"},
+        {"a picture of the largest size that is not there",
+         {headerOnly({4096, 1})},
+         "请上传JPG、PNG或GIF图片"},
+        {"more than two megabytes", {QByteArray(2 * 1024 * 1024 + 1, 'x')}, "图片不能超过2MB"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(apply(application(orderId), c.photos)["errorInfo"].toString(), c.refusal);
+    }
+    EXPECT_TRUE(this->cases().isEmpty());
+}
+
+TEST_F(AfterSaleStoreTest, EachKindHasItsOwnReasons)
+{
+    QSet<QString> seen;
+    for (const auto &[status, type] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 1}}) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(status).arg(type).toStdString());
+        // The forms send applyStatus as a number and applyType as a text or a number.
+        const QJsonArray reasons =
+            call("/payback/reasonList",
+                 {{"applyStatus", status}, {"applyType", QString::number(type)}})["result"]
+                .toArray();
+        ASSERT_GE(reasons.size(), 3);
+        const QString listed = QJsonDocument(reasons).toJson();
+        EXPECT_FALSE(seen.contains(listed));
+        seen.insert(listed);
+    }
+    EXPECT_EQ(call("/payback/reasonList", {{"applyStatus", 1}, {"applyType", 0}})["status"].toInt(), 1);
+    EXPECT_EQ(call("/payback/reasonList", {{"applyStatus", 0}})["status"].toInt(), 1);
+}
+
+TEST_F(AfterSaleStoreTest, TheCaseListIsPagedNewestFirst)
+{
+    QStringList made;
+    for (int i = 0; i < 21; ++i) {
+        const QString orderId = order(1002);
+        staff("/_store/order/state", {{"orderId", orderId}, {"state", "received"}});
+        made.prepend(claim(orderId));
+        advance(60);
+    }
+    QStringList listed;
+    for (const QJsonValue &shown : cases(1)) listed.append(idText(shown.toObject()["id"]));
+    EXPECT_EQ(listed, made.mid(0, 20));
+    ASSERT_EQ(cases(2).size(), 1);
+    EXPECT_EQ(idText(cases(2).at(0).toObject()["id"]), made.last());
+    EXPECT_TRUE(cases(3).isEmpty());
+}
+
+TEST_F(AfterSaleStoreTest, TheStoreMayRefundOfItsOwnAccord)
+{
+    const QString orderId = order(1126);
+    ASSERT_EQ(pay(orderId), "success");
+    const QJsonObject started =
+        client->post("/_store/payback/start", {{"orderId", orderId}, {"reason", "商品缺货"}});
+    ASSERT_EQ(started["status"].toInt(), 0);
+    const QString caseId = idText(started["id"]);
+
+    const QJsonObject head = caseCall("/payback/stepList", caseId)["result"].toObject();
+    EXPECT_EQ(head["source"].toInt(), 1);
+    EXPECT_EQ(head["reason"].toString(), "商品缺货");
+    EXPECT_EQ(head["paybackPrice"].toString(), head["price"].toString()) << "all that was paid";
+    EXPECT_EQ(caseCall("/payback/cancel", caseId)["status"].toInt(), 1) << "the shopper cannot withdraw it";
+    EXPECT_EQ(orderType(orderId), 4);
+    advanceCase(caseId, "refund");
+    EXPECT_EQ(orderType(orderId), 5);
+}
+
+TEST_F(AfterSaleStoreTest, TheHelpPagesHostServesTheRules)
+{
+    const HttpAnswer page = client->call("GET", "/pro/BBWebLive/index.html");
+    EXPECT_EQ(page.status, 200);
+    EXPECT_TRUE(page.contentType.startsWith("text/html"));
+    EXPECT_TRUE(QString::fromUtf8(page.body).contains("售后规则"));
+    EXPECT_TRUE(page.body.contains("href=\"#/refund\"")) << "sections to walk through and back";
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "server/SlowWork.h"
+
+#include <gtest/gtest.h>
+
+#include <QScopeGuard>
+
+#include <atomic>
+#include <vector>
+
+#include "server/FairMutex.h"
+#include "state/StateDatabase.h"
+
+namespace {
+
+TEST(SlowWorkTest, ACallStopsForSlowWorkDoneWithoutTheStateAndRunsAgainWithTheResult)
+{
+    QString error;
+    const auto database = StateDatabase::open(QString(), false, &error);
+    ASSERT_TRUE(database) << error.toStdString();
+    ASSERT_TRUE(database->execute(QStringLiteral("CREATE TABLE t (v TEXT)")));
+    FairMutex state;
+    int runs = 0;
+    int computed = 0;
+    bool stateFree = false;
+    const auto slow = [&] {
+        ++computed;
+        stateFree = state.try_lock();
+        if (stateFree) state.unlock();
+        return QVariant(QStringLiteral("hashed"));
+    };
+
+    const QString result = SlowWork::perform<QString>(state, [&] {
+        ++runs;
+        bool rolledBack = false;
+        return database->inTransaction<QString>(
+            [&] {
+                database->execute(QStringLiteral("INSERT INTO t (v) VALUES ('before the slow work')"));
+                return SlowWork::result(QStringLiteral("key"), slow).toString();
+            },
+            &rolledBack);
+    });
+    EXPECT_EQ(result, "hashed");
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(computed, 1);
+    EXPECT_TRUE(stateFree) << "the work must not hold the state";
+    EXPECT_EQ(database->value(QStringLiteral("SELECT COUNT(*) FROM t")).toLongLong(), 1)
+        << "the first run was rolled back";
+
+    EXPECT_EQ(SlowWork::result(QStringLiteral("key"), slow).toString(), "hashed")
+        << "outside a call: at once";
+    EXPECT_EQ(computed, 2);
+}
+
+TEST(SlowWorkTest, ACallWithManyPiecesOfWorkStopsOnceAndHasThemAllDoneWithoutTheState)
+{
+    FairMutex state;
+    int runs = 0;
+    std::atomic<bool> calling = false;  // the call runs, holding the state
+    std::atomic<int> computed = 0;
+    std::atomic<int> doneInTheCall = 0;
+    // More pieces than a call may stop for one by one: none may be done while the call holds the state.
+    std::vector<SlowWork::Task> tasks;
+    for (int i = 0; i < 8; ++i) {
+        tasks.push_back({QStringLiteral("picture %1").arg(i), [&, i] {
+                             ++computed;
+                             if (calling) ++doneInTheCall;
+                             return QVariant(i * i);
+                         }});
+    }
+    const QVariantList results = SlowWork::perform<QVariantList>(state, [&] {
+        ++runs;
+        calling = true;
+        const auto leaving = qScopeGuard([&] { calling = false; });
+        return SlowWork::results(tasks, SlowWork::Lane::Pictures);
+    });
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(computed, 8);
+    EXPECT_EQ(doneInTheCall, 0);
+    ASSERT_EQ(results.size(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(results[i].toInt(), i * i) << "in their order";
+}
+
+// A check the first run passed stays passed in the run after the slow work, although what it read
+// changed meanwhile; outside a call nothing is kept.
+TEST(SlowWorkTest, ACheckPassedBeforeTheSlowWorkStaysPassedAfterIt)
+{
+    FairMutex state;
+    bool open = true;
+    std::vector<bool> passed;
+    SlowWork::perform<bool>(state, [&] {
+        const bool before = SlowWork::passedBefore(QStringLiteral("open"));
+        passed.push_back(before || open);
+        if (passed.back()) SlowWork::notePassed(QStringLiteral("open"));
+        return SlowWork::result(QStringLiteral("slow"),
+                                [&] {
+                                    open = false;  // another call changed the state meanwhile
+                                    return QVariant(true);
+                                })
+            .toBool();
+    });
+    EXPECT_EQ(passed, (std::vector<bool>{true, true}));
+
+    SlowWork::notePassed(QStringLiteral("open"));
+    EXPECT_FALSE(SlowWork::passedBefore(QStringLiteral("open")));
+}
+
+}  // namespace
