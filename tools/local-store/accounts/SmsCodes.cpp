@@ -55,8 +55,7 @@ void SmsCodes::forgetStale()
 
 std::optional<QString> SmsCodes::issueToken(const QString &caller)
 {
-    if (!m_limits.allows(kTokensPerCaller, caller)) return std::nullopt;
-    m_limits.note(kTokensPerCaller, caller);
+    if (!m_limits.take({{kTokensPerCaller, caller}})) return std::nullopt;
     forgetStale();
     const QString token = secrets::randomToken();
     m_database.execute(QStringLiteral("INSERT INTO sms_codes (token_digest, issued_at) VALUES (?, ?)"),
