@@ -44,10 +44,6 @@ public:
     // A new SMS token for `caller`, good for one send within kTokenLifetimeSeconds; none when the
     // caller had its tokens of the hour.
     std::optional<QString> issueToken(const QString &caller);
-    // Whether `token` is an SMS token issued for a send and not yet used.
-    bool tokenLive(const QString &token);
-    // Ends `token` unused: it served a send that was refused.
-    void spend(const QString &token);
     // Sends a code for `purpose` to the number under `token`, for `caller`; earlier codes of the number
     // stop counting.
     SendResult send(const QString &token, const QString &mobilephone, Purpose purpose, const QString &caller);
@@ -64,6 +60,10 @@ public:
 private:
     // Drops the tokens nobody can use any more.
     void forgetStale();
+    // Whether `token` is an SMS token issued for a send and not yet used.
+    bool tokenLive(const QString &token);
+    // Drops `token`: it was used, or its code is void.
+    void spend(const QString &token);
     Check check(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose);
     void noteCheck(const QString &mobilephone, const QString &caller);
 
