@@ -14,8 +14,8 @@ thread_local SlowWork *current = nullptr;
 
 // The threads slow work runs on, at a lower priority than the threads that serve requests, so that a
 // crowd of logins or uploads leaves the machine to the calls being answered. The cores' lane has as
-// many as the machine has cores, which also bounds the memory the hashes take (64 MB each at the
-// interactive cost); the pictures' lane has two, each holding one picture of at most 4096 × 4096 pixels
+// many as the machine has cores, which also bounds the memory the hashes take (19 MiB each at the
+// standard cost); the pictures' lane has two, each holding one picture of at most 4096 × 4096 pixels
 // decoded (64 MB) with its new encoding, at a lower priority still: a shopper's upload may wait, a
 // crowd's logins should not.
 class Workers {
