@@ -33,9 +33,9 @@ std::optional<LikeRoutes::ListCall> LikeRoutes::listCall(const StoreRequest &req
             *refusal = user.refusal;
             return std::nullopt;
         }
-        call.userId = user.id;
+        call.liker = Likes::Liker::user(*user.id);
     } else if (const std::optional<QString> device = request.deviceId(QStringLiteral("tokenContent"))) {
-        call.device = *device;
+        call.liker = Likes::Liker::ofDevice(*device);
     }
     const std::optional<PageRequest> page = PageRequest::read(request, refusal);
     if (!page) return std::nullopt;
@@ -49,12 +49,10 @@ StoreReply LikeRoutes::products(const StoreRequest &request) const
     const std::optional<ListCall> call = listCall(request, &refusal);
     if (!call) return refusal;
     QJsonArray result;
-    if (!call->userId && call->device.isEmpty())
+    if (!call->liker.userId && call->liker.device.isEmpty())
         return StoreReply::success({{QStringLiteral("result"), result}});
-    const Likes::Liker liker =
-        call->userId ? Likes::Liker::user(*call->userId) : Likes::Liker::ofDevice(call->device);
     // Liked products the catalog no longer has are left out of the page.
-    for (const qint64 productId : m_likes.likedProducts(liker, call->page.offset, call->page.size)) {
+    for (const qint64 productId : m_likes.likedProducts(call->liker, call->page.offset, call->page.size)) {
         if (const Catalog::Product *product = m_catalog.product(productId)) {
             QJsonObject item = Catalog::listItem(*product, request.origin);
             item.insert(QStringLiteral("isPraise"), 1);
@@ -71,9 +69,9 @@ StoreReply LikeRoutes::reports(const StoreRequest &request) const
     const std::optional<ListCall> call = listCall(request, &refusal);
     if (!call) return refusal;
     QJsonArray result;
-    if (!call->userId) return StoreReply::success({{QStringLiteral("result"), result}});
+    if (!call->liker.userId) return StoreReply::success({{QStringLiteral("result"), result}});
     for (const Likes::Report &report :
-         m_likes.likedReports(*call->userId, call->page.offset, call->page.size)) {
+         m_likes.likedReports(*call->liker.userId, call->page.offset, call->page.size)) {
         result.append(QJsonObject{
             {QStringLiteral("dailyId"), report.dailyId},
             {QStringLiteral("type"), report.type},

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "person-centre/Likes.h"
 #include "server/PageRequest.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 
 class Catalog;
-class Likes;
 class RouteTable;
 class Sessions;
 
@@ -22,11 +22,10 @@ public:
     void addTo(RouteTable &routes);
 
 private:
-    // A list call: its user (the session's; none for a shopper who is not logged in), the device it
-    // names, and its page.
+    // A list call: its liker (the session's user; for a shopper who is not logged in, the device the
+    // call names, if any), and its page.
     struct ListCall {
-        std::optional<qint64> userId;
-        QString device;
+        Likes::Liker liker;
         PageRequest page;
     };
 
