@@ -66,32 +66,47 @@ QByteArray draw(const QByteArray &bytes, const Format &format)
     return writer.write(picture) ? drawn : QByteArray();
 }
 
-}  // namespace
-
-QString UploadedPicture::problem(const QByteArray &bytes)
+// The format the store takes `bytes` as, read from their size and the picture's header alone; null
+// with the reason in *refusal when it does not take them. Whether they decode is known only once they
+// are drawn.
+const Format *acceptedFormat(const QByteArray &bytes, QString *refusal)
 {
-    if (bytes.size() > kMaxBytes) return QStringLiteral("图片不能超过%1MB").arg(kMaxBytes / 1024 / 1024);
+    if (bytes.size() > UploadedPicture::kMaxBytes) {
+        *refusal = QStringLiteral("图片不能超过%1MB").arg(UploadedPicture::kMaxBytes / 1024 / 1024);
+        return nullptr;
+    }
     const Format *format = formatOf(bytes);
-    if (!format) return notAPicture();
+    if (!format) {
+        *refusal = notAPicture();
+        return nullptr;
+    }
     Reading reading(bytes, *format);
     const QSize size = reading.reader().size();
-    if (!size.isValid()) return notAPicture();
-    if (size.width() > kMaxSide || size.height() > kMaxSide)
-        return QStringLiteral("图片不能超过%1×%1像素").arg(kMaxSide);
-    return {};
+    if (!size.isValid()) {
+        *refusal = notAPicture();
+        return nullptr;
+    }
+    if (size.width() > UploadedPicture::kMaxSide || size.height() > UploadedPicture::kMaxSide) {
+        *refusal = QStringLiteral("图片不能超过%1×%1像素").arg(UploadedPicture::kMaxSide);
+        return nullptr;
+    }
+    return format;
 }
+
+}  // namespace
 
 std::optional<std::vector<UploadedPicture>> UploadedPicture::drawAll(const QString &key,
                                                                      const QList<QByteArray> &uploads,
                                                                      QString *refusal)
 {
+    std::vector<const Format *> formats;
     std::vector<SlowWork::Task> drawing;
     for (const QByteArray &upload : uploads) {
-        *refusal = problem(upload);
-        if (!refusal->isEmpty()) return std::nullopt;
-        const Format &format = *formatOf(upload);
+        const Format *format = acceptedFormat(upload, refusal);
+        if (!format) return std::nullopt;
+        formats.push_back(format);
         drawing.push_back({QStringLiteral("picture:%1:%2").arg(key).arg(drawing.size()),
-                           [upload, &format] { return QVariant(draw(upload, format)); }});
+                           [upload, format] { return QVariant(draw(upload, *format)); }});
     }
     const QVariantList drawn = SlowWork::results(drawing, SlowWork::Lane::Pictures);
     std::vector<UploadedPicture> pictures;
@@ -101,8 +116,7 @@ std::optional<std::vector<UploadedPicture>> UploadedPicture::drawAll(const QStri
             *refusal = notAPicture();
             return std::nullopt;
         }
-        const Format &format = *formatOf(uploads[i]);
-        pictures.push_back({format.extension, format.contentType, bytes});
+        pictures.push_back({formats[size_t(i)]->extension, formats[size_t(i)]->contentType, bytes});
     }
     return pictures;
 }

@@ -25,13 +25,10 @@ struct UploadedPicture {
     const char *contentType;
     QByteArray bytes;
 
-    // Why the store does not take `bytes`, read from their size and the picture's header alone; empty
-    // when it may: whether it decodes is known only once it is drawn.
-    static QString problem(const QByteArray &bytes);
-
     // The pictures of `uploads` as the store keeps them, in their order, or none with *refusal when one
-    // is refused. Each is checked (problem()) before any is decoded; then they are drawn side by side
-    // outside the state. `key` names the uploads within the call (the form field they came under).
+    // is refused. Each one's size and the size its header declares are checked before any is decoded;
+    // then they are drawn side by side outside the state. `key` names the uploads within the call (the
+    // form field they came under).
     static std::optional<std::vector<UploadedPicture>> drawAll(const QString &key,
                                                                const QList<QByteArray> &uploads,
                                                                QString *refusal);
