@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString picturesFolder = QStringLiteral("/images/");
 const QString pagesFolder = QStringLiteral("/pages/");
 
 }  // namespace
@@ -29,9 +28,16 @@ QHash<QString, QByteArray> MediaRoutes::readPages(const QString &folder)
     return pages;
 }
 
+QString MediaRoutes::picturesFolder() { return QStringLiteral("/images/"); }
+
 QString MediaRoutes::pictureAddress(const QString &origin, const QString &fileName)
 {
-    return origin + picturesFolder + fileName;
+    return origin + picturesFolder() + fileName;
+}
+
+QString MediaRoutes::pictureName(const QString &path)
+{
+    return path.mid(picturesFolder().size()).section(QLatin1Char('!'), 0, 0);
 }
 
 QString MediaRoutes::pageAddress(const QString &origin, const QString &name)
@@ -47,11 +53,10 @@ bool MediaRoutes::hasPage(const QString &name) const
 void MediaRoutes::addTo(RouteTable &routes)
 {
     // Files are looked up by name among those known; nothing in a path reaches the file system.
-    routes.addFolder(QStringLiteral("GET"), picturesFolder, [this](const StoreRequest &request) {
+    routes.addFolder(QStringLiteral("GET"), picturesFolder(), [this](const StoreRequest &request) {
         QByteArray contentType;
         // A style after "!" ("photo.jpg!v1", a thumbnail) gets the picture itself.
-        const QString name = request.path.mid(picturesFolder.size()).section(QLatin1Char('!'), 0, 0);
-        const QByteArray picture = m_pictures.picture(name, &contentType);
+        const QByteArray picture = m_pictures.picture(pictureName(request.path), &contentType);
         return picture.isEmpty() ? StoreReply::missingFile(request.path)
                                  : StoreReply::content(contentType, picture);
     });

@@ -18,7 +18,11 @@ public:
     // Every *.html of `folder` by file name; a missing folder gives none.
     static QHash<QString, QByteArray> readPages(const QString &folder);
 
+    // The path the pictures are served under ("/images/"): a picture's path is it and the file name.
+    static QString picturesFolder();
     static QString pictureAddress(const QString &origin, const QString &fileName);
+    // The file name of the picture at `path` (an /images/ path), without a style after it ("!v1").
+    static QString pictureName(const QString &path);
     static QString pageAddress(const QString &origin, const QString &name);
     bool hasPage(const QString &name) const;
 

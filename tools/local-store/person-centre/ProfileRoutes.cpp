@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kPicturesFolder = QStringLiteral("/images/");
 const QString kUploadPrefix = QStringLiteral("upload-");
 
 // A birthday part: "0" or nothing means not set (stored empty).
@@ -51,15 +50,15 @@ void ProfileRoutes::addTo(RouteTable &routes)
     routes.add(QStringLiteral("POST"), QStringLiteral("/updateProfile"),
                [this](const StoreRequest &request) { return update(request); });
     // Uploads are served from the state, so only those it still keeps.
-    routes.addFolder(QStringLiteral("GET"), kPicturesFolder + kUploadPrefix,
+    routes.addFolder(QStringLiteral("GET"), MediaRoutes::picturesFolder() + kUploadPrefix,
                      [this](const StoreRequest &request) { return picture(request); });
 }
 
 StoreReply ProfileRoutes::picture(const StoreRequest &request) const
 {
-    const QString name = request.path.mid(kPicturesFolder.size()).section(QLatin1Char('!'), 0, 0);
-    const auto rows = m_database.query(
-        QStringLiteral("SELECT content_type, bytes FROM uploaded_pictures WHERE name = ?"), {name});
+    const auto rows =
+        m_database.query(QStringLiteral("SELECT content_type, bytes FROM uploaded_pictures WHERE name = ?"),
+                         {MediaRoutes::pictureName(request.path)});
     if (rows.empty()) return StoreReply::missingFile(request.path);
     return StoreReply::content(rows.front()[0].toByteArray(), rows.front()[1].toByteArray());
 }
@@ -134,8 +133,9 @@ void ProfileRoutes::forgetOldUploads(qint64 userId)
 QString ProfileRoutes::ownPicture(const QString &address, qint64 userId) const
 {
     const QString path = QUrl(address).path();
-    if (!path.startsWith(kPicturesFolder)) return QString();
-    const QString name = path.mid(kPicturesFolder.size());
+    const QString folder = MediaRoutes::picturesFolder();
+    if (!path.startsWith(folder)) return QString();
+    const QString name = path.mid(folder.size());
     const bool own =
         m_database
             .value(QStringLiteral("SELECT 1 FROM uploaded_pictures WHERE name = ?1 AND user_id = ?2 "
