@@ -13,7 +13,6 @@
 #include <optional>
 
 #include "LocalStore.h"
-#include "accounts/OutsideLoginProvider.h"
 #include "accounts/OutsideLoginRoutes.h"
 #include "carts/CartRoutes.h"
 #include "catalog/Catalog.h"
@@ -23,6 +22,7 @@
 #include "local-store/RawConnection.h"
 #include "local-store/ShippedStoreTest.h"
 #include "person-centre/PersonCentreRoutes.h"
+#include "person-centre/ProfileRoutes.h"
 
 namespace {
 
@@ -219,13 +219,12 @@ TEST_F(AnonymousWritesStoreTest, EveryWriteWithoutAnAccountIsBoundedInSize)
 
     // A name is as long as a profile's nickname may be, counted in characters.
     QString twentyCharacters;
-    for (int i = 0; i < OutsideLoginProvider::kMaxNameLength; ++i)
-        twentyCharacters += QString::fromUcs4(U"𠀀");
+    for (int i = 0; i < ProfileRoutes::kMaxNameLength; ++i) twentyCharacters += QString::fromUcs4(U"𠀀");
     const QJsonObject named = outsideLogin("wide", twentyCharacters);
     ASSERT_EQ(named["status"].toInt(), 0) << named["errorInfo"].toString().toStdString();
     EXPECT_EQ(named["user"].toObject()["userName"].toString(), twentyCharacters);
     const QJsonObject tooLong =
-        outsideLogin("long", QString(OutsideLoginProvider::kMaxNameLength + 1, QChar(u'名')));
+        outsideLogin("long", QString(ProfileRoutes::kMaxNameLength + 1, QChar(u'名')));
     EXPECT_EQ(tooLong["status"].toInt(), 1);
     EXPECT_EQ(tooLong["errorInfo"].toString(), "昵称不能超过20个字");
 

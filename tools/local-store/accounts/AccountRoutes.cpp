@@ -7,6 +7,7 @@
 #include "carts/Carts.h"
 #include "daily-reports/ReportRoutes.h"
 #include "person-centre/Likes.h"
+#include "person-centre/ProfileRoutes.h"
 #include "server/RouteTable.h"
 #include "server/SlowWork.h"
 
@@ -115,9 +116,9 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
     if (!outside)
         return StoreReply::refusal(kOutsideLoginRefused, QStringLiteral("第三方账号验证失败，请重新授权"));
     const QString screenName = request.text(QStringLiteral("screenName"));
-    if (!OutsideLoginProvider::nameFits(screenName))
-        return StoreReply::refusal(
-            1, QStringLiteral("昵称不能超过%1个字").arg(OutsideLoginProvider::kMaxNameLength));
+    if (StoreRequest::lengthInCharacters(screenName) > ProfileRoutes::kMaxNameLength)
+        return StoreReply::refusal(1,
+                                   QStringLiteral("昵称不能超过%1个字").arg(ProfileRoutes::kMaxNameLength));
     const std::optional<QString> device = request.deviceId(QStringLiteral("deviceId"));
     if (!device) return badDevice();
     const auto account = m_accounts.outsideAccount(

@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "accounts/Accounts.h"
-#include "server/StoreRequest.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -83,11 +82,6 @@ std::optional<OutsideLoginProvider::Authorization> OutsideLoginProvider::authori
         {secrets::digest(accessToken), known->id, row[0], now});
     return Authorization{
         {row[0].toString(), row[1].toString(), row[2].toString()}, row[3].toString(), accessToken};
-}
-
-bool OutsideLoginProvider::nameFits(const QString &name)
-{
-    return StoreRequest::lengthInCharacters(name) <= kMaxNameLength;
 }
 
 std::optional<OutsideLoginProvider::Account> OutsideLoginProvider::redeem(const QString &platformId,

@@ -16,9 +16,6 @@ class StoreClock;
 class OutsideLoginProvider {
 public:
     static constexpr qint64 kTokenLifetimeSeconds = 10 * 60;
-    // The longest name, in characters, an outside login may give its account: as long as a nickname
-    // the profile takes.
-    static constexpr int kMaxNameLength = 20;
 
     struct Account {
         QString uid;
@@ -41,9 +38,6 @@ public:
     // `account`; the provider makes the account on its first authorisation. None for an unknown
     // platform or an empty key. Tokens that were never used go once their time is up.
     std::optional<Authorization> authorize(const QString &platform, const QString &account);
-
-    // Whether `name` may name an account of an outside login.
-    static bool nameFits(const QString &name);
 
     // The account that `accessToken` was issued for, when it is live and was issued for `platformId`
     // ("3" Weibo, "1" WeChat, "2" QQ) and `uid`; the token is used up.
