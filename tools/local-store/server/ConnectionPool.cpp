@@ -1,11 +1,11 @@
 #include "server/ConnectionPool.h"
 
-#include <arpa/inet.h>
 #include <cstdint>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+
+#include "server/ConnectionStream.h"
 
 namespace {
 
@@ -15,20 +15,6 @@ void signal(int eventDescriptor)
 {
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(eventDescriptor, &one, sizeof one);
-}
-
-// The address of the socket's peer, as text; empty when it cannot be had.
-std::string peerAddress(int socket)
-{
-    sockaddr_storage peer{};
-    socklen_t length = sizeof peer;
-    if (::getpeername(socket, reinterpret_cast<sockaddr *>(&peer), &length) != 0) return {};
-    char text[INET6_ADDRSTRLEN] = {};
-    const void *address =
-        peer.ss_family == AF_INET6
-            ? static_cast<const void *>(&reinterpret_cast<const sockaddr_in6 &>(peer).sin6_addr)
-            : static_cast<const void *>(&reinterpret_cast<const sockaddr_in &>(peer).sin_addr);
-    return ::inet_ntop(peer.ss_family, address, text, sizeof text) ? std::string(text) : std::string();
 }
 
 }  // namespace
@@ -66,7 +52,8 @@ ConnectionPool::~ConnectionPool()
 void ConnectionPool::adopt(int socket)
 {
     auto connection = std::make_unique<Connection>(socket);
-    connection->address = peerAddress(socket);
+    int port = 0;
+    peerOf(socket, connection->address, port);
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping) return;

@@ -136,10 +136,7 @@ void ConnectionStream::drainBeforeClose()
 
 void ConnectionStream::get_remote_ip_and_port(std::string &ip, int &port) const
 {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    if (::getpeername(m_connection.socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        addressOf(address, ip, port);
+    peerOf(m_connection.socket, ip, port);
 }
 
 void ConnectionStream::get_local_ip_and_port(std::string &ip, int &port) const
@@ -151,3 +148,11 @@ void ConnectionStream::get_local_ip_and_port(std::string &ip, int &port) const
 }
 
 socket_t ConnectionStream::socket() const { return m_connection.socket; }
+
+void peerOf(int socket, std::string &ip, int &port)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getpeername(socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        addressOf(address, ip, port);
+}

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <httplib.h>
+#include <string>
 
 #include "server/Connection.h"
 
@@ -45,3 +46,7 @@ private:
     mutable Clock::time_point m_writeDeadline{};
     size_t m_readAllowance = kMaxHeadBytes;
 };
+
+// The IP address (as text) and port of `socket`'s peer; both stay as they were when the socket has no
+// peer, and the address is empty for a peer of another kind.
+void peerOf(int socket, std::string &ip, int &port);
