@@ -1,6 +1,5 @@
 #include "catalog/ProductRoutes.h"
 
-#include "accounts/Sessions.h"
 #include "catalog/Catalog.h"
 #include "catalog/ProductLikes.h"
 #include "catalog/Shelf.h"
@@ -104,7 +103,7 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
     facts.applyStockLeft(m_stock);
     QJsonObject item = facts.productItem(request.origin);
     StoreReply noLiker;  // the detail answers whoever asks
-    const std::optional<Likes::Liker> shopper = liker(request, &noLiker);
+    const std::optional<Likes::Liker> shopper = Likes::Liker::of(request, m_sessions, &noLiker);
     item.insert(QStringLiteral("isPraise"), shopper && m_likes.likedBy(*shopper, product->productId) ? 1 : 0);
     item.insert(QStringLiteral("praiseCount"), m_likes.count(product->productId));
     const QString page = QStringLiteral("product-%1").arg(product->productId);
@@ -123,28 +122,10 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
     return StoreReply::success(reply);
 }
 
-std::optional<Likes::Liker> ProductRoutes::liker(const StoreRequest &request, StoreReply *refusal) const
-{
-    if (!request.text(QStringLiteral("token")).isEmpty()) {
-        const Sessions::User user = m_sessions.resolve(request);
-        if (!user) {
-            *refusal = user.refusal;
-            return std::nullopt;
-        }
-        return Likes::Liker::user(*user.id);
-    }
-    const std::optional<QString> device = request.deviceId(QStringLiteral("tokenContent"));
-    if (!device || device->isEmpty()) {
-        *refusal = StoreReply::refusal(1, QStringLiteral("缺少设备标识"));
-        return std::nullopt;
-    }
-    return Likes::Liker::ofDevice(*device);
-}
-
 StoreReply ProductRoutes::like(const StoreRequest &request, bool liked)
 {
     StoreReply refusal;
-    const std::optional<Likes::Liker> who = liker(request, &refusal);
+    const std::optional<Likes::Liker> who = Likes::Liker::of(request, m_sessions, &refusal);
     if (!who) return refusal;
     if (!who->userId &&
         !m_limits.take({{kDeviceLikesPerAddress, request.caller}, {kDeviceLikesPerDevice, who->device}}))

@@ -53,9 +53,6 @@ private:
     StoreReply descriptionPage(const StoreRequest &request) const;
     StoreReply clock() const;
 
-    // Who likes (or asks whether they like): the session's user, or the device of a shopper who is not
-    // logged in; none, with the refusal, for a dead session or a request without a device.
-    std::optional<Likes::Liker> liker(const StoreRequest &request, StoreReply *refusal) const;
     // The facts of the product the request names; a refusal to send back when there is none.
     std::optional<ProductFacts> facts(const StoreRequest &request, StoreReply *refusal) const;
     // The flash-sale fields of a product the running sale lists.

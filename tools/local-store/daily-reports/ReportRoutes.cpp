@@ -310,16 +310,11 @@ QString ReportRoutes::asker(const StoreRequest &request)
 
 ReportRoutes::Praiser ReportRoutes::praiser(const StoreRequest &request) const
 {
-    const QString token = request.parameter(QStringLiteral("token")).toString();
-    if (!token.isEmpty()) {
-        const Sessions::User user = m_sessions.resolve(request);
-        if (!user) return {QString(), user.refusal, std::nullopt};
-        return {userPraiser(*user.id), {}, user.id};
-    }
-    const std::optional<QString> device = request.deviceId(QStringLiteral("tokenContent"));
-    if (!device || device->isEmpty())
-        return {QString(), StoreReply::refusal(1, QStringLiteral("缺少设备标识")), std::nullopt};
-    return {devicePraiser(*device), {}, std::nullopt};
+    StoreReply refusal;
+    const std::optional<Likes::Liker> liker = Likes::Liker::of(request, m_sessions, &refusal);
+    if (!liker) return {QString(), refusal, std::nullopt};
+    if (liker->userId) return {userPraiser(*liker->userId), {}, liker->userId};
+    return {devicePraiser(liker->device), {}, std::nullopt};
 }
 
 bool ReportRoutes::setPraised(const Reports::Report &report, const QString &praiser,

@@ -6,8 +6,11 @@
 #include <vector>
 
 class Catalog;
+class Sessions;
 class StateDatabase;
 class StoreClock;
+struct StoreReply;
+struct StoreRequest;
 
 // What the shoppers liked, in the state: products of the catalog and daily reports, newest like first
 // (LikeRoutes lists them). The product and report pages record and withdraw likes through likeProduct()
@@ -23,6 +26,11 @@ public:
 
         static Liker user(qint64 id) { return {id, QString()}; }
         static Liker ofDevice(const QString &device) { return {std::nullopt, device}; }
+        // Who sends `request`: with a `token`, the user of that session, which must be live; without
+        // one, the device its `tokenContent` names. None, with the refusal, for a dead session or a
+        // request without a device.
+        static std::optional<Liker> of(const StoreRequest &request, const Sessions &sessions,
+                                       StoreReply *refusal);
     };
     struct Report {
         QString dailyId;
