@@ -9,6 +9,7 @@
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPPromptView.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -23,12 +24,6 @@
 
 using platform::Value;
 
-namespace {
-
-const QColor kPageGrey(239, 239, 239);
-
-}  // namespace
-
 void RPMyMessageTableViewController::registerScene()
 {
     SceneOpener::registerScreen<MyMessageTableScene, RPMyMessageTableViewController>();
@@ -38,14 +33,14 @@ void RPMyMessageTableViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     platform::AnalyticsReporter::shared().event(QStringLiteral("Message"));
-    view()->setBackgroundColor(kPageGrey);
+    view()->setBackgroundColor(smallviews::pageGrey());
     setUpCenterTitle(QStringLiteral("我的消息"));
     const QRectF below(0, kNavHeight, platform::screen::width(), platform::screen::height() - kNavHeight);
     tableView = platform::makeView<platform::TableView>(below);
     tableView->setHidden(true);
     tableView->setShowsVerticalScrollIndicator(false);
     auto footer = platform::View::make();
-    footer->setBackgroundColor(kPageGrey);
+    footer->setBackgroundColor(smallviews::pageGrey());
     tableView->setTableFooterView(footer);
     tableView->registerBuilder(QStringLiteral("cell"),
                                [] { return std::make_shared<RPMyMessageTableViewCell>(); });
@@ -54,7 +49,7 @@ void RPMyMessageTableViewController::viewDidLoad()
     tableView->setDelegate(self);
     view()->addSubview(tableView);
     promptView = platform::makeView<RPPromptView>(below, QStringLiteral("空空如也~"));
-    promptView->setBackgroundColor(kPageGrey);
+    promptView->setBackgroundColor(smallviews::pageGrey());
     promptView->setHidden(true);
     view()->addSubview(promptView);
 }

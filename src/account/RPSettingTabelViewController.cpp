@@ -35,7 +35,6 @@ namespace {
 
 enum Row { Review, Recommend, Feedback, About };
 
-const QColor kFooterGrey(239, 239, 239);
 // The share panel's slide out, and the backdrop's wait for it.
 constexpr double kShareSlide = 0.3;
 
@@ -66,7 +65,7 @@ void RPSettingTabelViewController::addTableView()
         QRectF(0, kNavHeight, platform::screen::width(), platform::screen::height() - kNavHeight));
     settingTableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     auto footer = platform::View::make();
-    footer->setBackgroundColor(kFooterGrey);
+    footer->setBackgroundColor(smallviews::pageGrey());
     settingTableView->setTableFooterView(footer);
     settingTableView->registerBuilder(QString::fromLatin1(RPSettingTableViewCell::kIdentifier),
                                       [] { return std::make_shared<RPSettingTableViewCell>(); });

@@ -8,12 +8,6 @@
 
 using platform::makeView;
 
-namespace {
-
-const QColor kOffGrey(170, 170, 170);
-
-}  // namespace
-
 RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, const QString &phoneStr,
                            bool labelHidden, const QString &buttonTitle)
     : platform::View(frame)
@@ -67,7 +61,7 @@ RPSigninView::RPSigninView(const QRectF &frame, const QString &placeholder, cons
     nextBtn = makeView<platform::Button>(QRectF(screenWidth / 2 - 125, 96, 250, 35));
     nextBtn->setTitle(buttonTitle);
     nextBtn->setTitleColor(Qt::black);
-    nextBtn->setBackgroundColor(kOffGrey);
+    nextBtn->setBackgroundColor(smallviews::grey());
     nextBtn->setCornerRadius(5);
     textBaseView->addSubview(nextBtn);
 

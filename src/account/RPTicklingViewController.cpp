@@ -20,12 +20,6 @@
 
 using platform::Value;
 
-namespace {
-
-const QColor kPageGrey(239, 239, 239);
-
-}  // namespace
-
 void RPTicklingViewController::registerScene()
 {
     SceneOpener::registerScreen<TicklingScene, RPTicklingViewController>();
@@ -41,7 +35,7 @@ void RPTicklingViewController::viewDidLoad()
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("意见反馈"));
     setUpRightTitle(QStringLiteral("提交"));
-    view()->setBackgroundColor(kPageGrey);
+    view()->setBackgroundColor(smallviews::pageGrey());
     addTicklingViews();
     platform::NotificationCenter::defaultCenter().addObserver(
         weak_from_this(), QString::fromLatin1(platform::EditableTextView::kTextDidChangeNotification),

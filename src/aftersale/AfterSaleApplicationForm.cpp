@@ -257,5 +257,3 @@ void AfterSaleApplicationForm::giveButtonBack()
 {
     if (sendbtn) sendbtn->setUserInteractionEnabled(true);
 }
-
-void AfterSaleApplicationForm::showNotice(const QString &message) { ::showNotice(message); }

@@ -128,7 +128,6 @@ private:
     void addHint(platform::View &header);
     void reasonsArrived(quint64 generation, const ResponseEnvelope &envelope);
     void giveButtonBack();
-    static void showNotice(const QString &message);
 
     quint64 m_reasonGeneration = 0;
 };

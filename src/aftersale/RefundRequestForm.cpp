@@ -19,18 +19,12 @@
 using namespace aftersaleviews;
 using platform::Value;
 
-namespace {
-
-const QColor kGrey(239, 239, 239);
-
-}  // namespace
-
 void RefundRequestForm::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("退款申请"));
     setUpRightTitle(QStringLiteral("完成"));
-    view()->setBackgroundColor(kGrey);
+    view()->setBackgroundColor(smallviews::pageGrey());
     const double w = platform::screen::width();
     auto panel = platform::View::make(QRectF(0, kNavHeight, w, 148));
     panel->setBackgroundColor(Qt::white);
@@ -41,7 +35,7 @@ void RefundRequestForm::viewDidLoad()
     textView = platform::makeView<platform::EditableTextView>(QRectF(12, 46, w - 24, 90));
     textView->setFont(platform::Font::system(14));
     textView->setTextColor(smallviews::ink());
-    textView->setBackgroundColor(kGrey);
+    textView->setBackgroundColor(smallviews::pageGrey());
     textView->setCornerRadius(5);
     panel->addSubview(textView);
     placeholder =

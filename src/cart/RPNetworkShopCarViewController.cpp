@@ -184,22 +184,17 @@ void RPNetworkShopCarViewController::answerArrived(const ResponseEnvelope &envel
 {
     hideOverlay();
     m_activityView->stopAnimating();
-    switch (m_model.takeAnswer(envelope)) {
-        case ShopCarModel::Answer::Refused:
-            if (whenRefused) whenRefused();
-            showRefusal(envelope.result().text());
-            return;
-        case ShopCarModel::Answer::Empty:
-            CartBadge::cartEmptied();
-            showEmptyCart();
-            return;
-        case ShopCarModel::Answer::Filled:
-            CartBadge::cartAnswered({m_model.shopCarEntity->productCounts,
-                                     qint64(m_model.generalArr.size() + m_model.plusArr.size()),
-                                     qint64(m_model.shopCarArr.size())});
-            showFilledCart(deleteHidden, payHidden);
-            return;
+    const ShopCarModel::Answer answer = m_model.takeAnswer(envelope);
+    if (answer == ShopCarModel::Answer::Refused) {
+        if (whenRefused) whenRefused();
+        showRefusal(envelope.result().text());
+        return;
     }
+    CartBadge::cartAnswered(envelope);
+    if (answer == ShopCarModel::Answer::Empty)
+        showEmptyCart();
+    else
+        showFilledCart(deleteHidden, payHidden);
 }
 
 void RPNetworkShopCarViewController::showEmptyCart()

@@ -37,11 +37,16 @@ const QColor kBackground(236, 237, 236);
 
 qint64 integerOf(const QString &text) { return Value(text).intValue(); }
 
-// The price the line is sold at: its flash price while it is a flash-sale line.
+// The text of the price the line is sold at: its flash price while it is a flash-sale line.
+const QString &priceTextOf(const RPProductDetailEntity &line)
+{
+    return line.isFlashStr == QLatin1String("1") ? line.flashPrice : line.marketPrice;
+}
+
+// The price the line is sold at.
 platform::Money priceOf(const RPProductDetailEntity &line)
 {
-    return recordfields::amount(
-        Value(line.isFlashStr == QLatin1String("1") ? line.flashPrice : line.marketPrice));
+    return recordfields::amount(Value(priceTextOf(line)));
 }
 
 QString dataFolder() { return platform::Settings::current().dataFolder; }
@@ -108,7 +113,7 @@ void RPShopViewController::saveOrder()
         PurchaseLine order = PurchaseLine::ofProduct(*line);
         order.skuProps = line->skuProps;
         order.count = integerOf(line->buyNum);
-        order.price = PurchaseLine::priceOf(flash ? line->flashPrice : line->marketPrice);
+        order.price = PurchaseLine::priceOf(priceTextOf(*line));
         order.isFlash = flash;
         m_productContents.push_back(std::move(order));
     }

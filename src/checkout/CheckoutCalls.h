@@ -5,8 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/foundation/Value.h"
-
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/records/PurchaseLine.h"
 

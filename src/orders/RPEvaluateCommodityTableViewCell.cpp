@@ -12,17 +12,11 @@
 
 #include "ui/shared/PriceText.h"
 
-namespace {
-
-const QColor kGrey(239, 239, 239);
-
-}  // namespace
-
 RPEvaluateCommodityTableViewCell::RPEvaluateCommodityTableViewCell()
 {
     const double w = platform::screen::width();
     setSelectionStyle(SelectionStyle::None);
-    contentView()->setBackgroundColor(kGrey);
+    contentView()->setBackgroundColor(smallviews::pageGrey());
     baseView = platform::View::make(QRectF(0, 0, w, kHeight - 10));
     baseView->setBackgroundColor(Qt::white);
     contentView()->addSubview(baseView);
@@ -37,7 +31,7 @@ RPEvaluateCommodityTableViewCell::RPEvaluateCommodityTableViewCell()
     evaluateTextView = platform::makeView<platform::EditableTextView>(QRectF(10, 83, w - 20, 58));
     evaluateTextView->setFont(platform::Font::system(14));
     evaluateTextView->setTextColor(smallviews::ink());
-    evaluateTextView->setBackgroundColor(kGrey);
+    evaluateTextView->setBackgroundColor(smallviews::pageGrey());
     evaluateTextView->setCornerRadius(2);
     placeLabel = smallviews::label(QRectF(10, 5, w, 20), QString(), 14, smallviews::grey());
     evaluateTextView->addSubview(placeLabel);

@@ -11,6 +11,7 @@
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPBaseViewController.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/Session.h"
@@ -18,12 +19,6 @@
 #include "orders/OrdersCalls.h"
 
 using platform::Value;
-
-namespace {
-
-const QColor kGrey(239, 239, 239);
-
-}  // namespace
 
 RPEvaluateTableViewController::RPEvaluateTableViewController(const QString &order, const QString &address)
     : orderId(order), addressId(address)
@@ -36,7 +31,7 @@ void RPEvaluateTableViewController::viewDidLoad()
     addTapGestureRecognizer(*tableView);
     tableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     tableView->setShowsVerticalScrollIndicator(false);
-    tableView->setBackgroundColor(kGrey);
+    tableView->setBackgroundColor(smallviews::pageGrey());
     tableView->registerBuilder(QStringLiteral("cell"),
                                [] { return std::make_shared<RPEvaluateCommodityTableViewCell>(); });
     const auto overlay = platform::ProgressHUD::show(view().get(), true);

@@ -14,12 +14,6 @@
 #include "orders/OrdersCalls.h"
 #include "orders/RPLogisticsTableViewCell.h"
 
-namespace {
-
-const QColor kPageGrey(239, 239, 239);
-
-}  // namespace
-
 void RPLogisticsTableViewController::registerScene()
 {
     SceneOpener::registerScreen<LogisticsTableScene, RPLogisticsTableViewController>();
@@ -29,7 +23,7 @@ void RPLogisticsTableViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("物流详情"));
-    view()->setBackgroundColor(kPageGrey);
+    view()->setBackgroundColor(smallviews::pageGrey());
     const double w = platform::screen::width();
     const double h = platform::screen::height();
     const QRectF content(0, kNavHeight, w, h - kNavHeight);
@@ -45,7 +39,7 @@ void RPLogisticsTableViewController::viewDidLoad()
     logTableView->setShowsVerticalScrollIndicator(false);
     logTableView->setSeparatorStyle(platform::TableView::SeparatorStyle::None);
     auto footer = platform::View::make();
-    footer->setBackgroundColor(kPageGrey);
+    footer->setBackgroundColor(smallviews::pageGrey());
     logTableView->setTableFooterView(footer);
     logTableView->registerBuilder(QStringLiteral("cell"),
                                   [] { return std::make_shared<RPLogisticsTableViewCell>(); });
@@ -55,7 +49,7 @@ void RPLogisticsTableViewController::viewDidLoad()
     baseView->addSubview(logTableView);
     view()->addSubview(baseView);
     promptView = platform::makeView<RPPromptView>(content, QStringLiteral("暂无物流消息~~"));
-    promptView->setBackgroundColor(kPageGrey);
+    promptView->setBackgroundColor(smallviews::pageGrey());
     promptView->setHidden(true);
     view()->addSubview(promptView);
     if (logArr.empty()) getLogisticsNetWork();

@@ -27,8 +27,6 @@ using platform::TableView;
 
 namespace {
 
-const QColor kGap(239, 239, 239);
-
 constexpr double kHeaderRowHeight = 33;
 constexpr double kPayRowHeight = 43;
 constexpr double kTraceRowHeight = 90;
@@ -170,7 +168,7 @@ double RPMyIndentDetailsTableView::heightForFooter(TableView &, int section)
 std::shared_ptr<platform::View> RPMyIndentDetailsTableView::viewForFooter(TableView &table, int section)
 {
     auto gap = platform::View::make(QRectF(0, 0, table.width(), heightForFooter(table, section)));
-    gap->setBackgroundColor(kGap);
+    gap->setBackgroundColor(smallviews::pageGrey());
     return gap;
 }
 

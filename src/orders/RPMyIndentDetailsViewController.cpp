@@ -36,7 +36,6 @@ using platform::Value;
 
 namespace {
 
-const QColor kPageGrey(239, 239, 239);
 constexpr double kBarBottomGap = 56;
 // What /order/paypre answers for an order whose price changed (it is re-priced) and for a flash sale
 // that is over.
@@ -58,7 +57,7 @@ void RPMyIndentDetailsViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     setUpCenterTitle(QStringLiteral("订单详情"));
-    view()->setBackgroundColor(kPageGrey);
+    view()->setBackgroundColor(smallviews::pageGrey());
     orderOnStr = PayPreParameters::orderNo(m_inputs.orderSnStr);
     const double w = platform::screen::width();
     const double h = platform::screen::height();
@@ -68,7 +67,7 @@ void RPMyIndentDetailsViewController::viewDidLoad()
     view()->addSubview(tableView);
     promptView = platform::makeView<RPPromptView>(QRectF(0, kNavHeight, w, h - kNavHeight),
                                                   QStringLiteral("空空如也~"));
-    promptView->setBackgroundColor(kPageGrey);
+    promptView->setBackgroundColor(smallviews::pageGrey());
     promptView->setHidden(true);
     view()->addSubview(promptView);
     const std::weak_ptr<RPMyIndentDetailsViewController> weak = sharedAs<RPMyIndentDetailsViewController>();
@@ -85,7 +84,7 @@ void RPMyIndentDetailsViewController::viewWillAppear(bool animated)
     if (hudView) hudView->removeFromSuperview();
     const double w = platform::screen::width();
     hudView = RPHUDView::initWithFrame(QRectF(0, kNavHeight, w, platform::screen::height() - kNavHeight));
-    hudView->setBackgroundColor(kPageGrey);
+    hudView->setBackgroundColor(smallviews::pageGrey());
     view()->addSubview(hudView);
     getIndentDetailsNetWorkDataWith(true);
 }

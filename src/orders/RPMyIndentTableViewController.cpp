@@ -12,6 +12,7 @@
 #include "ui/base/RPHUDView.h"
 #include "ui/base/RPPromptView.h"
 #include "ui/base/RPTabBarV.h"
+#include "ui/base/SmallViews.h"
 
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -27,7 +28,6 @@ using platform::Value;
 
 namespace {
 
-const QColor kPageGrey(239, 239, 239);
 // The personal centre's tab.
 constexpr int kPersonCentreTab = 2;
 
@@ -44,17 +44,17 @@ void RPMyIndentTableViewController::viewDidLoad()
 {
     RPBaseViewController::viewDidLoad();
     event("Order_Management");
-    view()->setBackgroundColor(kPageGrey);
+    view()->setBackgroundColor(smallviews::pageGrey());
     setUpRightTitle(QStringLiteral("收货地址"));
     setUpCenterTitle(QStringLiteral("我的订单"));
-    const auto list = makeTable(kPageGrey);
+    const auto list = makeTable(smallviews::pageGrey());
     list->setHidden(false);
     list->registerBuilder(QStringLiteral("cell"), [] { return std::make_shared<RPMyIndentTableViewCell>(); });
     list->setRefreshHeader(platform::RefreshHeader::withAction([weak = weak_from_this(), this] {
         if (!weak.expired()) down();
     }));
     promptView = platform::makeView<RPPromptView>(list->frame(), QStringLiteral("空空如也~"));
-    promptView->setBackgroundColor(kPageGrey);
+    promptView->setBackgroundColor(smallviews::pageGrey());
     promptView->setHidden(true);
     view()->addSubview(promptView);
 }

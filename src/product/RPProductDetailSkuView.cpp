@@ -14,7 +14,6 @@
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/OrderSureScene.h"
 
-#include "product/ProductCalls.h"
 #include "product/ProductRowLook.h"
 #include "product/RPProductDetailSkuFootView.h"
 #include "product/RPProductDetailViewController.h"

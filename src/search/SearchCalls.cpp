@@ -4,8 +4,8 @@
 
 #include "ui/base/MyTool.h"
 
+#include "ui/shared/BodyFields.h"
 #include "ui/shared/Session.h"
-#include "ui/shared/paging/RecordPager.h"
 
 using platform::Value;
 using serviceaddress::mainApi;
@@ -17,16 +17,6 @@ QString userIdOrZero()
 {
     const QString userId = Session::userId();
     return userId.isEmpty() ? QStringLiteral("0") : userId;
-}
-
-// A page of products: the page and its size as text, and the stored token, left out when none is
-// stored.
-Value productPage(qint64 page)
-{
-    Value parameters = Value::Object{{QStringLiteral("currentPage"), QString::number(page)},
-                                     {QStringLiteral("number"), QString::number(RecordPager::kPageSize)}};
-    parameters.insert(QStringLiteral("token"), Session::storedToken());
-    return parameters;
 }
 
 }  // namespace
@@ -42,7 +32,7 @@ void SearchCalls::hotWords(Done done)
 
 void SearchCalls::searchProducts(const QString &keyword, qint64 page, Done done)
 {
-    Value parameters = productPage(page);
+    Value parameters = bodyfields::productPage(page);
     parameters.insert(QStringLiteral("userId"), userIdOrZero());
     parameters.insert(QStringLiteral("title"), keyword);
     parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());

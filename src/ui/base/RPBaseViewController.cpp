@@ -221,8 +221,8 @@ void RPBaseViewController::presentLeaveAlert()
 void RPBaseViewController::showLeaveAlertView()
 {
     const std::weak_ptr<platform::ViewController> weak = weak_from_this();
-    auto alert = std::make_shared<platform::AlertView>(kLeaveReviewTitle, QString(), QStringLiteral("取消"),
-                                                       QStringList{QStringLiteral("确定")});
+    const std::shared_ptr<platform::AlertView> alert = showChoiceAlert(
+        kLeaveReviewTitle, QString(), QStringLiteral("取消"), QStringList{QStringLiteral("确定")}, {});
     alert->setCompletion([weak, alertView = std::weak_ptr<platform::AlertView>(alert)](int index) {
         const auto self = std::static_pointer_cast<RPBaseViewController>(weak.lock());
         const auto shown = alertView.lock();
@@ -230,7 +230,6 @@ void RPBaseViewController::showLeaveAlertView()
             self->alertViewClickedButtonAtIndex(*shown, index);
         }
     });
-    alert->show();
 }
 
 void RPBaseViewController::alertViewClickedButtonAtIndex(platform::AlertView &, int) {}

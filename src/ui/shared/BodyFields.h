@@ -5,6 +5,7 @@
 #include "platform/foundation/Value.h"
 
 #include "ui/shared/Session.h"
+#include "ui/shared/paging/RecordPager.h"
 
 // What the calls' bodies are made of.
 namespace bodyfields {
@@ -31,6 +32,17 @@ inline void insertStoredSession(platform::Value &body)
 {
     insertPresent(body, "token", storedText(Session::storedToken()));
     insertPresent(body, "userId", storedText(Session::storedUserId()));
+}
+
+// A page of products: the page and its size as text, and the session's `token` as it is stored (left
+// out when nothing is stored).
+inline platform::Value productPage(qint64 page)
+{
+    platform::Value body =
+        platform::Value::Object{{QStringLiteral("currentPage"), QString::number(page)},
+                                {QStringLiteral("number"), QString::number(RecordPager::kPageSize)}};
+    body.insert(QStringLiteral("token"), Session::storedToken());
+    return body;
 }
 
 }  // namespace bodyfields

@@ -72,23 +72,28 @@ void CartBadge::cartAnswered(const CartTotals &totals)
     announce();
 }
 
+void CartBadge::cartAnswered(const ResponseEnvelope &answer)
+{
+    const Value &lines = answer.result();
+    if (lines.size() == 0 || !lines.isArray()) {
+        cartEmptied();
+        return;
+    }
+    CartTotals totals{answer[QStringLiteral("productCounts")].intValue(), 0, 0};
+    for (const Value &line : lines.array()) {
+        if (!line.isObject()) continue;
+        ++totals.lines;
+        if (line[QStringLiteral("status")].intValue() == 0) ++totals.buyableLines;
+    }
+    cartAnswered(totals);
+}
+
 void CartBadge::reload()
 {
     const QString askedFor = Session::token();
     CartCountCalls::cartLines([askedFor](const ResponseEnvelope &answer) {
         if (!answer.isSuccess() || Session::token() != askedFor) return;
-        const Value &lines = answer.result();
-        if (lines.size() == 0 || !lines.isArray()) {
-            cartEmptied();
-            return;
-        }
-        CartTotals totals{answer[QStringLiteral("productCounts")].intValue(), 0, 0};
-        for (const Value &line : lines.array()) {
-            if (!line.isObject()) continue;
-            ++totals.lines;
-            if (line[QStringLiteral("status")].intValue() == 0) ++totals.buyableLines;
-        }
-        cartAnswered(totals);
+        cartAnswered(answer);
     });
 }
 

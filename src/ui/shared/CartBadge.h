@@ -12,6 +12,8 @@ namespace platform {
 class Label;
 }
 
+class ResponseEnvelope;
+
 // The cart badge's numbers, which the user defaults keep, and their one reader and writer:
 // `productCounts`, the goods the badge shows; `shopCarTotal`, the cart's lines that could be bought at
 // its last answer; and `CarLevel`, which the login sends as `level`: "2" while a shopper who is not
@@ -46,6 +48,10 @@ public:
     // A successful cart answer without lines: both counts 0; the level stays.
     static void cartEmptied();
     static void cartAnswered(const CartTotals &totals);
+    // A successful cart answer, read as the cart screen reads it: without lines when its result is not
+    // an array or holds nothing; else its goods are its productCounts, its lines its object lines and
+    // the buyable ones those of status 0.
+    static void cartAnswered(const ResponseEnvelope &answer);
     // Goods went into the cart (the product's sheet, buying an order again): the count the answer sent
     // ("%@"), and the level of a cart with lines.
     static void addedToCart(const platform::Value &goods);

@@ -2,6 +2,7 @@
 
 #include "net/ServiceAddress.h"
 
+#include "ui/shared/BodyFields.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/paging/RecordPager.h"
 
@@ -29,10 +30,8 @@ void CatalogCalls::tagProducts(const QString &tagId, qint64 page, Done done)
 
 void CatalogCalls::catalogProducts(const QString &pid, qint64 page, Done done)
 {
-    Value parameters = Value::Object{{QStringLiteral("currentPage"), QString::number(page)},
-                                     {QStringLiteral("number"), QString::number(RecordPager::kPageSize)},
-                                     {QStringLiteral("pid"), pid}};
-    parameters.insert(QStringLiteral("token"), Session::storedToken());
+    Value parameters = bodyfields::productPage(page);
+    parameters.insert(QStringLiteral("pid"), pid);
     parameters.insert(QStringLiteral("userId"), Session::storedUserId());
     post(parameters, std::move(done));
 }

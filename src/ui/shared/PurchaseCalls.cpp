@@ -28,6 +28,13 @@ const QString kNoAddressYet = QStringLiteral("1111");
 QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
 QString flag(bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// A text of a line as `form` sends it: the server cart leaves a null text out (it stays null here), the
+// other forms send it empty.
+QString sentIn(OrderForm form, const QString &text)
+{
+    return form == OrderForm::ServerCart ? text : orEmpty(text);
+}
+
 void post(const QString &path, const Value &parameters, PurchaseCalls::Done done)
 {
     RPRequest::requestPostWithPath(serviceaddress::mainApi(path), parameters, std::move(done));
@@ -44,19 +51,16 @@ Value orderLine(const PurchaseLine &line, OrderForm form, const QString &note)
 {
     Value record = Value::Object{{QStringLiteral("token"), Session::token()},
                                  {QStringLiteral("userId"), Session::userId()}};
-    // The server cart leaves out what its line does not have; the others send it empty.
     const auto put = [&record, form](const char *key, const QString &text) {
-        if (form == OrderForm::ServerCart && text.isNull()) return;
-        record.insert(QLatin1String(key), orEmpty(text));
+        insertPresent(record, key, sentIn(form, text));
     };
-    const std::optional<Money> total = line.total();
     put("productId", line.productId);
     put("imageUrl", line.imageUrl);
     put("title", line.title);
     put("skuProps", line.skuProps);
     put("count", QString::number(line.count));
     put("postPrice", line.postPrice);
-    put("allPrice", total ? total->yuan() : QStringLiteral(""));
+    put("allPrice", line.amountText());
     put("addressId", form == OrderForm::BuyNow ? QString() : kNoAddressYet);
     put("vendorId", line.vendorId);
     put("isFlash", flag(line.isFlash));
@@ -190,10 +194,8 @@ Value PurchaseCalls::forCreation(Value lines, const QString &addressId, const QS
 
 PayPreParameters::Line PurchaseCalls::paymentLine(const PurchaseLine &line, OrderForm form)
 {
-    // As the order line has them: the server cart's leaves a null text out, the others send it empty.
-    const auto sent = [form](const QString &text) {
-        return form == OrderForm::ServerCart ? text : orEmpty(text);
-    };
+    // As the order line has them.
+    const auto sent = [form](const QString &text) { return sentIn(form, text); };
     const Money amount = Money::ofYuanText(line.amountText()).value_or(Money());
     return {sent(line.productId),
             sent(line.skuProps),

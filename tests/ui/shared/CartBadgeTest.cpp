@@ -9,6 +9,8 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Label.h"
 
+#include "net/ResponseEnvelope.h"
+
 #include "ui/base/MyTool.h"
 
 #include "ui/shared/Session.h"
@@ -172,6 +174,33 @@ TEST_F(CartBadgeTest, EachEventWritesWhatItsRuleSaysAndAnnouncesIt)
         EXPECT_EQ(kept().buyable, c.after.buyable);
         EXPECT_EQ(kept().level, c.after.level);
         EXPECT_EQ(announced, c.announcements);
+    }
+}
+
+TEST_F(CartBadgeTest, ACartAnswerCountsItsObjectLinesAndThoseOfStatusZero)
+{
+    struct Case {
+        const char *name;
+        Value result;
+        Kept after;
+    };
+    const Case cases[] = {
+        {"no lines", Value::Array{}, {"0", "0", "1"}},
+        {"a result that is not a list", Value::Object{{"status", 0}}, {"0", "0", "1"}},
+        {"a line that is not an object is no line",
+         Value::Array{Value::Object{{"status", 0}}, Value::Object{{"status", 2}}, 5},
+         {"3", "1", "2"}},
+        {"sold-out lines only", Value::Array{Value::Object{{"status", 1}}}, {"3", "0", "2"}},
+    };
+    logIn(false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        keep({"7", "7", "1"});
+        CartBadge::cartAnswered(
+            ResponseEnvelope(Value::Object{{"status", 0}, {"productCounts", "3"}, {"result", c.result}}));
+        EXPECT_EQ(kept().count, c.after.count);
+        EXPECT_EQ(kept().buyable, c.after.buyable);
+        EXPECT_EQ(kept().level, c.after.level);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
 
 // One line of an order as /order/detail answers it: a bought product with its variant, count, prices
