@@ -1,16 +1,18 @@
 #pragma once
 
 // What the measured runs against the local store share: the client's settings pointed at the store,
-// and the resident memory of a process together with the processes it started (the browser engine
-// draws and runs scripts in helper processes).
+// whether a view still waits for its picture, and the resident memory of a process together with the
+// processes it started (the browser engine draws and runs scripts in helper processes).
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 #include "platform/services/Settings.h"
+#include "platform/ui/ImageView.h"
 
 namespace benchsupport {
 
@@ -29,6 +31,15 @@ inline QString settingsFileFor(const QString &origin, const QTemporaryDir &folde
     const QString path = folder.filePath(QStringLiteral("settings.json"));
     settings.save(path);
     return path;
+}
+
+// Whether `view` or a view inside it still waits for its picture.
+inline bool awaitsPicture(const platform::View &view)
+{
+    const auto *picture = dynamic_cast<const platform::ImageView *>(&view);
+    if (picture && picture->isLoading()) return true;
+    return std::any_of(view.subviews().begin(), view.subviews().end(),
+                       [](const auto &subview) { return awaitsPicture(*subview); });
 }
 
 // Resident kilobytes of `pid` and its descendants, from /proc.

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <memory>
 
 #include "platform/foundation/Clock.h"
@@ -23,7 +22,6 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/http/HttpClient.h"
 #include "platform/media/Image.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
@@ -242,14 +240,8 @@ private:
     bool awaitsPicture() const
     {
         if (!m_delegate || !m_delegate->window) return false;
-        const std::function<bool(const platform::View &)> waits = [&waits](const platform::View &view) {
-            const auto *picture = dynamic_cast<const platform::ImageView *>(&view);
-            if (picture && picture->isLoading()) return true;
-            return std::any_of(view.subviews().begin(), view.subviews().end(),
-                               [&waits](const auto &subview) { return waits(*subview); });
-        };
         const auto root = m_delegate->window->rootView();
-        return root && waits(*root);
+        return root && benchsupport::awaitsPicture(*root);
     }
 
     std::shared_ptr<RPBaseTabBarC> tabFrame() const

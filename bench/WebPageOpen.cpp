@@ -34,7 +34,6 @@
 #include "platform/http/HttpClient.h"
 #include "platform/media/Image.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
@@ -231,16 +230,10 @@ private:
     // Every reply in and every picture of what shows drawn.
     void settle()
     {
-        const std::function<bool(const platform::View &)> waits = [&waits](const platform::View &view) {
-            const auto *picture = dynamic_cast<const platform::ImageView *>(&view);
-            if (picture && picture->isLoading()) return true;
-            return std::any_of(view.subviews().begin(), view.subviews().end(),
-                               [&waits](const auto &subview) { return waits(*subview); });
-        };
         pumpUntil(
             [&] {
                 return platform::HttpClient::requestsInFlight() == 0 &&
-                       !waits(*m_delegate->window->rootView());
+                       !benchsupport::awaitsPicture(*m_delegate->window->rootView());
             },
             kWaitMs);
     }

@@ -2,11 +2,8 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QWidget>
-
-#include <functional>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/PrivateFiles.h"
@@ -19,6 +16,7 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/media/ImageLoader.h"
 #include "platform/media/PhotoPicker.h"
+#include "platform/ui/AfterPaint.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/View.h"
 #include "platform/web/WebEngine.h"
@@ -36,42 +34,6 @@ namespace {
 const QString kOpenURL = QStringLiteral("openURL");
 const QString kPush = QStringLiteral("push");
 const QString kActivate = QStringLiteral("activate");
-
-// Runs `work` in the event loop's turn after `widget` has been painted once; at once without a widget.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QWidget *widget, std::function<void()> work) : QObject(widget), m_work(std::move(work))
-    {
-        widget->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_work) {
-            watched->removeEventFilter(this);
-            platform::dispatch::toMain(std::move(m_work));
-            m_work = nullptr;
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_work;
-};
-
-void afterFirstPaint(QWidget *widget, std::function<void()> work)
-{
-    if (!widget) {
-        work();
-        return;
-    }
-    new FirstPaint(widget, std::move(work));
-}
-
-}  // namespace
-
-namespace {
 
 QString settingsPathOf(const QString &settingsFile)
 {
@@ -136,16 +98,18 @@ std::shared_ptr<AppDelegate> ClientLauncher::start(const QString &settingsFile,
     if (!delegate) return nullptr;
     openWindow(*delegate, /*startAtOnce=*/false);
     delegate->window->show();
-    afterFirstPaint(delegate->window->hostWidget(), [weak = std::weak_ptr(delegate), options] {
-        const auto self = weak.lock();
-        if (!self) return;
-        runLaunchSteps(self, options);
-        const auto start =
-            self->window
-                ? std::dynamic_pointer_cast<RPStartViewController>(self->window->rootViewController())
-                : nullptr;
-        if (start && start->waitsForLaunch) start->begin();
-    });
+    platform::afterPaintWhere(
+        delegate->window->hostWidget(), [] { return true; },
+        [weak = std::weak_ptr(delegate), options] {
+            const auto self = weak.lock();
+            if (!self) return;
+            runLaunchSteps(self, options);
+            const auto start =
+                self->window
+                    ? std::dynamic_pointer_cast<RPStartViewController>(self->window->rootViewController())
+                    : nullptr;
+            if (start && start->waitsForLaunch) start->begin();
+        });
     return delegate;
 }
 

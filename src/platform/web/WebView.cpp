@@ -90,11 +90,8 @@ void WebView::load(Load load)
     m_loading = true;
     const bool waiting = m_pending.has_value();
     m_pending = std::move(load);
-    if (WebBackend *engine = WebEngine::shared().backend()) {
-        loadWith(engine);
-    } else if (!waiting) {
+    if (!waiting)
         WebEngine::shared().whenRunning(weak_from_this(), [this](WebBackend *engine) { loadWith(engine); });
-    }
 }
 
 void WebView::loadWith(WebBackend *engine)
@@ -107,7 +104,6 @@ void WebView::loadWith(WebBackend *engine)
     }
     WebPageBackend &page = pageOf(*engine);
     giveLayoutSize();
-    m_loading = true;
     if (load.html)
         page.loadHtml(*load.html, load.url);
     else

@@ -1,8 +1,7 @@
 #include "platform/web/WindowSettleWait.h"
 
-#include <QEvent>
+#include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "platform/foundation/Clock.h"
+#include "platform/ui/AfterPaint.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
@@ -40,35 +40,6 @@ struct Pending {
     }
 };
 
-// Looks at the window again right after each paint of its host (a queued call runs once the paint
-// event that posted it is over). A child of the host: it goes with the window.
-class PaintCheck : public QObject {
-public:
-    PaintCheck(Window &window, std::weak_ptr<Pending> pending)
-        : QObject(window.hostWidget()), m_window(window), m_pending(std::move(pending))
-    {
-        parent()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    const auto pending = m_pending.lock();
-                    if (pending && WindowSettleWait::isStill(m_window)) pending->finish();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    Window &m_window;
-    std::weak_ptr<Pending> m_pending;
-};
-
 }  // namespace
 
 bool WindowSettleWait::isStill(const Window &window)
@@ -87,7 +58,12 @@ void WindowSettleWait::run(Window *window, double longestWait, std::function<voi
     }
     auto pending = std::make_shared<Pending>();
     pending->work = std::move(work);
-    pending->paints = new PaintCheck(*window, pending);
+    // The watch of the host's paints goes with the window.
+    pending->paints = afterPaintWhere(
+        window->hostWidget(), [window] { return isStill(*window); },
+        [weak = std::weak_ptr(pending)] {
+            if (const auto waiting = weak.lock()) waiting->finish();
+        });
     // The Clock's task keeps the wait alive until one of the two has run it.
     pending->limit = Clock::shared().schedule(longestWait, [pending] { pending->finish(); });
 }

@@ -4,7 +4,6 @@
 
 namespace platform {
 
-class View;
 class Window;
 
 // Holds work back until a window shows its screens in place: until nothing on it moves (no view on
