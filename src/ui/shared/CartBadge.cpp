@@ -123,6 +123,7 @@ void CartBadge::orderPaid()
     const qint64 left = defaults().integer(buyableKey) - count();
     defaults().set(countKey, QString::number(left));
     announce();
+    reload();
 }
 
 void CartBadge::seedLevel()

@@ -60,7 +60,9 @@ public:
     // The log-out: count "0" and level "1". The badge then shows the cart that remains, the device's,
     // once the cart service has told it.
     static void loggedOut();
-    // A paid order: the lines that were left to buy less the goods that were bought.
+    // A paid order: the lines that were left to buy less the goods that were bought. That difference is
+    // no count of goods (two orders in a row make it grow again), so the badge then shows the cart that
+    // remains, once the cart service has told it.
     static void orderPaid();
     // At launch: level "1" where none (or an empty one) is kept; a kept one is written back.
     static void seedLevel();

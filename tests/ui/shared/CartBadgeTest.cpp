@@ -224,6 +224,20 @@ TEST_F(CartBadgeTest, AfterALogOutTheBadgeCountsTheDevicesCart)
     EXPECT_EQ(announced, 2);
 }
 
+TEST_F(CartBadgeTest, AfterAPaidOrderTheBadgeCountsTheCartThatRemains)
+{
+    store.route(QStringLiteral("/cart/order/list"), Value::Object{{"status", 0}, {"result", Value::Array{}}});
+    logIn(true);
+    keep({"-1", "1", "1"});  // a first paid order of two goods from one line
+
+    CartBadge::orderPaid();
+    EXPECT_EQ(kept().count, Value("2")) << "the paid order's own write first";
+    ASSERT_TRUE(waitForRequests(QStringLiteral("/cart/order/list")));
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(kept().count, Value("0")) << "the cart is empty";
+    EXPECT_EQ(kept().buyable, Value("0"));
+}
+
 TEST_F(CartBadgeTest, ACartThatIsNoLongerTheShoppersChangesNothing)
 {
     struct Case {
