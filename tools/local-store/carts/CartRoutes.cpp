@@ -26,6 +26,16 @@ std::optional<LineKey> keyOf(const StoreRequest &line)
     return LineKey{*productId, line.text(QStringLiteral("skuProps"))};
 }
 
+// The products the lines name.
+QSet<qint64> productsOf(const std::vector<StoreRequest> &lines)
+{
+    QSet<qint64> products;
+    for (const StoreRequest &line : lines) {
+        if (const std::optional<LineKey> key = keyOf(line)) products.insert(key->productId);
+    }
+    return products;
+}
+
 // The line as the call's earlier lines left it, else as the cart holds it.
 std::optional<Carts::Line> heldLine(const Carts &carts, const Carts::Owner &owner,
                                     const std::vector<Carts::Line> &changes, const LineKey &key)
@@ -36,7 +46,7 @@ std::optional<Carts::Line> heldLine(const Carts &carts, const Carts::Owner &owne
     return carts.line(owner, key.productId, key.skuProps);
 }
 
-QString limitText(const Carts::Goods &goods, bool flash)
+QString limitText(const Offers::Goods &goods, bool flash)
 {
     const int limit = goods.limit(flash);
     if (limit <= 0) return QStringLiteral("商品已售罄");
@@ -46,8 +56,8 @@ QString limitText(const Carts::Goods &goods, bool flash)
 
 }  // namespace
 
-CartRoutes::CartRoutes(Carts &carts, const Sessions &sessions, RateLimits &limits)
-    : m_carts(carts), m_sessions(sessions), m_limits(limits)
+CartRoutes::CartRoutes(Carts &carts, const Offers &offers, const Sessions &sessions, RateLimits &limits)
+    : m_carts(carts), m_offers(offers), m_sessions(sessions), m_limits(limits)
 {
 }
 
@@ -135,6 +145,7 @@ StoreReply CartRoutes::add(const StoreRequest &request)
     const Call call = callOf(request, Pace::Counted);
     if (call.refusal) return *call.refusal;
     // Every line is checked before any is written, so a refused call changes nothing.
+    const Offers::Standing standing = m_offers.standing(productsOf(call.lines));
     std::vector<Carts::Line> changes;
     int cartStatus = 0;
     int newLines = 0;
@@ -142,8 +153,9 @@ StoreReply CartRoutes::add(const StoreRequest &request)
         const std::optional<LineKey> key = keyOf(line);
         const std::optional<qint64> count = line.integerParameter(QStringLiteral("count"));
         if (!key) return badRequest(QStringLiteral("商品编号无效"));
-        if (!count || *count < 1 || *count > Carts::kLineLimit) return badRequest(QStringLiteral("数量无效"));
-        const Carts::Goods goods = m_carts.goods(key->productId, key->skuProps);
+        if (!count || *count < 1 || *count > Offers::kLineLimit)
+            return badRequest(QStringLiteral("数量无效"));
+        const Offers::Goods goods = m_offers.goods(standing, key->productId, key->skuProps);
         if (!goods.onShelf())
             return StoreReply::refusal(cartstatus::kLineRefused, QStringLiteral("该商品已下架或规格已变更"));
         const bool askedFlash = line.integerParameter(QStringLiteral("isFlash"), 0).value_or(0) != 0;
@@ -166,17 +178,18 @@ StoreReply CartRoutes::update(const StoreRequest &request)
 {
     const Call call = callOf(request, Pace::Counted);
     if (call.refusal) return *call.refusal;
+    const Offers::Standing standing = m_offers.standing(productsOf(call.lines));
     std::vector<Carts::Line> changes;
     for (const StoreRequest &line : call.lines) {
         const std::optional<LineKey> key = keyOf(line);
         const std::optional<qint64> change = line.integerParameter(QStringLiteral("count"));
         if (!key) return badRequest(QStringLiteral("商品编号无效"));
-        if (!change || *change == 0 || qAbs(*change) > Carts::kLineLimit)
+        if (!change || *change == 0 || qAbs(*change) > Offers::kLineLimit)
             return badRequest(QStringLiteral("数量无效"));
         std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
         // A line deleted meanwhile (on another device) is not there to change.
         if (!held) continue;
-        const Carts::Goods goods = m_carts.goods(key->productId, key->skuProps);
+        const Offers::Goods goods = m_offers.goods(standing, key->productId, key->skuProps);
         const bool flash = held->flash && goods.inFlashSale();
         const qint64 total = held->count + *change;
         // One piece stays: taking a line out is the delete's work.

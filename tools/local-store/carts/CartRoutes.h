@@ -33,7 +33,7 @@ public:
     static constexpr RateLimits::Rule kDeviceWritesPerDevice{"device-cart-per-device", 60, 600};
     static constexpr RateLimits::Rule kDeviceWritesPerAddress{"device-cart-per-address", 300, 3600};
 
-    CartRoutes(Carts &carts, const Sessions &sessions, RateLimits &limits);
+    CartRoutes(Carts &carts, const Offers &offers, const Sessions &sessions, RateLimits &limits);
 
     void addTo(RouteTable &routes);
 
@@ -64,6 +64,7 @@ private:
                          const QJsonObject &extra = {}) const;
 
     Carts &m_carts;
+    const Offers &m_offers;
     const Sessions &m_sessions;
     RateLimits &m_limits;
 };

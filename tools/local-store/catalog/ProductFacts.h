@@ -5,13 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "catalog/Catalog.h"
 
 class PictureShop;
-class Stock;
 
 // What the store tells about one product beyond its list item: its SKU properties and SKUs with their
 // prices and stock, pictures, buy tags, parameters, detail pictures, add-on offer and reviews. None
@@ -51,8 +51,8 @@ public:
     // the stock of every SKU it may still become. None for a key that fits none of the product's SKUs.
     std::optional<int> stockFor(const QString &skuProps) const;
     int totalStock() const;
-    // From now on the SKUs' stock is what is left of it after the store's orders took theirs.
-    void applyStockLeft(const Stock &stock);
+    // From now on each SKU's stock is what `stockOf` tells of it (what one shopper may buy of it now).
+    void applyStock(const std::function<int(const Sku &)> &stockOf);
 
     QString postPrice() const;
     qint64 postFen() const;
