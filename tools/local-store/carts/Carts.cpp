@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Money.h"
 
+#include "catalog/PriceRule.h"
 #include "catalog/ProductFacts.h"
 #include "media/MediaRoutes.h"
 #include "state/StateDatabase.h"
@@ -108,9 +109,7 @@ Carts::Held Carts::held(const Owner &owner) const
 QJsonObject Carts::wholeCart(const Held &cart, const QString &origin) const
 {
     QJsonArray items;
-    qint64 goodsFen = 0;
-    qint64 postFen = 0;
-    qint64 addOnFen = 0;
+    std::vector<PriceRule::Line> selected;
     qint64 selectedGoods = 0;
     bool offered = false;  // a valid line in the add-on offer
     for (const Line &line : cart.lines) {
@@ -147,21 +146,19 @@ QJsonObject Carts::wholeCart(const Held &cart, const QString &origin) const
             }
             offered = offered || (status == Offers::Valid && sold.addOn);
             if (status == Offers::Valid && line.enabled) {
-                goodsFen += sold.unitFen * line.count;
-                postFen = std::max(postFen, sold.postFen);
-                if (sold.addOn) addOnFen += sold.unitFen * line.count;
+                selected.push_back(sold.priced(line.count));
                 selectedGoods += line.count;
             }
         }
         items.append(item);
     }
 
-    const qint64 discountFen = ProductFacts::addOnDiscountFen(addOnFen);
+    const PriceRule::Totals totals = PriceRule::totals(selected);
     return {{QStringLiteral("result"), items},
-            {QStringLiteral("orderAllMarketPrice"), yuan(goodsFen)},
-            {QStringLiteral("orderPostprice"), yuan(postFen)},
-            {QStringLiteral("orderPlusPrice"), yuan(discountFen)},
-            {QStringLiteral("orderAllprice"), yuan(goodsFen + postFen - discountFen)},
+            {QStringLiteral("orderAllMarketPrice"), yuan(totals.goodsFen)},
+            {QStringLiteral("orderPostprice"), yuan(totals.postFen)},
+            {QStringLiteral("orderPlusPrice"), yuan(totals.discountFen)},
+            {QStringLiteral("orderAllprice"), yuan(totals.payFen())},
             {QStringLiteral("plusType"), offered ? 1 : 0},
             {QStringLiteral("plusAllPrice"),
              offered ? platform::Money::ofFen(ProductFacts::kAddOnThresholdFen).yuan() : QString()},

@@ -14,7 +14,7 @@ class StateDatabase;
 // who is not logged in (known by its identifier), whose lines join the account's cart at the next login.
 // A cart keeps only what the shopper chose (product, SKU, count, whether the line is selected and
 // whether it was put in at a flash-sale price); whatever the client sends as prices, the answer is
-// priced, stocked and totalled from the store's own goods (Offers) at the moment it is made.
+// priced, stocked and totalled from the store's own goods (Offers, PriceRule) at the moment it is made.
 class Carts {
 public:
     using Owner = QString;

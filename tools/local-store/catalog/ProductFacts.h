@@ -70,14 +70,10 @@ public:
     QJsonArray buyTags() const;
     QJsonArray parameters() const;
     QJsonArray detailPictures(const QString &origin) const;
-    // The add-on offer of the products that have one: so much off when such goods come to so much.
+    // The add-on offer of the products that have one: so much off when such goods come to so much, in
+    // the cart and in an order alike (PriceRule).
     static constexpr qint64 kAddOnThresholdFen = 10000;
     static constexpr qint64 kAddOnDiscountFen = 2000;
-    // What the offer takes off goods in it worth `addOnGoodsFen`, in the cart and in an order alike.
-    static qint64 addOnDiscountFen(qint64 addOnGoodsFen)
-    {
-        return addOnGoodsFen >= kAddOnThresholdFen ? kAddOnDiscountFen : 0;
-    }
     static QString addOnTitle();
     static QString addOnDescription();
     // plusType, plusAllPrice, plusTitle, plusPrice and plusDesc, for the top level of the detail reply.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "catalog/Catalog.h"
+#include "catalog/PriceRule.h"
 #include "catalog/ProductFacts.h"
 
 class HomeFeed;
@@ -35,6 +36,9 @@ public:
         // At the flash price: how many one shopper may buy in the sale, and when the sale began.
         int flashPerShopper = 0;
         qint64 flashSaleStart = 0;  // ms since 1970
+
+        // A line of `count` of it, as PriceRule prices it.
+        PriceRule::Line priced(qint64 count) const { return {unitFen, count, postFen, addOn}; }
     };
     enum class Problem { None, NoProduct, NoSku, FlashOver };
     // What the state says of the shelf at one moment: which products are off it, and since when the
