@@ -168,8 +168,11 @@ StoreReply CartRoutes::add(const StoreRequest &request)
         if (total > goods.limit(flash)) return badRequest(limitText(goods, flash));
         changes.push_back({key->productId, key->skuProps, total, true, flash});
     }
-    if (call.ofDevice && m_carts.lineCount(call.owner) + newLines > kMaxDeviceCartLines)
-        return badRequest(QStringLiteral("购物车最多放%1种商品，请先登录").arg(kMaxDeviceCartLines));
+    if (newLines > 0 && m_carts.lineCount(call.owner) + newLines > Carts::kMaxLines)
+        return badRequest(
+            QStringLiteral("购物车最多放%1种商品，%2")
+                .arg(Carts::kMaxLines)
+                .arg(call.ofDevice ? QStringLiteral("请先登录") : QStringLiteral("请先结算或删除部分商品")));
     for (const Carts::Line &line : changes) m_carts.put(call.owner, line);
     return wholeCart(call.owner, request, {{QStringLiteral("cartStatus"), cartStatus}});
 }

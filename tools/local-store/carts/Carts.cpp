@@ -89,12 +89,15 @@ void Carts::adopt(const Owner &from, const Owner &to)
     // Oldest first, so the adopted lines keep their order above what the account held.
     std::vector<Line> adopted = lines(from);
     std::reverse(adopted.begin(), adopted.end());
+    int room = kMaxLines - lineCount(to);
     for (Line moved : adopted) {
         if (const std::optional<Line> held = line(to, moved.productId, moved.skuProps))
             moved.count += held->count;
+        else if (room-- <= 0)
+            continue;
         put(to, moved);
+        remove(from, moved.productId, moved.skuProps);
     }
-    m_database.execute(QStringLiteral("DELETE FROM cart_lines WHERE owner = ?"), {from});
 }
 
 Carts::Held Carts::held(const Owner &owner) const

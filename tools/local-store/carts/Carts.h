@@ -29,6 +29,10 @@ public:
         bool flash = false;
     };
 
+    // The most lines a cart takes. A cart that came to hold more before keeps them: only new lines are
+    // refused.
+    static constexpr int kMaxLines = 100;
+
     // A cart as the state held it at one moment: its lines, newest first, and what the state said of
     // their goods. Its answer needs nothing more of the state.
     struct Held {
@@ -45,7 +49,8 @@ public:
     // Writes the line, new or changed; a line keeps its place in the cart.
     void put(const Owner &owner, const Line &line);
     void remove(const Owner &owner, qint64 productId, const QString &skuProps);
-    // Moves every line of `from` into `to`, adding counts where both hold the same SKU.
+    // Moves the lines of `from` into `to`, adding counts where both hold the same SKU, while `to` has
+    // room for new lines (kMaxLines); what finds none stays in `from`.
     void adopt(const Owner &from, const Owner &to);
 
     // The cart as the state holds it now, in a few reads however many lines it has.
