@@ -1,11 +1,13 @@
 #include "carts/CartRoutes.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include "net/CartStatus.h"
 
 #include "accounts/Sessions.h"
 #include "server/RouteTable.h"
+#include "server/SlowWork.h"
 
 namespace {
 
@@ -127,9 +129,16 @@ CartRoutes::Call CartRoutes::callOf(const StoreRequest &request, Pace pace)
 StoreReply CartRoutes::wholeCart(const Carts::Owner &owner, const StoreRequest &request,
                                  const QJsonObject &extra) const
 {
-    QJsonObject cart = m_carts.wholeCart(owner, request.origin);
-    for (auto it = extra.begin(); it != extra.end(); ++it) cart.insert(it.key(), it.value());
-    return StoreReply::success(cart);
+    const Carts::Held cart = m_carts.held(owner);
+    const QString key = QStringLiteral("whole cart %1 %2 %3")
+                            .arg(QString::fromLatin1(cart.digest()), request.origin,
+                                 QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)));
+    const QVariant body = SlowWork::result(key, [&carts = m_carts, cart, origin = request.origin, extra] {
+        QJsonObject answer = carts.wholeCart(cart, origin);
+        for (auto it = extra.begin(); it != extra.end(); ++it) answer.insert(it.key(), it.value());
+        return QVariant(StoreReply::success(answer).body);
+    });
+    return StoreReply::content("application/json", body.toByteArray());
 }
 
 StoreReply CartRoutes::list(const StoreRequest &request)

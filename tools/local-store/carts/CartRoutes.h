@@ -22,7 +22,9 @@ class Sessions;
 // A shopper with a `token` is the session's user (a bad session is refused with status -6); one
 // without is known by the device identifier `tokenContent`. Such a device cart needs no account, so
 // its writes (all but deletes) are paced per device and per calling address. Every cart takes at most
-// Carts::kMaxLines lines.
+// Carts::kMaxLines lines. The whole cart of an answer is read from the state during the call and made
+// and written outside the state's lock (SlowWork): a full cart is hundreds of lines, and the state
+// serves one call at a time.
 class CartRoutes {
 public:
     // Refusals the client reads by status; add's own refusal and its `cartStatus` are the client's

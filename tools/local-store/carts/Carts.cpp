@@ -1,5 +1,8 @@
 #include "carts/Carts.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QIODevice>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -107,6 +110,20 @@ Carts::Held Carts::held(const Owner &owner) const
     for (const Line &line : cart.lines) products.insert(line.productId);
     cart.standing = m_offers.standing(products);
     return cart;
+}
+
+QByteArray Carts::Held::digest() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (const Line &line : lines)
+        out << line.productId << line.skuProps << line.count << line.enabled << line.flash;
+    QList<qint64> offShelf = standing.shelf.offShelf.values();
+    std::sort(offShelf.begin(), offShelf.end());
+    out << offShelf << standing.shelf.flashSaleStart.value_or(-1);
+    for (const auto &[sku, left] : standing.left.skus) out << sku.first << sku.second << left;
+    for (const auto &[product, left] : standing.left.flash) out << product << left;
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 QJsonObject Carts::wholeCart(const Held &cart, const QString &origin) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -38,6 +39,9 @@ public:
     struct Held {
         std::vector<Line> lines;
         Offers::Standing standing;
+
+        // A digest of all the answer depends on but its address: equal for equal holdings.
+        QByteArray digest() const;
     };
 
     Carts(StateDatabase &database, const Offers &offers);
