@@ -156,10 +156,14 @@ TEST_F(OrderStoreTest, AnOrderGoesFromPaymentToReviewAndTheReviewShowsOnTheProdu
             .toObject();
     EXPECT_EQ(newest["content"].toString(), "很好穿，下次还买");
     EXPECT_EQ(newest["level"].toInt(), 4);
-    const HttpAnswer served =
-        client->call("GET", QUrl(newest["imageUrlArray"].toArray().at(0).toString()).path());
+    const QString photoPath = QUrl(newest["imageUrlArray"].toArray().at(0).toString()).path();
+    const HttpAnswer served = client->call("GET", photoPath);
     EXPECT_TRUE(samePicture(served.body, photo));
     EXPECT_EQ(served.contentType, "image/png") << "what it is, whatever the upload claimed";
+    // The list of reviews shows the photo's thumbnail, its address with a style after it.
+    const HttpAnswer thumbnail = client->call("GET", photoPath + "!v1");
+    EXPECT_EQ(thumbnail.status, 200);
+    EXPECT_TRUE(samePicture(thumbnail.body, photo));
 
     ASSERT_EQ(call("/order/delete", {{"orderId", id}})["status"].toInt(), 0);
     EXPECT_TRUE(list("/order/list").isEmpty());
