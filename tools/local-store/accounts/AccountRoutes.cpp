@@ -9,7 +9,6 @@
 #include "person-centre/Likes.h"
 #include "person-centre/ProfileRoutes.h"
 #include "server/RouteTable.h"
-#include "server/SlowWork.h"
 
 namespace {
 
@@ -86,14 +85,15 @@ QString AccountRoutes::adoptDeviceHoldings(const StoreRequest &request, qint64 u
 StoreReply AccountRoutes::login(const StoreRequest &request)
 {
     const QString phone = request.text(QStringLiteral("mobilephone"));
-    // A login let in when it came stays let in while its password is checked, whatever wrong passwords
-    // came after it.
-    const QString allowed = QStringLiteral("login-allowed ") + phone;
-    if (!SlowWork::passedBefore(allowed) && !m_limits.allows(kWrongPasswords, phone))
+    // Each password weighed may be wrong, so it takes a place among the wrong ones when it comes and
+    // holds it while it is hashed; a right one gives it back when its call ends.
+    if (!m_limits.admit({{kWrongPasswords, phone}})) {
+        if (m_limits.fullOnlyWithHeldPlaces(kWrongPasswords, phone))
+            return StoreReply::refusal(kWrongLogin, QStringLiteral("这个号码同时登录的太多，请稍后再试"));
         return StoreReply::refusal(
             kWrongLogin,
             QStringLiteral("密码错误次数太多，请%1分钟后再试").arg(kWrongPasswords.windowSeconds / 60));
-    SlowWork::notePassed(allowed);
+    }
     const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
     if (!account) {
         m_limits.note(kWrongPasswords, phone);

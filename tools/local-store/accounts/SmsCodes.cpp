@@ -108,24 +108,20 @@ SmsCodes::Check SmsCodes::redeem(const QString &token, const QString &mobilephon
     const QString accepted =
         QStringList{QStringLiteral("sms-code"), token, mobilephone, code, purposeName(purpose)}.join(
             QLatin1Char(' '));
+    // A right code's call goes on to hash a password, which rolls back the check it noted: its place
+    // is held meanwhile, and a run after the hash is admitted on it.
+    if (!m_limits.admit({{kChecksPerNumber, mobilephone}, {kChecksPerCaller, caller}}))
+        return Check::TooManyChecks;
+    m_limits.note(kChecksPerNumber, mobilephone);
+    m_limits.note(kChecksPerCaller, caller);
     if (SlowWork::passedBefore(accepted)) {
-        // What the earlier run did was rolled back: the check counts and the token goes again.
-        noteCheck(mobilephone, caller);
+        // What the earlier run did was rolled back: the token goes again.
         spend(token);
         return Check::Accepted;
     }
-    if (!m_limits.allows(kChecksPerNumber, mobilephone) || !m_limits.allows(kChecksPerCaller, caller))
-        return Check::TooManyChecks;
-    noteCheck(mobilephone, caller);
     const Check verdict = check(token, mobilephone, code, purpose);
     if (verdict == Check::Accepted) SlowWork::notePassed(accepted);
     return verdict;
-}
-
-void SmsCodes::noteCheck(const QString &mobilephone, const QString &caller)
-{
-    m_limits.note(kChecksPerNumber, mobilephone);
-    m_limits.note(kChecksPerCaller, caller);
 }
 
 SmsCodes::Check SmsCodes::check(const QString &token, const QString &mobilephone, const QString &code,

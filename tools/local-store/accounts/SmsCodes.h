@@ -65,7 +65,6 @@ private:
     // Drops `token`: it was used, or its code is void.
     void spend(const QString &token);
     Check check(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose);
-    void noteCheck(const QString &mobilephone, const QString &caller);
 
     StateDatabase &m_database;
     const StoreClock &m_clock;

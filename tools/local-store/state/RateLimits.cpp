@@ -1,5 +1,8 @@
 #include "state/RateLimits.h"
 
+#include <algorithm>
+
+#include "server/SlowWork.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
 
@@ -21,12 +24,21 @@ void RateLimits::createTables()
 
 bool RateLimits::allows(const Rule &rule, const QString &key)
 {
+    return notedEvents(rule, key) + heldPlaces(rule, key) < rule.most;
+}
+
+bool RateLimits::fullOnlyWithHeldPlaces(const Rule &rule, const QString &key)
+{
+    return notedEvents(rule, key) < rule.most && !allows(rule, key);
+}
+
+qint64 RateLimits::notedEvents(const Rule &rule, const QString &key)
+{
     const qint64 since = m_clock.nowMs() - rule.windowSeconds * 1000;
     return m_database
-               .value(
-                   QStringLiteral("SELECT COUNT(*) FROM rate_events WHERE kind = ? AND key = ? AND at > ?"),
-                   {QString::fromLatin1(rule.kind), key, since})
-               .toLongLong() < rule.most;
+        .value(QStringLiteral("SELECT COUNT(*) FROM rate_events WHERE kind = ? AND key = ? AND at > ?"),
+               {QString::fromLatin1(rule.kind), key, since})
+        .toLongLong();
 }
 
 void RateLimits::note(const Rule &rule, const QString &key)
@@ -47,8 +59,47 @@ bool RateLimits::take(std::initializer_list<std::pair<Rule, QString>> events)
     return true;
 }
 
+bool RateLimits::admit(std::initializer_list<std::pair<Rule, QString>> tries)
+{
+    QStringList names;
+    for (const auto &[rule, key] : tries) names.append(heldKey(rule, key));
+    if (SlowWork::passedBefore(admittedCheck(names))) return true;
+    for (const auto &[rule, key] : tries) {
+        if (!allows(rule, key)) return false;
+    }
+    const qint64 now = m_clock.nowMs();
+    for (const QString &name : names) m_held[name].push_back(now);
+    SlowWork::notePassed(admittedCheck(names));
+    SlowWork::whenFinished([this, names, now] {
+        for (const QString &name : names) {
+            std::vector<qint64> &held = m_held[name];
+            if (const auto place = std::find(held.begin(), held.end(), now); place != held.end())
+                held.erase(place);
+            if (held.empty()) m_held.remove(name);
+        }
+    });
+    return true;
+}
+
 void RateLimits::forget(const Rule &rule, const QString &key)
 {
     m_database.execute(QStringLiteral("DELETE FROM rate_events WHERE kind = ? AND key = ?"),
                        {QString::fromLatin1(rule.kind), key});
+}
+
+QString RateLimits::admittedCheck(const QStringList &heldKeys)
+{
+    return QStringLiteral("admitted ") + heldKeys.join(QLatin1Char(' '));
+}
+
+QString RateLimits::heldKey(const Rule &rule, const QString &key)
+{
+    return QString::fromLatin1(rule.kind) + QLatin1Char('\n') + key;
+}
+
+qsizetype RateLimits::heldPlaces(const Rule &rule, const QString &key) const
+{
+    const std::vector<qint64> held = m_held.value(heldKey(rule, key));
+    const qint64 since = m_clock.nowMs() - rule.windowSeconds * 1000;
+    return std::count_if(held.begin(), held.end(), [since](qint64 at) { return at > since; });
 }
