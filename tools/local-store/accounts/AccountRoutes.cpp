@@ -23,6 +23,8 @@ std::optional<StoreReply> codeRefusal(SmsCodes &codes, const StoreRequest &reque
             return StoreReply::refusal(AccountRoutes::kWrongCode, QStringLiteral("验证码输入错误"));
         case SmsCodes::Check::TooManyChecks:
             break;
+        case SmsCodes::Check::OverBudget:
+            return RateLimits::refusal(RateLimits::Verdict::OverBudget, QString());
     }
     return StoreReply::refusal(AccountRoutes::kWrongCode,
                                QStringLiteral("验证码尝试次数过多，请一小时后再试"));
@@ -121,6 +123,9 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
                                    QStringLiteral("昵称不能超过%1个字").arg(ProfileRoutes::kMaxNameLength));
     const std::optional<QString> device = request.deviceId(QStringLiteral("deviceId"));
     if (!device) return badDevice();
+    // The account, made on its first login, and the session.
+    if (auto refused = RateLimits::refusal(m_limits.take({2, {screenName, *device}}, {}), QString()))
+        return *refused;
     const auto account = m_accounts.outsideAccount(
         platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));

@@ -7,7 +7,7 @@
 #include "state/StoreClock.h"
 
 RateLimits::RateLimits(StateDatabase &database, const StoreClock &clock)
-    : m_database(database), m_clock(clock)
+    : m_database(database), m_clock(clock), m_budget(database, clock)
 {
 }
 
@@ -20,6 +20,7 @@ void RateLimits::createTables()
                        " at INTEGER NOT NULL)"));
     m_database.execute(
         QStringLiteral("CREATE INDEX IF NOT EXISTS rate_events_by_key ON rate_events (kind, key, at)"));
+    m_budget.createTables();
 }
 
 bool RateLimits::allows(const Rule &rule, const QString &key)
@@ -50,19 +51,22 @@ void RateLimits::note(const Rule &rule, const QString &key)
                        {QString::fromLatin1(rule.kind), key, now});
 }
 
-bool RateLimits::take(std::initializer_list<std::pair<Rule, QString>> events)
+RateLimits::Verdict RateLimits::take(const Weight &weight,
+                                     std::initializer_list<std::pair<Rule, QString>> events)
 {
     for (const auto &[rule, key] : events) {
-        if (!allows(rule, key)) return false;
+        if (!allows(rule, key)) return Verdict::Paced;
     }
+    const qint64 bytes = bytesOf(weight, events);
+    if (!m_budget.fits(bytes)) return Verdict::OverBudget;
     for (const auto &[rule, key] : events) note(rule, key);
-    return true;
+    m_budget.spend(bytes);
+    return Verdict::Taken;
 }
 
 bool RateLimits::admit(std::initializer_list<std::pair<Rule, QString>> tries)
 {
-    QStringList names;
-    for (const auto &[rule, key] : tries) names.append(heldKey(rule, key));
+    const QStringList names = heldKeys(tries);
     if (SlowWork::passedBefore(admittedCheck(names))) return true;
     for (const auto &[rule, key] : tries) {
         if (!allows(rule, key)) return false;
@@ -81,15 +85,55 @@ bool RateLimits::admit(std::initializer_list<std::pair<Rule, QString>> tries)
     return true;
 }
 
+RateLimits::Verdict RateLimits::admitWrite(const Weight &weight,
+                                           std::initializer_list<std::pair<Rule, QString>> tries)
+{
+    const qint64 bytes = bytesOf(weight, tries);
+    // A run after slow work was let in already; what the run before spent was rolled back with it.
+    if (!SlowWork::passedBefore(admittedCheck(heldKeys(tries))) && !m_budget.fits(bytes))
+        return Verdict::OverBudget;
+    if (!admit(tries)) return Verdict::Paced;
+    m_budget.spend(bytes);
+    return Verdict::Taken;
+}
+
 void RateLimits::forget(const Rule &rule, const QString &key)
 {
     m_database.execute(QStringLiteral("DELETE FROM rate_events WHERE kind = ? AND key = ?"),
                        {QString::fromLatin1(rule.kind), key});
 }
 
+std::optional<StoreReply> RateLimits::refusal(Verdict verdict, const QString &pacedText)
+{
+    switch (verdict) {
+        case Verdict::Taken:
+            return std::nullopt;
+        case Verdict::Paced:
+            return StoreReply::refusal(1, pacedText);
+        case Verdict::OverBudget:
+            break;
+    }
+    return StoreReply::refusal(1, QStringLiteral("当前操作的人太多，请稍后再试"));
+}
+
+qint64 RateLimits::bytesOf(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events)
+{
+    qint64 bytes = (weight.rows + qint64(events.size())) * kRowBytes;
+    for (const QString &text : weight.texts) bytes += 2 * text.toUtf8().size();
+    for (const auto &[rule, key] : events) bytes += 2 * key.toUtf8().size();
+    return bytes;
+}
+
 QString RateLimits::admittedCheck(const QStringList &heldKeys)
 {
     return QStringLiteral("admitted ") + heldKeys.join(QLatin1Char(' '));
+}
+
+QStringList RateLimits::heldKeys(std::initializer_list<std::pair<Rule, QString>> tries)
+{
+    QStringList keys;
+    for (const auto &[rule, key] : tries) keys.append(heldKey(rule, key));
+    return keys;
 }
 
 QString RateLimits::heldKey(const Rule &rule, const QString &key)
