@@ -56,6 +56,14 @@ QString limitText(const Offers::Goods &goods, bool flash)
                  : QStringLiteral("库存不足，最多可购买%1件").arg(limit);
 }
 
+// Each line may be a new row of the device's cart, which keeps the device and the SKU.
+RateLimits::Weight deviceWeight(const Carts::Owner &owner, const std::vector<StoreRequest> &lines)
+{
+    RateLimits::Weight weight{int(lines.size()), {}};
+    for (const StoreRequest &line : lines) weight.texts << owner << line.text(QStringLiteral("skuProps"));
+    return weight;
+}
+
 }  // namespace
 
 CartRoutes::CartRoutes(Carts &carts, const Offers &offers, const Sessions &sessions, RateLimits &limits)
@@ -120,9 +128,11 @@ CartRoutes::Call CartRoutes::callOf(const StoreRequest &request, Pace pace)
         return call;
     }
     call.owner = *owner;
-    if (call.ofDevice && pace == Pace::Counted &&
-        !m_limits.take({{kDeviceWritesPerAddress, request.caller}, {kDeviceWritesPerDevice, *owner}}))
-        call.refusal = badRequest(QStringLiteral("操作太频繁，请稍后再试"));
+    if (call.ofDevice && pace == Pace::Counted)
+        call.refusal = RateLimits::refusal(
+            m_limits.take(deviceWeight(*owner, call.lines),
+                          {{kDeviceWritesPerAddress, request.caller}, {kDeviceWritesPerDevice, *owner}}),
+            QStringLiteral("操作太频繁，请稍后再试"));
     return call;
 }
 

@@ -133,9 +133,13 @@ StoreReply ProductRoutes::like(const StoreRequest &request, bool liked)
     StoreReply refusal;
     const std::optional<Likes::Liker> who = Likes::Liker::of(request, m_sessions, &refusal);
     if (!who) return refusal;
-    if (!who->userId &&
-        !m_limits.take({{kDeviceLikesPerAddress, request.caller}, {kDeviceLikesPerDevice, who->device}}))
-        return StoreReply::refusal(1, QStringLiteral("点赞太频繁，请稍后再试"));
+    if (!who->userId) {
+        if (auto refused = RateLimits::refusal(
+                m_limits.take({1, {who->device}}, {{kDeviceLikesPerAddress, request.caller},
+                                                   {kDeviceLikesPerDevice, who->device}}),
+                QStringLiteral("点赞太频繁，请稍后再试")))
+            return *refused;
+    }
     const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
     const std::optional<int> count = productId ? m_likes.like(*who, *productId, liked) : std::nullopt;
     if (!count) return StoreReply::refusal(1, QStringLiteral("商品不存在"));

@@ -128,6 +128,20 @@ void SlowWork::notePassed(const QString &check)
 
 bool SlowWork::passedBefore(const QString &check) { return current && current->m_passed.contains(check); }
 
+void SlowWork::whenFinished(std::function<void()> release)
+{
+    if (current)
+        current->m_releases.push_back(std::move(release));
+    else
+        release();
+}
+
+void SlowWork::finish()
+{
+    for (const std::function<void()> &release : m_releases) release();
+    m_releases.clear();
+}
+
 void SlowWork::computePending()
 {
     if (m_pending.empty()) return;

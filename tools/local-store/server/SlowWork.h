@@ -47,6 +47,10 @@ public:
     // nothing is kept.
     static void notePassed(const QString &check);
     static bool passedBefore(const QString &check);
+    // Runs `release` once the call ends, after its last run, however it ended and while it still holds
+    // the state: what the call holds for itself across its stops (a place it reserved before slow work)
+    // is given back then. Outside such a call `release` runs at once.
+    static void whenFinished(std::function<void()> release);
 
     // Runs `call` while holding `state`, again after each stop for slow work, until it finishes.
     template <class Result>
@@ -58,9 +62,14 @@ public:
                 const std::lock_guard<FairMutex> held(state);
                 const Running running(work);
                 try {
-                    return call();
+                    Result result = call();
+                    work.finish();
+                    return result;
                 } catch (const Needed &) {
                     // The call's transaction has been rolled back on the way out.
+                } catch (...) {
+                    work.finish();
+                    throw;
                 }
             }
             work.computePending();
@@ -85,11 +94,13 @@ private:
     };
 
     void computePending();
+    void finish();
 
     QHash<QString, QVariant> m_results;
     std::vector<Task> m_pending;
     Lane m_pendingLane = Lane::Cores;
     QSet<QString> m_passed;
+    std::vector<std::function<void()>> m_releases;
     // After this many stops a call computes in place: a call whose inputs change between its runs (a
     // password changed meanwhile) still finishes.
     int m_stopsLeft = 4;
