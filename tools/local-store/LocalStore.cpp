@@ -76,6 +76,9 @@ const QString kAfterSaleRulesPage = QStringLiteral("aftersale-rules");
 // The largest call the client makes is an after-sale claim with all its photos; the parts' own headers
 // and the form's text fields take far less than the room left beside them.
 constexpr qint64 kFormRoom = 1024 * 1024;
+static_assert(size_t(std::max(AfterSaleRoutes::kMaxPhotos, ReviewRoutes::kMaxPhotos)) <=
+                  SlowWork::kPicturesPerCaller,
+              "the pictures' lane takes a whole call's photos from one caller");
 
 StoreServer::Limits serverLimits()
 {

@@ -137,7 +137,7 @@ bool passwordMatches(const QString &password, const QString &hash, const QString
                                                                        quint64(bytes.size())) == 0);
                           }});
     }
-    return SlowWork::results(checks, SlowWork::Lane::Cores).constFirst().toBool();
+    return SlowWork::results(checks).constFirst().toBool();
 }
 
 QString costOf(const QString &hash) { return hash.section(QLatin1Char('$'), 0, 3); }
