@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include "platform/foundation/Money.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
@@ -47,18 +49,25 @@ std::shared_ptr<RPAddressListEntity> defaultAddress(const Value &list)
     return address;
 }
 
+// Whether `status`, as text, is one of `statuses`: a refusal's status is compared as the store wrote it.
+bool isAmong(const QString &status, const std::vector<int> &statuses)
+{
+    return std::any_of(statuses.begin(), statuses.end(),
+                       [&status](int listed) { return status == QString::number(listed); });
+}
+
 }  // namespace
 
 CheckoutScreen::AfterRefusal CheckoutScreen::Rules::afterCreation(const QString &status) const
 {
-    if (repriceAfterCreation.contains(status)) return AfterRefusal::Reprice;
-    return leaveAfterCreation.contains(status) ? AfterRefusal::Leave : AfterRefusal::Stay;
+    if (isAmong(status, repriceAfterCreation)) return AfterRefusal::Reprice;
+    return isAmong(status, leaveAfterCreation) ? AfterRefusal::Leave : AfterRefusal::Stay;
 }
 
 CheckoutScreen::AfterRefusal CheckoutScreen::Rules::afterPreparation(const QString &status) const
 {
-    if (repriceAfterPreparation.contains(status)) return AfterRefusal::Reprice;
-    return leaveAfterPreparation.contains(status) ? AfterRefusal::Leave : AfterRefusal::Stay;
+    if (isAmong(status, repriceAfterPreparation)) return AfterRefusal::Reprice;
+    return isAmong(status, leaveAfterPreparation) ? AfterRefusal::Leave : AfterRefusal::Stay;
 }
 
 CheckoutScreen::CheckoutScreen(Rules rules) : m_rules(std::move(rules)) {}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -58,11 +57,11 @@ public:
         QString creationText;  // shown on the progress overlay while the order is made
         // The order screen a payment the aggregator fails opens (buy now: always the order's detail).
         PaymentOutcome::FailedOrder failedPayment = PaymentOutcome::FailedOrder::ByCount;
-        // The refusal statuses ("-801" ...) after which the screen prices again, or leaves.
-        QStringList repriceAfterCreation;
-        QStringList leaveAfterCreation;
-        QStringList repriceAfterPreparation;
-        QStringList leaveAfterPreparation;
+        // The refusal statuses (net/RefusalStatus.h) after which the screen prices again, or leaves.
+        std::vector<int> repriceAfterCreation;
+        std::vector<int> leaveAfterCreation;
+        std::vector<int> repriceAfterPreparation;
+        std::vector<int> leaveAfterPreparation;
 
         AfterRefusal afterCreation(const QString &status) const;
         AfterRefusal afterPreparation(const QString &status) const;

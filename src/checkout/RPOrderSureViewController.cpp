@@ -2,6 +2,8 @@
 
 #include "platform/foundation/Money.h"
 
+#include "net/RefusalStatus.h"
+
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/records/RecordFields.h"
@@ -25,9 +27,9 @@ CheckoutScreen::Rules RPOrderSureViewController::rules()
     rules.form = PurchaseCalls::OrderForm::BuyNow;
     rules.sendsPlusAllPrice = true;
     rules.creationText = QStringLiteral("正在生成订单");
-    rules.repriceAfterCreation = {QStringLiteral("-801")};
-    rules.repriceAfterPreparation = {QStringLiteral("-801")};
-    rules.leaveAfterPreparation = {QStringLiteral("-802")};
+    rules.repriceAfterCreation = {refusalstatus::kPriceChanged};
+    rules.repriceAfterPreparation = {refusalstatus::kPriceChanged};
+    rules.leaveAfterPreparation = {refusalstatus::kFlashOver};
     rules.failedPayment = PaymentOutcome::FailedOrder::Detail;
     return rules;
 }

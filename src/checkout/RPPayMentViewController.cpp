@@ -3,6 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
+#include "net/RefusalStatus.h"
+
 #include "ui/shared/SceneOpener.h"
 
 #include "checkout/PayMentPage.h"
@@ -18,7 +20,8 @@ CheckoutScreen::Rules RPPayMentViewController::rules()
     Rules rules;
     rules.form = PurchaseCalls::OrderForm::ServerCart;
     rules.leavesWhenAddressRefused = true;
-    rules.leaveAfterCreation = {QStringLiteral("-801"), QStringLiteral("-88"), QStringLiteral("-802")};
+    rules.leaveAfterCreation = {refusalstatus::kPriceChanged, refusalstatus::kStockShort,
+                                refusalstatus::kFlashOver};
     return rules;
 }
 
