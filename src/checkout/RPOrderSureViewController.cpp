@@ -57,12 +57,6 @@ void RPOrderSureViewController::viewDidLoad()
 
 // The line ----------------------------------------------------------------------------------------------
 
-QString RPOrderSureViewController::unitPrice() const
-{
-    const RPProductDetailEntity &product = *m_inputs.productEntity;
-    return product.isFlash ? product.flashPrice : product.marketPrice;
-}
-
 PurchaseLine RPOrderSureViewController::initRequestAddParams() const
 {
     const RPProductDetailEntity &product = *m_inputs.productEntity;
@@ -85,13 +79,15 @@ void RPOrderSureViewController::prepareLinesForPricing()
 
 void RPOrderSureViewController::setProductPriceArray()
 {
-    const RPProductDetailEntity &product = *m_inputs.productEntity;
-    const qint64 goods =
-        platform::Money::ofYuanText(unitPrice()).value_or(platform::Money()).fen() * m_inputs.buyNum;
-    const qint64 postage = platform::Money::ofYuanText(product.postPrice).value_or(platform::Money()).fen();
-    productPriceSkuArray = {nameValueRow(QStringLiteral("商品价格"), yuanText(goods)),
-                            nameValueRow(QStringLiteral("运费"), product.postPrice),
-                            nameValueRow(QStringLiteral("需支付"), yuanText(goods + postage))};
+    // An amount past whole fen (a count no one buys) shows as 0, never as a number wrapped around.
+    const PurchaseLine line = initRequestAddParams();
+    const platform::Money goods =
+        PurchaseLine::addGoods(platform::Money(), line.price.value_or(platform::Money()), line.count)
+            .value_or(platform::Money());
+    productPriceSkuArray = {
+        nameValueRow(QStringLiteral("商品价格"), yuanText(goods.fen())),
+        nameValueRow(QStringLiteral("运费"), m_inputs.productEntity->postPrice),
+        nameValueRow(QStringLiteral("需支付"), yuanText(line.total().value_or(platform::Money()).fen()))};
     redraw();
 }
 

@@ -12,10 +12,10 @@ QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("")
 
 }  // namespace
 
-std::optional<Money> PurchaseLine::total(Money price, qint64 count, Money postage)
+std::optional<Money> PurchaseLine::addGoods(Money sum, Money price, qint64 count)
 {
     qint64 fen = 0;
-    if (__builtin_mul_overflow(price.fen(), count, &fen) || __builtin_add_overflow(fen, postage.fen(), &fen))
+    if (__builtin_mul_overflow(price.fen(), count, &fen) || __builtin_add_overflow(fen, sum.fen(), &fen))
         return std::nullopt;
     return Money::ofFen(fen);
 }
@@ -24,7 +24,7 @@ std::optional<Money> PurchaseLine::total() const
 {
     const std::optional<Money> postage = Money::ofYuanText(postPrice);
     if (!price || !postage) return std::nullopt;
-    return total(*price, count, *postage);
+    return addGoods(*postage, *price, count);
 }
 
 QString PurchaseLine::amountText() const

@@ -49,9 +49,10 @@ struct PurchaseLine {
     QString amountText() const;
     QString postageText() const;
 
-    // postage + price × count in exact fen; none when the total does not fit in whole fen (a count from
-    // a reply can be anything).
-    static std::optional<platform::Money> total(platform::Money price, qint64 count, platform::Money postage);
+    // `sum` + `price` × `count` in exact fen: the one way goods are totalled, a line's (its postage +
+    // price × count) as a cart's (each line's price × count added in turn). None when the result does
+    // not fit in whole fen (a count from a reply can be anything).
+    static std::optional<platform::Money> addGoods(platform::Money sum, platform::Money price, qint64 count);
     // The price a record keeps as text ("59.00"), exactly; none for a null text.
     static std::optional<platform::Money> priceOf(const QString &text);
     // A product (or a cart line) as a line of none of it yet: its id, picture, title, seller, postage and
