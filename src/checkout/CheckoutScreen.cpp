@@ -252,9 +252,9 @@ PayPreParameters CheckoutScreen::pingArray() const
     PayPreParameters parameters;
     for (const PurchaseLine &line : m_lines)
         parameters.lines.push_back(PurchaseCalls::paymentLine(line, m_rules.form));
-    parameters.amount = platform::Money::ofFen(m_totals.payFen).yuan();
-    parameters.orderPlusPrice = platform::Money::ofFen(m_totals.plusFen).yuan();
-    if (m_rules.sendsPlusAllPrice) parameters.plusAllPrice = parameters.amount;
+    parameters.amount = m_totals.pay;
+    parameters.orderPlusPrice = m_totals.plus;
+    if (m_rules.sendsPlusAllPrice) parameters.plusAllPrice = m_totals.pay;
     parameters.channel = channel;
     parameters.orderId = m_orderId;
     parameters.orderSn = m_orderSnStr;
@@ -323,10 +323,7 @@ void CheckoutScreen::leave()
         navigation->popViewController(true);
 }
 
-QString CheckoutScreen::yuanText(qint64 fen)
-{
-    return platform::Money::ofFen(fen).yuan() + QStringLiteral("元");
-}
+QString CheckoutScreen::yuanText(platform::Money amount) { return amount.yuan() + QStringLiteral("元"); }
 
 std::shared_ptr<RPProductDetailSkuEntity> CheckoutScreen::nameValueRow(const QString &name,
                                                                        const QString &value)
@@ -340,9 +337,9 @@ std::shared_ptr<RPProductDetailSkuEntity> CheckoutScreen::nameValueRow(const QSt
 std::vector<std::shared_ptr<RPProductDetailSkuEntity>> CheckoutScreen::priceRows(const CheckoutTotals &totals)
 {
     std::vector<std::shared_ptr<RPProductDetailSkuEntity>> rows{
-        nameValueRow(QStringLiteral("商品价格"), yuanText(totals.goodsFen())),
-        nameValueRow(QStringLiteral("运费"), yuanText(totals.postFen))};
-    if (totals.isPlus()) rows.push_back(nameValueRow(totals.plusDesc, yuanText(totals.plusFen)));
-    rows.push_back(nameValueRow(QStringLiteral("需支付"), yuanText(totals.payFen)));
+        nameValueRow(QStringLiteral("商品价格"), yuanText(totals.goods())),
+        nameValueRow(QStringLiteral("运费"), yuanText(totals.post))};
+    if (totals.isPlus()) rows.push_back(nameValueRow(totals.plusDesc, yuanText(totals.plus)));
+    rows.push_back(nameValueRow(QStringLiteral("需支付"), yuanText(totals.pay)));
     return rows;
 }

@@ -119,7 +119,7 @@ public:
     // A plain name and value row.
     static std::shared_ptr<RPProductDetailSkuEntity> nameValueRow(const QString &name, const QString &value);
     // "12.50元".
-    static QString yuanText(qint64 fen);
+    static QString yuanText(platform::Money amount);
 
 protected:
     explicit CheckoutScreen(Rules rules);

@@ -72,7 +72,7 @@ PurchaseLine RPOrderSureViewController::initRequestAddParams() const
 void RPOrderSureViewController::prepareLinesForPricing()
 {
     setLines({initRequestAddParams()});
-    setTotals(CheckoutPricing::ofLines(lines()));
+    setTotals(CheckoutTotals::ofLines(lines()));
 }
 
 // Price rows -------------------------------------------------------------------------------------------
@@ -81,13 +81,12 @@ void RPOrderSureViewController::setProductPriceArray()
 {
     // An amount past whole fen (a count no one buys) shows as 0, never as a number wrapped around.
     const PurchaseLine line = initRequestAddParams();
-    const platform::Money goods =
-        PurchaseLine::addGoods(platform::Money(), line.price.value_or(platform::Money()), line.count)
-            .value_or(platform::Money());
+    const std::optional<platform::Money> goods =
+        PurchaseLine::addGoods(platform::Money(), line.price.value_or(platform::Money()), line.count);
     productPriceSkuArray = {
-        nameValueRow(QStringLiteral("商品价格"), yuanText(goods.fen())),
+        nameValueRow(QStringLiteral("商品价格"), yuanText(goods.value_or(platform::Money()))),
         nameValueRow(QStringLiteral("运费"), m_inputs.productEntity->postPrice),
-        nameValueRow(QStringLiteral("需支付"), yuanText(line.total().value_or(platform::Money()).fen()))};
+        nameValueRow(QStringLiteral("需支付"), yuanText(line.total().value_or(platform::Money())))};
     redraw();
 }
 

@@ -26,7 +26,7 @@ void RPShopSureViewController::takeInputs(const ShopSureScene &inputs)
 {
     m_inputs = inputs;
     setLines(inputs.productContents);
-    setTotals(CheckoutPricing::ofLines(inputs.productContents));
+    setTotals(CheckoutTotals::ofLines(inputs.productContents));
     setPreView(inputs.preView);
 }
 

@@ -308,11 +308,11 @@ PayPreParameters RPMyIndentDetailsViewController::addPaypameters() const
     for (const RPIndentDetailsEntity &line : resultDataArr) {
         pay.lines.push_back({line.productId, line.skuProps.isNull() ? QStringLiteral("") : line.skuProps,
                              line.count, line.isFlash ? QStringLiteral("1") : QStringLiteral("0"),
-                             platform::Money::ofFen(line.allPrice).plainYuan(),
-                             platform::Money::ofFen(line.postPrice).plainYuan(), line.title});
+                             platform::Money::ofFen(line.allPrice), platform::Money::ofFen(line.postPrice),
+                             line.title});
     }
-    pay.amount = platform::Money::ofFen(amounts.toPay()).yuan();
-    pay.orderPlusPrice = platform::Money::ofFen(amounts.orderPlusPrice).yuan();
+    pay.amount = platform::Money::ofFen(amounts.toPay());
+    pay.orderPlusPrice = platform::Money::ofFen(amounts.orderPlusPrice);
     pay.channel = RPMyIndentDetailsTableView::kChannels.at(payType);
     pay.orderId = m_inputs.orderId;
     pay.orderSn = m_inputs.orderSnStr;

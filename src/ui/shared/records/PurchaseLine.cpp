@@ -22,19 +22,29 @@ std::optional<Money> PurchaseLine::addGoods(Money sum, Money price, qint64 count
 
 std::optional<Money> PurchaseLine::total() const
 {
-    const std::optional<Money> postage = Money::ofYuanText(postPrice);
-    if (!price || !postage) return std::nullopt;
-    return addGoods(*postage, *price, count);
+    if (!price) return std::nullopt;
+    return addGoods(recordfields::amount(platform::Value(postPrice)), *price, count);
+}
+
+std::optional<Money> PurchaseLine::amount() const
+{
+    if (priced) return priced->allPrice;
+    return total();
+}
+
+Money PurchaseLine::postage() const
+{
+    return priced ? priced->postPrice : recordfields::amount(platform::Value(postPrice));
 }
 
 QString PurchaseLine::amountText() const
 {
-    if (priced) return priced->allPrice;
+    if (priced) return priced->allPrice.plainYuan();
     const std::optional<Money> sum = total();
     return sum ? sum->yuan() : QStringLiteral("");
 }
 
-QString PurchaseLine::postageText() const { return priced ? priced->postPrice : postPrice; }
+QString PurchaseLine::postageText() const { return priced ? priced->postPrice.plainYuan() : postPrice; }
 
 std::optional<Money> PurchaseLine::priceOf(const QString &text)
 {
