@@ -9,6 +9,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 
+#include "net/CartStatus.h"
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
@@ -41,7 +42,6 @@ const QString kDeleteCell = QStringLiteral("deleteCell");
 constexpr double kNoHeader = 0.01;
 constexpr double kSectionGap = 10;
 constexpr double kPlusHeader = 35;
-constexpr int kOffShelf = 2;
 
 // How the answer to each change leaves the bottom bar.
 struct Route {
@@ -401,7 +401,7 @@ void RPNetworkShopCarViewController::configureLineRow(RPShopCarTableViewCell &ce
             part->setHidden(true);
         }
         cell.forkBtn->setHidden(false);
-        const bool offShelf = cell.entity->status == kOffShelf;
+        const bool offShelf = cell.entity->status == cartstatus::kOffShelf;
         cell.shopLoseLabel->setHidden(!offShelf);
         cell.againLabel->setHidden(offShelf);
         cell.sepView->setHidden(lastLine);
@@ -473,7 +473,7 @@ void RPNetworkShopCarViewController::didSelectRow(TableView &, const IndexPath &
     }
     const ShopCarModel::Line &line = linesOf(indexPath.section)[std::size_t(indexPath.row)];
     // An off-the-shelf product has no page to show.
-    if (indexPath.section == Lose && line->status == kOffShelf) return;
+    if (indexPath.section == Lose && line->status == cartstatus::kOffShelf) return;
     SceneOpener::push(*this, ProductDetailScene{line->productId, line->isFlash});
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/CartStatus.h"
 #include "net/ResponseEnvelope.h"
 
 using platform::Value;
@@ -48,7 +49,7 @@ void ShopCarModel::fill(const Value &items)
         const Line line = lineFrom(item);
         shopCarArr.push_back(line);
         m_answeredSelection[line.get()] = line->isEnabled;
-        if (line->status != 0) {
+        if (line->status != cartstatus::kOnSale) {
             loseArr.push_back(line);
             continue;
         }
@@ -102,7 +103,8 @@ std::vector<PurchaseLine> ShopCarModel::orderLines() const
     std::vector<PurchaseLine> lines;
     for (const Line &line : shopCarArr) {
         // A sold-out or withdrawn line keeps its selection in the cart, but cannot be bought.
-        if (line->status == 0 && Value(line->isEnabled).intValue() == 1) lines.push_back(purchaseLine(*line));
+        if (line->status == cartstatus::kOnSale && Value(line->isEnabled).intValue() == 1)
+            lines.push_back(purchaseLine(*line));
     }
     return lines;
 }

@@ -30,7 +30,7 @@ public:
     Lines shopCarArr;  // every line, in the answer's order
     Lines generalArr;  // on sale, no add-on offer
     Lines plusArr;     // on sale, in the add-on offer
-    Lines loseArr;     // sold out, off the shelf: any status but 0
+    Lines loseArr;     // no longer on sale: sold out, off the shelf
     // 1 when every ordinary and add-on line is selected for checkout.
     qint64 allPay = 0;
     std::shared_ptr<RPNetWorkShopCarEntity> shopCarEntity = std::make_shared<RPNetWorkShopCarEntity>();

@@ -4,6 +4,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Label.h"
 
+#include "net/CartStatus.h"
 #include "net/ResponseEnvelope.h"
 
 #include "ui/shared/CartCountCalls.h"
@@ -83,7 +84,7 @@ void CartBadge::cartAnswered(const ResponseEnvelope &answer)
     for (const Value &line : lines.array()) {
         if (!line.isObject()) continue;
         ++totals.lines;
-        if (line[QStringLiteral("status")].intValue() == 0) ++totals.buyableLines;
+        if (line[QStringLiteral("status")].intValue() == cartstatus::kOnSale) ++totals.buyableLines;
     }
     cartAnswered(totals);
 }

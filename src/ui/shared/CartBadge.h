@@ -50,7 +50,7 @@ public:
     static void cartAnswered(const CartTotals &totals);
     // A successful cart answer, read as the cart screen reads it: without lines when its result is not
     // an array or holds nothing; else its goods are its productCounts, its lines its object lines and
-    // the buyable ones those of status 0.
+    // the buyable ones those on sale.
     static void cartAnswered(const ResponseEnvelope &answer);
     // Goods went into the cart (the product's sheet, buying an order again): the count the answer sent
     // ("%@"), and the level of a cart with lines.

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "net/CartStatus.h"
+
 #include "catalog/Catalog.h"
 #include "catalog/Shelf.h"
 
@@ -25,7 +27,11 @@ public:
     static Owner deviceOwner(const QString &deviceId);
 
     // Reply statuses of a line: on sale, sold out, off the shelf (or a SKU the product no longer has).
-    enum LineStatus { Valid = 0, SoldOut = 1, OffShelf = 2 };
+    enum LineStatus {
+        Valid = cartstatus::kOnSale,
+        SoldOut = cartstatus::kSoldOut,
+        OffShelf = cartstatus::kOffShelf
+    };
 
     // A product's SKU as the store sells it now.
     struct Goods {
