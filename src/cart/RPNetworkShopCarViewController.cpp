@@ -190,11 +190,13 @@ void RPNetworkShopCarViewController::answerArrived(const ResponseEnvelope &envel
         showRefusal(envelope.result().text());
         return;
     }
-    CartBadge::cartAnswered(envelope);
-    if (answer == ShopCarModel::Answer::Empty)
+    if (answer == ShopCarModel::Answer::Empty) {
+        CartBadge::cartEmptied();
         showEmptyCart();
-    else
+    } else {
+        CartBadge::cartAnswered(m_model.counts());
         showFilledCart(deleteHidden, payHidden);
+    }
 }
 
 void RPNetworkShopCarViewController::showEmptyCart()

@@ -4,7 +4,6 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Label.h"
 
-#include "net/CartStatus.h"
 #include "net/ResponseEnvelope.h"
 
 #include "ui/shared/CartCountCalls.h"
@@ -75,18 +74,10 @@ void CartBadge::cartAnswered(const CartTotals &totals)
 
 void CartBadge::cartAnswered(const ResponseEnvelope &answer)
 {
-    const Value &lines = answer.result();
-    if (lines.size() == 0 || !lines.isArray()) {
+    if (const std::optional<WholeCart> cart = WholeCart::read(answer.dictionary()))
+        cartAnswered(cart->counts());
+    else
         cartEmptied();
-        return;
-    }
-    CartTotals totals{answer[QStringLiteral("productCounts")].intValue(), 0, 0};
-    for (const Value &line : lines.array()) {
-        if (!line.isObject()) continue;
-        ++totals.lines;
-        if (line[QStringLiteral("status")].intValue() == cartstatus::kOnSale) ++totals.buyableLines;
-    }
-    cartAnswered(totals);
 }
 
 void CartBadge::reload()

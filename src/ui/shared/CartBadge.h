@@ -8,6 +8,8 @@
 
 #include "platform/foundation/Value.h"
 
+#include "ui/shared/records/WholeCart.h"
+
 namespace platform {
 class Label;
 }
@@ -39,18 +41,13 @@ public:
     // Draws `badge` now and again after every change, while it lives.
     static void keepDrawn(const std::shared_ptr<platform::Label> &badge);
 
-    // A successful cart answer that holds lines.
-    struct CartTotals {
-        qint64 goods = 0;         // the answer's productCounts
-        qint64 buyableLines = 0;  // its ordinary and add-on lines
-        qint64 lines = 0;         // all its lines, those that can no longer be bought too
-    };
+    // A successful cart answer that holds lines, as its reader counted it (WholeCart::counts).
+    using CartTotals = WholeCart::Counts;
     // A successful cart answer without lines: both counts 0; the level stays.
     static void cartEmptied();
     static void cartAnswered(const CartTotals &totals);
-    // A successful cart answer, read as the cart screen reads it: without lines when its result is not
-    // an array or holds nothing; else its goods are its productCounts, its lines its object lines and
-    // the buyable ones those on sale.
+    // A successful cart answer that no screen reads (the badge's own reload), read as the cart screen's
+    // answers are (WholeCart).
     static void cartAnswered(const ResponseEnvelope &answer);
     // Goods went into the cart (the product's sheet, buying an order again): the count the answer sent
     // ("%@"), and the level of a cart with lines.
