@@ -57,6 +57,15 @@ void CartBadge::keepDrawn(const std::shared_ptr<platform::Label> &badge)
     observe(badge, [label = badge.get()] { draw(*label); });
 }
 
+void CartBadge::followSession()
+{
+    // The badge's own, for all of the program's life.
+    static const auto follower = std::make_shared<int>();
+    platform::NotificationCenter &center = platform::NotificationCenter::defaultCenter();
+    center.removeObserver(follower.get(), Session::kLoggedOut);
+    center.addObserver(follower, Session::kLoggedOut, [](const platform::Notification &) { loggedOut(); });
+}
+
 void CartBadge::cartEmptied()
 {
     defaults().set(countKey, QStringLiteral("0"));

@@ -21,7 +21,8 @@ class ResponseEnvelope;
 // its last answer; and `CarLevel`, which the login sends as `level`: "2" while a shopper who is not
 // logged in has lines in the cart, else "1". Each write follows what the shopper did (the cart
 // answered, goods went into it, a login or log-out, a paid order) and is announced (kChanged), so
-// every badge on show redraws at once instead of the next time its screen appears.
+// every badge on show redraws at once instead of the next time its screen appears. The log-out it
+// learns from the session's announcement (followSession), which the app starts following at launch.
 class CartBadge {
 public:
     // Posted after every change.
@@ -41,6 +42,11 @@ public:
     // Draws `badge` now and again after every change, while it lives.
     static void keepDrawn(const std::shared_ptr<platform::Label> &badge);
 
+    // From now on a log-out the session announces (Session::kLoggedOut) writes count "0" and level
+    // "1"; the badge then shows the cart that remains, the device's, once the cart service has told it.
+    // Calling it again changes nothing.
+    static void followSession();
+
     // A successful cart answer that holds lines, as its reader counted it (WholeCart::counts).
     using CartTotals = WholeCart::Counts;
     // A successful cart answer without lines: both counts 0; the level stays.
@@ -54,9 +60,6 @@ public:
     static void addedToCart(const platform::Value &goods);
     // A login by number and password: the count the store sent, as it sent it.
     static void loggedIn(const platform::Value &goods);
-    // The log-out: count "0" and level "1". The badge then shows the cart that remains, the device's,
-    // once the cart service has told it.
-    static void loggedOut();
     // A paid order: the lines that were left to buy less the goods that were bought. That difference is
     // no count of goods (two orders in a row make it grow again), so the badge then shows the cart that
     // remains, once the cart service has told it.
@@ -65,6 +68,7 @@ public:
     static void seedLevel();
 
 private:
+    static void loggedOut();
     // Asks the cart service for the cart of the shopper (or of the device) and takes a successful
     // answer as the cart screen does. An answer that comes after a login or log-out is dropped: it
     // tells of a cart that is no longer the shopper's.
