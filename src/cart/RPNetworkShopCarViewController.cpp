@@ -16,7 +16,7 @@
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/CartBadge.h"
-#include "ui/shared/CartCountCalls.h"
+#include "ui/shared/CartListCalls.h"
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -157,7 +157,7 @@ void RPNetworkShopCarViewController::sendList()
 {
     // While edit mode is on, the answer keeps the delete panel shown.
     const bool editing = isEditing();
-    CartCountCalls::cartList(answerTo(!editing, editing, false));
+    CartListCalls::cartList(answerTo(!editing, editing, false));
 }
 
 void RPNetworkShopCarViewController::sendLineRequest(Request request, const ShopCarModel::Lines &lines)

@@ -6,7 +6,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/CartCountCalls.h"
+#include "ui/shared/CartListCalls.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/records/BadgeText.h"
 
@@ -92,7 +92,7 @@ void CartBadge::cartAnswered(const ResponseEnvelope &answer)
 void CartBadge::reload()
 {
     const QString askedFor = Session::token();
-    CartCountCalls::cartLines([askedFor](const ResponseEnvelope &answer) {
+    CartListCalls::cartLines([askedFor](const ResponseEnvelope &answer) {
         if (!answer.isSuccess() || Session::token() != askedFor) return;
         cartAnswered(answer);
     });
