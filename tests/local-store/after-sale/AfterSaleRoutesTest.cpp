@@ -67,7 +67,7 @@ protected:
 
 TEST_F(AfterSaleStoreTest, AClaimGoesFromApplicationToRefundAndTheOrderShowsIt)
 {
-    const QString orderId = receivedOrder(1001);
+    const QString orderId = receivedOrder(1021);
     // A picture that carries a page after its end, as a file made to be both.
     const QByteArray photo = pictureBytes(Qt::green) + "<script>alert(1)</script>";
     const QJsonObject made = apply(application(orderId), {photo});
@@ -143,7 +143,7 @@ TEST_F(AfterSaleStoreTest, ALineHasOneCaseUnderWayAndMayClaimAgainOnceItEnds)
 
 TEST_F(AfterSaleStoreTest, ARefundInTheShoppersOwnWordsTakesEightPhotos)
 {
-    const QString orderId = receivedOrder(1001);
+    const QString orderId = receivedOrder(1021);
     QJsonObject fields = application(orderId, 0, 1);
     fields["reason"] = "袜子洗了一次就破洞";
     const QJsonObject made = apply(fields, QList<QByteArray>(8, pictureBytes(Qt::red)));
@@ -155,8 +155,8 @@ TEST_F(AfterSaleStoreTest, ARefundInTheShoppersOwnWordsTakesEightPhotos)
 
 TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
 {
-    const QString received = receivedOrder(1001);
-    const QString food = receivedOrder(1076);
+    const QString received = receivedOrder(1021);
+    const QString food = receivedOrder(1091);
     const QString paid = order(1002);
     ASSERT_EQ(pay(paid), "success");
     const QByteArray photo = pictureBytes(Qt::gray);
@@ -237,7 +237,7 @@ TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
 
 TEST_F(AfterSaleStoreTest, PhotosAreCountedAndSizedFromTheirHeadersBeforeAnyIsDecoded)
 {
-    const QString orderId = receivedOrder(1001);
+    const QString orderId = receivedOrder(1021);
     const auto headerOnly = [](QSize pixels) { return pngHead(pictureBytes(Qt::red, pixels)); };
     const struct {
         const char *name;
@@ -299,7 +299,7 @@ TEST_F(AfterSaleStoreTest, TheCaseListIsPagedNewestFirst)
 
 TEST_F(AfterSaleStoreTest, TheStoreMayRefundOfItsOwnAccord)
 {
-    const QString orderId = order(1126);
+    const QString orderId = order(1051);
     ASSERT_EQ(pay(orderId), "success");
     const QJsonObject started =
         client->post("/_store/payback/start", {{"orderId", orderId}, {"reason", "商品缺货"}});

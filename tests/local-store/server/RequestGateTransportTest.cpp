@@ -25,7 +25,7 @@ protected:
 // own Origin, and, once its host name is rebound to 127.0.0.1, with that name as the Host.
 TEST_F(StoreTransportTest, APageInABrowserCannotDriveTheStore)
 {
-    const QString id = order(1001);
+    const QString id = order(1021);
     const QByteArray cancel =
         json({{"token", demo.token}, {"userId", QString::number(demo.userId)}, {"orderId", id}});
     const QByteArray boundary = "b0undary";

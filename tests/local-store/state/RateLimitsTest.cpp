@@ -228,11 +228,11 @@ TEST_F(AnonymousWritesStoreTest, EveryWriteWithoutAnAccountIsBoundedInSize)
     EXPECT_EQ(tooLong["status"].toInt(), 1);
     EXPECT_EQ(tooLong["errorInfo"].toString(), "昵称不能超过20个字");
 
-    QJsonArray lines = cartLines(CartRoutes::kMaxDeviceCartLines + 1, "full-device");
+    QJsonArray lines = cartLines(Carts::kMaxLines + 1, "full-device");
     const QJsonValue oneMore = lines.takeAt(lines.size() - 1);
     const QJsonObject full = post("/cart/order/add", QJsonDocument(lines));
     ASSERT_EQ(full["status"].toInt(), 0) << full["errorInfo"].toString().toStdString();
-    EXPECT_EQ(full["result"].toArray().size(), CartRoutes::kMaxDeviceCartLines);
+    EXPECT_EQ(full["result"].toArray().size(), Carts::kMaxLines);
     const QJsonObject over = post("/cart/order/add", QJsonDocument(QJsonArray{oneMore}));
     EXPECT_EQ(over["status"].toInt(), 1);
     EXPECT_EQ(over["errorInfo"].toString(), "购物车最多放100种商品，请先登录");
