@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "net/CartStatus.h"
+
 #include "catalog/Catalog.h"
 #include "catalog/Shelf.h"
 #include "catalog/Stock.h"
@@ -19,7 +21,11 @@ class Offers {
 public:
     // How a line of the goods stands: on sale, sold out, off the shelf (or a SKU the product no longer
     // has). The numbers are the cart's reply statuses.
-    enum Status { Valid = 0, SoldOut = 1, OffShelf = 2 };
+    enum Status {
+        Valid = cartstatus::kOnSale,
+        SoldOut = cartstatus::kSoldOut,
+        OffShelf = cartstatus::kOffShelf
+    };
     // The ordinary purchase limit of one line; stock may set a lower one.
     static constexpr int kLineLimit = 99;
 
