@@ -21,10 +21,12 @@
 #include "carts/Carts.h"
 #include "catalog/Catalog.h"
 #include "catalog/CatalogRoutes.h"
+#include "catalog/Likes.h"
 #include "catalog/Offers.h"
 #include "catalog/ProductFacts.h"
 #include "catalog/ProductLikes.h"
 #include "catalog/ProductRoutes.h"
+#include "catalog/Reviews.h"
 #include "catalog/Shelf.h"
 #include "catalog/ShelfStaffRoutes.h"
 #include "catalog/Stock.h"
@@ -37,25 +39,23 @@
 #include "home-feed/ThemeRoutes.h"
 #include "media/MediaRoutes.h"
 #include "media/PictureShop.h"
+#include "media/UploadedPicture.h"
+#include "media/Uploads.h"
 #include "ordering/CheckoutRoutes.h"
 #include "ordering/OrderRecords.h"
 #include "ordering/OrderRoutes.h"
 #include "ordering/OrderStaffRoutes.h"
 #include "ordering/Orders.h"
 #include "ordering/ReviewRoutes.h"
-#include "ordering/Reviews.h"
 #include "payments/PaymentRoutes.h"
 #include "person-centre/AddressBook.h"
 #include "person-centre/AddressRoutes.h"
 #include "person-centre/LikeRoutes.h"
-#include "person-centre/Likes.h"
 #include "person-centre/NoticeBoard.h"
 #include "person-centre/NoticeRoutes.h"
 #include "person-centre/PersonCentreRoutes.h"
 #include "person-centre/ProfileRoutes.h"
 #include "person-centre/UploadRoutes.h"
-#include "person-centre/UploadedPicture.h"
-#include "person-centre/Uploads.h"
 #include "server/FairMutex.h"
 #include "server/RouteTable.h"
 #include "server/SlowWork.h"
@@ -124,10 +124,10 @@ struct LocalStore::Parts {
           codes(*database, clock, limits),
           provider(*database, clock),
           stock(*database),
-          shelf(catalog, feed, homeFeed, *database),
+          shelf(catalog, homeFeed, *database),
           offers(shelf, stock),
           carts(*database, offers),
-          accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes, likes),
+          accountRoutes(accounts, sessions, codes, provider, limits, deviceHandover()),
           smsRoutes(codes),
           outsideLogin(provider, limits),
           addresses(*database, clock),
@@ -142,7 +142,7 @@ struct LocalStore::Parts {
           settings(*database),
           reviews(*database, clock),
           praise(likes, catalog),
-          product(catalog, feed, homeFeed, media, praise, sessions, stock, reviews, shelf, offers, limits),
+          product(catalog, homeFeed, media, praise, sessions, stock, reviews, shelf, offers, limits),
           shelfStaff(shelf),
           clockRoutes(clock),
           orders(*database, clock, stock, settings),
@@ -152,7 +152,7 @@ struct LocalStore::Parts {
           orderRoutes(orders, records, reviews, sessions, clock),
           reviewRoutes(orders, reviews, uploads, sessions),
           orderStaff(orders, stock, shelf, clock, notices),
-          personCentre(*database, sessions, clock, limits, profiles, notices, orders),
+          personCentre(*database, sessions, clock, limits, profiles, notices, orderCounter()),
           cases(*database, clock, orders),
           afterSale(cases, orders, uploads, sessions, clock),
           afterSaleStaff(cases, orders),
@@ -230,7 +230,9 @@ struct LocalStore::Parts {
 
     void addRoutes()
     {
-        routes.setStaffKey(keys.staff);
+        routes.setStaffCheck([key = keys.staff](const QByteArray &given) {
+            return !key.isEmpty() && secrets::sameText(QString::fromLatin1(given), key);
+        });
         media.addTo(routes);
         homeFeed.addTo(routes);
         appService.addTo(routes);
@@ -260,6 +262,31 @@ struct LocalStore::Parts {
         themes.addTo(routes);
         media.addPageAt(routes, kAfterSaleRulesPath, kAfterSaleRulesPage);
         reportRoutes.addTo(routes);
+    }
+
+    // What a login takes over from its device: the cart, the praised reports, the liked products.
+    AccountRoutes::DeviceHandover deviceHandover()
+    {
+        const auto adopt = [this](const QString &device, qint64 userId) {
+            if (!device.isEmpty()) carts.adopt(Carts::deviceOwner(device), Carts::userOwner(userId));
+            reportRoutes.adoptDevicePraises(device, userId);
+            likes.adoptDeviceLikes(device, userId);
+        };
+        const auto cartCount = [this](qint64 userId, const QString &origin) {
+            return carts.wholeCart(Carts::userOwner(userId), origin)
+                .value(QLatin1String("productCounts"))
+                .toInteger();
+        };
+        return {adopt, cartCount};
+    }
+
+    PersonCentreRoutes::OrderCounter orderCounter()
+    {
+        return [this](qint64 userId) {
+            return PersonCentreRoutes::OrderCounts{orders.count(userId, Orders::List::AwaitingPayment),
+                                                   orders.count(userId, Orders::List::AwaitingReceipt),
+                                                   orders.count(userId, Orders::List::AwaitingReview)};
+        };
     }
 
     Keys keys;

@@ -4,10 +4,6 @@
 #include "accounts/OutsideLoginProvider.h"
 #include "accounts/Sessions.h"
 #include "accounts/SmsCodes.h"
-#include "carts/Carts.h"
-#include "daily-reports/ReportRoutes.h"
-#include "person-centre/Likes.h"
-#include "person-centre/ProfileRoutes.h"
 #include "server/RouteTable.h"
 
 namespace {
@@ -47,16 +43,13 @@ std::optional<StoreReply> badInput(const StoreRequest &request, bool setsPasswor
 }  // namespace
 
 AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes,
-                             OutsideLoginProvider &provider, Carts &carts, RateLimits &limits,
-                             ReportRoutes &reports, Likes &likes)
+                             OutsideLoginProvider &provider, RateLimits &limits, DeviceHandover handover)
     : m_accounts(accounts),
       m_sessions(sessions),
       m_codes(codes),
       m_provider(provider),
-      m_carts(carts),
       m_limits(limits),
-      m_reports(reports),
-      m_likes(likes)
+      m_handover(std::move(handover))
 {
 }
 
@@ -72,16 +65,6 @@ void AccountRoutes::addTo(RouteTable &routes)
     post("/setPsword", &AccountRoutes::signUp);
     post("/resetPsword", &AccountRoutes::resetPassword);
     post("/bangdingPhone", &AccountRoutes::bindPhone);
-}
-
-QString AccountRoutes::adoptDeviceHoldings(const StoreRequest &request, qint64 userId)
-{
-    const Carts::Owner cart = Carts::userOwner(userId);
-    const QString device = request.text(QStringLiteral("tokenContent"));
-    if (!device.isEmpty()) m_carts.adopt(Carts::deviceOwner(device), cart);
-    m_reports.adoptDevicePraises(device, userId);
-    m_likes.adoptDeviceLikes(device, userId);
-    return cart;
 }
 
 StoreReply AccountRoutes::login(const StoreRequest &request)
@@ -101,12 +84,12 @@ StoreReply AccountRoutes::login(const StoreRequest &request)
         m_limits.note(kWrongPasswords, phone);
         return StoreReply::refusal(kWrongLogin, QStringLiteral("账号或密码错误"));
     }
-    const Carts::Owner cart = adoptDeviceHoldings(request, account->id);
-    const QJsonValue goods = m_carts.wholeCart(cart, request.origin).value(QLatin1String("productCounts"));
+    m_handover.adopt(request.text(QStringLiteral("tokenContent")), account->id);
+    const qint64 goods = m_handover.cartCount(account->id, request.origin);
     return StoreReply::success({{QStringLiteral("result"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
                                 {QStringLiteral("mobilephone"), account->mobilephone},
-                                {QStringLiteral("productCounts"), QString::number(goods.toInteger())},
+                                {QStringLiteral("productCounts"), QString::number(goods)},
                                 {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});
 }
 
@@ -118,9 +101,8 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
     if (!outside)
         return StoreReply::refusal(kOutsideLoginRefused, QStringLiteral("第三方账号验证失败，请重新授权"));
     const QString screenName = request.text(QStringLiteral("screenName"));
-    if (StoreRequest::lengthInCharacters(screenName) > ProfileRoutes::kMaxNameLength)
-        return StoreReply::refusal(1,
-                                   QStringLiteral("昵称不能超过%1个字").arg(ProfileRoutes::kMaxNameLength));
+    if (StoreRequest::lengthInCharacters(screenName) > Accounts::kMaxNameLength)
+        return StoreReply::refusal(1, QStringLiteral("昵称不能超过%1个字").arg(Accounts::kMaxNameLength));
     const std::optional<QString> device = request.deviceId(QStringLiteral("deviceId"));
     if (!device) return badDevice();
     // The account, made on its first login, and the session.
@@ -129,7 +111,7 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
     const auto account = m_accounts.outsideAccount(
         platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));
-    adoptDeviceHoldings(request, account->id);
+    m_handover.adopt(request.text(QStringLiteral("tokenContent")), account->id);
     return StoreReply::success({{QStringLiteral("token"), m_sessions.open(account->id)},
                                 {QStringLiteral("userId"), account->id},
                                 {QStringLiteral("user"), Accounts::userRecord(*account, request.origin)}});

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 #include "state/RateLimits.h"
 
 class Accounts;
-class Carts;
-class Likes;
 class OutsideLoginProvider;
-class ReportRoutes;
 class RouteTable;
 class Sessions;
 class SmsCodes;
@@ -35,8 +36,17 @@ public:
     static constexpr int kNotRegistered = -122;
     static constexpr RateLimits::Rule kWrongPasswords{"login-wrong-password", 5, 15 * 60};
 
+    // What a login takes over from the device it comes from. The cart, the praised reports and the liked
+    // products are kept by areas above this one, so the composition hands in how to reach them.
+    struct DeviceHandover {
+        // Makes what the device (`tokenContent`, empty for none) holds the user's.
+        std::function<void(const QString &device, qint64 userId)> adopt;
+        // How many goods the user's cart holds, which the login by number and password tells.
+        std::function<qint64(qint64 userId, const QString &origin)> cartCount;
+    };
+
     AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &codes, OutsideLoginProvider &provider,
-                  Carts &carts, RateLimits &limits, ReportRoutes &reports, Likes &likes);
+                  RateLimits &limits, DeviceHandover handover);
 
     void addTo(RouteTable &routes);
 
@@ -47,16 +57,11 @@ private:
     StoreReply signUp(const StoreRequest &request);
     StoreReply resetPassword(const StoreRequest &request);
     StoreReply bindPhone(const StoreRequest &request);
-    // Moves the cart, the praises and the likes of the request's device (`tokenContent`) to the user;
-    // the user's cart.
-    QString adoptDeviceHoldings(const StoreRequest &request, qint64 userId);
 
     Accounts &m_accounts;
     Sessions &m_sessions;
     SmsCodes &m_codes;
     OutsideLoginProvider &m_provider;
-    Carts &m_carts;
     RateLimits &m_limits;
-    ReportRoutes &m_reports;
-    Likes &m_likes;
+    DeviceHandover m_handover;
 };

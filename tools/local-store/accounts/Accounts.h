@@ -22,6 +22,8 @@ public:
     static constexpr auto kDemoPassword = "ruva2024";
     static constexpr int kMinPasswordLength = 6;
     static constexpr int kMaxPasswordLength = 64;
+    // The longest screen name, in characters, whether an outside login brings it or the profile sets it.
+    static constexpr int kMaxNameLength = 20;
 
     struct Account {
         qint64 id = 0;

@@ -5,7 +5,7 @@
 #include "platform/foundation/Money.h"
 
 #include "media/MediaRoutes.h"
-#include "person-centre/Uploads.h"
+#include "media/Uploads.h"
 #include "server/PageRequest.h"
 #include "server/RouteTable.h"
 #include "state/StoreClock.h"

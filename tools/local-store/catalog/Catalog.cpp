@@ -5,9 +5,9 @@
 #include <QRegularExpression>
 #include <QSize>
 
+#include "catalog/DataFile.h"
 #include "media/MediaRoutes.h"
 #include "media/PictureShop.h"
-#include "state/DataFile.h"
 
 namespace {
 

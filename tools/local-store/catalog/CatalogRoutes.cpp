@@ -3,7 +3,7 @@
 #include <QJsonArray>
 
 #include "catalog/Catalog.h"
-#include "server/Paging.h"
+#include "catalog/Paging.h"
 #include "server/RouteTable.h"
 
 namespace {

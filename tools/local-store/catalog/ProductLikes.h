@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "person-centre/Likes.h"
+#include "catalog/Likes.h"
 
 class Catalog;
 

@@ -1,13 +1,12 @@
 #include "catalog/ProductRoutes.h"
 
 #include "catalog/Catalog.h"
+#include "catalog/FlashSale.h"
 #include "catalog/ProductLikes.h"
+#include "catalog/Reviews.h"
 #include "catalog/Shelf.h"
 #include "catalog/Stock.h"
-#include "home-feed/HomeFeed.h"
-#include "home-feed/HomeFeedRoutes.h"
 #include "media/MediaRoutes.h"
-#include "ordering/Reviews.h"
 #include "server/PageRequest.h"
 #include "server/RouteTable.h"
 
@@ -21,12 +20,11 @@ StoreReply invalidProductId() { return StoreReply::refusal(1, QStringLiteral("å•
 
 }  // namespace
 
-ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
-                             const MediaRoutes &media, ProductLikes &likes, const Sessions &sessions,
-                             const Stock &stock, const Reviews &reviews, const Shelf &shelf,
-                             const Offers &offers, RateLimits &limits)
+ProductRoutes::ProductRoutes(const Catalog &catalog, FlashSale &flashSale, const MediaRoutes &media,
+                             ProductLikes &likes, const Sessions &sessions, const Stock &stock,
+                             const Reviews &reviews, const Shelf &shelf, const Offers &offers,
+                             RateLimits &limits)
     : m_catalog(catalog),
-      m_feed(feed),
       m_flashSale(flashSale),
       m_media(media),
       m_likes(likes),
@@ -84,7 +82,7 @@ ProductFacts ProductRoutes::offered(const Catalog::Product &product) const
 
 void ProductRoutes::insertFlashSale(QJsonObject &item, qint64 productId)
 {
-    const HomeFeed::FlashProduct *flash = m_feed.flashProduct(productId);
+    const std::optional<FlashSale::Offer> flash = m_flashSale.flashOffer(productId);
     const std::optional<qint64> end = flash ? m_flashSale.runningFlashEnd() : std::nullopt;
     if (!end) return;
     item.insert(QStringLiteral("isFlash"), 1);

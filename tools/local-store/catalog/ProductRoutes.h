@@ -4,16 +4,15 @@
 
 #include <optional>
 
+#include "catalog/Likes.h"
 #include "catalog/Offers.h"
 #include "catalog/ProductFacts.h"
-#include "person-centre/Likes.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 #include "state/RateLimits.h"
 
 class Catalog;
-class HomeFeed;
-class HomeFeedRoutes;
+class FlashSale;
 class MediaRoutes;
 class ProductLikes;
 class Reviews;
@@ -41,9 +40,9 @@ public:
     static constexpr RateLimits::Rule kDeviceLikesPerAddress{"product-like-per-address", 300, 3600};
 
     // A product whose page data/pages holds as product-<id>.html shows that page as its description.
-    ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
-                  const MediaRoutes &media, ProductLikes &likes, const Sessions &sessions, const Stock &stock,
-                  const Reviews &reviews, const Shelf &shelf, const Offers &offers, RateLimits &limits);
+    ProductRoutes(const Catalog &catalog, FlashSale &flashSale, const MediaRoutes &media, ProductLikes &likes,
+                  const Sessions &sessions, const Stock &stock, const Reviews &reviews, const Shelf &shelf,
+                  const Offers &offers, RateLimits &limits);
 
     void addTo(RouteTable &routes);
 
@@ -68,8 +67,7 @@ private:
     qint64 reviewCount(const ProductFacts &facts) const;
 
     const Catalog &m_catalog;
-    const HomeFeed &m_feed;
-    HomeFeedRoutes &m_flashSale;
+    FlashSale &m_flashSale;
     const MediaRoutes &m_media;
     ProductLikes &m_likes;
     const Sessions &m_sessions;

@@ -2,12 +2,11 @@
 
 #include "platform/foundation/Money.h"
 
-#include "home-feed/HomeFeed.h"
-#include "home-feed/HomeFeedRoutes.h"
+#include "catalog/FlashSale.h"
 #include "state/StateDatabase.h"
 
-Shelf::Shelf(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale, StateDatabase &database)
-    : m_catalog(catalog), m_feed(feed), m_flashSale(flashSale), m_database(database)
+Shelf::Shelf(const Catalog &catalog, FlashSale &flashSale, StateDatabase &database)
+    : m_catalog(catalog), m_flashSale(flashSale), m_database(database)
 {
     for (const Catalog::Product &product : catalog.products())
         m_facts.try_emplace(product.productId, product);
@@ -79,7 +78,7 @@ std::optional<Shelf::Item> Shelf::item(const Standing &standing, qint64 productI
               facts.backapp(),
               facts.addOn()};
     if (flash) {
-        const HomeFeed::FlashProduct *sale = m_feed.flashProduct(productId);
+        const std::optional<FlashSale::Offer> sale = m_flashSale.flashOffer(productId);
         if (!sale || !standing.flashSaleStart) {
             *problem = Problem::FlashOver;
             return std::nullopt;

@@ -10,8 +10,7 @@
 #include "catalog/PriceRule.h"
 #include "catalog/ProductFacts.h"
 
-class HomeFeed;
-class HomeFeedRoutes;
+class FlashSale;
 class StateDatabase;
 
 // What the store sells now and at what price, as orders are priced: a SKU of a product of the catalog
@@ -48,7 +47,7 @@ public:
         std::optional<qint64> flashSaleStart;  // ms since 1970
     };
 
-    Shelf(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale, StateDatabase &database);
+    Shelf(const Catalog &catalog, FlashSale &flashSale, StateDatabase &database);
 
     void createTables();
 
@@ -73,8 +72,7 @@ public:
 
 private:
     const Catalog &m_catalog;
-    const HomeFeed &m_feed;
-    HomeFeedRoutes &m_flashSale;
+    FlashSale &m_flashSale;
     StateDatabase &m_database;
     std::unordered_map<qint64, ProductFacts> m_facts;
 };

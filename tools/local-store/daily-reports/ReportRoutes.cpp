@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "accounts/Sessions.h"
+#include "catalog/Likes.h"
 #include "media/MediaRoutes.h"
-#include "person-centre/Likes.h"
 #include "person-centre/NoticeBoard.h"
 #include "server/PageRequest.h"
 #include "server/RouteTable.h"

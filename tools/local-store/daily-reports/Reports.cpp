@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "catalog/DataFile.h"
 #include "media/PictureShop.h"
-#include "state/DataFile.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "catalog/DataFile.h"
 #include "media/MediaRoutes.h"
 #include "media/PictureShop.h"
-#include "state/DataFile.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "catalog/Catalog.h"
+#include "catalog/Paging.h"
 #include "home-feed/HomeFeed.h"
 #include "server/PageRequest.h"
-#include "server/Paging.h"
 #include "server/RouteTable.h"
 #include "state/StoreClock.h"
 
@@ -16,6 +16,13 @@ HomeFeedRoutes::HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed, con
 }
 
 qint64 HomeFeedRoutes::now() const { return m_clock.nowMs(); }
+
+std::optional<FlashSale::Offer> HomeFeedRoutes::flashOffer(qint64 productId) const
+{
+    const HomeFeed::FlashProduct *flash = m_feed.flashProduct(productId);
+    if (!flash) return std::nullopt;
+    return Offer{flash->flashPrice, flash->flashBuyMax, flash->buyMax};
+}
 
 void HomeFeedRoutes::addTo(RouteTable &routes)
 {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "catalog/FlashSale.h"
 #include "home-feed/HomeFeed.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
@@ -19,20 +20,18 @@ class StoreClock;
 // is when the flash sale began and ends. Sales run in cycles, so a client left open keeps a live feed:
 // a few minutes after start or restart the sale ends, and after a short break the next one starts with
 // the length from home.json. During the break the replies carry the sale that has just ended.
-class HomeFeedRoutes {
+class HomeFeedRoutes : public FlashSale {
 public:
     HomeFeedRoutes(const Catalog &catalog, const HomeFeed &feed, const StoreClock &clock);
 
-    // Milliseconds since 1970 by the store's clock, as every reply's `currentTime` carries them.
-    qint64 now() const;
+    qint64 now() const override;
+    std::optional<Offer> flashOffer(qint64 productId) const override;
 
     void addTo(RouteTable &routes);
     // The sale ends `seconds` from now (0: it is over at once); the next follows after the break.
     void restartFlashSale(qint64 seconds);
-    // When the running flash sale ends, in milliseconds since 1970; none during the break between sales.
-    std::optional<qint64> runningFlashEnd();
-    // When the running flash sale began, in milliseconds since 1970; none during the break.
-    std::optional<qint64> runningFlashStart();
+    std::optional<qint64> runningFlashEnd() override;
+    std::optional<qint64> runningFlashStart() override;
 
     static constexpr qint64 maxFlashSeconds = 24 * 3600;
 

@@ -4,7 +4,7 @@
 
 #include "accounts/Sessions.h"
 #include "catalog/Catalog.h"
-#include "server/Paging.h"
+#include "catalog/Paging.h"
 #include "server/RouteTable.h"
 #include "state/StateDatabase.h"
 

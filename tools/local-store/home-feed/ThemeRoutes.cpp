@@ -2,8 +2,8 @@
 
 #include <QJsonArray>
 
+#include "catalog/Paging.h"
 #include "home-feed/HomeFeed.h"
-#include "server/Paging.h"
 #include "server/RouteTable.h"
 
 ThemeRoutes::ThemeRoutes(const HomeFeed &feed) : m_feed(feed) {}

@@ -2,8 +2,8 @@
 
 #include <QJsonArray>
 
+#include "catalog/Reviews.h"
 #include "ordering/ParcelTrace.h"
-#include "ordering/Reviews.h"
 #include "server/PageRequest.h"
 #include "server/RouteTable.h"
 #include "state/StoreClock.h"

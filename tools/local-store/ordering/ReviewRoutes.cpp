@@ -1,9 +1,9 @@
 #include "ordering/ReviewRoutes.h"
 
 #include "accounts/Sessions.h"
+#include "catalog/Reviews.h"
+#include "media/Uploads.h"
 #include "ordering/Orders.h"
-#include "ordering/Reviews.h"
-#include "person-centre/Uploads.h"
 #include "server/RouteTable.h"
 
 ReviewRoutes::ReviewRoutes(Orders &orders, Reviews &reviews, Uploads &uploads, const Sessions &sessions)

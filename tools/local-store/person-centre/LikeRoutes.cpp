@@ -5,8 +5,8 @@
 
 #include "accounts/Sessions.h"
 #include "catalog/Catalog.h"
+#include "catalog/Likes.h"
 #include "media/MediaRoutes.h"
-#include "person-centre/Likes.h"
 #include "server/RouteTable.h"
 
 LikeRoutes::LikeRoutes(const Likes &likes, const Sessions &sessions, const Catalog &catalog)

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "person-centre/Likes.h"
+#include "catalog/Likes.h"
 #include "server/PageRequest.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"

@@ -1,7 +1,6 @@
 #include "person-centre/PersonCentreRoutes.h"
 
 #include "accounts/Sessions.h"
-#include "ordering/Orders.h"
 #include "person-centre/NoticeBoard.h"
 #include "person-centre/ProfileRoutes.h"
 #include "server/RouteTable.h"
@@ -10,14 +9,15 @@
 
 PersonCentreRoutes::PersonCentreRoutes(StateDatabase &database, const Sessions &sessions,
                                        const StoreClock &clock, RateLimits &limits,
-                                       const ProfileRoutes &profiles, NoticeBoard &notices, Orders &orders)
+                                       const ProfileRoutes &profiles, NoticeBoard &notices,
+                                       OrderCounter countOrders)
     : m_database(database),
       m_sessions(sessions),
       m_clock(clock),
       m_limits(limits),
       m_profiles(profiles),
       m_notices(notices),
-      m_orders(orders)
+      m_countOrders(std::move(countOrders))
 {
 }
 
@@ -52,11 +52,11 @@ StoreReply PersonCentreRoutes::profile(const StoreRequest &request)
     const std::optional<QJsonObject> result = m_profiles.record(*user.id, request.origin);
     if (!result)
         return StoreReply::refusal(Sessions::kExpiredStatus, QStringLiteral("登录已失效，请重新登录"));
-    return StoreReply::success(
-        {{QStringLiteral("result"), *result},
-         {QStringLiteral("wpayOrderCounts"), m_orders.count(*user.id, Orders::List::AwaitingPayment)},
-         {QStringLiteral("waitOrderCounts"), m_orders.count(*user.id, Orders::List::AwaitingReceipt)},
-         {QStringLiteral("wcomOrderCounts"), m_orders.count(*user.id, Orders::List::AwaitingReview)}});
+    const OrderCounts orders = m_countOrders(*user.id);
+    return StoreReply::success({{QStringLiteral("result"), *result},
+                                {QStringLiteral("wpayOrderCounts"), orders.awaitingPayment},
+                                {QStringLiteral("waitOrderCounts"), orders.awaitingReceipt},
+                                {QStringLiteral("wcomOrderCounts"), orders.awaitingReview}});
 }
 
 StoreReply PersonCentreRoutes::newMessages(const StoreRequest &request)

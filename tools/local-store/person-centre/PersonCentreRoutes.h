@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 #include "state/RateLimits.h"
 
 class NoticeBoard;
-class Orders;
 class ProfileRoutes;
 class RouteTable;
 class Sessions;
@@ -25,9 +26,18 @@ public:
     static constexpr int kMaxVersionLength = 20;
     static constexpr RateLimits::Rule kFeedbackPerAddress{"feedback-per-address", 10, 3600};
 
+    // The user's orders the summary counts. The orders are kept by an area above this one, so the
+    // composition hands in how to count them.
+    struct OrderCounts {
+        qint64 awaitingPayment = 0;
+        qint64 awaitingReceipt = 0;
+        qint64 awaitingReview = 0;
+    };
+    using OrderCounter = std::function<OrderCounts(qint64 userId)>;
+
     PersonCentreRoutes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,
                        RateLimits &limits, const ProfileRoutes &profiles, NoticeBoard &notices,
-                       Orders &orders);
+                       OrderCounter countOrders);
 
     void createTables();
     void addTo(RouteTable &routes);
@@ -43,5 +53,5 @@ private:
     RateLimits &m_limits;
     const ProfileRoutes &m_profiles;
     NoticeBoard &m_notices;
-    Orders &m_orders;
+    OrderCounter m_countOrders;
 };

@@ -5,8 +5,8 @@
 
 #include "accounts/Sessions.h"
 #include "media/MediaRoutes.h"
+#include "media/UploadedPicture.h"
 #include "person-centre/AddressBook.h"
-#include "person-centre/UploadedPicture.h"
 #include "server/RouteTable.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"

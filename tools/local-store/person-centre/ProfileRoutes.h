@@ -5,7 +5,8 @@
 
 #include <optional>
 
-#include "person-centre/UploadedPicture.h"
+#include "accounts/Accounts.h"
+#include "media/UploadedPicture.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 
@@ -34,7 +35,7 @@ public:
     static constexpr qint64 kMaxUploadBytes = UploadedPicture::kMaxBytes;
     static constexpr int kMaxUploadSide = UploadedPicture::kMaxSide;
     static constexpr int kKeptUploads = 5;
-    static constexpr int kMaxNameLength = 20;
+    static constexpr int kMaxNameLength = Accounts::kMaxNameLength;
     static constexpr int kMaxPlaceLength = 20;
 
     ProfileRoutes(StateDatabase &database, const Sessions &sessions, const StoreClock &clock,

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "media/MediaRoutes.h"
-#include "person-centre/Uploads.h"
+#include "media/Uploads.h"
 #include "server/RouteTable.h"
 
 UploadRoutes::UploadRoutes(const Uploads &uploads) : m_uploads(uploads) {}

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "state/Secrets.h"
-
 namespace {
 
 const QString kStoreOnly = QStringLiteral("/_store");
@@ -23,8 +21,7 @@ void RouteTable::addFolder(const QString &method, const QString &folder, Handler
 std::optional<StoreReply> RouteTable::staffRefusal(const StoreRequest &request) const
 {
     if (!request.path.startsWith(kStoreOnly)) return std::nullopt;
-    const QString key = QString::fromLatin1(request.staffKey);
-    if (!m_staffKey.isEmpty() && secrets::sameText(key, m_staffKey)) return std::nullopt;
+    if (m_isStaff && m_isStaff(request.staffKey)) return std::nullopt;
     return StoreReply::refusal(403, QStringLiteral("只有店员可以使用这个接口"), 403);
 }
 

@@ -28,8 +28,12 @@ public:
     // for what it names.
     void addFolder(const QString &method, const QString &folder, Handler handler);
 
-    // The store-only paths (under /_store/) answer only a request that carries this key.
-    void setStaffKey(const QString &key) { m_staffKey = key; }
+    // Whether a request's X-Store-Key is the staff's; the composition knows the key and how to compare
+    // it without telling it away.
+    using StaffCheck = std::function<bool(const QByteArray &key)>;
+    // The store-only paths (under /_store/) answer only a request whose key `isStaff` accepts; none does
+    // before one is set.
+    void setStaffCheck(StaffCheck isStaff) { m_isStaff = std::move(isStaff); }
 
     // The matching route's answer; a JSON refusal with HTTP 404 for an unknown path and 405 for a
     // known path asked with another method, 403 for a store-only path without the staff key and 400 for
@@ -47,5 +51,5 @@ private:
         Handler handler;
     };
     std::vector<Route> m_routes;
-    QString m_staffKey;
+    StaffCheck m_isStaff;
 };

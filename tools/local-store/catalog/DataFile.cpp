@@ -1,4 +1,4 @@
-#include "state/DataFile.h"
+#include "catalog/DataFile.h"
 
 #include <QFile>
 #include <QJsonDocument>

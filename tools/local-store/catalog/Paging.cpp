@@ -1,4 +1,4 @@
-#include "server/Paging.h"
+#include "catalog/Paging.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "person-centre/UploadedPicture.h"
+#include "media/UploadedPicture.h"
 
 #include <QBuffer>
 #include <QImage>

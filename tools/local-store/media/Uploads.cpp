@@ -1,6 +1,6 @@
-#include "person-centre/Uploads.h"
+#include "media/Uploads.h"
 
-#include "person-centre/UploadedPicture.h"
+#include "media/UploadedPicture.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"

@@ -1,4 +1,4 @@
-#include "person-centre/Likes.h"
+#include "catalog/Likes.h"
 
 #include "accounts/Sessions.h"
 #include "catalog/Catalog.h"

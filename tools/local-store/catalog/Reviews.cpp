@@ -1,9 +1,9 @@
-#include "ordering/Reviews.h"
+#include "catalog/Reviews.h"
 
 #include <QJsonObject>
 
 #include "media/MediaRoutes.h"
-#include "person-centre/Uploads.h"
+#include "media/Uploads.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
 
