@@ -55,16 +55,20 @@ AccountRoutes::AccountRoutes(Accounts &accounts, Sessions &sessions, SmsCodes &c
 
 void AccountRoutes::addTo(RouteTable &routes)
 {
-    const auto post = [&](const char *path, StoreReply (AccountRoutes::*handler)(const StoreRequest &)) {
-        routes.add(QStringLiteral("POST"), QString::fromLatin1(path),
-                   [this, handler](const StoreRequest &request) { return (this->*handler)(request); });
-    };
-    post("/login", &AccountRoutes::login);
-    post("/login4platform", &AccountRoutes::outsideLogin);
-    post("/logout", &AccountRoutes::logout);
-    post("/setPsword", &AccountRoutes::signUp);
-    post("/resetPsword", &AccountRoutes::resetPassword);
-    post("/bangdingPhone", &AccountRoutes::bindPhone);
+    const QString post = QStringLiteral("POST");
+    // These check or hash a password (SlowWork).
+    routes.addMayRunAgain(post, QStringLiteral("/login"),
+                          [this](const StoreRequest &request) { return login(request); });
+    routes.addMayRunAgain(post, QStringLiteral("/setPsword"),
+                          [this](const StoreRequest &request) { return signUp(request); });
+    routes.addMayRunAgain(post, QStringLiteral("/resetPsword"),
+                          [this](const StoreRequest &request) { return resetPassword(request); });
+    routes.add(post, QStringLiteral("/login4platform"),
+               [this](const StoreRequest &request) { return outsideLogin(request); });
+    routes.add(post, QStringLiteral("/logout"),
+               [this](const StoreRequest &request) { return logout(request); });
+    routes.add(post, QStringLiteral("/bangdingPhone"),
+               [this](const StoreRequest &request) { return bindPhone(request); });
 }
 
 StoreReply AccountRoutes::login(const StoreRequest &request)

@@ -37,13 +37,21 @@ AfterSaleRoutes::AfterSaleRoutes(AfterSaleCases &cases, Orders &orders, Uploads 
 void AfterSaleRoutes::addTo(RouteTable &routes)
 {
     const QString post = QStringLiteral("POST");
-    routes.add(post, QStringLiteral("/payback/reasonList"), this, &AfterSaleRoutes::reasonList);
-    routes.add(post, QStringLiteral("/payback/apply"), this, &AfterSaleRoutes::apply);
-    routes.add(post, QStringLiteral("/payback/list"), this, &AfterSaleRoutes::list);
-    routes.add(post, QStringLiteral("/payback/stepList"), this, &AfterSaleRoutes::stepList);
-    routes.add(post, QStringLiteral("/payback/detail"), this, &AfterSaleRoutes::detail);
-    routes.add(post, QStringLiteral("/payback/cancel"), this, &AfterSaleRoutes::withdraw);
-    routes.add(post, QStringLiteral("/payback/sendMsg"), this, &AfterSaleRoutes::message);
+    routes.add(post, QStringLiteral("/payback/reasonList"),
+               [this](const StoreRequest &request) { return reasonList(request); });
+    // It decodes the claim's photos on the pictures' lane (SlowWork).
+    routes.addMayRunAgain(post, QStringLiteral("/payback/apply"),
+                          [this](const StoreRequest &request) { return apply(request); });
+    routes.add(post, QStringLiteral("/payback/list"),
+               [this](const StoreRequest &request) { return list(request); });
+    routes.add(post, QStringLiteral("/payback/stepList"),
+               [this](const StoreRequest &request) { return stepList(request); });
+    routes.add(post, QStringLiteral("/payback/detail"),
+               [this](const StoreRequest &request) { return detail(request); });
+    routes.add(post, QStringLiteral("/payback/cancel"),
+               [this](const StoreRequest &request) { return withdraw(request); });
+    routes.add(post, QStringLiteral("/payback/sendMsg"),
+               [this](const StoreRequest &request) { return message(request); });
 }
 
 StoreReply AfterSaleRoutes::reasonList(const StoreRequest &request)

@@ -43,10 +43,10 @@ QString AfterSaleStaffRoutes::help()
 
 void AfterSaleStaffRoutes::addTo(RouteTable &routes)
 {
-    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/payback/advance"), this,
-               &AfterSaleStaffRoutes::advance);
-    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/payback/start"), this,
-               &AfterSaleStaffRoutes::start);
+    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/payback/advance"),
+               [this](const StoreRequest &request) { return advance(request); });
+    routes.add(QStringLiteral("POST"), QStringLiteral("/_store/payback/start"),
+               [this](const StoreRequest &request) { return start(request); });
 }
 
 StoreReply AfterSaleStaffRoutes::advance(const StoreRequest &request)

@@ -73,15 +73,18 @@ CartRoutes::CartRoutes(Carts &carts, const Offers &offers, const Sessions &sessi
 
 void CartRoutes::addTo(RouteTable &routes)
 {
-    const auto post = [&](const char *path, StoreReply (CartRoutes::*handler)(const StoreRequest &)) {
-        routes.add(QStringLiteral("POST"), QString::fromLatin1(path),
-                   [this, handler](const StoreRequest &request) { return (this->*handler)(request); });
-    };
-    post("/cart/order/list", &CartRoutes::list);
-    post("/cart/order/add", &CartRoutes::add);
-    post("/cart/order/update", &CartRoutes::update);
-    post("/cart/order/enable", &CartRoutes::enable);
-    post("/cart/order/delete", &CartRoutes::remove);
+    // Each answers with the whole cart, made outside the state (SlowWork).
+    const QString post = QStringLiteral("POST");
+    routes.addMayRunAgain(post, QStringLiteral("/cart/order/list"),
+                          [this](const StoreRequest &request) { return list(request); });
+    routes.addMayRunAgain(post, QStringLiteral("/cart/order/add"),
+                          [this](const StoreRequest &request) { return add(request); });
+    routes.addMayRunAgain(post, QStringLiteral("/cart/order/update"),
+                          [this](const StoreRequest &request) { return update(request); });
+    routes.addMayRunAgain(post, QStringLiteral("/cart/order/enable"),
+                          [this](const StoreRequest &request) { return enable(request); });
+    routes.addMayRunAgain(post, QStringLiteral("/cart/order/delete"),
+                          [this](const StoreRequest &request) { return remove(request); });
 }
 
 std::optional<Carts::Owner> CartRoutes::ownerOf(const StoreRequest &keys, StoreReply *refusal,

@@ -38,11 +38,16 @@ void OrderRoutes::addTo(RouteTable &routes)
                [this](const StoreRequest &request) { return reviewList(request, false); });
     routes.add(post, QStringLiteral("/order/list/hcom/ios"),
                [this](const StoreRequest &request) { return reviewList(request, true); });
-    routes.add(post, QStringLiteral("/order/detail"), this, &OrderRoutes::detail);
-    routes.add(post, QStringLiteral("/order/wuliu"), this, &OrderRoutes::trace);
-    routes.add(post, QStringLiteral("/order/cancel"), this, &OrderRoutes::cancel);
-    routes.add(post, QStringLiteral("/order/receive"), this, &OrderRoutes::receive);
-    routes.add(post, QStringLiteral("/order/delete"), this, &OrderRoutes::remove);
+    routes.add(post, QStringLiteral("/order/detail"),
+               [this](const StoreRequest &request) { return detail(request); });
+    routes.add(post, QStringLiteral("/order/wuliu"),
+               [this](const StoreRequest &request) { return trace(request); });
+    routes.add(post, QStringLiteral("/order/cancel"),
+               [this](const StoreRequest &request) { return cancel(request); });
+    routes.add(post, QStringLiteral("/order/receive"),
+               [this](const StoreRequest &request) { return receive(request); });
+    routes.add(post, QStringLiteral("/order/delete"),
+               [this](const StoreRequest &request) { return remove(request); });
 }
 
 std::optional<Orders::Order> OrderRoutes::order(const StoreRequest &request, StoreReply *refusal,

@@ -84,10 +84,14 @@ QString OrderStaffRoutes::help()
 void OrderStaffRoutes::addTo(RouteTable &routes)
 {
     const QString post = QStringLiteral("POST");
-    routes.add(post, QStringLiteral("/_store/order/ship"), this, &OrderStaffRoutes::ship);
-    routes.add(post, QStringLiteral("/_store/order/state"), this, &OrderStaffRoutes::setState);
-    routes.add(post, QStringLiteral("/_store/orders/deadline"), this, &OrderStaffRoutes::setDeadline);
-    routes.add(post, QStringLiteral("/_store/goods/stock"), this, &OrderStaffRoutes::setStock);
+    routes.add(post, QStringLiteral("/_store/order/ship"),
+               [this](const StoreRequest &request) { return ship(request); });
+    routes.add(post, QStringLiteral("/_store/order/state"),
+               [this](const StoreRequest &request) { return setState(request); });
+    routes.add(post, QStringLiteral("/_store/orders/deadline"),
+               [this](const StoreRequest &request) { return setDeadline(request); });
+    routes.add(post, QStringLiteral("/_store/goods/stock"),
+               [this](const StoreRequest &request) { return setStock(request); });
     routes.add(post, QStringLiteral("/_store/orders/expire"),
                [this](const StoreRequest &) { return expire(); });
 }

@@ -13,10 +13,11 @@ ReviewRoutes::ReviewRoutes(Orders &orders, Reviews &reviews, Uploads &uploads, c
 
 void ReviewRoutes::addTo(RouteTable &routes)
 {
-    routes.add(QStringLiteral("POST"), QStringLiteral("/product/comment/add/v3"),
-               [this](const StoreRequest &request) { return review(request, true); });
-    routes.add(QStringLiteral("POST"), QStringLiteral("/product/comment/add"),
-               [this](const StoreRequest &request) { return review(request, false); });
+    // Both decode the review's photos on the pictures' lane (SlowWork).
+    routes.addMayRunAgain(QStringLiteral("POST"), QStringLiteral("/product/comment/add/v3"),
+                          [this](const StoreRequest &request) { return review(request, true); });
+    routes.addMayRunAgain(QStringLiteral("POST"), QStringLiteral("/product/comment/add"),
+                          [this](const StoreRequest &request) { return review(request, false); });
 }
 
 StoreReply ReviewRoutes::review(const StoreRequest &request, bool rated)

@@ -45,8 +45,9 @@ void ProfileRoutes::addTo(RouteTable &routes)
 {
     routes.add(QStringLiteral("POST"), QStringLiteral("/listProfile"),
                [this](const StoreRequest &request) { return profile(request); });
-    routes.add(QStringLiteral("POST"), QStringLiteral("/uploadImg"),
-               [this](const StoreRequest &request) { return upload(request); });
+    // It decodes the picture on the pictures' lane (SlowWork).
+    routes.addMayRunAgain(QStringLiteral("POST"), QStringLiteral("/uploadImg"),
+                          [this](const StoreRequest &request) { return upload(request); });
     routes.add(QStringLiteral("POST"), QStringLiteral("/updateProfile"),
                [this](const StoreRequest &request) { return update(request); });
     // Uploads are served from the state, so only those it still keeps.

@@ -13,6 +13,11 @@ void RouteTable::add(const QString &method, const QString &path, Handler handler
     m_routes.push_back({method, path, false, std::move(handler)});
 }
 
+void RouteTable::addMayRunAgain(const QString &method, const QString &path, Handler handler)
+{
+    add(method, path, std::move(handler));
+}
+
 void RouteTable::addFolder(const QString &method, const QString &folder, Handler handler)
 {
     m_routes.push_back({method, folder, true, std::move(handler)});

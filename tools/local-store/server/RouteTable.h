@@ -10,19 +10,21 @@
 #include "server/StoreRequest.h"
 
 // The one table from (method, path) to the code that answers it. Each area's ...Routes classes add
-// its paths here, so a new screen's calls are one `add` each.
+// its paths here in their addTo, one `add` each, the handler a lambda that calls the class's own
+// function for the call:
+//
+//   routes.add(QStringLiteral("POST"), QStringLiteral("/order/detail"),
+//              [this](const StoreRequest &request) { return detail(request); });
 class RouteTable {
 public:
     using Handler = std::function<StoreReply(const StoreRequest &)>;
 
     void add(const QString &method, const QString &path, Handler handler);
-    // The same, answered by a member function of an area.
-    template <class Area>
-    void add(const QString &method, const QString &path, Area *area,
-             StoreReply (Area::*handler)(const StoreRequest &))
-    {
-        add(method, path, [area, handler](const StoreRequest &request) { return (area->*handler)(request); });
-    }
+    // The same for a call whose work may stop where it asks for slow work and run again from the start
+    // (SlowWork: a password hash, a picture to decode, a cart made outside the state). Its handler
+    // changes nothing but the state database before it asks, and relies on nothing an earlier run left
+    // in memory but what SlowWork keeps for it.
+    void addMayRunAgain(const QString &method, const QString &path, Handler handler);
     // Every path under `folder` (which ends in "/", or in the start of the names it holds), for files
     // named in the path such as pictures. A path added on its own, or a folder inside this one, answers
     // for what it names.
