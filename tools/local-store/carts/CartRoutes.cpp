@@ -6,12 +6,11 @@
 #include "net/CartStatus.h"
 
 #include "accounts/Sessions.h"
+#include "accounts/Shopper.h"
 #include "server/RouteTable.h"
 #include "server/SlowWork.h"
 
 namespace {
-
-constexpr qsizetype kMaxDeviceIdLength = 200;
 
 StoreReply badRequest(const QString &why) { return StoreReply::refusal(CartRoutes::kBadRequest, why); }
 
@@ -90,21 +89,13 @@ void CartRoutes::addTo(RouteTable &routes)
 std::optional<Carts::Owner> CartRoutes::ownerOf(const StoreRequest &keys, StoreReply *refusal,
                                                 bool *ofDevice) const
 {
-    if (!keys.text(QStringLiteral("token")).isEmpty()) {
-        const Sessions::User user = m_sessions.resolve(keys);
-        if (!user) {
-            *refusal = user.refusal;
-            return std::nullopt;
-        }
-        return Carts::userOwner(*user.id);
+    const std::optional<Shopper> shopper = Shopper::of(keys, m_sessions, refusal);
+    if (!shopper) return std::nullopt;
+    if (!shopper->userId) {
+        if (ofDevice) *ofDevice = true;
+        return Carts::deviceOwner(shopper->device);
     }
-    const QString device = keys.text(QStringLiteral("tokenContent"));
-    if (device.isEmpty() || device.size() > kMaxDeviceIdLength) {
-        *refusal = badRequest(QStringLiteral("缺少设备标识"));
-        return std::nullopt;
-    }
-    if (ofDevice) *ofDevice = true;
-    return Carts::deviceOwner(device);
+    return Carts::userOwner(*shopper->userId);
 }
 
 CartRoutes::Call CartRoutes::callOf(const StoreRequest &request, Pace pace)

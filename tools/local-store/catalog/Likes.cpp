@@ -1,9 +1,6 @@
 #include "catalog/Likes.h"
 
-#include "accounts/Sessions.h"
 #include "catalog/Catalog.h"
-#include "server/StoreReply.h"
-#include "server/StoreRequest.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
 
@@ -26,25 +23,6 @@ LikeRows rowsOf(const Likes::Liker &liker)
 }
 
 }  // namespace
-
-std::optional<Likes::Liker> Likes::Liker::of(const StoreRequest &request, const Sessions &sessions,
-                                             StoreReply *refusal)
-{
-    if (!request.text(QStringLiteral("token")).isEmpty()) {
-        const Sessions::User session = sessions.resolve(request);
-        if (!session) {
-            *refusal = session.refusal;
-            return std::nullopt;
-        }
-        return user(*session.id);
-    }
-    const std::optional<QString> device = request.deviceId(QStringLiteral("tokenContent"));
-    if (!device || device->isEmpty()) {
-        *refusal = StoreReply::refusal(1, QStringLiteral("缺少设备标识"));
-        return std::nullopt;
-    }
-    return ofDevice(*device);
-}
 
 Likes::Likes(StateDatabase &database, const StoreClock &clock, const Catalog &catalog)
     : m_database(database), m_clock(clock), m_catalog(catalog)

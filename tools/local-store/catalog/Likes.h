@@ -5,12 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "accounts/Shopper.h"
+
 class Catalog;
-class Sessions;
 class StateDatabase;
 class StoreClock;
-struct StoreReply;
-struct StoreRequest;
 
 // What the shoppers liked, in the state: products of the catalog and daily reports, newest like first
 // (LikeRoutes lists them). The product and report pages record and withdraw likes through likeProduct()
@@ -19,19 +18,8 @@ struct StoreRequest;
 // login from that device makes those likes the user's (adoptDeviceLikes).
 class Likes {
 public:
-    // Who likes a product: a user, or the device (`tokenContent`) of a shopper who is not logged in.
-    struct Liker {
-        std::optional<qint64> userId;
-        QString device;
-
-        static Liker user(qint64 id) { return {id, QString()}; }
-        static Liker ofDevice(const QString &device) { return {std::nullopt, device}; }
-        // Who sends `request`: with a `token`, the user of that session, which must be live; without
-        // one, the device its `tokenContent` names. None, with the refusal, for a dead session or a
-        // request without a device.
-        static std::optional<Liker> of(const StoreRequest &request, const Sessions &sessions,
-                                       StoreReply *refusal);
-    };
+    // Who likes a product: a user, or the device of a shopper who is not logged in.
+    using Liker = Shopper;
     struct Report {
         QString dailyId;
         int type = 0;  // 1: a report made of products
