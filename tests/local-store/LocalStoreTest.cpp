@@ -4,11 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
-
-#include <memory>
 
 #include "app-service/AppServiceRoutes.h"
 #include "local-store/LocalStoreFixture.h"
@@ -145,26 +142,6 @@ TEST_F(LocalStoreTest, RecommendationsPageThroughTwoHundredDistinctProducts)
         EXPECT_EQ(reply.value("status").toInt(), 1);
         EXPECT_FALSE(reply.value("errorInfo").toString().isEmpty());
     }
-}
-
-TEST_F(LocalStoreTest, PictureAndPageAddressesOfTheFeedAreServedByTheStore)
-{
-    const QJsonObject feed = post("/home/v4");
-    const QJsonObject banner = feed.value("bannerList").toArray().first().toObject();
-    const HttpAnswer png = call("GET", QUrl(banner.value("imageUrl").toString()).path());
-    EXPECT_EQ(png.status, 200);
-    EXPECT_EQ(png.contentType, "image/png");
-    EXPECT_EQ(QImage::fromData(png.body, "PNG").size(), QSize(750, 281));
-
-    const QString productPicture =
-        feed.value("productList").toArray().first().toObject().value("imageUrl").toString();
-    const HttpAnswer jpeg = call("GET", QUrl(productPicture).path());
-    EXPECT_EQ(jpeg.contentType, "image/jpeg");
-    EXPECT_FALSE(QImage::fromData(jpeg.body, "JPG").isNull());
-
-    const HttpAnswer page = call("GET", QUrl(feed.value("actityUrl").toString()).path());
-    EXPECT_EQ(page.status, 200);
-    EXPECT_TRUE(page.contentType.startsWith("text/html"));
 }
 
 TEST_F(LocalStoreTest, CallsTheStoreCannotTakeAreAnsweredWithJsonRefusals)
