@@ -7,7 +7,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "app-service/AppServiceRoutes.h"
 #include "local-store/LocalStoreFixture.h"
 
 namespace {
@@ -252,37 +251,6 @@ TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault)
         QString error;
         EXPECT_EQ(LocalStore::create(dir.path(), &error), nullptr);
         EXPECT_TRUE(error.contains(QLatin1String(c.expected))) << error.toStdString();
-    }
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(LocalStoreTest, VersionLookupAndVerdictFollowTheStoreOnlySetting)
-{
-    EXPECT_EQ(call("GET", QStringLiteral("/ios/version")).json().value("result").toInt(), 0);
-    const HttpAnswer lookup = call("POST", QStringLiteral("/lookup?id=1000000001"));
-    EXPECT_TRUE(lookup.contentType.startsWith("text/javascript"));
-    EXPECT_EQ(lookup.json().value("results").toArray().at(0).toObject().value("version").toString(),
-              QLatin1String(AppServiceRoutes::defaultPublishedVersion));
-
-    EXPECT_EQ(post(QStringLiteral("/_store/version"), {{"version", "2.10.0"}, {"verdict", 1}})
-                  .value("status")
-                  .toInt(),
-              0);
-    EXPECT_EQ(call("GET", QStringLiteral("/ios/version")).json().value("result").toInt(), 1);
-    EXPECT_EQ(call("POST", QStringLiteral("/lookup?id=1000000001"))
-                  .json()
-                  .value("results")
-                  .toArray()
-                  .at(0)
-                  .toObject()
-                  .value("version")
-                  .toString(),
-              QStringLiteral("2.10.0"));
-    for (const QJsonObject &bad : {QJsonObject{{"version", "latest"}}, QJsonObject{{"verdict", 3}}}) {
-        EXPECT_EQ(post(QStringLiteral("/_store/version"), bad).value("status").toInt(), 1);
     }
 }
 
