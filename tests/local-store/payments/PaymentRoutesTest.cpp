@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <iterator>
 
+#include "local-store/AddressCrowd.h"
 #include "local-store/OrderStoreFixture.h"
 #include "state/StateDatabase.h"
 
@@ -140,6 +142,64 @@ TEST_F(PaymentStoreTest, ARestartKeepsOrdersPaymentsAndTheirSettings)
     EXPECT_EQ(payments.at(1).toObject()["orderId"].toString(), paid);
     advance(120);
     EXPECT_EQ(orderType(unpaid), 6) << "the deadline set before the restart";
+}
+
+// A payment is prepared for the shopper's own unpaid orders as a whole, or not at all.
+TEST_F(PaymentStoreTest, APaymentIsPreparedOnlyForEveryOrderItNamesAndAChannelTheStoreTakes)
+{
+    const QString unpaid = order(1021);
+    const QString paid = order(1002);
+    ASSERT_EQ(pay(paid), "success");
+
+    const struct {
+        const char *name;
+        QString orderIds;
+        QString channel;
+        QString errorInfo;
+    } cases[] = {
+        {"a channel the store does not take", unpaid, "bitcoin", "不支持的支付方式"},
+        {"an order among them that is not there", unpaid + ":99999", "alipay", "订单不存在"},
+        {"an order among them that is no number", unpaid + ":first", "alipay", "订单不存在"},
+        {"a paid order among them", unpaid + ":" + paid, "alipay", "订单已支付"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject refused = prepare(c.orderIds, c.channel);
+        EXPECT_EQ(refused["status"].toInt(), 1);
+        EXPECT_EQ(refused["errorInfo"].toString(), c.errorInfo);
+        EXPECT_FALSE(refused.contains("charge"));
+    }
+    EXPECT_EQ(orderType(unpaid), 0);
+    EXPECT_EQ(prepare(unpaid, "wx")["charge"].toObject()["channel"].toString(), "wx");
+}
+
+// The aggregator may tell a result more than once, and two charges of one order may both be paid: told
+// all at once, from many addresses, the order is paid once, each charge is recorded once, and the money
+// of the second is due back.
+TEST_F(PaymentStoreTest, NoticesArrivingAtOnceSettleEachChargeOnceAndTheOrderOnce)
+{
+    const QString id = order(1021);
+    const QJsonObject first = prepare(id)["charge"].toObject();
+    const QJsonObject second = prepare(id, "wx")["charge"].toObject();
+    ASSERT_FALSE(first.isEmpty() || second.isEmpty());
+
+    AddressCrowd aggregator(store->port());
+    for (int i = 0; i < 24; ++i) {
+        const QJsonObject notice = client->paymentNotice(i % 2 ? second : first, "success");
+        aggregator.post(QStringLiteral("127.0.5.%1").arg(i + 1), QStringLiteral("/payment-aggregator/pay"),
+                        QJsonDocument(notice));
+    }
+    for (const QJsonObject &answer : aggregator.answers()) {
+        EXPECT_EQ(answer["status"].toInt(), 0);
+        EXPECT_EQ(answer["result"].toString(), "success") << "the order is paid";
+    }
+    EXPECT_EQ(orderType(id), 1);
+
+    const QJsonArray payments = client->get("/_store/payments")["result"].toArray();
+    ASSERT_EQ(payments.size(), 2) << "one payment a charge";
+    EXPECT_NE(payments.at(0).toObject()["charge"], payments.at(1).toObject()["charge"]);
+    EXPECT_FALSE(payments.at(0).toObject()["refund"].toBool()) << "the first paid the order";
+    EXPECT_TRUE(payments.at(1).toObject()["refund"].toBool()) << "the second is due back";
 }
 
 }  // namespace
