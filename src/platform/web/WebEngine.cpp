@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QThread>
+#include <QWidget>
 
 #include <algorithm>
 #include <unistd.h>
@@ -61,6 +62,9 @@ void shareDrawingContext(QOpenGLContext *context)
     });
 }
 
+// Where pages show: the key window's host while it is shown, else nowhere yet.
+QWidget *pageHost() { return WebEngine::shownHost(Window::keyWindow()); }
+
 }  // namespace
 
 WebEngine::WebEngine() = default;
@@ -83,6 +87,12 @@ bool WebEngine::isStarted() const { return m_backend && m_backend->isStarted(); 
 
 WebBackend *WebEngine::backend() const { return m_backend.get(); }
 
+QWidget *WebEngine::shownHost(const Window *window)
+{
+    QWidget *host = window ? window->hostWidget() : nullptr;
+    return host && host->isVisible() ? host : nullptr;
+}
+
 void WebEngine::whenRunning(std::weak_ptr<const void> owner, Ready ready)
 {
     if (m_backend) {
@@ -95,6 +105,11 @@ void WebEngine::whenRunning(std::weak_ptr<const void> owner, Ready ready)
         return;
     }
     prepare();
+}
+
+std::unique_ptr<WebPageBackend> WebEngine::makePage(WebPageEvents &events, QWidget *host)
+{
+    return m_backend->makePage(events, host ? host : pageHost());
 }
 
 // The drawing context, then the module, each made on another thread where Qt allows it (on a software

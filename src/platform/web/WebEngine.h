@@ -6,9 +6,14 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace platform {
 
 class WebBackend;
+class WebPageBackend;
+class WebPageEvents;
+class Window;
 
 // The browser engine of the client: one per process. Its libraries live in a module of their own
 // (see WebBackend), which is loaded, and the engine started, when the first page is asked for: a
@@ -44,6 +49,11 @@ public:
     // Hands the engine to `ready` once it runs: at once when it does, else in a later turn of the event
     // loop, after starting it as above; not at all when `owner` has gone by then. Null when it cannot run.
     void whenRunning(std::weak_ptr<const void> owner, Ready ready);
+    // The host widget of `window` while the window is shown, else null.
+    static QWidget *shownHost(const Window *window);
+    // A page of the running engine for `events`, whose widget waits in `host` (null: the key window's)
+    // for its place.
+    std::unique_ptr<WebPageBackend> makePage(WebPageEvents &events, QWidget *host);
 
     // Both do nothing when the engine has not started.
     void deleteAllCookies();

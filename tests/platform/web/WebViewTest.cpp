@@ -62,10 +62,15 @@ protected:
             pumpUntil([&] { return loads->finished + loads->errors.size() > ended; }, kLoadTimeoutMs));
     }
 
-    // The engine's widget: the only one the window's host holds.
+    // The engine's widget on the window: the host's child that lies in it (a page's widget waits for
+    // its place beside the host, out of sight).
     QWidget *engineWidget()
     {
-        return window().hostWidget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QWidget *host = window().hostWidget();
+        if (!host) return nullptr;
+        for (QWidget *child : host->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->geometry().intersects(host->rect())) return child;
+        return nullptr;
     }
     // Waits until the window shows the engine's widget.
     bool engineWidgetShows()
@@ -224,19 +229,30 @@ TEST_F(WebViewTest, APageAskedForOnAStillWindowShowsAfterTheNextPaint)
     EXPECT_TRUE(engineWidgetShows());
 }
 
+// A page loaded before its view is drawn (an article measured before its list is built) lays out at
+// the view's size: in a window never shown on screen while no window is shown, else in the window it
+// will show in, out of sight until the view is drawn.
 TEST_F(WebViewTest, PageLoadedBeforeItShowsLaysOutAtTheViewsSize)
 {
     servePage(store, QStringLiteral("/long.html"),
               QStringLiteral("<!DOCTYPE html><html><body style='margin:0'>%1</body></html>")
                   .arg(QString(400, QChar(0x5b57))));
-    load(store.url(QStringLiteral("/long.html")));
-    EXPECT_EQ(evaluate(*view, QStringLiteral("window.innerWidth")), Value(375)) << "not shown anywhere yet";
-    const double tall = evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue();
-    view->setFrame(QRectF(0, 0, 300, 603));
-    EXPECT_TRUE(pumpUntil([&] { return evaluate(*view, QStringLiteral("window.innerWidth")) == Value(300); },
-                          kLoadTimeoutMs));
-    EXPECT_GT(evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue(), tall)
-        << "narrower, so the text takes more lines";
+    for (const bool windowShown : {false, true}) {
+        SCOPED_TRACE(windowShown ? "the window shown" : "no window shown");
+        if (windowShown) window().show();
+        view = std::make_shared<WebView>(QRectF(0, 64, 375, 603));
+        view->setDelegate(loads);
+        load(store.url(QStringLiteral("/long.html")));
+        EXPECT_EQ(evaluate(*view, QStringLiteral("window.innerWidth")), Value(375));
+        const double tall = evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue();
+        view->setFrame(QRectF(0, 0, 300, 603));
+        EXPECT_TRUE(
+            pumpUntil([&] { return evaluate(*view, QStringLiteral("window.innerWidth")) == Value(300); },
+                      kLoadTimeoutMs));
+        EXPECT_GT(evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue(), tall)
+            << "narrower, so the text takes more lines";
+        EXPECT_EQ(engineWidget(), nullptr) << "nothing of the page shows on the window";
+    }
 }
 
 TEST_F(WebViewTest, PageLongerThanItsScrollViewShowsWhatTheScrollViewLetsShow)

@@ -54,12 +54,12 @@ QWebEngineProfile &EngineBackend::profile()
     return *m_profile;
 }
 
-std::unique_ptr<WebPageBackend> EngineBackend::makePage(WebPageEvents &events)
+std::unique_ptr<WebPageBackend> EngineBackend::makePage(WebPageEvents &events, QWidget *host)
 {
-    auto page = std::make_unique<EnginePage>(profile(), events);
+    auto *page = new WebPage(&profile());
     std::erase_if(m_pages, [](const QPointer<QWebEnginePage> &tracked) { return tracked.isNull(); });
-    m_pages.emplace_back(page->page());
-    return page;
+    m_pages.emplace_back(page);
+    return std::make_unique<EnginePage>(page, EnginePage::waitingWidget(page, host), events);
 }
 
 void EngineBackend::deleteAllCookies()

@@ -10,6 +10,7 @@
 
 class QWebEngineProfile;
 class QWebEnginePage;
+class QWidget;
 
 namespace platform {
 
@@ -29,7 +30,7 @@ public:
 
     void setStorageFolder(const QString &folder) override;
     bool isStarted() const override { return m_profile != nullptr; }
-    std::unique_ptr<WebPageBackend> makePage(WebPageEvents &events) override;
+    std::unique_ptr<WebPageBackend> makePage(WebPageEvents &events, QWidget *host) override;
     void deleteAllCookies() override;
     void closeProfile() override;
 
