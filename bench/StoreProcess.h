@@ -49,6 +49,7 @@ public:
     quint16 port() const { return m_port; }
     QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
     int pid() const { return int(m_process.processId()); }
+    QString statePath() const { return m_state.path(); }
 
     // The staff's key the store made in its state folder; empty for a store that asks for none.
     std::string staffKey() const { return stateFile("staff.key").toStdString(); }

@@ -27,7 +27,7 @@ ResponseEnvelope oneLineCart()
 }
 
 // Every line of the answer's items is in exactly one of the three kinds, each kind in the answer's
-// order; the select-all mark agrees with them.
+// order; the select-all mark and the badge's counts agree with them.
 void requireSplit(const ShopCarModel &model, const Value &items)
 {
     const auto objects = std::count_if(items.array().begin(), items.array().end(),
@@ -50,6 +50,9 @@ void requireSplit(const ShopCarModel &model, const Value &items)
     require(general == model.generalArr.size() && plus == model.plusArr.size() &&
             lost == model.loseArr.size());
     require(model.allPay == (selected == general + plus ? 1 : 0));
+    const WholeCart::Counts &counts = model.counts();
+    require(counts.goods == model.shopCarEntity->productCounts &&
+            counts.buyableLines == qint64(general + plus) && counts.lines == qint64(model.shopCarArr.size()));
 }
 
 // The checkout gets one order line per selected line that can still be bought, and none for an

@@ -1,5 +1,7 @@
 #include "account/RPAboutUsViewController.h"
 
+#include <algorithm>
+
 #include "platform/services/AppInfo.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -36,7 +38,11 @@ void RPAboutUsViewController::viewDidLoad()
         {QStringLiteral("学生党必备省钱利器：每日精选好物，限时闪购，放心买。"), 275, 14, smallviews::ink()},
     };
     for (const auto &line : lines) {
-        view()->addSubview(smallviews::label(QRectF(20, line.top, w - 40, line.size + 10), line.text,
-                                             line.size, line.colour, platform::HorizontalAlignment::Center));
+        auto label = smallviews::label(QRectF(20, line.top, w - 40, line.size + 10), line.text, line.size,
+                                       line.colour, platform::HorizontalAlignment::Center);
+        // A text wider than the screen wraps onto the lines it needs, to be read whole.
+        label->setNumberOfLines(0);
+        label->setHeight(std::max(label->height(), label->sizeThatFits(QSizeF(label->width(), 0)).height()));
+        view()->addSubview(label);
     }
 }

@@ -16,6 +16,7 @@
 #include "ui/base/MyTool.h"
 #include "ui/base/SmallViews.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/scenes/FindPassWordScene.h"
@@ -175,6 +176,7 @@ void RPLoginViewController::loginArrived(const ResponseEnvelope &envelope,
     }
     addMBHUDWithText(QStringLiteral("登陆成功"));
     Session::logInFromForm(envelope);
+    CartBadge::loggedIn(envelope[QStringLiteral("productCounts")]);
     if (navigationController()) {
         navigationController()->popViewController(true);
     }

@@ -78,6 +78,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const platform::LaunchOptions &l
 {
     isFirstGround = true;
     Session::endOnExpiredReplies();
+    CartBadge::followSession();
     seedLaunchKeys();
     getiOSVersionNetWork();
     seedSessionKeys();

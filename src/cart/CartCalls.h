@@ -9,8 +9,9 @@
 
 class ResponseEnvelope;
 
-// The cart screen's changes to the cart host's cart (its list is CartCountCalls::cartList). Each calls
-// `done` once with the host's answer (the whole cart, as ShopCarModel reads it) or its refusal.
+// The cart screen's changes to the cart host's cart (its list is CartListCalls::cartList, adding lines
+// PurchaseCalls::addToCart). Each calls `done` once with the host's answer (the whole cart, as
+// ShopCarModel reads it) or its refusal.
 class CartCalls {
 public:
     using Done = std::function<void(const ResponseEnvelope &)>;

@@ -9,13 +9,14 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshHeader.h"
 
+#include "net/CartStatus.h"
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/RPHUDView.h"
 #include "ui/base/SmallViews.h"
 
 #include "ui/shared/CartBadge.h"
-#include "ui/shared/CartCountCalls.h"
+#include "ui/shared/CartListCalls.h"
 #include "ui/shared/HomeTab.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/Session.h"
@@ -41,7 +42,6 @@ const QString kDeleteCell = QStringLiteral("deleteCell");
 constexpr double kNoHeader = 0.01;
 constexpr double kSectionGap = 10;
 constexpr double kPlusHeader = 35;
-constexpr int kOffShelf = 2;
 
 // How the answer to each change leaves the bottom bar.
 struct Route {
@@ -157,7 +157,7 @@ void RPNetworkShopCarViewController::sendList()
 {
     // While edit mode is on, the answer keeps the delete panel shown.
     const bool editing = isEditing();
-    CartCountCalls::cartList(answerTo(!editing, editing, false));
+    CartListCalls::cartList(answerTo(!editing, editing, false));
 }
 
 void RPNetworkShopCarViewController::sendLineRequest(Request request, const ShopCarModel::Lines &lines)
@@ -190,11 +190,13 @@ void RPNetworkShopCarViewController::answerArrived(const ResponseEnvelope &envel
         showRefusal(envelope.result().text());
         return;
     }
-    CartBadge::cartAnswered(envelope);
-    if (answer == ShopCarModel::Answer::Empty)
+    if (answer == ShopCarModel::Answer::Empty) {
+        CartBadge::cartEmptied();
         showEmptyCart();
-    else
+    } else {
+        CartBadge::cartAnswered(m_model.counts());
         showFilledCart(deleteHidden, payHidden);
+    }
 }
 
 void RPNetworkShopCarViewController::showEmptyCart()
@@ -401,7 +403,7 @@ void RPNetworkShopCarViewController::configureLineRow(RPShopCarTableViewCell &ce
             part->setHidden(true);
         }
         cell.forkBtn->setHidden(false);
-        const bool offShelf = cell.entity->status == kOffShelf;
+        const bool offShelf = cell.entity->status == cartstatus::kOffShelf;
         cell.shopLoseLabel->setHidden(!offShelf);
         cell.againLabel->setHidden(offShelf);
         cell.sepView->setHidden(lastLine);
@@ -473,7 +475,7 @@ void RPNetworkShopCarViewController::didSelectRow(TableView &, const IndexPath &
     }
     const ShopCarModel::Line &line = linesOf(indexPath.section)[std::size_t(indexPath.row)];
     // An off-the-shelf product has no page to show.
-    if (indexPath.section == Lose && line->status == kOffShelf) return;
+    if (indexPath.section == Lose && line->status == cartstatus::kOffShelf) return;
     SceneOpener::push(*this, ProductDetailScene{line->productId, line->isFlash});
 }
 

@@ -185,7 +185,7 @@ void RPShopViewController::setTotalPrice()
     // Postage is not counted; a total past what whole fen hold is none.
     std::optional<platform::Money> total = platform::Money();
     for (const auto &line : m_products) {
-        if (total) total = PurchaseLine::total(priceOf(*line), integerOf(line->buyNum), *total);
+        if (total) total = PurchaseLine::addGoods(*total, priceOf(*line), integerOf(line->buyNum));
     }
     if (m_priceView)
         m_priceView->priceLbl->setText(total.value_or(platform::Money()).yuan() + QStringLiteral("元"));

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 #include "platform/foundation/Money.h"
 #include "platform/services/AnalyticsReporter.h"
 #include "platform/services/Settings.h"
@@ -47,18 +49,25 @@ std::shared_ptr<RPAddressListEntity> defaultAddress(const Value &list)
     return address;
 }
 
+// Whether `status`, as text, is one of `statuses`: a refusal's status is compared as the store wrote it.
+bool isAmong(const QString &status, const std::vector<int> &statuses)
+{
+    return std::any_of(statuses.begin(), statuses.end(),
+                       [&status](int listed) { return status == QString::number(listed); });
+}
+
 }  // namespace
 
 CheckoutScreen::AfterRefusal CheckoutScreen::Rules::afterCreation(const QString &status) const
 {
-    if (repriceAfterCreation.contains(status)) return AfterRefusal::Reprice;
-    return leaveAfterCreation.contains(status) ? AfterRefusal::Leave : AfterRefusal::Stay;
+    if (isAmong(status, repriceAfterCreation)) return AfterRefusal::Reprice;
+    return isAmong(status, leaveAfterCreation) ? AfterRefusal::Leave : AfterRefusal::Stay;
 }
 
 CheckoutScreen::AfterRefusal CheckoutScreen::Rules::afterPreparation(const QString &status) const
 {
-    if (repriceAfterPreparation.contains(status)) return AfterRefusal::Reprice;
-    return leaveAfterPreparation.contains(status) ? AfterRefusal::Leave : AfterRefusal::Stay;
+    if (isAmong(status, repriceAfterPreparation)) return AfterRefusal::Reprice;
+    return isAmong(status, leaveAfterPreparation) ? AfterRefusal::Leave : AfterRefusal::Stay;
 }
 
 CheckoutScreen::CheckoutScreen(Rules rules) : m_rules(std::move(rules)) {}
@@ -243,9 +252,9 @@ PayPreParameters CheckoutScreen::pingArray() const
     PayPreParameters parameters;
     for (const PurchaseLine &line : m_lines)
         parameters.lines.push_back(PurchaseCalls::paymentLine(line, m_rules.form));
-    parameters.amount = platform::Money::ofFen(m_totals.payFen).yuan();
-    parameters.orderPlusPrice = platform::Money::ofFen(m_totals.plusFen).yuan();
-    if (m_rules.sendsPlusAllPrice) parameters.plusAllPrice = parameters.amount;
+    parameters.amount = m_totals.pay;
+    parameters.orderPlusPrice = m_totals.plus;
+    if (m_rules.sendsPlusAllPrice) parameters.plusAllPrice = m_totals.pay;
     parameters.channel = channel;
     parameters.orderId = m_orderId;
     parameters.orderSn = m_orderSnStr;
@@ -314,10 +323,7 @@ void CheckoutScreen::leave()
         navigation->popViewController(true);
 }
 
-QString CheckoutScreen::yuanText(qint64 fen)
-{
-    return platform::Money::ofFen(fen).yuan() + QStringLiteral("元");
-}
+QString CheckoutScreen::yuanText(platform::Money amount) { return amount.yuan() + QStringLiteral("元"); }
 
 std::shared_ptr<RPProductDetailSkuEntity> CheckoutScreen::nameValueRow(const QString &name,
                                                                        const QString &value)
@@ -331,9 +337,9 @@ std::shared_ptr<RPProductDetailSkuEntity> CheckoutScreen::nameValueRow(const QSt
 std::vector<std::shared_ptr<RPProductDetailSkuEntity>> CheckoutScreen::priceRows(const CheckoutTotals &totals)
 {
     std::vector<std::shared_ptr<RPProductDetailSkuEntity>> rows{
-        nameValueRow(QStringLiteral("商品价格"), yuanText(totals.goodsFen())),
-        nameValueRow(QStringLiteral("运费"), yuanText(totals.postFen))};
-    if (totals.isPlus()) rows.push_back(nameValueRow(totals.plusDesc, yuanText(totals.plusFen)));
-    rows.push_back(nameValueRow(QStringLiteral("需支付"), yuanText(totals.payFen)));
+        nameValueRow(QStringLiteral("商品价格"), yuanText(totals.goods())),
+        nameValueRow(QStringLiteral("运费"), yuanText(totals.post))};
+    if (totals.isPlus()) rows.push_back(nameValueRow(totals.plusDesc, yuanText(totals.plus)));
+    rows.push_back(nameValueRow(QStringLiteral("需支付"), yuanText(totals.pay)));
     return rows;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -58,11 +57,11 @@ public:
         QString creationText;  // shown on the progress overlay while the order is made
         // The order screen a payment the aggregator fails opens (buy now: always the order's detail).
         PaymentOutcome::FailedOrder failedPayment = PaymentOutcome::FailedOrder::ByCount;
-        // The refusal statuses ("-801" ...) after which the screen prices again, or leaves.
-        QStringList repriceAfterCreation;
-        QStringList leaveAfterCreation;
-        QStringList repriceAfterPreparation;
-        QStringList leaveAfterPreparation;
+        // The refusal statuses (net/RefusalStatus.h) after which the screen prices again, or leaves.
+        std::vector<int> repriceAfterCreation;
+        std::vector<int> leaveAfterCreation;
+        std::vector<int> repriceAfterPreparation;
+        std::vector<int> leaveAfterPreparation;
 
         AfterRefusal afterCreation(const QString &status) const;
         AfterRefusal afterPreparation(const QString &status) const;
@@ -120,7 +119,7 @@ public:
     // A plain name and value row.
     static std::shared_ptr<RPProductDetailSkuEntity> nameValueRow(const QString &name, const QString &value);
     // "12.50元".
-    static QString yuanText(qint64 fen);
+    static QString yuanText(platform::Money amount);
 
 protected:
     explicit CheckoutScreen(Rules rules);

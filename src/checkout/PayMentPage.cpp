@@ -8,7 +8,6 @@
 
 #include "ui/shared/CardText.h"
 #include "ui/shared/records/RPAddressListEntity.h"
-#include "ui/shared/records/RPNetWorkShopCarEntity.h"
 
 #include "checkout/CheckoutViews.h"
 
@@ -59,8 +58,7 @@ double PayMentPage::heightFor(bool hasAddress, bool hasActivity)
 }
 
 PayMentPage::PayMentPage(const State &state, const Actions &actions)
-    : View(QRectF(0, 0, platform::screen::width(),
-                  heightFor(state.entity != nullptr, state.totals && state.totals->plusType != 0)))
+    : View(QRectF(0, 0, platform::screen::width(), heightFor(state.entity != nullptr, state.totals.isPlus())))
 {
     setBackgroundColor(smallviews::backdrop());
     const double addressBottom = addAddressCard(state, actions);
@@ -136,30 +134,30 @@ double PayMentPage::addGoodsCard(const State &state, const Actions &actions, dou
              moreMark, countLbl, picture(QRectF(w - 14.5, 31.5, 4.5, 8), QStringLiteral("更多小箭头")),
              goodsBtn})
         card->addSubview(part);
-    addTotals(*card, state.totals ? *state.totals : RPNetWorkShopCarEntity());
+    addTotals(*card, state.totals);
     return card->bottom();
 }
 
-void PayMentPage::addTotals(View &card, const RPNetWorkShopCarEntity &totals)
+void PayMentPage::addTotals(View &card, const CheckoutTotals &totals)
 {
     const double w = width();
-    const bool activity = totals.plusType != 0;
-    goodsTotal = smallviews::label(QRectF(w - 110, 89.5, 100, 12), yuan(totals.orderAllMarketPrice), 13,
+    const bool activity = totals.isPlus();
+    goodsTotal = smallviews::label(QRectF(w - 110, 89.5, 100, 12), yuan(totals.goods()), 13,
                                    smallviews::red(), kRight);
-    freight = smallviews::label(QRectF(w - 110, 127.5, 100, 12), yuan(totals.orderPostprice), 13,
-                                smallviews::red(), kRight);
+    freight =
+        smallviews::label(QRectF(w - 110, 127.5, 100, 12), yuan(totals.post), 13, smallviews::red(), kRight);
     activityText =
         smallviews::label(QRectF(10, 169.5, w * 2 / 3, 12), totals.plusDesc, 13, smallviews::red());
     activityDiscount =
-        smallviews::label(QRectF(w - 110, 169.5, 100, 12), QStringLiteral("-") + yuan(totals.orderPlusPrice),
-                          13, smallviews::red(), kRight);
+        smallviews::label(QRectF(w - 110, 169.5, 100, 12), QStringLiteral("-") + yuan(totals.plus), 13,
+                          smallviews::red(), kRight);
     const auto activityLine = smallviews::filled(QRectF(0, 154, w, 0.5), smallviews::lineGrey());
     for (View *part :
          std::initializer_list<View *>{activityText.get(), activityDiscount.get(), activityLine.get()})
         part->setHidden(!activity);
     // Without the offer's line the amount to pay moves up into its place.
     const double lastLine = activity ? 194 : 150;
-    amount = smallviews::label(QRectF(w - 110, lastLine + 12.5, 100, 16), yuan(totals.orderAllprice), 20,
+    amount = smallviews::label(QRectF(w - 110, lastLine + 12.5, 100, 16), yuan(totals.pay), 20,
                                smallviews::red(), kRight);
     for (const std::shared_ptr<View> &part : std::initializer_list<std::shared_ptr<View>>{
              smallviews::filled(QRectF(0, 74, w, 0.5), smallviews::lineGrey()),

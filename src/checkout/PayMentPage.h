@@ -12,6 +12,8 @@
 
 #include "ui/shared/records/PurchaseLine.h"
 
+#include "checkout/CheckoutPricing.h"
+
 namespace platform {
 class Button;
 class ImageView;
@@ -19,7 +21,6 @@ class Label;
 }  // namespace platform
 
 class RPAddressListEntity;
-class RPNetWorkShopCarEntity;
 
 // The whole page of the server cart's order confirmation, made anew from the screen's state at each
 // redraw: the address card (or the hint to add one), the goods strip with their totals, the channel
@@ -29,7 +30,7 @@ public:
     struct State {
         std::shared_ptr<RPAddressListEntity> entity;
         std::vector<PurchaseLine> productArray;
-        std::shared_ptr<RPNetWorkShopCarEntity> totals;
+        CheckoutTotals totals;
         bool alipay = true;                // the chosen channel: Alipay, else WeChat Pay
         std::optional<QString> remarkStr;  // none: the hint shows in its place
     };
@@ -75,6 +76,6 @@ public:
 private:
     double addAddressCard(const State &state, const Actions &actions);
     double addGoodsCard(const State &state, const Actions &actions, double top);
-    void addTotals(platform::View &card, const RPNetWorkShopCarEntity &totals);
+    void addTotals(platform::View &card, const CheckoutTotals &totals);
     void addChannelCard(const State &state, const Actions &actions, double top);
 };

@@ -2,6 +2,8 @@
 
 #include "platform/foundation/Money.h"
 
+#include "net/RefusalStatus.h"
+
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/records/RecordFields.h"
@@ -25,9 +27,9 @@ CheckoutScreen::Rules RPOrderSureViewController::rules()
     rules.form = PurchaseCalls::OrderForm::BuyNow;
     rules.sendsPlusAllPrice = true;
     rules.creationText = QStringLiteral("正在生成订单");
-    rules.repriceAfterCreation = {QStringLiteral("-801")};
-    rules.repriceAfterPreparation = {QStringLiteral("-801")};
-    rules.leaveAfterPreparation = {QStringLiteral("-802")};
+    rules.repriceAfterCreation = {refusalstatus::kPriceChanged};
+    rules.repriceAfterPreparation = {refusalstatus::kPriceChanged};
+    rules.leaveAfterPreparation = {refusalstatus::kFlashOver};
     rules.failedPayment = PaymentOutcome::FailedOrder::Detail;
     return rules;
 }
@@ -55,12 +57,6 @@ void RPOrderSureViewController::viewDidLoad()
 
 // The line ----------------------------------------------------------------------------------------------
 
-QString RPOrderSureViewController::unitPrice() const
-{
-    const RPProductDetailEntity &product = *m_inputs.productEntity;
-    return product.isFlash ? product.flashPrice : product.marketPrice;
-}
-
 PurchaseLine RPOrderSureViewController::initRequestAddParams() const
 {
     const RPProductDetailEntity &product = *m_inputs.productEntity;
@@ -76,20 +72,21 @@ PurchaseLine RPOrderSureViewController::initRequestAddParams() const
 void RPOrderSureViewController::prepareLinesForPricing()
 {
     setLines({initRequestAddParams()});
-    setTotals(CheckoutPricing::ofLines(lines()));
+    setTotals(CheckoutTotals::ofLines(lines()));
 }
 
 // Price rows -------------------------------------------------------------------------------------------
 
 void RPOrderSureViewController::setProductPriceArray()
 {
-    const RPProductDetailEntity &product = *m_inputs.productEntity;
-    const qint64 goods =
-        platform::Money::ofYuanText(unitPrice()).value_or(platform::Money()).fen() * m_inputs.buyNum;
-    const qint64 postage = platform::Money::ofYuanText(product.postPrice).value_or(platform::Money()).fen();
-    productPriceSkuArray = {nameValueRow(QStringLiteral("商品价格"), yuanText(goods)),
-                            nameValueRow(QStringLiteral("运费"), product.postPrice),
-                            nameValueRow(QStringLiteral("需支付"), yuanText(goods + postage))};
+    // An amount past whole fen (a count no one buys) shows as 0, never as a number wrapped around.
+    const PurchaseLine line = initRequestAddParams();
+    const std::optional<platform::Money> goods =
+        PurchaseLine::addGoods(platform::Money(), line.price.value_or(platform::Money()), line.count);
+    productPriceSkuArray = {
+        nameValueRow(QStringLiteral("商品价格"), yuanText(goods.value_or(platform::Money()))),
+        nameValueRow(QStringLiteral("运费"), m_inputs.productEntity->postPrice),
+        nameValueRow(QStringLiteral("需支付"), yuanText(line.total().value_or(platform::Money())))};
     redraw();
 }
 

@@ -50,7 +50,6 @@ protected:
 
 private:
     void clockArrived(const ResponseEnvelope &envelope);
-    QString unitPrice() const;
     void flashSaleEnded();
 
     OrderSureScene m_inputs{{}, {}, {}, 0, 0, {}};

@@ -3,6 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
+#include "net/RefusalStatus.h"
+
 #include "ui/shared/SceneOpener.h"
 
 #include "checkout/PayMentPage.h"
@@ -18,7 +20,8 @@ CheckoutScreen::Rules RPPayMentViewController::rules()
     Rules rules;
     rules.form = PurchaseCalls::OrderForm::ServerCart;
     rules.leavesWhenAddressRefused = true;
-    rules.leaveAfterCreation = {QStringLiteral("-801"), QStringLiteral("-88"), QStringLiteral("-802")};
+    rules.leaveAfterCreation = {refusalstatus::kPriceChanged, refusalstatus::kStockShort,
+                                refusalstatus::kFlashOver};
     return rules;
 }
 
@@ -28,14 +31,8 @@ void RPPayMentViewController::takeInputs(const PayMentScene &inputs)
 {
     m_inputs = inputs;
     setLines(inputs.productArray);
-    if (inputs.entity1) m_entity1 = std::make_shared<RPNetWorkShopCarEntity>(*inputs.entity1);
-    CheckoutTotals totals = CheckoutPricing::ofLines(lines());
-    totals.payFen = m_entity1->orderAllprice.fen();
-    totals.postFen = m_entity1->orderPostprice.fen();
-    totals.plusFen = m_entity1->orderPlusPrice.fen();
-    totals.plusDesc = m_entity1->plusDesc;
-    totals.plusType = m_entity1->plusType;
-    setTotals(totals);
+    // The cart's totals until the store prices the lines; none from a screen opened without them.
+    setTotals(CheckoutTotals::ofCart(inputs.entity1 ? *inputs.entity1 : RPNetWorkShopCarEntity()));
     setPreView(inputs.preView);
 }
 
@@ -78,7 +75,7 @@ void RPPayMentViewController::redraw()
                                  },
                                  on(&CheckoutScreen::pushLeaveMessage)};
     m_page = std::make_shared<PayMentPage>(
-        PayMentPage::State{entity, lines(), m_entity1, channel == QLatin1String("alipay"), remarkStr},
+        PayMentPage::State{entity, lines(), totals(), channel == QLatin1String("alipay"), remarkStr},
         actions);
     tableView->reloadData();
 }
@@ -90,7 +87,7 @@ std::shared_ptr<platform::View> RPPayMentViewController::viewForHeader(platform:
 
 double RPPayMentViewController::heightForHeader(platform::TableView &, int)
 {
-    return PayMentPage::heightFor(entity != nullptr, m_entity1->plusType != 0);
+    return PayMentPage::heightFor(entity != nullptr, totals().isPlus());
 }
 
 void RPPayMentViewController::choosePayMent(int tag)
@@ -110,11 +107,9 @@ void RPPayMentViewController::pushProductList()
 
 void RPPayMentViewController::priced(const CheckoutPricing &pricing)
 {
-    const CheckoutTotals &totals = pricing.totals();
-    m_entity1->orderPostprice = platform::Money::ofFen(totals.postFen);
-    m_entity1->orderPlusPrice = platform::Money::ofFen(totals.plusFen);
-    m_entity1->orderAllprice = platform::Money::ofFen(totals.payFen);
-    m_entity1->orderAllMarketPrice = platform::Money::ofFen(totals.payFen - totals.postFen + totals.plusFen);
-    m_entity1->plusDesc = totals.plusDesc;
-    m_entity1->plusType = totals.plusType;
+    // The server cart counts its goods from the amount to pay (the amount + the discount, less the
+    // freight), whatever the lines' own totals add up to.
+    CheckoutTotals counted = pricing.totals();
+    counted.totel = platform::Money::ofFen(counted.pay.fen() + counted.plus.fen());
+    setTotals(counted);
 }

@@ -7,7 +7,6 @@
 #include "platform/ui/TableViewDelegate.h"
 
 #include "ui/shared/SceneInputs.h"
-#include "ui/shared/records/RPNetWorkShopCarEntity.h"
 #include "ui/shared/scenes/PayMentScene.h"
 
 #include "checkout/CheckoutScreen.h"
@@ -45,8 +44,6 @@ public:
     void pushProductList();
 
     const std::vector<PurchaseLine> &productArray() const { return lines(); }
-    // The totals shown: the cart's, until the store priced the lines.
-    const std::shared_ptr<RPNetWorkShopCarEntity> &entity1() const { return m_entity1; }
     // 1 Alipay, 2 WeChat Pay.
     int whichBtn() const { return channel == QLatin1String("alipay") ? 1 : 2; }
 
@@ -70,6 +67,5 @@ protected:
 
 private:
     PayMentScene m_inputs{};
-    std::shared_ptr<RPNetWorkShopCarEntity> m_entity1 = std::make_shared<RPNetWorkShopCarEntity>();
     std::shared_ptr<PayMentPage> m_page;
 };

@@ -12,9 +12,9 @@
 #include "ui/shared/PaymentHandOff.h"
 #include "ui/shared/PurchaseCalls.h"
 #include "ui/shared/SceneOpener.h"
+#include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RecordFields.h"
 
-#include "checkout/CheckoutPricing.h"
 #include "checkout/CheckoutViews.h"
 
 using platform::Value;
@@ -25,9 +25,9 @@ namespace {
 const QStringList kPayNames{QStringLiteral("支付宝"), QStringLiteral("微信支付")};
 const QStringList kPayImages{QStringLiteral("zhifubao"), QStringLiteral("weixinpay")};
 
-QString plainPrice(const Value &price)
+platform::Money amount(const Value &line, const char *key)
 {
-    return platform::Money::ofFen(CheckoutPricing::fenOf(price)).plainYuan();
+    return recordfields::amount(line[QLatin1String(key)]);
 }
 
 }  // namespace
@@ -49,11 +49,9 @@ void RPPayViewController::addChangPayView()
     auto strip = platform::View::make(QRectF(0, 72, w, 21));
     strip->addSubview(
         smallviews::label(QRectF(10, 1, 100, 21), QStringLiteral("支付价格"), 15, smallviews::grey()));
-    priceLbl = smallviews::label(
-        QRectF(80, 1, 200, 21),
-        QStringLiteral("￥") +
-            platform::Money::ofYuanText(m_inputs.allPrice).value_or(platform::Money()).yuan(),
-        17, smallviews::red());
+    priceLbl = smallviews::label(QRectF(80, 1, 200, 21),
+                                 QStringLiteral("￥") + recordfields::amount(Value(m_inputs.allPrice)).yuan(),
+                                 17, smallviews::red());
     strip->addSubview(priceLbl);
     view()->addSubview(strip);
 
@@ -106,11 +104,12 @@ void RPPayViewController::detailArrived(const ResponseEnvelope &envelope)
         return;
     }
     resultDataArr = Value::Array{};
-    priceInt = 0;
+    priceInt = platform::Money();
     for (const Value &line : envelope.result().array()) {
         if (!line.isObject()) continue;
         resultDataArr.append(line);
-        priceInt += CheckoutPricing::fenOf(line[QStringLiteral("allPrice")]);
+        // A sum past whole fen is no amount anyone pays: the lines counted so far stand.
+        priceInt = PurchaseLine::addGoods(priceInt, amount(line, "allPrice"), 1).value_or(priceInt);
     }
     m_linesLoaded = true;
     payBtn->setEnabled(true);
@@ -134,13 +133,12 @@ PayPreParameters RPPayViewController::addPaypameters() const
 {
     PayPreParameters parameters;
     for (const Value &line : resultDataArr.array()) {
-        parameters.lines.push_back({asSent(line, "productId"), asSent(line, "skuProps"),
-                                    asSent(line, "count"),
-                                    QString::number(line[QStringLiteral("isFlash")].intValue() != 0 ? 1 : 0),
-                                    plainPrice(line[QStringLiteral("allPrice")]),
-                                    plainPrice(line[QStringLiteral("postPrice")]), asSent(line, "title")});
+        parameters.lines.push_back(
+            {asSent(line, "productId"), asSent(line, "skuProps"), asSent(line, "count"),
+             QString::number(line[QStringLiteral("isFlash")].intValue() != 0 ? 1 : 0),
+             amount(line, "allPrice"), amount(line, "postPrice"), asSent(line, "title")});
     }
-    parameters.amount = platform::Money::ofFen(priceInt).yuan();
+    parameters.amount = priceInt;
     parameters.channel = typeArr.at(type == 0 ? 0 : 1);
     parameters.orderSn = m_inputs.orderSnStr;
     return parameters;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/foundation/Money.h"
 #include "platform/foundation/Value.h"
 
 #include "net/ResponseEnvelope.h"
@@ -43,8 +44,8 @@ public:
 
     // The order's lines, in the order of the answer.
     platform::Value resultDataArr = platform::Value::Array{};
-    // The amount to pay in fen: the lines' totals.
-    qint64 priceInt = 0;
+    // The amount to pay: the lines' totals.
+    platform::Money priceInt;
     // 0 Alipay, 1 WeChat Pay.
     int type = 0;
     const QStringList typeArr{QStringLiteral("alipay"), QStringLiteral("wx")};

@@ -1,5 +1,7 @@
 #include "checkout/RPShopSureViewController.h"
 
+#include "net/RefusalStatus.h"
+
 #include "ui/shared/SceneOpener.h"
 
 using Kind = ConfirmationListScreen::Row::Kind;
@@ -14,7 +16,7 @@ CheckoutScreen::Rules RPShopSureViewController::rules()
     Rules rules;
     rules.form = PurchaseCalls::OrderForm::DeviceCart;
     rules.emptiesDeviceCart = true;
-    rules.repriceAfterCreation = {QStringLiteral("-801")};
+    rules.repriceAfterCreation = {refusalstatus::kPriceChanged};
     return rules;
 }
 
@@ -24,7 +26,7 @@ void RPShopSureViewController::takeInputs(const ShopSureScene &inputs)
 {
     m_inputs = inputs;
     setLines(inputs.productContents);
-    setTotals(CheckoutPricing::ofLines(inputs.productContents));
+    setTotals(CheckoutTotals::ofLines(inputs.productContents));
     setPreView(inputs.preView);
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 
-// The numbers by which the cart host's answers say what became of a line put into the cart, named once
-// for both sides: header only, so that the local store (tools/local-store) answers with the numbers
-// the client reads without linking any of the client.
+// The numbers by which the cart host's answers say how a line stands, named once for both sides: header
+// only, so that the local store (tools/local-store) answers with the numbers the client reads without
+// linking any of the client.
 namespace cartstatus {
+
+// The `status` of a line in the whole cart that every cart request but add answers with: on sale, or
+// any other value for a line that can no longer be bought, among them sold out and off the shelf (the
+// product, or its SKU, is not sold any more), whose product has no page to open.
+inline constexpr int kOnSale = 0;
+inline constexpr int kSoldOut = 1;
+inline constexpr int kOffShelf = 2;
 
 // The `status` of a refused /cart/order/add: the product, or the SKU chosen, is not sold any more.
 inline constexpr int kLineRefused = 3;

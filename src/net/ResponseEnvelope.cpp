@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "net/RefusalStatus.h"
+
 using platform::HttpResult;
 using platform::Value;
 
@@ -61,9 +63,9 @@ bool expiresSession(const Value &status, ResponseEnvelope::SessionCheck check)
 {
     switch (check) {
         case ResponseEnvelope::SessionCheck::IntegerValue:
-            return status.intValue() == -6;
+            return status.intValue() == refusalstatus::kSessionExpired;
         case ResponseEnvelope::SessionCheck::ExactText:
-            return status.text() == QStringLiteral("-6");
+            return status.text() == QString::number(refusalstatus::kSessionExpired);
         case ResponseEnvelope::SessionCheck::None:
             return false;
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/ProgressHUD.h"
 #include "platform/ui/TableView.h"
 
+#include "net/RefusalStatus.h"
 #include "net/ResponseEnvelope.h"
 
 #include "ui/base/ConfirmAlert.h"
@@ -37,10 +38,6 @@ using platform::Value;
 namespace {
 
 constexpr double kBarBottomGap = 56;
-// What /order/paypre answers for an order whose price changed (it is re-priced) and for a flash sale
-// that is over.
-constexpr qint64 kPriceChanged = -801;
-constexpr qint64 kFlashOver = -802;
 
 void event(const char *name) { platform::AnalyticsReporter::shared().event(QLatin1String(name)); }
 
@@ -311,11 +308,11 @@ PayPreParameters RPMyIndentDetailsViewController::addPaypameters() const
     for (const RPIndentDetailsEntity &line : resultDataArr) {
         pay.lines.push_back({line.productId, line.skuProps.isNull() ? QStringLiteral("") : line.skuProps,
                              line.count, line.isFlash ? QStringLiteral("1") : QStringLiteral("0"),
-                             platform::Money::ofFen(line.allPrice).plainYuan(),
-                             platform::Money::ofFen(line.postPrice).plainYuan(), line.title});
+                             platform::Money::ofFen(line.allPrice), platform::Money::ofFen(line.postPrice),
+                             line.title});
     }
-    pay.amount = platform::Money::ofFen(amounts.toPay()).yuan();
-    pay.orderPlusPrice = platform::Money::ofFen(amounts.orderPlusPrice).yuan();
+    pay.amount = platform::Money::ofFen(amounts.toPay());
+    pay.orderPlusPrice = platform::Money::ofFen(amounts.orderPlusPrice);
     pay.channel = RPMyIndentDetailsTableView::kChannels.at(payType);
     pay.orderId = m_inputs.orderId;
     pay.orderSn = m_inputs.orderSnStr;
@@ -336,11 +333,11 @@ void RPMyIndentDetailsViewController::getPayNetWork()
 void RPMyIndentDetailsViewController::payPrepared(const ResponseEnvelope &envelope)
 {
     const qint64 status = statusOf(envelope);
-    if (status == kPriceChanged) {
+    if (status == refusalstatus::kPriceChanged) {
         showConfirmAlert(envelope.result().text(), QString(), [weak = weak_from_this(), this] {
             if (!weak.expired()) getIndentDetailsNetWorkDataWith(false);
         });
-    } else if (status == kFlashOver) {
+    } else if (status == refusalstatus::kFlashOver) {
         addMBHUDWithText(envelope.result().text());
         popLater();
     } else if (status != 0) {

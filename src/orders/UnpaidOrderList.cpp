@@ -41,6 +41,11 @@ void UnpaidOrderList::pageArrived(RecordPager::Outcome outcome, const Value &ite
 
 int UnpaidOrderList::numberOfSections(platform::TableView &) { return int(m_orders.size()); }
 
+double UnpaidOrderList::heightForRow(platform::TableView &, const platform::IndexPath &)
+{
+    return RPWaitPayCell::kHeight;
+}
+
 double UnpaidOrderList::heightForHeader(platform::TableView &, int) { return kGap; }
 
 double UnpaidOrderList::heightForFooter(platform::TableView &, int section)

@@ -20,6 +20,8 @@ public:
 
     int numberOfSections(platform::TableView &) override;
     int numberOfRows(platform::TableView &, int) override { return 1; }
+    // A whole card: its head, its goods and the line with the amount and the button.
+    double heightForRow(platform::TableView &, const platform::IndexPath &) override;
     std::shared_ptr<platform::TableViewCell> cellForRow(platform::TableView &table,
                                                         const platform::IndexPath &indexPath) override;
     double heightForHeader(platform::TableView &, int) override;

@@ -44,8 +44,8 @@ std::shared_ptr<RPProductDetailSiftTableViewCell> RPProductDetailSiftTableViewCe
 
 RPProductDetailSiftTableViewCell::RPProductDetailSiftTableViewCell(Token, const QRectF &frame) : View(frame)
 {
-    // A product without reviews may get its first ones later: only an empty later page ends them.
-    m_pager.setEmptyFirstPageEnds(false);
+    // Reviews keep coming after a product is shown: an empty page is asked for again on the next pull.
+    m_pager.setEmptyPageRule(RecordPager::EmptyPage::AsksAgain);
     const double width = platform::screen::width();
     const double third = width / 3;
     setBackgroundColor(Qt::white);
@@ -240,13 +240,12 @@ void RPProductDetailSiftTableViewCell::reviewsArrived(const RecordPager::Request
     auto records = recordsWithArray<RPProductDetailCommentEntity>(envelope[QStringLiteral("result")]);
     // Dropped: an answer about the reviews of a product shown before this one.
     if (m_pager.pageArrived(request, qint64(records.size())) == RecordPager::Outcome::Dropped) return;
-    if (records.empty()) {
-        footer->setTitle(kNoMore, RefreshControl::State::Idle);
-        footer->endRefreshingWithNoMoreData();
-        return;
+    // After an empty page the footer says there is no more, yet stays ready: a footer with no more data
+    // would never ask again, and the next pull is to ask for that page again.
+    footer->setTitle(records.empty() ? kNoMore : kMoreIdle, RefreshControl::State::Idle);
+    if (!records.empty()) {
+        m_entity->commentsArr.insert(m_entity->commentsArr.end(), records.begin(), records.end());
+        m_commentTV->reloadData();
     }
-    footer->setTitle(kMoreIdle, RefreshControl::State::Idle);
-    m_entity->commentsArr.insert(m_entity->commentsArr.end(), records.begin(), records.end());
-    m_commentTV->reloadData();
     footer->endRefreshing();
 }

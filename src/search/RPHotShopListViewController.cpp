@@ -34,7 +34,7 @@ RPHotShopListViewController::RPHotShopListViewController()
     : m_paging([this](const RecordPager::Request &request) { sendPage(request); })
 {
     // Nothing found shows the prompt; the list ends only with an empty page after results.
-    m_paging.list.pager.setEmptyFirstPageEnds(false);
+    m_paging.list.pager.setEmptyPageRule(RecordPager::EmptyPage::EndsAfterResults);
 }
 
 void RPHotShopListViewController::viewDidLoad()

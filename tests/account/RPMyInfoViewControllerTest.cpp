@@ -10,6 +10,7 @@
 #include "platform/ui/StretchyHeader.h"
 #include "platform/ui/TableView.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/Session.h"
 
 #include "account/AccountFixture.h"
@@ -51,6 +52,7 @@ protected:
     void SetUp() override
     {
         AccountFixture::SetUp();
+        CartBadge::followSession();  // as the app does at launch
         RPMyInfoViewController::registerScene();
         RPMyInformationTableViewController::registerScene();
         RPMyMessageTableViewController::registerScene();

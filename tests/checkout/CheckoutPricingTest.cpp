@@ -34,11 +34,11 @@ TEST(CheckoutPricingTest, TheStoresPricesAreTakenInExactFen)
                                       {"orderPlusPrice", "0.01"},
                                       {"plusType", 0}};
     const CheckoutPricing pricing(lines(2), reply);
-    EXPECT_EQ(pricing.totals().totelFen, 2000) << "19.9 is 1990 fen, never 1989";
-    EXPECT_EQ(pricing.totals().postFen, 1020);
-    EXPECT_EQ(pricing.totals().payFen, 3020);
-    EXPECT_EQ(pricing.totals().plusFen, 1);
-    EXPECT_EQ(pricing.totals().goodsFen(), 980);
+    EXPECT_EQ(pricing.totals().totel.fen(), 2000) << "19.9 is 1990 fen, never 1989";
+    EXPECT_EQ(pricing.totals().post.fen(), 1020);
+    EXPECT_EQ(pricing.totals().pay.fen(), 3020);
+    EXPECT_EQ(pricing.totals().plus.fen(), 1);
+    EXPECT_EQ(pricing.totals().goods().fen(), 980);
     EXPECT_EQ(pricing.lines().at(0).amountText(), "19.9");
     ASSERT_TRUE(pricing.lines().at(0).priced);
     EXPECT_EQ(pricing.lines().at(0).priced->plusType, "1");
@@ -52,10 +52,10 @@ TEST(CheckoutPricingTest, AmountsPastASinglePrecisionFloatsFenStayExact)
                       {"orderAllprice", "335544.36"},
                       {"orderPlusPrice", 167772.17}};
     const CheckoutPricing pricing(lines(2), reply);
-    EXPECT_EQ(pricing.totals().totelFen, 33554435);
-    EXPECT_EQ(pricing.totals().postFen, 1);
-    EXPECT_EQ(pricing.totals().payFen, 33554436);
-    EXPECT_EQ(pricing.totals().plusFen, 16777217);
+    EXPECT_EQ(pricing.totals().totel.fen(), 33554435);
+    EXPECT_EQ(pricing.totals().post.fen(), 1);
+    EXPECT_EQ(pricing.totals().pay.fen(), 33554436);
+    EXPECT_EQ(pricing.totals().plus.fen(), 16777217);
     EXPECT_EQ(pricing.lines().at(0).amountText(), "167772.17")
         << "the store's amount goes back as it wrote it";
     EXPECT_EQ(pricing.lines().at(1).amountText(), "167772.18");

@@ -36,7 +36,7 @@ TEST_P(EachConfirmationTest, RunsFromTheDefaultAddressToAPaidOrder)
     ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->entity);
     EXPECT_EQ(screen->entity->addressId, "8") << "the default, not the first";
-    EXPECT_EQ(screen->totals().payFen, GetParam().kind == Kind::BuyNow ? 1990 : 3980);
+    EXPECT_EQ(screen->totals().pay.fen(), GetParam().kind == Kind::BuyNow ? 1990 : 3980);
 
     pay(*screen);
     const auto made = store.requests(GetParam().creationPath);

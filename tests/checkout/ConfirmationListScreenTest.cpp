@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -76,6 +78,45 @@ TEST_F(ConfirmationRowsTest, AnOfferAddsADiscountRowBetweenFreightAndTheAmountTo
     settle();
     EXPECT_EQ(screen->tableView->numberOfRows(0), 7);
     EXPECT_EQ(cellAt<RPOrderSureProTableViewCell>(*screen, 0, 3)->proNameLbl->text(), "需支付");
+}
+
+// Until the store prices the line, buy now's rows count the quantity themselves: the goods, the
+// postage as the product has it, and their sum, each to the fen, and nothing wrapped around when the
+// quantity is past what whole fen hold.
+TEST_F(ConfirmationRowsTest, BuyNowsOwnPriceRowsCountTheQuantityToTheFen)
+{
+    store.route(QStringLiteral("/order/postprice"), refusal(1, QStringLiteral("稍后再试")));
+    const struct {
+        const char *name;
+        qint64 buyNum;
+        QStringList values;
+    } rows[] = {
+        {"three pieces", 3, {"59.70元", "10", "69.70元"}},
+        {"past whole fen", std::numeric_limits<qint64>::max() / 1000, {"0.00元", "10", "0.00元"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto product = CheckoutFixture::product();
+        product->postPrice = QStringLiteral("10");
+        SceneOpener::push(
+            *navigation->topViewController(),
+            OrderSureScene{
+                product, {}, QStringLiteral("12:102"), row.buyNum, 5, navigation->topViewController()});
+        settle();
+        const auto screen =
+            std::dynamic_pointer_cast<RPOrderSureViewController>(navigation->topViewController());
+        ASSERT_TRUE(screen);
+        QStringList names, values;
+        for (const auto &price : screen->productPriceSkuArray) {
+            names << price->proName;
+            values << price->selectdValueName;
+        }
+        EXPECT_EQ(names, (QStringList{"商品价格", "运费", "需支付"}));
+        EXPECT_EQ(values, row.values);
+        ASSERT_TRUE(tapAlertButton("确认"));
+        navigation->popToRootViewController(false);
+        settle();
+    }
 }
 
 TEST_F(ConfirmationRowsTest, TheNoteRowShowsTheNoteOrItsPlaceholder)

@@ -120,4 +120,52 @@ TEST_F(PayMentPageTest, AnEmptyNoteSavedShowsNothingWhereNoNoteShowsTheHint)
     EXPECT_EQ(store.lastRequest("/order/add/v3").json->at(0)["description"], Value(""));
 }
 
+// The totals shown are the cart's until the store prices the lines; then the goods are counted from the
+// amount to pay: the amount, less the freight, plus the discount, whatever the lines' own totals add
+// up to.
+TEST_F(PayMentPageTest, TheTotalsAreTheCartsUntilTheStorePricesThem)
+{
+    const Value priced =
+        reply(0, {{"result", Value::Array{Value::Object{{"allPrice", "10"}, {"postPrice", "2"}},
+                                          Value::Object{{"allPrice", "10"}, {"postPrice", "2"}}}},
+                  {"orderAllprice", "50"},
+                  {"orderPlusPrice", 5},
+                  {"plusDesc", "满百减五"},
+                  {"plusType", 1}});
+    const struct {
+        const char *name;
+        Value pricing;
+        QStringList shown;  // goods, freight, discount, amount to pay
+    } rows[] = {
+        {"priced by the store", priced, {"￥51.00", "￥4.00", "-￥5.00", "￥50.00"}},
+        {"pricing refused", refusal(1, "稍后再试"), {"￥139.70", "￥10.00", "-￥20.00", "￥129.70"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store.route(QStringLiteral("/order/postprice"), row.pricing);
+        auto cart = std::make_shared<RPNetWorkShopCarEntity>();
+        cart->orderAllMarketPrice = platform::Money::ofFen(13970);
+        cart->orderPostprice = platform::Money::ofFen(1000);
+        cart->orderPlusPrice = platform::Money::ofFen(2000);
+        cart->orderAllprice = platform::Money::ofFen(12970);
+        cart->plusDesc = QStringLiteral("满100减20");
+        cart->plusType = 1;
+        SceneOpener::push(*navigation->topViewController(),
+                          PayMentScene{{cartLine("1001", "商品1", 1), cartLine("1002", "商品2", 1)},
+                                       cart,
+                                       navigation->topViewController()});
+        settle();
+        const auto screen =
+            std::dynamic_pointer_cast<RPPayMentViewController>(navigation->topViewController());
+        ASSERT_TRUE(screen);
+        const PayMentPage &page = *screen->page();
+        EXPECT_EQ((QStringList{page.goodsTotal->text(), page.freight->text(), page.activityDiscount->text(),
+                               page.amount->text()}),
+                  row.shown);
+        tapAlertButton("确认");
+        navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
 }  // namespace

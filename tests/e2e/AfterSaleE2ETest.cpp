@@ -53,12 +53,12 @@ protected:
     void receivedOrder()
     {
         QJsonValue skuProps(QJsonValue::Undefined);
-        for (const QJsonValue &sku : client->post("/order/sku", {{"productId", 1001}})["skuList"].toArray())
+        for (const QJsonValue &sku : client->post("/order/sku", {{"productId", 1021}})["skuList"].toArray())
             if (skuProps.isUndefined() && sku.toObject()["buyMax"].toInt() > 0)
                 skuProps = sku.toObject()["skuProps"];
         ASSERT_FALSE(skuProps.isUndefined()) << "a SKU in stock";
         const QJsonObject line{{"token", token},    {"userId", userId},
-                               {"productId", 1001}, {"skuProps", skuProps},
+                               {"productId", 1021}, {"skuProps", skuProps},
                                {"count", "1"},      {"isFlash", "0"},
                                {"addressId", "1"},  {"deviceId", "111"},
                                {"description", ""}, {"requestId", "after-sale-walk"}};

@@ -218,7 +218,7 @@ TEST_F(CartE2ETest, AGuestLogsInAtCheckoutAddsAnAddressAndPays)
     EXPECT_EQ(order["status"].toInt(), 0);
     EXPECT_EQ(order["payType"].toString(), "alipay") << "paid in the store";
     EXPECT_EQ(order["orderAllprice"].toString(),
-              QString::fromLatin1("%1").arg(confirmation->totals().payFen / 100.0, 0, 'f', 2));
+              QString::fromLatin1("%1").arg(confirmation->totals().pay.fen() / 100.0, 0, 'f', 2));
 
     ASSERT_TRUE(clickBack());
     settle();

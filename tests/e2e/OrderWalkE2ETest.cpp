@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+#include "platform/media/PhotoPicker.h"
+#include "platform/ui/ActionSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableTextView.h"
 #include "platform/ui/TableView.h"
@@ -25,6 +33,10 @@
 #include "orders/RPWaitJudgeCell.h"
 #include "orders/RPWaitJudgeViewController.h"
 #include "orders/RPWaitPayViewController.h"
+#include "product/RPProductCommentImageCell.h"
+#include "product/RPProductDetailCommentViewController.h"
+#include "product/RPProductDetailIntroduceView.h"
+#include "product/RPShopJugeTopTableViewCell.h"
 
 #include "ShopperE2EFixture.h"
 
@@ -36,7 +48,28 @@ namespace {
 // by a guest who logs in on the way, its payment first given up and then made from the order found in
 // the personal centre, shipped by the store, received and reviewed from the personal centre's order
 // row, and the review first on the product's page.
-class OrderWalkE2ETest : public ShopperE2EFixture {};
+class OrderWalkE2ETest : public ShopperE2EFixture {
+protected:
+    void SetUp() override
+    {
+        ShopperE2EFixture::SetUp();
+        // The photo library holds one photo, 4:3 as a phone takes it.
+        QImage photo(640, 480, QImage::Format_RGB32);
+        photo.fill(kPhotoColour);
+        ASSERT_TRUE(photo.save(QDir(library.path()).filePath(QStringLiteral("shoes.jpg"))));
+        platform::PhotoPicker::setFolder(platform::PhotoPicker::Source::PhotoLibrary, library.path());
+    }
+
+    // Whether two colours differ by no more than JPEG coding changes a plain colour.
+    static bool near(const QColor &a, const QColor &b)
+    {
+        return std::abs(a.red() - b.red()) <= 12 && std::abs(a.green() - b.green()) <= 12 &&
+               std::abs(a.blue() - b.blue()) <= 12;
+    }
+
+    static inline const QColor kPhotoColour{200, 60, 40};
+    QTemporaryDir library;
+};
 
 TEST_F(OrderWalkE2ETest, FromPurchaseToTheReviewOnTheProductPage)
 {
@@ -115,6 +148,14 @@ TEST_F(OrderWalkE2ETest, FromPurchaseToTheReviewOnTheProductPage)
     EXPECT_EQ(review->rating, 5);
     ASSERT_TRUE(hands().click(review->textBox->textView.get()));
     ASSERT_TRUE(hands().type(QStringLiteral("穿着很舒服，推荐")));
+    // With a photo from the library: its name typed into the file dialog.
+    ASSERT_TRUE(hands().click(review->addButton.get()));
+    advance(platform::ActionSheet::kSlideDuration);
+    ASSERT_TRUE(hands().clickChoice(QStringLiteral("选择照片")));
+    advance(0.4);
+    ASSERT_TRUE(hands().type(QStringLiteral("shoes.jpg")));
+    ASSERT_TRUE(hands().press(Qt::Key_Return));
+    ASSERT_TRUE(pumpUntil([&] { return review->assets.size() == 1; }));
     expectPicture(QStringLiteral("OrderWalk-RPJudgeShopViewController"));
     ASSERT_TRUE(hands().click(buttonTitled(*review->customNav, QStringLiteral("提交"))));
     settle();
@@ -137,6 +178,32 @@ TEST_F(OrderWalkE2ETest, FromPurchaseToTheReviewOnTheProductPage)
     EXPECT_EQ(product->commentCount(), reviewsBefore + 1);
     ASSERT_FALSE(product->judgeArr().empty());
     EXPECT_EQ(product->judgeArr().front()->content, QStringLiteral("穿着很舒服，推荐"));
+
+    // All its reviews show the review's photo under it: the photo's own pixels in the thumbnail.
+    platform::TableView &table = *product->introduceView()->introduceTableView();
+    const auto heading = [&table] {
+        return std::dynamic_pointer_cast<RPShopJugeTopTableViewCell>(
+            table.cellForRow(IndexPath{RPProductDetailIntroduceView::Reviews, 0}));
+    };
+    ASSERT_TRUE(hands().wheelUntilShown(&table, heading));
+    ASSERT_TRUE(hands().click(heading()->moreBtn().get()));
+    const auto reviews = settled<RPProductDetailCommentViewController>();
+    ASSERT_TRUE(reviews);
+    ASSERT_FALSE(reviews->commentArr().empty());
+    EXPECT_EQ(reviews->commentArr().front()->content, QStringLiteral("穿着很舒服，推荐"));
+    waitForPictures({});
+    expectPicture(QStringLiteral("OrderWalk-RPProductDetailCommentViewController"));
+    const auto photos =
+        std::dynamic_pointer_cast<RPProductCommentImageCell>(reviews->commentTableView()->cellForRow({0, 1}));
+    ASSERT_TRUE(photos);
+    const platform::View *thumbnail =
+        photos->contentView()->viewWithTag(RPProductCommentImageCell::kFirstTag);
+    ASSERT_TRUE(thumbnail);
+    QImage shown;
+    window().render(shown);
+    const QPoint middle = thumbnail->convertToWindow(thumbnail->bounds().center()).toPoint();
+    EXPECT_TRUE(near(shown.pixelColor(middle), kPhotoColour))
+        << shown.pixelColor(middle).name().toStdString();
 }
 
 }  // namespace

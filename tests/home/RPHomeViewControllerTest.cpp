@@ -9,6 +9,7 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/Session.h"
 
@@ -20,7 +21,14 @@ using platform::Value;
 
 namespace {
 
-class RPHomeViewControllerTest : public HomeFeedFixture {};
+class RPHomeViewControllerTest : public HomeFeedFixture {
+protected:
+    void SetUp() override
+    {
+        HomeFeedFixture::SetUp();
+        CartBadge::followSession();  // as the app does at launch
+    }
+};
 
 TEST_F(RPHomeViewControllerTest, FirstLoadAsksForTheWholeFeedOnceAndBuildsTheSixSections)
 {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "local-store/StoreClient.h"
 #include "support/Pump.h"
 
 // Requests sent at once, each on a connection of its own, as many shoppers send them.
@@ -19,6 +20,16 @@ public:
         QNetworkRequest request{QUrl(url)};
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         m_replies.emplace_back(m_networks.back()->post(request, body.toJson()));
+    }
+
+    // A multipart upload, as StoreClient::upload sends it.
+    void upload(const QString &url, const QJsonObject &fields, const QString &fileField,
+                const QList<QByteArray> &files)
+    {
+        m_networks.push_back(std::make_unique<QNetworkAccessManager>());
+        QHttpMultiPart *multipart = multipartForm(fields, fileField, files);
+        m_replies.emplace_back(m_networks.back()->post(QNetworkRequest{QUrl(url)}, multipart));
+        multipart->setParent(m_replies.back().get());
     }
 
     size_t finished() const

@@ -57,14 +57,14 @@ protected:
 
 TEST_F(FullDiskStoreTest, ReadsGoOnWhileTheDiskIsFullAndWritesAreRefused)
 {
-    const QString id = order(1001);
+    const QString id = order(1021);
     disk.fill();
     for (int minute = 0; minute < 3; ++minute) {
         SCOPED_TRACE(minute);
         EXPECT_EQ(orderList(), QStringList{id});
         EXPECT_EQ(detail(id)["status"].toInt(), 0);
         EXPECT_EQ(call("/listProfile/v3")["status"].toInt(), 0);
-        EXPECT_EQ(client->post("/product/detail/v3", {{"productId", 1001}})["status"].toInt(), 0);
+        EXPECT_EQ(client->post("/product/detail/v3", {{"productId", 1021}})["status"].toInt(), 0);
         advance(Sessions::kLastUseWriteSeconds);
     }
     expectWritesRefused();
@@ -76,7 +76,7 @@ TEST_F(FullDiskStoreTest, ReadsGoOnWhileTheDiskIsFullAndWritesAreRefused)
 
 TEST_F(FullDiskStoreTest, ARestartOnAFullDiskServesTheStateAsItStands)
 {
-    const QString id = order(1001);
+    const QString id = order(1021);
     client.reset();
     store.reset();
     disk.fill();

@@ -13,9 +13,9 @@
 
 // The store's order side over real HTTP: a store whose state lives in a temporary folder (so it outlives
 // a restart), on a clock the test moves, with the flash sale running for an hour, and the demo shopper
-// logged in. Products as the shipped catalogue has them: 1001 (59 yuan and up, freight 10, vendor 2),
-// 1126 (299 yuan, free freight, vendor 2, in the flash sale), 1002 (vendor 3), 1052 and 1128 (add-on
-// offer), 1076 (food: not taken back).
+// logged in. Products as the shipped catalogue has them: 1021 (59 yuan and up, freight 10, vendor 2),
+// 1051 (299 yuan, free freight, vendor 2), 1002 (vendor 3), 1032 and 1128 (add-on offer), 1091 (food:
+// not taken back); 1001 and 1126 are in the flash sale, whose SKU lists give what the sale sells.
 class OrderStoreFixture : public KeptStoreTest {
 protected:
     struct Sku {

@@ -24,7 +24,12 @@ public:
             << "no connection to port " << port;
     }
 
-    void send(const QByteArray &bytes) { m_socket->write(bytes); }
+    // Sent at once, not when the event loop next runs: a test may move a clock the store reads next.
+    void send(const QByteArray &bytes)
+    {
+        m_socket->write(bytes);
+        m_socket->flush();
+    }
 
     // What arrived until the store closed the connection, or until `timeoutMs`.
     QByteArray readUntilClosed(int timeoutMs = 5000)

@@ -22,6 +22,32 @@ inline QString idText(const QJsonValue &value)
     return value.isDouble() ? QString::number(value.toInteger()) : value.toString();
 }
 
+// A multipart form as the client's request layer sends an upload: the fields as text parts, then one
+// part per file under `fileField`, named "1.png", "2.png" ... with the type image/jpeg. The caller
+// owns it.
+inline QHttpMultiPart *multipartForm(const QJsonObject &fields, const QString &fileField,
+                                     const QList<QByteArray> &files)
+{
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(field.key()));
+        part.setBody(idText(field.value()).toUtf8());
+        multipart->append(part);
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("image/jpeg"));
+        part.setHeader(
+            QNetworkRequest::ContentDispositionHeader,
+            QStringLiteral("form-data; name=\"%1\"; filename=\"%2.png\"").arg(fileField).arg(i + 1));
+        part.setBody(files[i]);
+        multipart->append(part);
+    }
+    return multipart;
+}
+
 // An HTTP answer of the store as a test reads it.
 struct HttpAnswer {
     int status = 0;
@@ -101,28 +127,11 @@ public:
         return answer.json();
     }
 
-    // A multipart upload as the client's request layer sends it: the fields as text parts, then one part
-    // per file under `fileField`, named "1.png", "2.png" ... with the type image/jpeg.
+    // A multipart upload as the client's request layer sends it (multipartForm), answered with HTTP 200.
     QJsonObject upload(const QString &path, const QJsonObject &fields, const QString &fileField,
                        const QList<QByteArray> &files)
     {
-        auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (auto field = fields.begin(); field != fields.end(); ++field) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QStringLiteral("form-data; name=\"%1\"").arg(field.key()));
-            part.setBody(idText(field.value()).toUtf8());
-            multipart->append(part);
-        }
-        for (qsizetype i = 0; i < files.size(); ++i) {
-            QHttpPart part;
-            part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("image/jpeg"));
-            part.setHeader(
-                QNetworkRequest::ContentDispositionHeader,
-                QStringLiteral("form-data; name=\"%1\"; filename=\"%2.png\"").arg(fileField).arg(i + 1));
-            part.setBody(files[i]);
-            multipart->append(part);
-        }
+        QHttpMultiPart *multipart = multipartForm(fields, fileField, files);
         std::unique_ptr<QNetworkReply> reply(
             m_network.post(QNetworkRequest(QUrl(m_origin + path)), multipart));
         multipart->setParent(reply.get());

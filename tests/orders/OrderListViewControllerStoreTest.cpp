@@ -36,7 +36,7 @@ using platform::IndexPath;
 
 namespace {
 
-constexpr qint64 kProduct = 1001;
+constexpr qint64 kProduct = 1021;
 
 // The order screens against the local store, as the demo shopper: what the shopper does on the
 // screens is what the store keeps, and what the store does to an order (shipping it) the screens show.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -12,6 +14,7 @@
 
 #include "ui/shared/RPEmptyImageView.h"
 #include "ui/shared/scenes/AdressListScene.h"
+#include "ui/shared/scenes/MyIndentDetailsScene.h"
 
 #include "orders/OrderReplies.h"
 #include "orders/OrdersFixture.h"
@@ -25,6 +28,7 @@
 #include "orders/RPWaitPayCell.h"
 
 #include "support/Gestures.h"
+#include "support/SceneStub.h"
 
 using platform::IndexPath;
 using platform::Value;
@@ -336,6 +340,55 @@ TEST_F(OrderListsTest, TheAwaitingPaymentRowsAndTheInvalidOrdersBadge)
             EXPECT_EQ(!cell->titleTV->isHidden(), r.titled);
         }
         navigation->popToRootViewController(false);
+        settle();
+    }
+}
+
+// Two unpaid orders are two whole cards, one below the other, and each card answers for its own order:
+// a tap on its goods or on its "去支付" opens that order's detail.
+TEST_F(OrderListsTest, EachUnpaidOrderIsAWholeCardThatOpensItsDetail)
+{
+    SceneStub<MyIndentDetailsScene>::registerStub();
+    Value unpaid = Value::Array{};
+    for (const int orderId : {1, 2}) {
+        Value order = listedOrder(orderId, 0);
+        order.insert(QStringLiteral("imageUrlArray"), Value::Array{QString(), QString()});
+        unpaid.append(order);
+    }
+    store.route(QStringLiteral("/order/list/wpay"),
+                success(Value::Object{{QStringLiteral("result"), unpaid}}));
+    const auto list = open(std::make_shared<RPWaitPayViewController>());
+    // The list builds a new table on each appearance.
+    const auto card = [&list](int section) {
+        return std::dynamic_pointer_cast<RPWaitPayCell>(list->table()->cellForRow(IndexPath{section, 0}));
+    };
+    ASSERT_TRUE(card(0) && card(1));
+    EXPECT_EQ(card(0)->height(), RPWaitPayCell::kHeight);
+    const platform::Button &firstButton = *card(0)->pushPayBtn;
+    EXPECT_LE(firstButton.convertRect(firstButton.bounds(), list->table().get()).bottom(),
+              card(1)->frame().top())
+        << "the first card ends above the second";
+
+    const struct {
+        const char *name;
+        int card;
+        std::function<platform::View *(RPWaitPayCell &)> part;
+    } taps[] = {
+        {"the goods of the second", 1, [](RPWaitPayCell &card) { return card.shopImageViews[1].get(); }},
+        {"去支付 of the first", 0, [](RPWaitPayCell &card) { return card.pushPayBtn.get(); }},
+        {"去支付 of the second", 1, [](RPWaitPayCell &card) { return card.pushPayBtn.get(); }},
+    };
+    for (const auto &t : taps) {
+        SCOPED_TRACE(t.name);
+        const auto shown = card(t.card);
+        ASSERT_TRUE(shown);
+        const platform::View &part = *t.part(*shown);
+        window().touch(part.convertToWindow(part.bounds().center()));
+        settle();
+        const auto opened = openedScene<MyIndentDetailsScene>();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->orderId, QString::number(t.card + 1));
+        navigation->popViewController(false);
         settle();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "ui/base/RPTabBarBtn.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/Session.h"
 
 #include "product/DetailFixture.h"
@@ -14,6 +15,12 @@ namespace {
 
 class ProductDetailBarsTest : public DetailFixture {
 protected:
+    void SetUp() override
+    {
+        DetailFixture::SetUp();
+        CartBadge::followSession();  // as the app does at launch
+    }
+
     RPProductDetailBottomView &bar() const { return *detail->bottomView(); }
 };
 

@@ -7,19 +7,14 @@
 #include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <typeinfo>
-
 #include "platform/foundation/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ChoiceView.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/StyledTextView.h"
-#include "platform/ui/TextInput.h"
 #include "platform/ui/Window.h"
 
 #include "support/Pump.h"
+#include "support/ViewDescription.h"
 
 namespace {
 
@@ -30,37 +25,6 @@ constexpr int kNotch = 120;
 constexpr int kWidgetSlack = 1;
 // How long a new window may wait for the display's keyboard focus.
 constexpr int kActivationWaitMs = 500;
-
-QString typeName(const std::type_info &type)
-{
-    int status = 0;
-    char *demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    const QString name = QString::fromLatin1(status == 0 ? demangled : type.name());
-    std::free(demangled);
-    return name;
-}
-
-QString rectText(const QRectF &rect)
-{
-    return QStringLiteral("(%1, %2, %3 × %4)")
-        .arg(rect.x())
-        .arg(rect.y())
-        .arg(rect.width())
-        .arg(rect.height());
-}
-
-// A view as a failure names it: its class, its text when it shows one, and where it is in the window.
-QString describe(const platform::View *view)
-{
-    if (!view) return QStringLiteral("nothing");
-    QString text;
-    if (const auto *button = dynamic_cast<const platform::Button *>(view)) text = button->currentTitle();
-    if (const auto *label = dynamic_cast<const platform::StyledTextView *>(view)) text = label->text();
-    if (const auto *input = dynamic_cast<const platform::TextInput *>(view)) text = input->text();
-    QString described = typeName(typeid(*view));
-    if (!text.isEmpty()) described += QStringLiteral(" \"%1\"").arg(text.left(30));
-    return described + QStringLiteral(" at ") + rectText(view->convertRect(view->bounds(), nullptr));
-}
 
 testing::AssertionResult failure(const QString &why)
 {
@@ -105,30 +69,31 @@ void ShopperHands::letDisplayCatchUp()
 testing::AssertionResult ShopperHands::reaches(const platform::View *view, const QPointF &point) const
 {
     if (!view) return failure(QStringLiteral("there is no view to click"));
-    if (view->window() != &m_window) return failure(describe(view) + QStringLiteral(" is not on the window"));
+    if (view->window() != &m_window)
+        return failure(describeView(view) + QStringLiteral(" is not on the window"));
     for (const platform::View *shown = view; shown; shown = shown->superview()) {
         if (shown->isHidden() || shown->alpha() < 0.01)
-            return failure(describe(view) + QStringLiteral(" is not shown: ") + describe(shown) +
+            return failure(describeView(view) + QStringLiteral(" is not shown: ") + describeView(shown) +
                            QStringLiteral(" is hidden"));
     }
     if (!m_window.bounds().contains(point))
-        return failure(describe(view) + QStringLiteral(": the point to click lies outside the window"));
+        return failure(describeView(view) + QStringLiteral(": the point to click lies outside the window"));
     for (const platform::View *clip = view->superview(); clip; clip = clip->superview()) {
         if (clip->clipsToBounds() && !clip->convertRect(clip->bounds(), nullptr).contains(point))
-            return failure(describe(view) + QStringLiteral(" is out of sight of ") + describe(clip));
+            return failure(describeView(view) + QStringLiteral(" is out of sight of ") + describeView(clip));
     }
     const platform::View *hit = m_window.hitTest(point);
     if (!hit || !(hit == view || hit->isDescendantOf(view) || view->isDescendantOf(hit))) {
-        return failure(describe(view) +
+        return failure(describeView(view) +
                        QStringLiteral(" is covered at (%1, %2) by ").arg(point.x()).arg(point.y()) +
-                       describe(hit));
+                       describeView(hit));
     }
     // A click on a view that takes no touches itself goes to the one behind it that does, but only
     // where the view and every view between lie under the point.
     for (const platform::View *on = view; view->isDescendantOf(hit) && on != hit; on = on->superview()) {
         if (!on->pointInside(on->convertFromWindow(point)))
-            return failure(describe(view) + QStringLiteral(" lies outside ") + describe(on) +
-                           QStringLiteral(" there, so the click goes to ") + describe(hit));
+            return failure(describeView(view) + QStringLiteral(" lies outside ") + describeView(on) +
+                           QStringLiteral(" there, so the click goes to ") + describeView(hit));
     }
     if (const QWidget *native = host()->childAt(point.toPoint())) {
         const QRect widget(native->mapTo(host(), QPoint()), native->size());
@@ -136,7 +101,7 @@ testing::AssertionResult ShopperHands::reaches(const platform::View *view, const
                                 .toAlignedRect()
                                 .adjusted(-kWidgetSlack, -kWidgetSlack, kWidgetSlack, kWidgetSlack);
         if (!frame.contains(widget)) {
-            return failure(describe(view) + QStringLiteral(" is covered by the native widget ") +
+            return failure(describeView(view) + QStringLiteral(" is covered by the native widget ") +
                            QString::fromLatin1(native->metaObject()->className()) + QStringLiteral(" at ") +
                            rectText(widget));
         }
@@ -225,9 +190,9 @@ testing::AssertionResult ShopperHands::wheelUntilShown(
         const QPointF before = scroller->contentOffset();
         if (auto turned = wheel(scroller, notches); !turned) return turned;
         if (scroller->contentOffset() == before) {
-            return failure(QStringLiteral("the wheel over ") + describe(scroller) +
+            return failure(QStringLiteral("the wheel over ") + describeView(scroller) +
                            QStringLiteral(" moves it no further, and what it looks for is ") +
-                           (found ? QStringLiteral("still out of reach: ") + describe(found.get())
+                           (found ? QStringLiteral("still out of reach: ") + describeView(found.get())
                                   : QStringLiteral("not there")));
         }
     }

@@ -21,6 +21,7 @@
 #include "carts/Carts.h"
 #include "catalog/Catalog.h"
 #include "catalog/CatalogRoutes.h"
+#include "catalog/Offers.h"
 #include "catalog/ProductFacts.h"
 #include "catalog/ProductLikes.h"
 #include "catalog/ProductRoutes.h"
@@ -75,6 +76,9 @@ const QString kAfterSaleRulesPage = QStringLiteral("aftersale-rules");
 // The largest call the client makes is an after-sale claim with all its photos; the parts' own headers
 // and the form's text fields take far less than the room left beside them.
 constexpr qint64 kFormRoom = 1024 * 1024;
+static_assert(size_t(std::max(AfterSaleRoutes::kMaxPhotos, ReviewRoutes::kMaxPhotos)) <=
+                  SlowWork::kPicturesPerCaller,
+              "the pictures' lane takes a whole call's photos from one caller");
 
 StoreServer::Limits serverLimits()
 {
@@ -121,7 +125,8 @@ struct LocalStore::Parts {
           provider(*database, clock),
           stock(*database),
           shelf(catalog, feed, homeFeed, *database),
-          carts(*database, shelf, stock, feed),
+          offers(shelf, stock),
+          carts(*database, offers),
           accountRoutes(accounts, sessions, codes, provider, carts, limits, reportRoutes, likes),
           smsRoutes(codes),
           outsideLogin(provider, limits),
@@ -137,7 +142,7 @@ struct LocalStore::Parts {
           settings(*database),
           reviews(*database, clock),
           praise(likes, catalog),
-          product(catalog, feed, homeFeed, media, praise, sessions, stock, reviews, shelf, limits),
+          product(catalog, feed, homeFeed, media, praise, sessions, stock, reviews, shelf, offers, limits),
           shelfStaff(shelf),
           clockRoutes(clock),
           orders(*database, clock, stock, settings),
@@ -151,7 +156,7 @@ struct LocalStore::Parts {
           cases(*database, clock, orders),
           afterSale(cases, orders, uploads, sessions, clock),
           afterSaleStaff(cases, orders),
-          cartRoutes(carts, sessions, limits),
+          cartRoutes(carts, offers, sessions, limits),
           reportRoutes(reports, *database, sessions, clock, limits, likes, notices),
           search(catalog),
           catalogs(catalog),
@@ -274,6 +279,7 @@ struct LocalStore::Parts {
     OutsideLoginProvider provider;
     Stock stock;
     Shelf shelf;
+    Offers offers;
     Carts carts;
     AccountRoutes accountRoutes;
     SmsRoutes smsRoutes;

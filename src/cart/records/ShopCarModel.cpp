@@ -6,49 +6,31 @@
 
 using platform::Value;
 
-namespace {
-
-ShopCarModel::Line lineFrom(const Value &item)
-{
-    auto line = std::make_shared<RPProductDetailEntity>();
-    // Set first: the fill takes the flash mark and the flash limit from it.
-    line->isFlash = item["isFlash"].intValue() != 0;
-    // A line without a description shows and sends none.
-    Value filled = item;
-    if (filled["skuDesc"].isNull()) filled.insert(QStringLiteral("skuDesc"), QString());
-    line->initWithDictionary(filled);
-    return line;
-}
-
-}  // namespace
-
 ShopCarModel::Answer ShopCarModel::takeAnswer(const ResponseEnvelope &envelope)
 {
     if (!envelope.isSuccess()) return Answer::Refused;
     allSelect = false;
     delArray.clear();
-    const Value &items = envelope.result();
-    if (items.size() == 0 || !items.isArray()) return Answer::Empty;
+    const std::optional<WholeCart> cart = WholeCart::read(envelope.dictionary());
+    if (!cart) return Answer::Empty;
 
-    fill(items);
-    shopCarEntity = RPNetWorkShopCarEntity::initModelWithDic(envelope.dictionary());
+    fill(*cart);
     return Answer::Filled;
 }
 
-void ShopCarModel::fill(const Value &items)
+void ShopCarModel::fill(const WholeCart &cart)
 {
-    shopCarArr.clear();
+    shopCarArr = cart.lines;
+    shopCarEntity = cart.totals;
+    m_counts = cart.counts();
     generalArr.clear();
     plusArr.clear();
     loseArr.clear();
     m_answeredSelection.clear();
     std::size_t selected = 0;
-    for (const Value &item : items.array()) {
-        if (!item.isObject()) continue;
-        const Line line = lineFrom(item);
-        shopCarArr.push_back(line);
+    for (const Line &line : shopCarArr) {
         m_answeredSelection[line.get()] = line->isEnabled;
-        if (line->status != 0) {
+        if (!WholeCart::onSale(*line)) {
             loseArr.push_back(line);
             continue;
         }
@@ -102,7 +84,8 @@ std::vector<PurchaseLine> ShopCarModel::orderLines() const
     std::vector<PurchaseLine> lines;
     for (const Line &line : shopCarArr) {
         // A sold-out or withdrawn line keeps its selection in the cart, but cannot be bought.
-        if (line->status == 0 && Value(line->isEnabled).intValue() == 1) lines.push_back(purchaseLine(*line));
+        if (WholeCart::onSale(*line) && Value(line->isEnabled).intValue() == 1)
+            lines.push_back(purchaseLine(*line));
     }
     return lines;
 }

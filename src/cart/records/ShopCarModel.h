@@ -9,6 +9,7 @@
 #include "ui/shared/records/PurchaseLine.h"
 #include "ui/shared/records/RPNetWorkShopCarEntity.h"
 #include "ui/shared/records/RPProductDetailEntity.h"
+#include "ui/shared/records/WholeCart.h"
 
 class ResponseEnvelope;
 
@@ -18,8 +19,8 @@ class ResponseEnvelope;
 // badge). Only the deletion marks of edit mode live here alone, until the next answer clears them.
 class ShopCarModel {
 public:
-    using Line = std::shared_ptr<RPProductDetailEntity>;
-    using Lines = std::vector<Line>;
+    using Line = WholeCart::Line;
+    using Lines = WholeCart::Lines;
 
     enum class Answer {
         Refused,  // nothing changed
@@ -30,7 +31,7 @@ public:
     Lines shopCarArr;  // every line, in the answer's order
     Lines generalArr;  // on sale, no add-on offer
     Lines plusArr;     // on sale, in the add-on offer
-    Lines loseArr;     // sold out, off the shelf: any status but 0
+    Lines loseArr;     // no longer on sale: sold out, off the shelf
     // 1 when every ordinary and add-on line is selected for checkout.
     qint64 allPay = 0;
     std::shared_ptr<RPNetWorkShopCarEntity> shopCarEntity = std::make_shared<RPNetWorkShopCarEntity>();
@@ -39,6 +40,8 @@ public:
     bool allSelect = false;  // edit mode's select-all
 
     Answer takeAnswer(const ResponseEnvelope &envelope);
+    // What the cart badge keeps of the last answer with lines.
+    const WholeCart::Counts &counts() const { return m_counts; }
 
     // Marks or unmarks one line for deletion.
     void mark(const Line &line, bool marked);
@@ -55,7 +58,8 @@ public:
     static std::vector<PurchaseLine> purchaseLines(const Lines &lines);
 
 private:
-    void fill(const platform::Value &items);
+    void fill(const WholeCart &cart);
 
+    WholeCart::Counts m_counts;
     std::unordered_map<const RPProductDetailEntity *, QString> m_answeredSelection;
 };

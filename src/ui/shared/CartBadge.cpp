@@ -6,7 +6,7 @@
 
 #include "net/ResponseEnvelope.h"
 
-#include "ui/shared/CartCountCalls.h"
+#include "ui/shared/CartListCalls.h"
 #include "ui/shared/Session.h"
 #include "ui/shared/records/BadgeText.h"
 
@@ -57,6 +57,15 @@ void CartBadge::keepDrawn(const std::shared_ptr<platform::Label> &badge)
     observe(badge, [label = badge.get()] { draw(*label); });
 }
 
+void CartBadge::followSession()
+{
+    // The badge's own, for all of the program's life.
+    static const auto follower = std::make_shared<int>();
+    platform::NotificationCenter &center = platform::NotificationCenter::defaultCenter();
+    center.removeObserver(follower.get(), Session::kLoggedOut);
+    center.addObserver(follower, Session::kLoggedOut, [](const platform::Notification &) { loggedOut(); });
+}
+
 void CartBadge::cartEmptied()
 {
     defaults().set(countKey, QStringLiteral("0"));
@@ -74,24 +83,16 @@ void CartBadge::cartAnswered(const CartTotals &totals)
 
 void CartBadge::cartAnswered(const ResponseEnvelope &answer)
 {
-    const Value &lines = answer.result();
-    if (lines.size() == 0 || !lines.isArray()) {
+    if (const std::optional<WholeCart> cart = WholeCart::read(answer.dictionary()))
+        cartAnswered(cart->counts());
+    else
         cartEmptied();
-        return;
-    }
-    CartTotals totals{answer[QStringLiteral("productCounts")].intValue(), 0, 0};
-    for (const Value &line : lines.array()) {
-        if (!line.isObject()) continue;
-        ++totals.lines;
-        if (line[QStringLiteral("status")].intValue() == 0) ++totals.buyableLines;
-    }
-    cartAnswered(totals);
 }
 
 void CartBadge::reload()
 {
     const QString askedFor = Session::token();
-    CartCountCalls::cartLines([askedFor](const ResponseEnvelope &answer) {
+    CartListCalls::cartLines([askedFor](const ResponseEnvelope &answer) {
         if (!answer.isSuccess() || Session::token() != askedFor) return;
         cartAnswered(answer);
     });

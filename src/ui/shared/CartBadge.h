@@ -8,6 +8,8 @@
 
 #include "platform/foundation/Value.h"
 
+#include "ui/shared/records/WholeCart.h"
+
 namespace platform {
 class Label;
 }
@@ -19,7 +21,8 @@ class ResponseEnvelope;
 // its last answer; and `CarLevel`, which the login sends as `level`: "2" while a shopper who is not
 // logged in has lines in the cart, else "1". Each write follows what the shopper did (the cart
 // answered, goods went into it, a login or log-out, a paid order) and is announced (kChanged), so
-// every badge on show redraws at once instead of the next time its screen appears.
+// every badge on show redraws at once instead of the next time its screen appears. The log-out it
+// learns from the session's announcement (followSession), which the app starts following at launch.
 class CartBadge {
 public:
     // Posted after every change.
@@ -39,27 +42,24 @@ public:
     // Draws `badge` now and again after every change, while it lives.
     static void keepDrawn(const std::shared_ptr<platform::Label> &badge);
 
-    // A successful cart answer that holds lines.
-    struct CartTotals {
-        qint64 goods = 0;         // the answer's productCounts
-        qint64 buyableLines = 0;  // its ordinary and add-on lines
-        qint64 lines = 0;         // all its lines, those that can no longer be bought too
-    };
+    // From now on a log-out the session announces (Session::kLoggedOut) writes count "0" and level
+    // "1"; the badge then shows the cart that remains, the device's, once the cart service has told it.
+    // Calling it again changes nothing.
+    static void followSession();
+
+    // A successful cart answer that holds lines, as its reader counted it (WholeCart::counts).
+    using CartTotals = WholeCart::Counts;
     // A successful cart answer without lines: both counts 0; the level stays.
     static void cartEmptied();
     static void cartAnswered(const CartTotals &totals);
-    // A successful cart answer, read as the cart screen reads it: without lines when its result is not
-    // an array or holds nothing; else its goods are its productCounts, its lines its object lines and
-    // the buyable ones those of status 0.
+    // A successful cart answer that no screen reads (the badge's own reload), read as the cart screen's
+    // answers are (WholeCart).
     static void cartAnswered(const ResponseEnvelope &answer);
     // Goods went into the cart (the product's sheet, buying an order again): the count the answer sent
     // ("%@"), and the level of a cart with lines.
     static void addedToCart(const platform::Value &goods);
     // A login by number and password: the count the store sent, as it sent it.
     static void loggedIn(const platform::Value &goods);
-    // The log-out: count "0" and level "1". The badge then shows the cart that remains, the device's,
-    // once the cart service has told it.
-    static void loggedOut();
     // A paid order: the lines that were left to buy less the goods that were bought. That difference is
     // no count of goods (two orders in a row make it grow again), so the badge then shows the cart that
     // remains, once the cart service has told it.
@@ -68,6 +68,7 @@ public:
     static void seedLevel();
 
 private:
+    static void loggedOut();
     // Asks the cart service for the cart of the shopper (or of the device) and takes a successful
     // answer as the cart screen does. An answer that comes after a login or log-out is dropped: it
     // tells of a cart that is no longer the shopper's.

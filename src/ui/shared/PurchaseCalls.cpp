@@ -40,13 +40,6 @@ void post(const QString &path, const Value &parameters, PurchaseCalls::Done done
     RPRequest::requestPostWithPath(serviceaddress::mainApi(path), parameters, std::move(done));
 }
 
-// "%0.2f" of a yuan amount, exactly; the text itself when it is not one.
-QString twoDecimals(const QString &yuan)
-{
-    const std::optional<Money> amount = Money::ofYuanText(yuan);
-    return amount ? amount->yuan() : yuan;
-}
-
 Value orderLine(const PurchaseLine &line, OrderForm form, const QString &note)
 {
     Value record = Value::Object{{QStringLiteral("token"), Session::token()},
@@ -59,7 +52,7 @@ Value orderLine(const PurchaseLine &line, OrderForm form, const QString &note)
     put("title", line.title);
     put("skuProps", line.skuProps);
     put("count", QString::number(line.count));
-    put("postPrice", line.postPrice);
+    put("postPrice", line.postageText());
     put("allPrice", line.amountText());
     put("addressId", form == OrderForm::BuyNow ? QString() : kNoAddressYet);
     put("vendorId", line.vendorId);
@@ -76,9 +69,7 @@ Value orderLine(const PurchaseLine &line, OrderForm form, const QString &note)
     }
     if (line.priced) {
         const PurchaseLine::StorePrice &priced = *line.priced;
-        for (const auto &[key, text] : {std::pair{"allPrice", &priced.allPrice},
-                                        {"postPrice", &priced.postPrice},
-                                        {"plusAllPrice", &priced.plusAllPrice},
+        for (const auto &[key, text] : {std::pair{"plusAllPrice", &priced.plusAllPrice},
                                         {"plusPrice", &priced.plusPrice},
                                         {"plusType", &priced.plusType},
                                         {"plusTitle", &priced.plusTitle},
@@ -196,19 +187,19 @@ PayPreParameters::Line PurchaseCalls::paymentLine(const PurchaseLine &line, Orde
 {
     // As the order line has them.
     const auto sent = [form](const QString &text) { return sentIn(form, text); };
-    const Money amount = Money::ofYuanText(line.amountText()).value_or(Money());
     return {sent(line.productId),
             sent(line.skuProps),
             QString::number(line.count),
             flag(line.isFlash),
-            amount.yuan(),
-            line.priced ? line.priced->postPrice : sent(line.postPrice),
+            line.amount().value_or(Money()),
+            line.postage(),
             sent(line.title)};
 }
 
 Value PurchaseCalls::paymentBody(const PayPreParameters &payment, PayPreParameters::Variant variant)
 {
     Value entries = Value::Array{};
+    const bool checkout = variant == PayPreParameters::Variant::Checkout;
     QStringList titles;
     for (const PayPreParameters::Line &line : payment.lines) {
         Value entry = Value::Object{};
@@ -217,8 +208,8 @@ Value PurchaseCalls::paymentBody(const PayPreParameters &payment, PayPreParamete
         insertPresent(entry, "skuProps", line.skuProps);
         insertPresent(entry, "buyMax", line.count);
         insertPresent(entry, "isFlash", line.isFlash);
-        insertPresent(entry, "allPrice", line.allPrice);
-        insertPresent(entry, "postPrice", line.postPrice);
+        entry.insert(QStringLiteral("allPrice"), checkout ? line.allPrice.yuan() : line.allPrice.plainYuan());
+        entry.insert(QStringLiteral("postPrice"), line.postPrice.plainYuan());
         entries.append(std::move(entry));
         titles.append(line.title);
     }
@@ -226,16 +217,12 @@ Value PurchaseCalls::paymentBody(const PayPreParameters &payment, PayPreParamete
 
     Value first = entries.at(0);
     first.insert(QStringLiteral("userId"), Session::userId());
-    if (const std::optional<Money> inFen = Money::ofYuanText(payment.amount))
-        first.insert(QStringLiteral("amount"), QString::number(inFen->fen()));
-    if (!payment.orderPlusPrice.isNull())
-        first.insert(QStringLiteral("orderPlusPrice"), twoDecimals(payment.orderPlusPrice));
-    if (!payment.plusAllPrice.isNull())
-        first.insert(QStringLiteral("plusAllPrice"), twoDecimals(payment.plusAllPrice));
+    first.insert(QStringLiteral("amount"), QString::number(payment.amount.fen()));
+    if (payment.orderPlusPrice)
+        first.insert(QStringLiteral("orderPlusPrice"), payment.orderPlusPrice->yuan());
+    if (payment.plusAllPrice) first.insert(QStringLiteral("plusAllPrice"), payment.plusAllPrice->yuan());
     insertPresent(first, "channel", payment.channel);
-    first.insert(QStringLiteral("subject"), variant == PayPreParameters::Variant::Checkout
-                                                ? titles.join(QLatin1Char(','))
-                                                : titles.front());
+    first.insert(QStringLiteral("subject"), checkout ? titles.join(QLatin1Char(',')) : titles.front());
     first.insert(QStringLiteral("client_ip"),
                  platform::UserDefaults::standard().string(QStringLiteral("MyIP")));
     insertPresent(first, "orderId", payment.orderId);

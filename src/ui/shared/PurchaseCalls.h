@@ -54,7 +54,7 @@ public:
 
     // The bodies, for the calls that send them (CartCalls, CheckoutCalls) and for what checks them.
     //
-    // A line as the cart host takes it: the session as stored (CartCountCalls::cartList) and the
+    // A line as the cart host takes it: the session as stored (CartListCalls::cartList) and the
     // device, the line's texts each left out when null but the SKU text, which goes empty, its price
     // as `marketPrice` with two decimals, `count` and `isFlash` ("1" or "0").
     static platform::Value cartRecord(const PurchaseLine &line);

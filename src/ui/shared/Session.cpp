@@ -1,5 +1,6 @@
 #include "ui/shared/Session.h"
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 
 #include "net/RPRequest.h"
@@ -7,7 +8,6 @@
 
 #include "ui/base/MyTool.h"
 
-#include "ui/shared/CartBadge.h"
 #include "ui/shared/SceneOpener.h"
 #include "ui/shared/scenes/LoginScene.h"
 
@@ -59,6 +59,8 @@ void setIfAbsent(const QString &key, const Value &value)
 
 }  // namespace
 
+const QString Session::kLoggedOut = QStringLiteral("sessionLoggedOut");
+
 bool Session::isLoggedIn() { return !token().isEmpty(); }
 
 bool Session::requireLogin(platform::ViewController &screen)
@@ -94,7 +96,6 @@ void Session::logInFromForm(const ResponseEnvelope &reply)
     const Value &token = reply[QStringLiteral("result")];
     storeSession(token, reply);
     defaults().set(QStringLiteral("mobilephone"), reply[QStringLiteral("mobilephone")]);
-    CartBadge::loggedIn(reply[QStringLiteral("productCounts")]);
     storeUserDic(token, reply, QStringLiteral("0"), QStringLiteral("mobilephone"));
 }
 
@@ -120,7 +121,7 @@ void Session::logOut()
         defaults().set(QLatin1String(key), QStringLiteral("0"));
     }
     defaults().remove(userDicKey);
-    CartBadge::loggedOut();
+    platform::NotificationCenter::defaultCenter().post(kLoggedOut);
     defaults().synchronize();
 }
 

@@ -17,6 +17,10 @@ class ViewController;
 // which pops itself after a login, so the screen shows again and reads the new session.
 class Session {
 public:
+    // Posted by the log-out once the login is cleared, before the user defaults are written to disk:
+    // what follows it (the cart badge) writes with it.
+    static const QString kLoggedOut;
+
     static bool isLoggedIn();
     // True when logged in; otherwise the login is pushed on `screen`'s navigation controller.
     static bool requireLogin(platform::ViewController &screen);
@@ -38,16 +42,16 @@ public:
     // "0" while no login is stored.
     static platform::Value parametersOrGuest();
 
-    // The login form's /login answer: `token`, `userId` (as text), `mobilephone`, `productCounts`
-    // and `userDic`.
+    // The login form's /login answer: `token`, `userId` (as text), `mobilephone` and `userDic` (its
+    // cart count is the cart badge's).
     static void logInFromForm(const ResponseEnvelope &reply);
     // /login4platform's answer: `token`, `userId` and `userDic`, whose `openId` is the outside
     // service's open id ("0" when it gave none) and whose number is the reply's `user`.`telephone`.
     static void logInFromOutside(const ResponseEnvelope &reply, const QString &openId);
     // The automatic login after a password was set: `token`, `userId` and `mobilephone` only.
     static void logInAutomatically(const ResponseEnvelope &reply);
-    // Clears the login, the user's profile texts, counts and badges (the cart badge through CartBadge),
-    // and writes the store to disk.
+    // Clears the login, the user's profile texts and order counts, announces it (kLoggedOut) and writes
+    // the store to disk.
     static void logOut();
     // At launch: an empty `token` and the `userId` "0" where no earlier launch left one.
     static void seedKeys();

@@ -9,6 +9,7 @@
 #include "LocalStore.h"
 #include "accounts/Accounts.h"
 #include "accounts/SmsCodes.h"
+#include "local-store/AddressCrowd.h"
 #include "local-store/Crowd.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
@@ -82,6 +83,27 @@ protected:
             client->post(QStringLiteral("/_store/clock/advance"), {{"seconds", seconds}})["status"].toInt(),
             0);
     }
+
+    // A new store hashing at the cost a store people use, whose clock tells when it begins to serve a
+    // call sent once `armed`: the call reads the clock at once, then waits for its password's hash.
+    void startWatchingTheClock()
+    {
+        start(true, LocalStore::shippedDataFolder(), secrets::HashCost::Standard);
+        store->setNow([this] {
+            if (armed) served = true;
+            return QDateTime::currentMSecsSinceEpoch();
+        });
+    }
+
+    // Before the flags the store's clock reads go.
+    void TearDown() override
+    {
+        client.reset();
+        store.reset();
+    }
+
+    std::atomic<bool> armed = false;
+    std::atomic<bool> served = false;
 };
 
 TEST_F(AccountStoreTest, SignUpTakesTheCodeTheStoreSentAndNeverHandsItToTheClient)
@@ -486,6 +508,73 @@ TEST_F(AccountStoreTest, WrongPasswordsAreThrottledPerNumberUntilTheWindowPasses
     EXPECT_EQ(login(kDemoPhone, "newpass1")["status"].toInt(), 0) << "who proved the number logs in at once";
 }
 
+// However many guesses of one number come at once, and from however many addresses, each takes its place
+// among the five wrong passwords of the quarter hour as it comes, and holds it while its password is
+// hashed: no more than five passwords are ever weighed.
+TEST_F(AccountStoreTest, GuessesSentAtOnceFromManyAddressesWeighAtMostFivePasswords)
+{
+    start(true, LocalStore::shippedDataFolder(), secrets::HashCost::Standard);
+    AddressCrowd crowd(store->port());
+    for (int i = 0; i < 200; ++i) {
+        const QString password = i == 100 ? kDemoPassword : QStringLiteral("guess%1").arg(i);
+        crowd.post(QStringLiteral("127.0.7.%1").arg(i % 8 + 1), QStringLiteral("/login"),
+                   QJsonDocument(QJsonObject{{"mobilephone", kDemoPhone},
+                                             {"passwd", password},
+                                             {"tokenContent", "device"},
+                                             {"level", "1"}}));
+    }
+    int weighed = 0;
+    for (const QJsonObject &answer : crowd.answers()) {
+        const QString said = answer["errorInfo"].toString();
+        if (answer["status"].toInt() == 0 || said == "账号或密码错误")
+            ++weighed;
+        else
+            EXPECT_TRUE(said == "密码错误次数太多，请15分钟后再试" ||
+                        said == "这个号码同时登录的太多，请稍后再试")
+                << said.toStdString();
+    }
+    EXPECT_GE(weighed, 1);
+    EXPECT_LE(weighed, 5);
+}
+
+// So with code checks: a right code's check holds its place while its call hashes the new password, and
+// the checks that come meanwhile, from whatever addresses, count it among the ten of the hour.
+TEST_F(AccountStoreTest, CodeChecksSentAtOnceWhileARightCodeIsHashedWeighAtMostTenCodes)
+{
+    startWatchingTheClock();
+    const Sms code = sms(kNewNumber);
+    AddressCrowd guesses(store->port());
+    for (int i = 0; i < 30; ++i) {
+        guesses.post(QStringLiteral("127.0.8.%1").arg(i + 1), QStringLiteral("/setPsword"),
+                     QJsonDocument(QJsonObject{{"mobilephone", kNewNumber},
+                                               {"token", smsToken()},
+                                               {"code", "0000"},
+                                               {"passwd", "secret1"},
+                                               {"deviceId", "111"},
+                                               {"tokenContent", "device"}}));
+    }
+
+    Crowd signUp;
+    armed = true;
+    signUp.post(store->origin() + "/setPsword", QJsonDocument(QJsonObject{{"mobilephone", kNewNumber},
+                                                                          {"token", code.token},
+                                                                          {"code", code.code},
+                                                                          {"passwd", "secret1"},
+                                                                          {"deviceId", "111"},
+                                                                          {"tokenContent", "device"}}));
+    ASSERT_TRUE(pumpUntil([&] { return served.load(); }));
+    int weighed = 0;
+    for (const QJsonObject &answer : guesses.answers()) {
+        if (answer["errorInfo"].toString() == "验证码输入错误")
+            ++weighed;
+        else
+            EXPECT_EQ(answer["errorInfo"].toString(), "验证码尝试次数过多，请一小时后再试");
+    }
+    ASSERT_TRUE(signUp.waitForAll(10'000));
+    EXPECT_EQ(signUp.answers().front()["status"].toInt(), 0) << "the right code stands";
+    EXPECT_LE(weighed + 1, SmsCodes::kChecksPerNumber.most);
+}
+
 TEST_F(AccountStoreTest, SessionsAnswerOnlyTheirOwnUserUntilLogout)
 {
     const QJsonObject demo = login(kDemoPhone, kDemoPassword);
@@ -631,19 +720,8 @@ TEST_F(AccountStoreTest, StateOutlivesARestartKeepsNoSecretInTheClearAndResetSta
 // (at the cost a store people use) while wrong tries of the same code come and void it.
 TEST_F(AccountStoreTest, ARightCodeStandsThoughWrongTriesComeWhileThePasswordIsHashed)
 {
-    QString error;
-    store = LocalStore::create(
-        {LocalStore::shippedDataFolder(), stateDir.path(), true, secrets::HashCost::Standard}, &error);
-    ASSERT_TRUE(store) << error.toStdString();
-    ASSERT_NE(store->listen(0), 0);
-    client = std::make_unique<StoreClient>(*store);
-    // The store reads its clock once it serves the sign-up: the wrong tries go only then.
-    std::atomic<bool> armed = false;
-    std::atomic<bool> signUpServed = false;
-    store->setNow([&] {
-        if (armed) signUpServed = true;
-        return QDateTime::currentMSecsSinceEpoch();
-    });
+    // The wrong tries go once the store serves the sign-up.
+    startWatchingTheClock();
     const Sms code = sms(kNewNumber);
     const QJsonObject body{{"mobilephone", kNewNumber}, {"token", code.token}, {"code", code.code},
                            {"passwd", "secret1"},       {"deviceId", "111"},   {"tokenContent", "device"}};
@@ -653,15 +731,13 @@ TEST_F(AccountStoreTest, ARightCodeStandsThoughWrongTriesComeWhileThePasswordIsH
     Crowd crowd;
     armed = true;
     crowd.post(store->origin() + "/setPsword", QJsonDocument(body));
-    ASSERT_TRUE(pumpUntil([&] { return signUpServed.load(); }));
+    ASSERT_TRUE(pumpUntil([&] { return served.load(); }));
     for (int i = 0; i < SmsCodes::kTriesPerCode; ++i)
         crowd.post(store->origin() + "/setPsword", QJsonDocument(wrong));
     ASSERT_TRUE(crowd.waitForAll(10'000));
     const std::vector<QJsonObject> answers = crowd.answers();
     EXPECT_EQ(answers.front()["status"].toInt(), 0) << answers.front()["errorInfo"].toString().toStdString();
     EXPECT_EQ(login(kNewNumber, "secret1")["status"].toInt(), 0);
-    client.reset();
-    store.reset();  // before the clock it reads goes
 }
 
 }  // namespace

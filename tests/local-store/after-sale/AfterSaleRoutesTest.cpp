@@ -5,12 +5,61 @@
 #include <QSet>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
+#include <latch>
+#include <thread>
+#include <vector>
 
+#include "local-store/Crowd.h"
 #include "local-store/OrderStoreFixture.h"
+#include "server/FairMutex.h"
+#include "server/SlowWork.h"
 #include "support/PictureBytes.h"
 
 namespace {
+
+// The store's pictures' lane, shared by every store of the process, kept busy by calls of the test's
+// own from addresses of their own, each with one picture that holds its worker until released.
+class PictureLaneHold {
+public:
+    explicit PictureLaneHold(int workers)
+    {
+        for (int i = 0; i < workers; ++i)
+            m_calls.emplace_back([this, i] {
+                FairMutex state;
+                const SlowWork::Caller caller{QString(), QStringLiteral("127.0.9.%1").arg(i + 1)};
+                SlowWork::perform<bool>(state, [&] {
+                    return SlowWork::pictures(caller, {{QStringLiteral("held"),
+                                                        [this] {
+                                                            ++m_holding;
+                                                            m_released.wait();
+                                                            return QVariant();
+                                                        }}})
+                        .has_value();
+                });
+            });
+    }
+
+    ~PictureLaneHold() { release(); }
+
+    bool holdsAll()
+    {
+        return pumpUntil([this] { return m_holding == int(m_calls.size()); });
+    }
+
+    void release()
+    {
+        if (m_calls.empty() || !m_calls.front().joinable()) return;
+        m_released.count_down();
+        for (std::thread &call : m_calls) call.join();
+    }
+
+private:
+    std::atomic<int> m_holding = 0;
+    std::latch m_released{1};
+    std::vector<std::thread> m_calls;
+};
 
 class AfterSaleStoreTest : public OrderStoreFixture {
 protected:
@@ -67,7 +116,7 @@ protected:
 
 TEST_F(AfterSaleStoreTest, AClaimGoesFromApplicationToRefundAndTheOrderShowsIt)
 {
-    const QString orderId = receivedOrder(1001);
+    const QString orderId = receivedOrder(1021);
     // A picture that carries a page after its end, as a file made to be both.
     const QByteArray photo = pictureBytes(Qt::green) + "<script>alert(1)</script>";
     const QJsonObject made = apply(application(orderId), {photo});
@@ -143,7 +192,7 @@ TEST_F(AfterSaleStoreTest, ALineHasOneCaseUnderWayAndMayClaimAgainOnceItEnds)
 
 TEST_F(AfterSaleStoreTest, ARefundInTheShoppersOwnWordsTakesEightPhotos)
 {
-    const QString orderId = receivedOrder(1001);
+    const QString orderId = receivedOrder(1021);
     QJsonObject fields = application(orderId, 0, 1);
     fields["reason"] = "袜子洗了一次就破洞";
     const QJsonObject made = apply(fields, QList<QByteArray>(8, pictureBytes(Qt::red)));
@@ -155,8 +204,8 @@ TEST_F(AfterSaleStoreTest, ARefundInTheShoppersOwnWordsTakesEightPhotos)
 
 TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
 {
-    const QString received = receivedOrder(1001);
-    const QString food = receivedOrder(1076);
+    const QString received = receivedOrder(1021);
+    const QString food = receivedOrder(1091);
     const QString paid = order(1002);
     ASSERT_EQ(pay(paid), "success");
     const QByteArray photo = pictureBytes(Qt::gray);
@@ -237,7 +286,7 @@ TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
 
 TEST_F(AfterSaleStoreTest, PhotosAreCountedAndSizedFromTheirHeadersBeforeAnyIsDecoded)
 {
-    const QString orderId = receivedOrder(1001);
+    const QString orderId = receivedOrder(1021);
     const auto headerOnly = [](QSize pixels) { return pngHead(pictureBytes(Qt::red, pixels)); };
     const struct {
         const char *name;
@@ -259,6 +308,45 @@ TEST_F(AfterSaleStoreTest, PhotosAreCountedAndSizedFromTheirHeadersBeforeAnyIsDe
         EXPECT_EQ(apply(application(orderId), c.photos)["errorInfo"].toString(), c.refusal);
     }
     EXPECT_TRUE(this->cases().isEmpty());
+}
+
+// One account sends more avatars at once than it may have waiting while both of the lane's workers are
+// busy: those past its bound are answered at once, and another shopper's claim from the same address
+// still takes its turn.
+TEST_F(AfterSaleStoreTest, PicturesPastAnAccountsBoundAreRefusedAtOnceAndOthersKeepTheirTurn)
+{
+    const QString orderId = receivedOrder(1021);
+    const Shopper flooder = signUp("13912345678");
+    PictureLaneHold hold(2);
+    ASSERT_TRUE(hold.holdsAll());
+
+    const int bound = int(SlowWork::kPicturesPerCaller);
+    Crowd avatars;
+    for (int i = 0; i < bound + 2; ++i)
+        avatars.upload(store->origin() + "/uploadImg",
+                       {{"token", flooder.token}, {"userId", QString::number(flooder.userId)}}, "mFile",
+                       {pictureBytes(Qt::blue, {64, 64})});
+    ASSERT_TRUE(pumpUntil([&] { return avatars.finished() == 2; }));
+    int busy = 0;
+    for (const QJsonObject &answer : avatars.answers()) {
+        if (answer.isEmpty()) continue;
+        EXPECT_EQ(answer["status"].toInt(), 1);
+        EXPECT_EQ(answer["errorInfo"].toString(), "图片处理繁忙，请稍后再试");
+        ++busy;
+    }
+    EXPECT_EQ(busy, 2);
+
+    Crowd claim;
+    claim.upload(store->origin() + "/payback/apply", application(orderId), "files",
+                 {pictureBytes(Qt::red, {16, 16})});
+    hold.release();
+    ASSERT_TRUE(claim.waitForAll(10'000));
+    const QJsonObject made = claim.answers().front();
+    EXPECT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+    ASSERT_TRUE(avatars.waitForAll(10'000));
+    int kept = 0;
+    for (const QJsonObject &answer : avatars.answers()) kept += answer["status"] == 0 ? 1 : 0;
+    EXPECT_EQ(kept, bound);
 }
 
 TEST_F(AfterSaleStoreTest, EachKindHasItsOwnReasons)
@@ -299,7 +387,7 @@ TEST_F(AfterSaleStoreTest, TheCaseListIsPagedNewestFirst)
 
 TEST_F(AfterSaleStoreTest, TheStoreMayRefundOfItsOwnAccord)
 {
-    const QString orderId = order(1126);
+    const QString orderId = order(1051);
     ASSERT_EQ(pay(orderId), "success");
     const QJsonObject started =
         client->post("/_store/payback/start", {{"orderId", orderId}, {"reason", "商品缺货"}});

@@ -15,6 +15,7 @@
 #include "catalog/ProductFacts.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
+#include "state/StateDatabase.h"
 
 namespace {
 
@@ -92,10 +93,12 @@ protected:
     }
     QJsonObject list() { return client->post("/cart/order/list", shopper); }
 
-    static QJsonObject lineOf(const QJsonObject &cart, qint64 productId)
+    static QJsonObject lineOf(const QJsonObject &cart, qint64 productId, const QString &skuProps = {})
     {
         for (const QJsonValue &item : cart["result"].toArray()) {
-            if (item["productId"].toInteger() == productId) return item.toObject();
+            if (item["productId"].toInteger() == productId &&
+                (skuProps.isEmpty() || item["skuProps"].toString() == skuProps))
+                return item.toObject();
         }
         return {};
     }
@@ -117,6 +120,41 @@ protected:
         const QJsonObject answer = client->post(path, body);
         EXPECT_EQ(answer["status"].toInt(), 0) << json(answer).toStdString();
         return answer;
+    }
+
+    // A product's SKU, the goods of a cart line.
+    struct Goods {
+        qint64 productId = 0;
+        QString skuProps;
+    };
+    // `count` SKUs of the catalogue with some stock (two pieces or more), from the `first` on.
+    std::vector<Goods> inStock(int first, int count) const
+    {
+        std::vector<Goods> found;
+        for (const Catalog::Product &product : catalog->products()) {
+            const ProductFacts facts(product);
+            for (const ProductFacts::Sku &sku : facts.skus()) {
+                if (sku.stock > 1 && first-- <= 0) found.push_back({product.productId, sku.skuProps});
+                if (int(found.size()) == count) return found;
+            }
+        }
+        ADD_FAILURE() << "the catalogue has fewer SKUs with stock";
+        return found;
+    }
+
+    // One piece of each, in one call.
+    QJsonObject addEach(const std::vector<Goods> &goods)
+    {
+        QJsonArray lines;
+        for (const Goods &each : goods) lines.append(line(each.productId, each.skuProps, {{"count", "1"}}));
+        return client->postLines("/cart/order/add", lines);
+    }
+
+    // No flash sale runs: the store's clock stands still in the break after one.
+    void withoutFlashSale()
+    {
+        store->setNow([] { return qint64(1'772'000'000'000); });
+        store->restartFlashSale(0);
     }
 
     std::optional<Catalog> catalog;
@@ -404,6 +442,84 @@ TEST_F(CartStoreTest, EveryKindOfLoginTakesTheDevicesLinesIntoTheAccountsCart)
         shopper["userId"] = QString::number(loggedIn["userId"].toInteger());
         EXPECT_EQ(lineOf(list(), kPlain)["skuProps"].toString(), plain.skuProps);
     }
+}
+
+constexpr auto kAccountCartFull = "购物车最多放100种商品，请先结算或删除部分商品";
+
+TEST_F(CartStoreTest, AnAccountsCartTakesAsManyLinesAsADevicesWithAPlainMessage)
+{
+    withoutFlashSale();
+    login();
+    const std::vector<Goods> goods = inStock(0, 101);
+    const Goods &first = goods.front();
+    const Goods &more = goods.back();
+    ASSERT_EQ(addEach({goods.begin(), goods.end() - 1})["status"].toInt(), 0);
+
+    const QJsonObject refused = addEach({more});
+    EXPECT_EQ(refused["status"].toInt(), 1);
+    EXPECT_EQ(refused["errorInfo"].toString(), kAccountCartFull);
+    EXPECT_EQ(addEach({first, more})["status"].toInt(), 1) << "a call is refused whole";
+    EXPECT_EQ(
+        lineOf(add(first.productId, first.skuProps, 1), first.productId, first.skuProps)["count"].toInt(), 2)
+        << "a line the cart holds takes more";
+    EXPECT_EQ(list()["result"].toArray().size(), 100);
+
+    client->postLines("/cart/order/delete", {line(first.productId, first.skuProps)});
+    EXPECT_EQ(addEach({more})["status"].toInt(), 0) << "room again";
+}
+
+TEST_F(CartStoreTest, AnAccountThatHeldMoreLinesBeforeTheCapKeepsThemAndTakesNoNewOnes)
+{
+    withoutFlashSale();
+    login();
+    const std::vector<Goods> goods = inStock(0, 121);
+    ASSERT_EQ(addEach({goods.begin(), goods.begin() + 100})["status"].toInt(), 0);
+    {
+        // Twenty lines more, as a cart kept from a store without the cap holds them.
+        QString error;
+        const auto state = StateDatabase::open(stateDir.path(), false, &error);
+        ASSERT_TRUE(state) << error.toStdString();
+        for (auto it = goods.begin() + 100; it != goods.end() - 1; ++it) {
+            ASSERT_TRUE(
+                state->execute("INSERT INTO cart_lines (owner, product_id, sku_props, count, is_enabled, "
+                               "is_flash) VALUES (?, ?, ?, 1, 1, 0)",
+                               {"user:" + shopper["userId"].toString(), it->productId, it->skuProps}));
+        }
+    }
+    EXPECT_EQ(list()["result"].toArray().size(), 120) << "nothing is lost";
+
+    EXPECT_EQ(addEach({goods.back()})["errorInfo"].toString(), kAccountCartFull);
+    const Goods &kept = goods[110];
+    EXPECT_EQ(change(kept.productId, kept.skuProps, 1)["productCounts"].toInt(), 121)
+        << "its lines still change";
+    QJsonArray twenty;
+    for (auto it = goods.begin(); it != goods.begin() + 20; ++it)
+        twenty.append(line(it->productId, it->skuProps));
+    EXPECT_EQ(client->postLines("/cart/order/delete", twenty)["result"].toArray().size(), 100);
+    EXPECT_EQ(addEach({goods.back()})["errorInfo"].toString(), kAccountCartFull) << "at the cap";
+    client->postLines("/cart/order/delete", {line(kept.productId, kept.skuProps)});
+    EXPECT_EQ(addEach({goods.back()})["status"].toInt(), 0) << "below it";
+}
+
+TEST_F(CartStoreTest, ALoginTakesTheDevicesLinesAsFarAsTheAccountsCartHasRoom)
+{
+    withoutFlashSale();
+    const std::vector<Goods> goods = inStock(0, 101);
+    login();
+    ASSERT_EQ(addEach({goods.begin(), goods.begin() + 99})["status"].toInt(), 0);
+    shopper = {{"token", ""}, {"userId", "0"}, {"tokenContent", "device-a"}};
+    // Oldest first: one line the account holds too, one that fits, one that does not.
+    ASSERT_EQ(addEach({goods[0], goods[99], goods[100]})["status"].toInt(), 0);
+
+    login();
+    const QJsonObject cart = list();
+    EXPECT_EQ(cart["result"].toArray().size(), 100);
+    EXPECT_EQ(lineOf(cart, goods[0].productId, goods[0].skuProps)["count"].toInt(), 2);
+    EXPECT_FALSE(lineOf(cart, goods[99].productId, goods[99].skuProps).isEmpty());
+    shopper = {{"token", ""}, {"userId", "0"}, {"tokenContent", "device-a"}};
+    const QJsonArray left = list()["result"].toArray();
+    ASSERT_EQ(left.size(), 1) << "what finds no room stays in the device's cart";
+    EXPECT_EQ(left[0]["skuProps"].toString(), goods[100].skuProps);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QUrl>
 
+#include <functional>
+
 #include "local-store/ShippedStoreTest.h"
 
 namespace {
@@ -142,6 +144,91 @@ TEST_F(ProductRoutesTest, ASkuKeyGivesItsStockAndAPartialKeyTheStockItMayStillBe
         const QJsonObject refused = stockOf(wrong);
         EXPECT_EQ(refused.value("status").toInt(), 1) << wrong.toStdString();
         EXPECT_FALSE(refused.value("errorInfo").toString().isEmpty());
+    }
+}
+
+// What the SKU lists say one may buy of a SKU is what a cart's add sells, whatever the flash sale, the
+// stock and the shelf: more than none exactly when an add of one goes in.
+TEST_F(ProductRoutesTest, ASkuListsStockToBuyExactlyWhenACartTakesOneOfIt)
+{
+    store->setNow([] { return qint64(1'772'000'000'000); });
+    const auto skuList = [this](qint64 productId) { return skus(productId).value("skuList").toArray(); };
+    const auto skuWith = [&](qint64 productId, const std::function<bool(int)> &stock) {
+        for (const QJsonValue &sku : skuList(productId)) {
+            if (stock(sku.toObject().value("buyMax").toInt()))
+                return sku.toObject().value("skuProps").toString();
+        }
+        ADD_FAILURE() << "no such SKU of " << productId;
+        return QString();
+    };
+    const auto some = [](int left) { return left > 0; };
+    store->restartFlashSale(0);
+    const QString plain = skuWith(1051, some);
+    const QString noneOfItsOwn = skuWith(1001, [](int left) { return left == 0; });
+
+    const struct {
+        const char *name;
+        qint64 productId;
+        QString skuProps;
+        bool saleRuns;
+        const char *staffPath;  // what the store's staff do first, if anything
+        QJsonObject staffBody;
+    } cases[] = {
+        {"a flash sale's product whose allotment is gone",
+         1076,
+         "15:1501;13:1301;19:1901",
+         true,
+         nullptr,
+         {}},
+        {"the same SKU between sales, from its own stock",
+         1076,
+         "15:1501;13:1301;19:1901",
+         false,
+         nullptr,
+         {}},
+        {"a flash sale's product, from its allotment", 1026, skuWith(1026, some), true, nullptr, {}},
+        {"a flash sale's SKU with no stock of its own", 1001, noneOfItsOwn, true, nullptr, {}},
+        {"an ordinary SKU", 1051, plain, false, nullptr, {}},
+        {"the same SKU once the staff counted it out",
+         1051,
+         plain,
+         false,
+         "/_store/goods/stock",
+         {{"productId", 1051}, {"skuProps", plain}, {"stock", 0}}},
+        {"a product taken off the shelf",
+         1002,
+         skuWith(1002, some),
+         false,
+         "/_store/goods/shelf",
+         {{"productId", 1002}, {"onSale", false}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        store->restartFlashSale(c.saleRuns ? 600 : 0);
+        if (c.staffPath) {
+            ASSERT_EQ(client->post(c.staffPath, c.staffBody).value("status").toInt(), 0);
+        }
+        int listed = -1;
+        for (const QJsonValue &sku : skuList(c.productId)) {
+            if (sku.toObject().value("skuProps").toString() == c.skuProps)
+                listed = sku.toObject().value("buyMax").toInt();
+        }
+        ASSERT_GE(listed, 0) << c.skuProps.toStdString();
+        const QJsonObject one =
+            client->post("/order/sku/detail", {{"productId", c.productId}, {"skuProps", c.skuProps}});
+        EXPECT_EQ(one.value("result").toArray().first().toObject().value("buyMax").toInt(), listed);
+
+        const QJsonObject added =
+            client->postLines("/cart/order/add", {QJsonObject{{"token", ""},
+                                                              {"userId", "0"},
+                                                              {"tokenContent", c.name},
+                                                              {"productId", c.productId},
+                                                              {"skuProps", c.skuProps},
+                                                              {"count", "1"},
+                                                              {"isFlash", "0"}}});
+        EXPECT_EQ(added.value("status").toInt() == 0, listed > 0)
+            << "listed " << listed << ", the add answered "
+            << added.value("errorInfo").toString().toStdString();
     }
 }
 

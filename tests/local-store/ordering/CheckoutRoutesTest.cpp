@@ -90,8 +90,8 @@ protected:
 
 TEST_F(OrderStoreTest, AnOrderGoesFromPaymentToReviewAndTheReviewShowsOnTheProductPage)
 {
-    const Sku chosen = sku(1001);
-    const QJsonObject made = create({line(1001, chosen)});
+    const Sku chosen = sku(1021);
+    const QJsonObject made = create({line(1021, chosen)});
     ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
     const QString id = idText(made["orderId"]);
     EXPECT_EQ(made["orderSn"].toString().size(), 20) << "as long as payment carries";
@@ -150,16 +150,20 @@ TEST_F(OrderStoreTest, AnOrderGoesFromPaymentToReviewAndTheReviewShowsOnTheProdu
 
     const QJsonObject newest =
         client
-            ->post("/product/comment/v3", {{"productId", 1001}, {"currentPage", 1}, {"number", 20}})["result"]
+            ->post("/product/comment/v3", {{"productId", 1021}, {"currentPage", 1}, {"number", 20}})["result"]
             .toArray()
             .at(0)
             .toObject();
     EXPECT_EQ(newest["content"].toString(), "很好穿，下次还买");
     EXPECT_EQ(newest["level"].toInt(), 4);
-    const HttpAnswer served =
-        client->call("GET", QUrl(newest["imageUrlArray"].toArray().at(0).toString()).path());
+    const QString photoPath = QUrl(newest["imageUrlArray"].toArray().at(0).toString()).path();
+    const HttpAnswer served = client->call("GET", photoPath);
     EXPECT_TRUE(samePicture(served.body, photo));
     EXPECT_EQ(served.contentType, "image/png") << "what it is, whatever the upload claimed";
+    // The list of reviews shows the photo's thumbnail, its address with a style after it.
+    const HttpAnswer thumbnail = client->call("GET", photoPath + "!v1");
+    EXPECT_EQ(thumbnail.status, 200);
+    EXPECT_TRUE(samePicture(thumbnail.body, photo));
 
     ASSERT_EQ(call("/order/delete", {{"orderId", id}})["status"].toInt(), 0);
     EXPECT_TRUE(list("/order/list").isEmpty());
@@ -169,9 +173,9 @@ TEST_F(OrderStoreTest, AnOrderGoesFromPaymentToReviewAndTheReviewShowsOnTheProdu
 TEST_F(OrderStoreTest, StepsOutOfTurnAreRefusedAndChangeNothing)
 {
     const QString unpaid = order(1002);
-    const QString paid = order(1001);
+    const QString paid = order(1021);
     ASSERT_EQ(pay(paid), "success");
-    const QString received = receivedOrder(1126);
+    const QString received = receivedOrder(1051);
     const QJsonObject receivedItem = list("/order/list/wcom/ios").at(0).toArray().at(0).toObject();
     ASSERT_EQ(review(received, receivedItem, {})["status"].toInt(), 0);
 
@@ -206,8 +210,8 @@ TEST_F(OrderStoreTest, StepsOutOfTurnAreRefusedAndChangeNothing)
 
 TEST_F(OrderStoreTest, TheStorePricesOrdersWhateverTheClientSends)
 {
-    const Sku chosen = sku(1001);
-    QJsonObject claimed = line(1001, chosen, 2);
+    const Sku chosen = sku(1021);
+    QJsonObject claimed = line(1021, chosen, 2);
     claimed["allPrice"] = "0.01";
     claimed["postPrice"] = "0";
     claimed["plusType"] = "1";
@@ -259,9 +263,9 @@ TEST_F(OrderStoreTest, TheStorePricesOrdersWhateverTheClientSends)
 TEST_F(OrderStoreTest, ALineTotalSentAsANumberIsReadToTheNearestFen)
 {
     // 28.80 yuan and 10 of freight: 38.80 a line of one.
-    start(editedData([](QJsonObject &product) { product["marketPrice"] = "28.80"; }, 1001));
+    start(editedData([](QJsonObject &product) { product["marketPrice"] = "28.80"; }, 1021));
     Sku chosen;
-    for (const QJsonValue &value : client->post("/order/sku", {{"productId", 1001}})["skuList"].toArray()) {
+    for (const QJsonValue &value : client->post("/order/sku", {{"productId", 1021}})["skuList"].toArray()) {
         const QJsonObject item = value.toObject();
         if (item["marketPrice"].toString() == "28.80" && item["buyMax"].toInt() >= 2)
             chosen = {item["skuProps"].toString(), "28.80", item["buyMax"].toInt()};
@@ -274,7 +278,7 @@ TEST_F(OrderStoreTest, ALineTotalSentAsANumberIsReadToTheNearestFen)
     } cases[] = {{"the total", 38.8, 0}, {"a fen less", 38.79, -801}, {"the total, negative", -38.8, -801}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QJsonObject sent = line(1001, chosen);
+        QJsonObject sent = line(1021, chosen);
         sent["allPrice"] = c.allPrice;
         const QJsonObject made = create({sent});
         EXPECT_EQ(made["status"].toInt(), c.status) << made["errorInfo"].toString().toStdString();
@@ -283,15 +287,15 @@ TEST_F(OrderStoreTest, ALineTotalSentAsANumberIsReadToTheNearestFen)
 
 TEST_F(OrderStoreTest, ARepeatedRequestIdGetsTheFirstOrdersAndTakesStockOnce)
 {
-    const Sku chosen = sku(1001, 2);
-    QJsonObject purchase = line(1001, chosen, 2);
+    const Sku chosen = sku(1021, 2);
+    QJsonObject purchase = line(1021, chosen, 2);
     purchase["requestId"] = "9f3c2a7e-tap";
     const QJsonObject first = create({purchase});
     ASSERT_EQ(first["status"].toInt(), 0);
     const QJsonObject again = create({purchase});
     EXPECT_EQ(again, first);
     EXPECT_EQ(list("/order/list").size(), 1);
-    EXPECT_EQ(left(1001, chosen.skuProps), chosen.stock - 2);
+    EXPECT_EQ(left(1021, chosen.skuProps), chosen.stock - 2);
 
     purchase["requestId"] = "another-purchase";
     EXPECT_NE(idText(create({purchase})["orderId"]), idText(first["orderId"]));
@@ -300,12 +304,12 @@ TEST_F(OrderStoreTest, ARepeatedRequestIdGetsTheFirstOrdersAndTakesStockOnce)
 
 TEST_F(OrderStoreTest, ConcurrentOrdersTakeTheStockThereIsAndATappedPurchaseOnce)
 {
-    const Sku chosen = sku(1001);
-    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", chosen.skuProps}, {"stock", 5}});
+    const Sku chosen = sku(1021);
+    staff("/_store/goods/stock", {{"productId", 1021}, {"skuProps", chosen.skuProps}, {"stock", 5}});
     const QString address = store->origin() + "/order/add/v3";
     Crowd buyers;
-    for (int i = 0; i < 12; ++i) buyers.post(address, QJsonDocument(QJsonArray{line(1001, chosen)}));
-    QJsonObject purchase = line(1001, chosen);
+    for (int i = 0; i < 12; ++i) buyers.post(address, QJsonDocument(QJsonArray{line(1021, chosen)}));
+    QJsonObject purchase = line(1021, chosen);
     purchase["requestId"] = "one-purchase-tapped-often";
     Crowd taps;
     for (int i = 0; i < 6; ++i) taps.post(address, QJsonDocument(QJsonArray{purchase}));
@@ -321,12 +325,12 @@ TEST_F(OrderStoreTest, ConcurrentOrdersTakeTheStockThereIsAndATappedPurchaseOnce
     EXPECT_LE(tapped.size(), 1) << "every tap of one purchase gets the same order";
     EXPECT_EQ(made + tapped.size(), 5) << "each piece sold once";
     EXPECT_EQ(list("/order/list").size(), 5);
-    EXPECT_EQ(left(1001, chosen.skuProps), 0);
+    EXPECT_EQ(left(1021, chosen.skuProps), 0);
 }
 
 TEST_F(OrderStoreTest, AnotherShoppersOrderReadsAsNotThere)
 {
-    const QString mine = order(1001);
+    const QString mine = order(1021);
     const Shopper other = signUp("13912345678");
     for (const char *path : {"/order/detail", "/order/cancel", "/order/wuliu", "/order/delete"}) {
         SCOPED_TRACE(path);
@@ -375,7 +379,7 @@ TEST_F(OrderStoreTest, ListsArePagedNewestFirst)
 
 TEST_F(OrderStoreTest, CreationRefusalsFollowTheStoresData)
 {
-    const Sku chosen = sku(1001);
+    const Sku chosen = sku(1021);
     const struct {
         const char *name;
         std::function<QJsonObject()> line;
@@ -383,13 +387,13 @@ TEST_F(OrderStoreTest, CreationRefusalsFollowTheStoresData)
     } cases[] = {
         {"more than is left",
          [&] {
-             staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", chosen.skuProps}, {"stock", 1}});
-             return line(1001, chosen, 2);
+             staff("/_store/goods/stock", {{"productId", 1021}, {"skuProps", chosen.skuProps}, {"stock", 1}});
+             return line(1021, chosen, 2);
          },
          -88},
         {"a SKU the product does not have",
          [&] {
-             return line(1001, Sku{"11:9999", "59.00", 1});
+             return line(1021, Sku{"11:9999", "59.00", 1});
          },
          -88},
         {"a product the store does not sell", [&] { return line(4242, chosen); }, -88},
@@ -403,43 +407,43 @@ TEST_F(OrderStoreTest, CreationRefusalsFollowTheStoresData)
          -802},
         {"an old price",
          [&] {
-             QJsonObject stale = line(1001, chosen);
+             QJsonObject stale = line(1021, chosen);
              stale["allPrice"] = "49.00";
              return stale;
          },
          -801},
         {"a total that is no amount",
          [&] {
-             QJsonObject unreadable = line(1001, chosen);
+             QJsonObject unreadable = line(1021, chosen);
              unreadable["allPrice"] = "59元";
              return unreadable;
          },
          -801},
         {"a device id longer than any device's",
          [&] {
-             QJsonObject device = line(1001, chosen);
+             QJsonObject device = line(1021, chosen);
              device["deviceId"] = QString(201, QLatin1Char('x'));
              return device;
          },
          1},
         {"no address",
          [&] {
-             QJsonObject nowhere = line(1001, chosen);
+             QJsonObject nowhere = line(1021, chosen);
              nowhere["addressId"] = "999";
              return nowhere;
          },
          1},
-        {"no count", [&] { return line(1001, chosen, 0); }, 1},
+        {"no count", [&] { return line(1021, chosen, 0); }, 1},
         {"a note too long",
          [&] {
-             QJsonObject note = line(1001, chosen);
+             QJsonObject note = line(1021, chosen);
              note["description"] = QString(201, QChar(u'好'));
              return note;
          },
          1},
         {"no session",
          [&] {
-             QJsonObject anonymous = line(1001, chosen);
+             QJsonObject anonymous = line(1021, chosen);
              anonymous["token"] = "";
              return anonymous;
          },
@@ -453,20 +457,20 @@ TEST_F(OrderStoreTest, CreationRefusalsFollowTheStoresData)
         store->restartFlashSale(3600);
     }
     EXPECT_TRUE(list("/order/list").isEmpty()) << "no refusal made an order";
-    EXPECT_EQ(left(1001, chosen.skuProps), 1) << "nor took stock";
+    EXPECT_EQ(left(1021, chosen.skuProps), 1) << "nor took stock";
 }
 
 // An order is made whole or not at all: a later line short of stock gives back what the earlier took.
 TEST_F(OrderStoreTest, AnOrderRefusedForALaterLinesStockLeavesTheEarlierLinesStock)
 {
     const Sku first = sku(1002);
-    const Sku later = sku(1001);
+    const Sku later = sku(1021);
     staff("/_store/goods/stock", {{"productId", 1002}, {"skuProps", first.skuProps}, {"stock", 5}});
-    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", later.skuProps}, {"stock", 1}});
-    const QJsonObject refused = create({line(1002, first, 2), line(1001, later, 2)});
+    staff("/_store/goods/stock", {{"productId", 1021}, {"skuProps", later.skuProps}, {"stock", 1}});
+    const QJsonObject refused = create({line(1002, first, 2), line(1021, later, 2)});
     EXPECT_EQ(refused["status"].toInt(), -88);
     EXPECT_EQ(left(1002, first.skuProps), 5);
-    EXPECT_EQ(left(1001, later.skuProps), 1);
+    EXPECT_EQ(left(1021, later.skuProps), 1);
     EXPECT_TRUE(list("/order/list").isEmpty());
 }
 
@@ -491,7 +495,8 @@ TEST_F(OrderStoreTest, AShopperBuysNoMoreAtTheFlashPriceThanTheSaleAllowsWhateve
     const QJsonObject five = create({atFlashPrice(5, skus[0])});
     ASSERT_EQ(five["status"].toInt(), 0);
     EXPECT_EQ(buy({atFlashPrice(1, skus[1])}), -88) << "with the five of an earlier order";
-    EXPECT_EQ(buy({line(1001, sku(1001, 6), 6)}), 0) << "at its own price there is no such limit";
+    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", skus[1].skuProps}, {"stock", 6}});
+    EXPECT_EQ(buy({line(1001, skus[1], 6)}), 0) << "at its own price there is no such limit";
 
     ASSERT_EQ(call("/order/cancel", {{"orderId", idText(five["orderId"])}})["status"].toInt(), 0);
     const QJsonObject again = create({atFlashPrice(5, skus[1])});
@@ -540,7 +545,7 @@ TEST_F(OrderStoreTest, PaymentRefusalsFollowTheStoresData)
 // paid, or that lapsed unpaid, is a payment to refund, never a failure.
 TEST_F(OrderStoreTest, AChargeTakenForOrdersItCannotPayIsRecordedPaidAndMarkedForRefund)
 {
-    const QString id = order(1001);
+    const QString id = order(1021);
     const QJsonObject first = prepare(id)["charge"].toObject();
     const QJsonObject second = prepare(id, "wx")["charge"].toObject();
     ASSERT_NE(first["id"], second["id"]);
@@ -579,7 +584,7 @@ TEST_F(OrderStoreTest, OrdersMadeInOneSecondHaveOrderNumbersOfTheirOwn)
     QStringList numbers;
     QStringList charged;
     QList<QJsonObject> charges;
-    for (const qint64 product : {1001, 1002, 1003}) {
+    for (const qint64 product : {1021, 1002, 1003}) {
         const QString id = order(product);
         numbers.append(detail(id)["orderSn"].toString());
         charges.append(prepare(id)["charge"].toObject());
@@ -600,7 +605,7 @@ TEST_F(OrderStoreTest, OrdersMadeInOneSecondHaveOrderNumbersOfTheirOwn)
 
     // An order of an older store has a longer number, the time with the century and then the id: its
     // payment carries the end, which holds the id.
-    const QString older = order(1004);
+    const QString older = order(1012);
     {
         QString error;
         const auto state = StateDatabase::open(stateDir.path(), false, &error);
@@ -615,16 +620,16 @@ TEST_F(OrderStoreTest, OrdersMadeInOneSecondHaveOrderNumbersOfTheirOwn)
 TEST_F(OrderStoreTest, UnpaidOrdersExpireOnTheStoresClockAndGiveTheirStockBack)
 {
     staff("/_store/orders/deadline", {{"seconds", 600}});
-    const Sku chosen = sku(1001, 3);
-    const QString id = order(1001, 3);
-    EXPECT_EQ(left(1001, chosen.skuProps), chosen.stock - 3);
+    const Sku chosen = sku(1021, 3);
+    const QString id = order(1021, 3);
+    EXPECT_EQ(left(1021, chosen.skuProps), chosen.stock - 3);
     advance(599);
     EXPECT_EQ(orderType(id), 0);
     advance(1);
     EXPECT_EQ(orderType(id), 6);
     EXPECT_EQ(ids(list("/order/list/lose")), QStringList{id});
     EXPECT_EQ(prepare(id)["errorInfo"].toString(), "订单已失效，请重新下单");
-    EXPECT_EQ(left(1001, chosen.skuProps), chosen.stock) << "the stock is back";
+    EXPECT_EQ(left(1021, chosen.skuProps), chosen.stock) << "the stock is back";
 
     const QString another = order(1002);
     EXPECT_EQ(client->post("/_store/orders/expire", {})["expired"].toInt(), 1);
@@ -636,7 +641,7 @@ TEST_F(OrderStoreTest, ARestartKeepsOrdersPaymentsAndTheirSettings)
 {
     staff("/_store/orders/deadline", {{"seconds", 120}});
     staff("/_store/pay/outcome", {{"result", "cancel"}});
-    const QString paid = order(1001);
+    const QString paid = order(1021);
     EXPECT_EQ(pay(paid), "cancel") << "the outcome the store chose";
     staff("/_store/pay/outcome", {{"result", ""}});
     ASSERT_EQ(pay(paid), "success");
@@ -655,8 +660,8 @@ TEST_F(OrderStoreTest, ARestartKeepsOrdersPaymentsAndTheirSettings)
 
 TEST_F(OrderStoreTest, GoodsOfTwoVendorsMakeTwoOrdersThatOneChargePays)
 {
-    // 1052 (vendor 3) and 1128 (vendor 4) both carry the add-on offer: 20 off from 100.
-    const QJsonArray lines{line(1052, sku(1052)), line(1128, sku(1128))};
+    // 1032 (vendor 3) and 1128 (vendor 4) both carry the add-on offer: 20 off from 100.
+    const QJsonArray lines{line(1032, sku(1032)), line(1128, sku(1128))};
     const QJsonObject priced = client->postLines("/order/postprice", lines);
     EXPECT_EQ(priced["orderPlusPrice"].toString(), "20.00");
     EXPECT_EQ(priced["plusType"].toInt(), 1);
@@ -677,7 +682,7 @@ TEST_F(OrderStoreTest, GoodsOfTwoVendorsMakeTwoOrdersThatOneChargePays)
 
 TEST_F(OrderStoreTest, ReviewsTakeOnlyPicturesAndAtMostFour)
 {
-    const QString id = receivedOrder(1001);
+    const QString id = receivedOrder(1021);
     const QJsonObject item = list("/order/list/wcom/ios").at(0).toArray().at(0).toObject();
     const QByteArray photo = pictureBytes(Qt::blue);
     EXPECT_EQ(review(id, item, {photo, photo, photo, photo, photo})["status"].toInt(), 1);
@@ -688,7 +693,7 @@ TEST_F(OrderStoreTest, ReviewsTakeOnlyPicturesAndAtMostFour)
     // The form without photos sends one empty part.
     ASSERT_EQ(review(id, item, {QByteArray()})["status"].toInt(), 0);
     const QJsonObject newest =
-        client->post("/product/comment/v3", {{"productId", 1001}, {"currentPage", 1}})["result"]
+        client->post("/product/comment/v3", {{"productId", 1021}, {"currentPage", 1}})["result"]
             .toArray()
             .at(0)
             .toObject();
@@ -697,8 +702,8 @@ TEST_F(OrderStoreTest, ReviewsTakeOnlyPicturesAndAtMostFour)
 
 TEST_F(OrderStoreTest, APerOrderReviewIsTextOnlyAndTheOrderCompletesWithItsLastItem)
 {
-    // 1001 and 1026 come from one vendor: one order of two lines.
-    const QJsonObject made = create({line(1001, sku(1001)), line(1026, sku(1026))});
+    // 1021 and 1036 come from one vendor: one order of two lines.
+    const QJsonObject made = create({line(1021, sku(1021)), line(1036, sku(1036))});
     const QString id = idText(made["orderId"]);
     ASSERT_EQ(pay(id), "success");
     staff("/_store/order/state", {{"orderId", id}, {"state", "received"}});

@@ -25,7 +25,7 @@ protected:
 // own Origin, and, once its host name is rebound to 127.0.0.1, with that name as the Host.
 TEST_F(StoreTransportTest, APageInABrowserCannotDriveTheStore)
 {
-    const QString id = order(1001);
+    const QString id = order(1021);
     const QByteArray cancel =
         json({{"token", demo.token}, {"userId", QString::number(demo.userId)}, {"orderId", id}});
     const QByteArray boundary = "b0undary";
@@ -102,21 +102,24 @@ TEST(StoreLoginLoad, OtherCallsAreAnsweredWhileLoginsHashTheirPasswords)
         {LocalStore::shippedDataFolder(), QString(), false, secrets::HashCost::Standard}, &error);
     ASSERT_TRUE(store) << error.toStdString();
     ASSERT_NE(store->listen(0), 0);
-    const QJsonDocument login(
-        QJsonObject{{"mobilephone", Accounts::kDemoPhone}, {"passwd", Accounts::kDemoPassword}});
-
     // Three times as many as the store hashes at once (one per core), so that once the first is in,
-    // others are still waiting for their hash whether the store hashes them together or in turn.
+    // others are still waiting for their hash whether the store hashes them together or in turn. Each
+    // of a number of its own: one number has only so many passwords weighed at once.
     const size_t count = 3 * std::max(2u, std::thread::hardware_concurrency());
     Crowd logins;
-    for (size_t i = 0; i < count; ++i) logins.post(store->origin() + "/login", login);
+    for (size_t i = 0; i < count; ++i) {
+        const QString number = QStringLiteral("139%1").arg(i, 8, 10, QLatin1Char('0'));
+        logins.post(store->origin() + "/login",
+                    QJsonDocument(QJsonObject{{"mobilephone", number}, {"passwd", Accounts::kDemoPassword}}));
+    }
     ASSERT_TRUE(pumpUntil([&] { return logins.finished() > 0; }, 15'000));
     StoreClient other(store->origin());
     EXPECT_EQ(other.call("GET", "/user/cutime").status, 200);
     EXPECT_LT(logins.finished(), count) << "the call waited for every login";
 
     ASSERT_TRUE(logins.waitForAll(30'000));
-    for (const QJsonObject &answer : logins.answers()) EXPECT_EQ(answer["status"].toInt(), 0);
+    for (const QJsonObject &answer : logins.answers())
+        EXPECT_EQ(answer["errorInfo"].toString(), "账号或密码错误") << "weighed, and no account's";
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(StaffPathsStoreTest, TheStaffKeyIsTheStateFoldersOwnAndOutlivesARestart)
 
 TEST_F(StaffPathsStoreTest, OnlyTheAggregatorsSignedNoticePaysAnOrderAndOnlyOnce)
 {
-    const QString id = order(1001);
+    const QString id = order(1021);
     const QJsonObject charge = prepare(id)["charge"].toObject();
     ASSERT_FALSE(charge.isEmpty());
 

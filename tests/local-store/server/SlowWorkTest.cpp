@@ -5,10 +5,13 @@
 #include <QScopeGuard>
 
 #include <atomic>
+#include <latch>
+#include <thread>
 #include <vector>
 
 #include "server/FairMutex.h"
 #include "state/StateDatabase.h"
+#include "support/Pump.h"
 
 namespace {
 
@@ -71,7 +74,7 @@ TEST(SlowWorkTest, ACallWithManyPiecesOfWorkStopsOnceAndHasThemAllDoneWithoutThe
         ++runs;
         calling = true;
         const auto leaving = qScopeGuard([&] { calling = false; });
-        return SlowWork::results(tasks, SlowWork::Lane::Pictures);
+        return SlowWork::pictures({QString(), QStringLiteral("127.0.0.1")}, tasks).value();
     });
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(computed, 8);
@@ -102,6 +105,46 @@ TEST(SlowWorkTest, ACheckPassedBeforeTheSlowWorkStaysPassedAfterIt)
 
     SlowWork::notePassed(QStringLiteral("open"));
     EXPECT_FALSE(SlowWork::passedBefore(QStringLiteral("open")));
+}
+
+// One caller's pictures, however many, are decoded one at a time, so that another caller's picture
+// finds a worker free meanwhile and is done while the first caller's are still being decoded.
+TEST(SlowWorkTest, OneCallersPicturesLeaveAWorkerToAnothers)
+{
+    std::latch released(1);
+    std::atomic<int> started = 0;
+    const auto held = [&] {
+        ++started;
+        released.wait();
+        return QVariant();
+    };
+    std::thread backlog([&] {
+        FairMutex state;
+        SlowWork::perform<bool>(state, [&] {
+            return SlowWork::pictures({QStringLiteral("1"), QStringLiteral("127.0.0.1")},
+                                      {{QStringLiteral("a"), held}, {QStringLiteral("b"), held}})
+                .has_value();
+        });
+    });
+    ASSERT_TRUE(pumpUntil([&] { return started > 0; }));
+
+    std::atomic<bool> othersDone = false;
+    std::thread other([&] {
+        FairMutex state;
+        othersDone = SlowWork::perform<bool>(state, [] {
+            return SlowWork::pictures({QStringLiteral("2"), QStringLiteral("127.0.0.1")},
+                                      {{QStringLiteral("c"), [] { return QVariant(true); }}})
+                .value()
+                .constFirst()
+                .toBool();
+        });
+    });
+    EXPECT_TRUE(pumpUntil([&] { return othersDone.load(); }));
+    EXPECT_EQ(started, 1) << "the first caller's second picture waits for its first";
+    released.count_down();
+    backlog.join();
+    other.join();
+    EXPECT_EQ(started, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -13,17 +14,33 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A clock for the store's connections that moves only when the test moves it.
+class ManualConnectionClock : public ConnectionClock {
+public:
+    Time now() const override { return m_start + m_passed.load(); }
+    void advance(std::chrono::milliseconds by) { m_passed = m_passed.load() + by; }
+
+protected:
+    int longestSleepMs() const override { return 5; }
+
+private:
+    Time m_start = std::chrono::steady_clock::now();
+    std::atomic<std::chrono::milliseconds> m_passed{0ms};
+};
+
 // A server whose one call answers with what it read, on short time limits.
 class StoreServerTest : public ::testing::Test {
 protected:
-    void start(StoreServer::Limits limits)
+    void start(StoreServer::Limits limits,
+               std::shared_ptr<const ConnectionClock> clock = std::make_shared<ConnectionClock>())
     {
+        server.reset();
         server = std::make_unique<StoreServer>(
             [](const StoreRequest &request) {
                 return StoreReply::success({{QStringLiteral("path"), request.path},
                                             {QStringLiteral("body"), request.body.toObject()}});
             },
-            limits);
+            limits, std::move(clock));
         port = server->listenOnLoopback(0);
         ASSERT_NE(port, 0);
     }
@@ -44,8 +61,28 @@ protected:
                body;
     }
 
+    // A server whose connections' limits are measured by a clock the test moves (manualClock), with
+    // `limits` but for the idle time, which only the cap cuts short.
+    void startOnManualClock(StoreServer::Limits limits)
+    {
+        manualClock = std::make_shared<ManualConnectionClock>();
+        limits.idleTime = 60s;
+        start(limits, manualClock);
+    }
+
+    // A request answered on a connection opened after everything the test sent so far: by then the
+    // store has seen every connection that came before it, and the first byte of every head sent.
+    void settle() const
+    {
+        RawConnection last(port, QHostAddress(QStringLiteral("127.0.0.250")));
+        last.send(requestHead("GET", "/settle", port, "Connection: close\r\n"));
+        EXPECT_EQ(last.status(), 200);
+        last.readUntilClosed();
+    }
+
     std::unique_ptr<StoreServer> server;
     quint16 port = 0;
+    std::shared_ptr<ManualConnectionClock> manualClock;
 };
 
 TEST_F(StoreServerTest, ConnectionsThatDoNotDeliverARequestInTimeAreClosed)
@@ -189,6 +226,86 @@ TEST_F(StoreServerTest, OneAddressCannotTakeTheRoomOfTheOthers)
         EXPECT_EQ(shopper.status(), 200) << i;
     }
     for (const auto &connection : stalling) EXPECT_FALSE(connection->closed());
+}
+
+// A head trickled in is closed once it falls behind its pace (a second, and a second more for each KB
+// of it that came) or once its whole time (five seconds) is up, whichever comes first.
+TEST_F(StoreServerTest, AHeadMustKeepUpWithItsPaceAndArriveWithinItsTime)
+{
+    struct Case {
+        const char *name;
+        int lineBytes;  // of each header line, sent a second apart
+        int seconds;
+        bool ends;  // the empty line that ends the head follows
+    };
+    const Case cases[] = {
+        {"a short line a second falls behind", 30, 2, false},
+        {"two KB a second keeps up but runs out of time", 2000, 5, false},
+        {"two KB a second, ended within the time", 2000, 4, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(startOnManualClock({}));
+        RawConnection trickler(port);
+        trickler.send("GET /echo HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n");
+        settle();
+        for (int second = 0; second < c.seconds; ++second) {
+            trickler.send("X-Line: " + QByteArray(c.lineBytes - 10, 'x') + "\r\n");
+            manualClock->advance(1s);
+        }
+        if (c.ends) {
+            trickler.send("\r\n");
+            EXPECT_EQ(trickler.status(), 200);
+            EXPECT_FALSE(trickler.closed());
+        } else {
+            trickler.readUntilClosed();
+            EXPECT_TRUE(trickler.closed());
+        }
+    }
+}
+
+// With a cap full of connections trickling their heads in, a newcomer that sends its head at once is
+// served, and the trickler that has sent the least in the longest time makes room for it.
+TEST_F(StoreServerTest, ANewcomerOverTheCapTakesThePlaceOfATrickler)
+{
+    const QHostAddress shopper(QStringLiteral("127.0.0.1"));
+    struct Case {
+        const char *name;
+        size_t maxConnections;
+        size_t maxPerAddress;
+        bool fromTheShoppersAddress;  // or each from an address of its own
+    };
+    const Case cases[] = {
+        {"tricklers from the shopper's own address", 64, 4, true},
+        {"tricklers from many addresses", 4, 32, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreServer::Limits limits;
+        limits.maxConnections = c.maxConnections;
+        limits.maxConnectionsPerAddress = c.maxPerAddress;
+        ASSERT_NO_FATAL_FAILURE(startOnManualClock(limits));
+        const QByteArray requestLine = "GET /echo HTTP/1.1\r\n";
+        std::vector<std::unique_ptr<RawConnection>> tricklers;
+        for (int i = 0; i < 4; ++i) {
+            const QHostAddress from =
+                c.fromTheShoppersAddress ? shopper : QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1));
+            tricklers.push_back(std::make_unique<RawConnection>(port, from));
+            // The first has sent the least.
+            tricklers.back()->send(i == 0 ? requestLine
+                                          : requestLine + "X-Slow: " + QByteArray(100, 'x') + "\r\n");
+            // Settled while there is room beside them: the last comes later, and has had less time.
+            if (i == 2) settle();
+        }
+        manualClock->advance(500ms);
+
+        RawConnection newcomer(port, shopper);
+        newcomer.send(jsonRequest("{}"));
+        EXPECT_EQ(newcomer.status(), 200);
+        tricklers.front()->readUntilClosed();
+        EXPECT_TRUE(tricklers.front()->closed());
+        for (size_t i = 1; i < tricklers.size(); ++i) EXPECT_FALSE(tricklers[i]->closed()) << i;
+    }
 }
 
 }  // namespace

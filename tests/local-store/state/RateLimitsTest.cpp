@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QUrlQuery>
 
 #include <functional>
 #include <optional>
@@ -19,10 +20,12 @@
 #include "catalog/ProductFacts.h"
 #include "catalog/ProductRoutes.h"
 #include "daily-reports/ReportRoutes.h"
-#include "local-store/RawConnection.h"
+#include "local-store/AddressCrowd.h"
 #include "local-store/ShippedStoreTest.h"
 #include "person-centre/PersonCentreRoutes.h"
 #include "person-centre/ProfileRoutes.h"
+#include "server/StoreRequest.h"
+#include "state/StateDatabase.h"
 
 namespace {
 
@@ -44,15 +47,7 @@ protected:
     // A JSON POST from `address`, on a connection of its own; its answer.
     QJsonObject postFrom(const QString &address, const QString &path, const QJsonDocument &body)
     {
-        RawConnection connection(store->port(), QHostAddress(address));
-        const QByteArray bytes = body.toJson(QJsonDocument::Compact);
-        connection.send(
-            requestHead("POST", path.toLatin1(), store->port(),
-                        "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-                            QByteArray::number(bytes.size()) + "\r\n") +
-            bytes);
-        const QByteArray answer = connection.readUntilClosed();
-        return QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
+        return AddressCrowd::postFrom(store->port(), address, path, body);
     }
 
     QJsonObject post(const QString &path, const QJsonDocument &body)
@@ -228,16 +223,200 @@ TEST_F(AnonymousWritesStoreTest, EveryWriteWithoutAnAccountIsBoundedInSize)
     EXPECT_EQ(tooLong["status"].toInt(), 1);
     EXPECT_EQ(tooLong["errorInfo"].toString(), "昵称不能超过20个字");
 
-    QJsonArray lines = cartLines(CartRoutes::kMaxDeviceCartLines + 1, "full-device");
+    QJsonArray lines = cartLines(Carts::kMaxLines + 1, "full-device");
     const QJsonValue oneMore = lines.takeAt(lines.size() - 1);
     const QJsonObject full = post("/cart/order/add", QJsonDocument(lines));
     ASSERT_EQ(full["status"].toInt(), 0) << full["errorInfo"].toString().toStdString();
-    EXPECT_EQ(full["result"].toArray().size(), CartRoutes::kMaxDeviceCartLines);
+    EXPECT_EQ(full["result"].toArray().size(), Carts::kMaxLines);
     const QJsonObject over = post("/cart/order/add", QJsonDocument(QJsonArray{oneMore}));
     EXPECT_EQ(over["status"].toInt(), 1);
     EXPECT_EQ(over["errorInfo"].toString(), "购物车最多放100种商品，请先登录");
     EXPECT_EQ(post("/cart/order/add", QJsonDocument(QJsonArray{lines.first()}))["status"].toInt(), 0)
         << "more of a line the cart holds";
+}
+
+// Who makes a write that needs no account: an address, a device and a number of their own.
+struct Writer {
+    QString address;
+    QString device;
+    int n = 0;
+    QJsonObject prepared;  // the answer of the call the write needs first, if any
+};
+
+// A write that needs no account, made with the longest texts it takes, and the plain refusal of it once
+// the store-wide budget is spent. Some need another such write first (prepare): a token, an
+// authorisation.
+struct AnonymousWrite {
+    const char *name;
+    std::function<QJsonObject(const Writer &)> write;
+    std::function<QJsonObject(const Writer &)> prepare = {};
+    int refusalStatus = 1;
+    QString refusal = QStringLiteral("当前操作的人太多，请稍后再试");
+};
+
+const QString kTwentyCharacters(20, QChar(u'名'));
+
+QString phoneOf(int n) { return QStringLiteral("139%1").arg(n, 8, 10, QLatin1Char('0')); }
+
+// A device's name as long as the store takes, in three-byte characters.
+QString longDevice(const QString &name)
+{
+    return name.leftJustified(StoreRequest::kMaxDeviceIdLength, QChar(u'设'));
+}
+
+class StoreWideBudgetStoreTest : public AnonymousWritesStoreTest {
+protected:
+    void SetUp() override
+    {
+        AnonymousWritesStoreTest::SetUp();
+        // The windows move only as the test moves the store's clock.
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
+        store->setNow([start] { return start; });
+    }
+
+    QJsonObject getFrom(const QString &address, const QString &path, const QUrlQuery &query = {})
+    {
+        AddressCrowd one(store->port());
+        one.get(address, path + (query.isEmpty() ? QString() : "?" + query.toString(QUrl::FullyEncoded)));
+        return one.answers().front();
+    }
+
+    // The bytes the state's tables and indexes take.
+    qint64 stateBytes()
+    {
+        QString error;
+        const auto state = StateDatabase::open(stateDir.path(), false, &error);
+        EXPECT_TRUE(state) << error.toStdString();
+        if (!state) return 0;
+        return (state->value("PRAGMA page_count").toLongLong() -
+                state->value("PRAGMA freelist_count").toLongLong()) *
+               state->value("PRAGMA page_size").toLongLong();
+    }
+
+    // Its answer, whether it needs a call first or not.
+    QJsonObject make(const AnonymousWrite &kind, Writer writer)
+    {
+        if (kind.prepare) {
+            writer.prepared = kind.prepare(writer);
+            if (writer.prepared["status"].toInt() != 0) return writer.prepared;
+        }
+        return kind.write(writer);
+    }
+
+    std::vector<AnonymousWrite> writes()
+    {
+        const QJsonObject line = cartLines(1, QString()).first().toObject();
+        const auto authorize = [this](const Writer &writer) {
+            return postFrom(writer.address, "/outside-login/authorize",
+                            QJsonDocument(QJsonObject{{"platform", "qq"}, {"account", writer.device}}));
+        };
+        const auto smsToken = [this](const Writer &writer) {
+            return getFrom(writer.address, "/sms/generateSMSToken");
+        };
+        return {
+            {"feedback",
+             [this](const Writer &writer) {
+                 return postFrom(writer.address, "/insertSuggest",
+                                 QJsonDocument(feedback({{"content", QString(200, QChar(u'意'))},
+                                                         {"mobilephone", "13800138000"},
+                                                         {"qq", "12345678901"},
+                                                         {"version", kTwentyCharacters},
+                                                         {"appVersion", kTwentyCharacters}})));
+             }},
+            {"an outside account's authorisation", authorize},
+            {"an outside login",
+             [this](const Writer &writer) {
+                 return postFrom(writer.address, "/login4platform",
+                                 QJsonDocument(QJsonObject{{"deviceId", writer.device},
+                                                           {"platformId", "2"},
+                                                           {"openId", writer.prepared["uid"]},
+                                                           {"screenName", kTwentyCharacters},
+                                                           {"mobilephone", ""},
+                                                           {"tokenContent", writer.device},
+                                                           {"level", "1"},
+                                                           {"accessToken", writer.prepared["accessToken"]}}));
+             },
+             authorize},
+            {"a device's cart",
+             [this, line](const Writer &writer) {
+                 QJsonObject own = line;
+                 own["tokenContent"] = writer.device;
+                 return postFrom(writer.address, "/cart/order/add", QJsonDocument(QJsonArray{own}));
+             }},
+            {"an SMS token", smsToken},
+            {"an SMS send",
+             [this](const Writer &writer) {
+                 return getFrom(
+                     writer.address, "/sendToPhoneWithToken",
+                     QUrlQuery{{"token", writer.prepared["token"].toString()}, {"phone", phoneOf(writer.n)}});
+             },
+             smsToken, -42, QStringLiteral("发送验证码的人太多，请稍后再试")},
+            {"an SMS code's check",
+             [this](const Writer &writer) {
+                 const QJsonObject check =
+                     postFrom(writer.address, "/setPsword",
+                              QJsonDocument(QJsonObject{{"mobilephone", phoneOf(writer.n)},
+                                                        {"token", QString(64, QChar(u'0'))},
+                                                        {"code", "0000"},
+                                                        {"passwd", "secret1"},
+                                                        {"deviceId", writer.device},
+                                                        {"tokenContent", writer.device}}));
+                 // A check made answers that the code is wrong.
+                 return check["errorInfo"].toString() == "验证码输入错误" ? QJsonObject{{"status", 0}}
+                                                                          : check;
+             }},
+            {"a device's praise of a report",
+             [this](const Writer &writer) {
+                 return postFrom(
+                     writer.address, "/news/praise",
+                     QJsonDocument(QJsonObject{{"dailyId", 501}, {"tokenContent", writer.device}}));
+             }},
+            {"a device's like of a product",
+             [this](const Writer &writer) {
+                 return postFrom(writer.address, "/product/praise",
+                                 QJsonDocument(QJsonObject{
+                                     {"productId", 1051}, {"token", ""}, {"tokenContent", writer.device}}));
+             }},
+        };
+    }
+};
+
+// Whatever number of addresses and devices a stranger uses, the writes that need no account add less than
+// a megabyte to the state in any ten seconds: once they reach the store-wide bound each kind is refused,
+// plainly, to the stranger and to a shopper whose write is as large alike, until ten seconds have passed.
+TEST_F(StoreWideBudgetStoreTest, EveryWriteWithoutAnAccountStopsAtTheStoreWideBoundFromAnyAddress)
+{
+    const QString general = QStringLiteral("当前操作的人太多，请稍后再试");
+    int round = 0;
+    for (const AnonymousWrite &kind : writes()) {
+        SCOPED_TRACE(kind.name);
+        ++round;
+        // No longer an address than the stranger's.
+        Writer shopper{"127.200.200.200", longDevice("shopper"), 9999, {}};
+        if (kind.prepare) shopper.prepared = kind.prepare(shopper);
+        const qint64 before = stateBytes();
+        int taken = 0;
+        QJsonObject refused;
+        for (; taken < 1500 && refused.isEmpty(); ++taken) {
+            const QJsonObject answer = make(
+                kind, {QStringLiteral("127.%1.%2.%3").arg(100 + round).arg(taken / 250).arg(taken % 250 + 1),
+                       longDevice(QStringLiteral("%1-%2-").arg(round).arg(taken)),
+                       taken,
+                       {}});
+            if (answer["status"].toInt() != 0) refused = answer;
+        }
+        EXPECT_GE(taken, 50) << "shoppers still write";
+        EXPECT_TRUE(refused["errorInfo"] == general || refused["errorInfo"] == kind.refusal)
+            << refused["errorInfo"].toString().toStdString();
+        EXPECT_TRUE(refused["status"].toInt() == 1 || refused["status"].toInt() == kind.refusalStatus);
+        EXPECT_LT(stateBytes() - before, 1'000'000);
+
+        const QJsonObject heard = kind.write(shopper);
+        EXPECT_EQ(heard["status"].toInt(), kind.refusalStatus) << "a shopper hears the same";
+        EXPECT_EQ(heard["errorInfo"].toString(), kind.refusal);
+        advanceStoreClock(11);
+        EXPECT_EQ(make(kind, shopper)["status"].toInt(), 0) << "ten seconds on";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "product/RPProductDetailViewController.h"
 
 #include "WebTestBase.h"
+#include "support/Gestures.h"
 
 namespace {
 
@@ -90,10 +91,31 @@ TEST_F(ProductDetailSiftTest, ReviewsPageOnFromWhatTheProductAlreadyHolds)
     nextPage = 0;
     pull();
     EXPECT_EQ(footer().title(RefreshControl::State::Idle), "没有更多评论了");
-    EXPECT_EQ(footer().state(), RefreshControl::State::NoMoreData);
     EXPECT_EQ(block->index(), 3) << "the same page is asked for next time";
     pull();
+    ASSERT_EQ(store.requests("/product/comment/v3").size(), 3u);
     EXPECT_EQ((*store.lastRequest("/product/comment/v3").json)["currentPage"], Value("3"));
+}
+
+TEST_F(ProductDetailSiftTest, AfterAnEmptyPageTheFootersPullAsksForThatPageAgain)
+{
+    block->initWithEntity(entity(3), 0);
+    ASSERT_TRUE(tap(block->buttons()[2].get()));
+    nextPage = 0;
+    ::pull(footer());
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(footer().title(RefreshControl::State::Idle), "没有更多评论了");
+    EXPECT_EQ(footer().state(), RefreshControl::State::Idle) << "ready for the next pull";
+
+    nextPage = 2;
+    ::pull(footer());
+    ASSERT_TRUE(waitForReplies());
+    const auto asked = store.requests("/product/comment/v3");
+    ASSERT_EQ(asked.size(), 2u) << "the pull after an empty page asks again";
+    EXPECT_EQ((*asked[0].json)["currentPage"], Value("2"));
+    EXPECT_EQ((*asked[1].json)["currentPage"], Value("2"));
+    EXPECT_EQ(block->entity()->commentsArr.size(), 5u);
+    EXPECT_EQ(footer().title(RefreshControl::State::Idle), "上拉加载更多");
 }
 
 TEST_F(ProductDetailSiftTest, AProductWithoutReviewsInvitesTheFirstAndAsksForPageOne)

@@ -37,6 +37,7 @@ protected:
     void SetUp() override
     {
         ScreenTestBase::SetUp();
+        CartBadge::followSession();  // as the app does at launch
         platform::NotificationCenter::defaultCenter().addObserver(
             m_listener, CartBadge::kChanged, [this](const platform::Notification &) { ++announced; });
     }
@@ -222,6 +223,21 @@ TEST_F(CartBadgeTest, AfterALogOutTheBadgeCountsTheDevicesCart)
     EXPECT_EQ(kept().buyable, Value("1"));
     EXPECT_EQ(kept().level, Value("2")) << "a guest's cart with lines";
     EXPECT_EQ(announced, 2);
+}
+
+TEST_F(CartBadgeTest, FollowingTheSessionAgainStillAnswersALogOutOnce)
+{
+    store.route(QStringLiteral("/cart/order/list"), deviceCart(4));
+    CartBadge::followSession();
+    CartBadge::followSession();
+    logIn(true);
+    const int before = requestCount(QStringLiteral("/cart/order/list"));
+
+    Session::logOut();
+    ASSERT_TRUE(waitForRequests(QStringLiteral("/cart/order/list"), before + 1));
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(requestCount(QStringLiteral("/cart/order/list")), before + 1);
+    EXPECT_EQ(announced, 2) << "the log-out's count, then the device's cart";
 }
 
 TEST_F(CartBadgeTest, AfterAPaidOrderTheBadgeCountsTheCartThatRemains)

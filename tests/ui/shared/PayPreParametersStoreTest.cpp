@@ -63,16 +63,15 @@ TEST(OrderParametersStoreTest, ABuyNowPurchaseGoesThroughTheStoreOnceAndIsCharge
 
     PayPreParameters pay;
     pay.lines = {PurchaseCalls::paymentLine(line, PurchaseCalls::OrderForm::BuyNow)};
-    pay.amount = priced["orderAllprice"].toString();
-    pay.orderPlusPrice = priced["orderPlusPrice"].toString();
+    pay.amount = *platform::Money::ofYuanText(priced["orderAllprice"].toString());
+    pay.orderPlusPrice = platform::Money::ofYuanText(priced["orderPlusPrice"].toString());
     pay.channel = "alipay";
     pay.orderId = QString::number(first["orderId"].toInteger());
     pay.orderSn = first["orderSn"].toString();
     const QJsonObject prepared = client.postLines(
         "/order/paypre", json(PurchaseCalls::paymentBody(pay, PayPreParameters::Variant::Checkout)));
     ASSERT_EQ(prepared["status"].toInt(), 0) << prepared["errorInfo"].toString().toStdString();
-    EXPECT_EQ(prepared["charge"].toObject()["amount"].toInteger(),
-              platform::Money::ofYuanText(pay.amount)->fen());
+    EXPECT_EQ(prepared["charge"].toObject()["amount"].toInteger(), pay.amount.fen());
     EXPECT_EQ(prepared["charge"].toObject()["order_no"].toString(), PayPreParameters::orderNo(pay.orderSn));
 
     for (const char *key : {"token", "userId"}) UserDefaults::standard().remove(QLatin1String(key));

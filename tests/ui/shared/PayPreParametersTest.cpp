@@ -83,11 +83,12 @@ protected:
     static PayPreParameters payment()
     {
         PayPreParameters pay;
-        pay.lines = {{"1001", "11:1101", "2", "0", "128.00", "10", "T恤"},
-                     {"1026", "13:1301", "1", "1", "39.90", "10", "面膜"},
-                     {"1051", "11:1101", "1", "0", "299.00", "0", "四件套"}};
-        pay.amount = "446.9";
-        pay.orderPlusPrice = "20";
+        using platform::Money;
+        pay.lines = {{"1001", "11:1101", "2", "0", Money::ofFen(12800), Money::ofFen(1000), "T恤"},
+                     {"1026", "13:1301", "1", "1", Money::ofFen(3990), Money::ofFen(1000), "面膜"},
+                     {"1051", "11:1101", "1", "0", Money::ofFen(29900), Money(), "四件套"}};
+        pay.amount = Money::ofFen(44690);
+        pay.orderPlusPrice = Money::ofFen(2000);
         pay.channel = "wx";
         return pay;
     }
@@ -201,7 +202,7 @@ TEST_F(OrderParametersTest, PaymentCarriesTheAmountInFenAndTheOrderWideKeysOnIts
     for (const auto &c : amounts) {
         SCOPED_TRACE(c.amount);
         PayPreParameters pay = payment();
-        pay.amount = QLatin1String(c.amount);
+        pay.amount = *platform::Money::ofYuanText(QString::fromLatin1(c.amount));
         EXPECT_EQ(PurchaseCalls::paymentBody(pay, PayPreParameters::Variant::Checkout)
                       .at(0)[QStringLiteral("amount")]
                       .text(),
@@ -209,6 +210,31 @@ TEST_F(OrderParametersTest, PaymentCarriesTheAmountInFenAndTheOrderWideKeysOnIts
     }
     EXPECT_EQ(PurchaseCalls::paymentBody(PayPreParameters(), PayPreParameters::Variant::Checkout).size(), 0)
         << "no lines, no entries";
+}
+
+// A line's amount goes in the form of the payment's variant: with two decimals from a checkout, as the
+// number it is for an order made before; its postage as the number it is from both.
+TEST_F(OrderParametersTest, EachVariantWritesALinesAmountsInItsOwnForm)
+{
+    const struct {
+        const char *name;
+        PayPreParameters::Variant variant;
+        QStringList allPrices;
+    } rows[] = {
+        {"checkout", PayPreParameters::Variant::Checkout, {"128.00", "39.90", "299.00"}},
+        {"pay again", PayPreParameters::Variant::PayAgain, {"128", "39.9", "299"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Value body = PurchaseCalls::paymentBody(payment(), row.variant);
+        QStringList allPrices, postPrices;
+        for (const Value &entry : body.array()) {
+            allPrices << entry[QStringLiteral("allPrice")].text();
+            postPrices << entry[QStringLiteral("postPrice")].text();
+        }
+        EXPECT_EQ(allPrices, row.allPrices);
+        EXPECT_EQ(postPrices, (QStringList{"10", "10", "0"}));
+    }
 }
 
 TEST(PurchaseKeyTest, OneKeyPerPurchaseUntilWhatIsBoughtChanges)

@@ -48,9 +48,9 @@ PurchaseLine shirt()
 PayPreParameters payment()
 {
     PayPreParameters pay;
-    pay.lines = {{"1002", "颜色:红", "1", "0", "59.00", "0.00", "连衣裙"}};
-    pay.amount = "59.00";
-    pay.orderPlusPrice = "0.00";
+    pay.lines = {{"1002", "颜色:红", "1", "0", platform::Money::ofFen(5900), platform::Money(), "连衣裙"}};
+    pay.amount = platform::Money::ofFen(5900);
+    pay.orderPlusPrice = platform::Money();
     pay.channel = "alipay";
     pay.orderId = "7";
     pay.orderSn = "SN20260302000007";

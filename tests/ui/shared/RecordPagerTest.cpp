@@ -86,7 +86,7 @@ TEST(RecordPager, AnEmptyFirstPageEndsTheListUnlessTheListSaysOtherwise)
     EXPECT_TRUE(ending.isFinished());
 
     RecordPager open;
-    open.setEmptyFirstPageEnds(false);
+    open.setEmptyPageRule(RecordPager::EmptyPage::EndsAfterResults);
     EXPECT_EQ(open.pageArrived(open.reload(), 0), Outcome::End);
     EXPECT_FALSE(open.isFinished()) << "nothing found yet";
     EXPECT_EQ(open.index(), 1);
@@ -95,6 +95,29 @@ TEST(RecordPager, AnEmptyFirstPageEndsTheListUnlessTheListSaysOtherwise)
     EXPECT_EQ(open.pageArrived(*first, 20), Outcome::Replace);
     EXPECT_EQ(open.pageArrived(*open.nextPage(), 0), Outcome::End);
     EXPECT_TRUE(open.isFinished()) << "an empty page after results ends it";
+}
+
+TEST(RecordPager, AListThatAsksAgainAsksForAnEmptyPageOnTheNextPull)
+{
+    RecordPager pager;
+    pager.setEmptyPageRule(RecordPager::EmptyPage::AsksAgain);
+    EXPECT_EQ(pager.pageArrived(pager.reload(), 0), Outcome::End);
+    EXPECT_FALSE(pager.isFinished());
+    const auto first = pager.nextPage();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->page, 1) << "no reviews yet: page 1 again";
+    EXPECT_EQ(pager.pageArrived(*first, 20), Outcome::Replace);
+
+    const auto second = pager.nextPage();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(pager.pageArrived(*second, 0), Outcome::End);
+    EXPECT_FALSE(pager.isFinished());
+    EXPECT_EQ(pager.index(), 2);
+    const auto again = pager.nextPage();
+    ASSERT_TRUE(again) << "an empty page does not end the list";
+    EXPECT_EQ(again->page, 2);
+    EXPECT_EQ(pager.pageArrived(*again, 7), Outcome::Append) << "records came since";
+    EXPECT_EQ(pager.index(), 3);
 }
 
 TEST(RecordPager, AnswersToRequestsMadeBeforeAReloadAreDropped)

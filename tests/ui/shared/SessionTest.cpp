@@ -4,10 +4,13 @@
 
 #include <optional>
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 
 #include "net/RPRequest.h"
 #include "net/ResponseEnvelope.h"
+
+#include "ui/shared/CartBadge.h"
 
 #include "support/Printers.h"
 #include "support/ScreenTestBase.h"
@@ -19,6 +22,11 @@ namespace {
 
 class SessionTest : public ScreenTestBase {
 protected:
+    void SetUp() override
+    {
+        ScreenTestBase::SetUp();
+        CartBadge::followSession();  // as the app does at launch
+    }
     void TearDown() override
     {
         RPRequest::setSessionExpiredHandler({});
@@ -71,6 +79,27 @@ TEST_F(SessionTest, LogOutClearsTheSessionKeysOnlyAndWritesThemToDisk)
     for (const auto &[key, value] : kept) {
         EXPECT_EQ(reread.value(QLatin1String(key)), value) << key;
     }
+}
+
+// What follows a log-out (the cart badge) finds the login cleared, and what it writes reaches the disk
+// with the log-out.
+TEST_F(SessionTest, ALogOutIsAnnouncedOnceTheLoginIsClearedAndBeforeTheDisk)
+{
+    UserDefaults::standard().set(QStringLiteral("token"), QStringLiteral("t0k3n"));
+    int announced = 0;
+    QString tokenAnnounced = QStringLiteral("not announced");
+    const auto follower = std::make_shared<int>();
+    platform::NotificationCenter::defaultCenter().addObserver(
+        follower, Session::kLoggedOut, [&](const platform::Notification &) {
+            ++announced;
+            tokenAnnounced = Session::token();
+            UserDefaults::standard().set(QStringLiteral("followerWrote"), QStringLiteral("yes"));
+        });
+
+    Session::logOut();
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(tokenAnnounced, "");
+    EXPECT_EQ(UserDefaults(path()).string(QStringLiteral("followerWrote")), "yes");
 }
 
 TEST_F(SessionTest, OnlyAStoredNonEmptyTokenIsALogin)

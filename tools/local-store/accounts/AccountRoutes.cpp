@@ -9,7 +9,6 @@
 #include "person-centre/Likes.h"
 #include "person-centre/ProfileRoutes.h"
 #include "server/RouteTable.h"
-#include "server/SlowWork.h"
 
 namespace {
 
@@ -24,6 +23,8 @@ std::optional<StoreReply> codeRefusal(SmsCodes &codes, const StoreRequest &reque
             return StoreReply::refusal(AccountRoutes::kWrongCode, QStringLiteral("验证码输入错误"));
         case SmsCodes::Check::TooManyChecks:
             break;
+        case SmsCodes::Check::OverBudget:
+            return RateLimits::refusal(RateLimits::Verdict::OverBudget, QString());
     }
     return StoreReply::refusal(AccountRoutes::kWrongCode,
                                QStringLiteral("验证码尝试次数过多，请一小时后再试"));
@@ -86,14 +87,15 @@ QString AccountRoutes::adoptDeviceHoldings(const StoreRequest &request, qint64 u
 StoreReply AccountRoutes::login(const StoreRequest &request)
 {
     const QString phone = request.text(QStringLiteral("mobilephone"));
-    // A login let in when it came stays let in while its password is checked, whatever wrong passwords
-    // came after it.
-    const QString allowed = QStringLiteral("login-allowed ") + phone;
-    if (!SlowWork::passedBefore(allowed) && !m_limits.allows(kWrongPasswords, phone))
+    // Each password weighed may be wrong, so it takes a place among the wrong ones when it comes and
+    // holds it while it is hashed; a right one gives it back when its call ends.
+    if (!m_limits.admit({{kWrongPasswords, phone}})) {
+        if (m_limits.fullOnlyWithHeldPlaces(kWrongPasswords, phone))
+            return StoreReply::refusal(kWrongLogin, QStringLiteral("这个号码同时登录的太多，请稍后再试"));
         return StoreReply::refusal(
             kWrongLogin,
             QStringLiteral("密码错误次数太多，请%1分钟后再试").arg(kWrongPasswords.windowSeconds / 60));
-    SlowWork::notePassed(allowed);
+    }
     const auto account = m_accounts.login(phone, request.text(QStringLiteral("passwd")));
     if (!account) {
         m_limits.note(kWrongPasswords, phone);
@@ -121,6 +123,9 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
                                    QStringLiteral("昵称不能超过%1个字").arg(ProfileRoutes::kMaxNameLength));
     const std::optional<QString> device = request.deviceId(QStringLiteral("deviceId"));
     if (!device) return badDevice();
+    // The account, made on its first login, and the session.
+    if (auto refused = RateLimits::refusal(m_limits.take({2, {screenName, *device}}, {}), QString()))
+        return *refused;
     const auto account = m_accounts.outsideAccount(
         platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));

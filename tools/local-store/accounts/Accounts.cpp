@@ -84,15 +84,42 @@ std::optional<Accounts::Account> Accounts::byPhone(const QString &mobilephone) c
 
 std::optional<Accounts::Account> Accounts::login(const QString &mobilephone, const QString &password)
 {
-    const QString hash =
-        m_database
-            .value(QStringLiteral("SELECT password_hash FROM users WHERE mobilephone = ?"), {mobilephone})
-            .toString();
-    const bool matches = secrets::passwordMatches(password, hash.isEmpty() ? m_noAccountHash : hash);
-    if (!matches || hash.isEmpty()) return std::nullopt;
+    const QStringList hashes = checkedHashes(mobilephone);
+    const QString &hash = hashes.front();
+    if (!secrets::passwordMatches(password, hash, hashes.mid(1)) || hash == m_noAccountHash)
+        return std::nullopt;
     std::optional<Account> account = byPhone(mobilephone);
     if (account && secrets::madeAtAnotherCost(hash, m_hashCost)) setPassword(account->id, password);
     return account;
+}
+
+QStringList Accounts::checkedHashes(const QString &mobilephone)
+{
+    QString hash =
+        m_database
+            .value(QStringLiteral("SELECT password_hash FROM users WHERE mobilephone = ?"), {mobilephone})
+            .toString();
+    if (hash.isEmpty()) hash = m_noAccountHash;
+    QStringList hashes{hash};
+    const QHash<QString, QString> others = hashOfEachCost();
+    for (auto other = others.cbegin(); other != others.cend(); ++other) {
+        if (other.key() != secrets::costOf(hash)) hashes.append(other.value());
+    }
+    return hashes;
+}
+
+QHash<QString, QString> Accounts::hashOfEachCost()
+{
+    if (m_hashOfEachCost) return *m_hashOfEachCost;
+    QHash<QString, QString> hashes{{secrets::costOf(m_noAccountHash), m_noAccountHash}};
+    for (const StateDatabase::Row &row :
+         m_database.query(QStringLiteral("SELECT password_hash FROM users WHERE password_hash <> ''"))) {
+        const QString hash = row.front().toString();
+        if (!hashes.contains(secrets::costOf(hash))) hashes.insert(secrets::costOf(hash), hash);
+    }
+    // A state that could not be read is read again at the next check.
+    if (!m_database.failed()) m_hashOfEachCost = hashes;
+    return hashes;
 }
 
 std::optional<qint64> Accounts::create(const QString &mobilephone, const QString &password,

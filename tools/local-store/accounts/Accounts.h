@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -39,10 +41,15 @@ public:
 
     std::optional<Account> byId(qint64 id) const;
     std::optional<Account> byPhone(const QString &mobilephone) const;
-    // The account of the number when the password is its own. A number without an account takes as long
-    // to refuse as a wrong password, so that nobody learns from the time who is registered. A hash
-    // made at another cost than the store's is made again at its cost.
+    // The account of the number when the password is its own, checked against checkedHashes(): so a
+    // wrong password costs the same on every number, and nobody learns from the time who is registered,
+    // nor whose hash is of an earlier store's cost. A hash made at another cost than the store's is made
+    // again at its cost.
     std::optional<Account> login(const QString &mobilephone, const QString &password);
+    // What a password given for the number is checked against: first the number's hash (a hash of a
+    // password nobody knows, at the store's cost, for a number without one), then one hash of each other
+    // cost the state held when the store first checked a password, whose answers are thrown away.
+    QStringList checkedHashes(const QString &mobilephone);
     // A new account of the number; nullopt when the number is taken or the hash failed.
     std::optional<qint64> create(const QString &mobilephone, const QString &password,
                                  const QString &deviceId);
@@ -65,10 +72,15 @@ public:
 
 private:
     std::optional<Account> one(const QString &where, const QVariantList &parameters) const;
+    // One hash of each cost the state holds, by cost (secrets::costOf), read once: the store's own
+    // cost's is m_noAccountHash. Hashes of earlier costs go only as their accounts log in, and never
+    // come back, so the costs read once stay enough.
+    QHash<QString, QString> hashOfEachCost();
 
     StateDatabase &m_database;
     const StoreClock &m_clock;
     secrets::HashCost m_hashCost;
     // What a password is checked against when the number has none: a hash of a password nobody knows.
     QString m_noAccountHash;
+    std::optional<QHash<QString, QString>> m_hashOfEachCost;
 };

@@ -21,8 +21,11 @@ void OutsideLoginRoutes::addTo(RouteTable &routes)
 
 StoreReply OutsideLoginRoutes::authorize(const StoreRequest &request)
 {
-    if (!m_limits.take({{kAuthorizationsPerAddress, request.caller}}))
-        return StoreReply::refusal(1, QStringLiteral("授权太频繁，请一小时后再试"));
+    // The provider's account, made on the first authorisation, and the token.
+    if (auto refused =
+            RateLimits::refusal(m_limits.take({2, {}}, {{kAuthorizationsPerAddress, request.caller}}),
+                                QStringLiteral("授权太频繁，请一小时后再试")))
+        return *refused;
     const std::optional<OutsideLoginProvider::Authorization> given = m_provider.authorize(
         request.text(QStringLiteral("platform")), request.text(QStringLiteral("account")));
     if (!given) return StoreReply::refusal(1, QStringLiteral("未知的平台或账号"));

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "net/RefusalStatus.h"
+
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 
@@ -25,7 +27,7 @@ class StoreClock;
 // that much of the last uses, which only brings a session's end that much closer.
 class Sessions {
 public:
-    static constexpr int kExpiredStatus = -6;
+    static constexpr int kExpiredStatus = refusalstatus::kSessionExpired;
     static constexpr qint64 kIdleLifetimeSeconds = 30LL * 24 * 3600;
     static constexpr qint64 kLastUseWriteSeconds = 60;
 

@@ -53,14 +53,15 @@ void SmsCodes::forgetStale()
                        {now - kTokenLifetimeSeconds * 1000, now - kCodeLifetimeSeconds * 1000});
 }
 
-std::optional<QString> SmsCodes::issueToken(const QString &caller)
+RateLimits::Verdict SmsCodes::issueToken(const QString &caller, QString *token)
 {
-    if (!m_limits.take({{kTokensPerCaller, caller}})) return std::nullopt;
+    const RateLimits::Verdict verdict = m_limits.take({1, {}}, {{kTokensPerCaller, caller}});
+    if (verdict != RateLimits::Verdict::Taken) return verdict;
     forgetStale();
-    const QString token = secrets::randomToken();
+    *token = secrets::randomToken();
     m_database.execute(QStringLiteral("INSERT INTO sms_codes (token_digest, issued_at) VALUES (?, ?)"),
-                       {secrets::digest(token), m_clock.nowMs()});
-    return token;
+                       {secrets::digest(*token), m_clock.nowMs()});
+    return verdict;
 }
 
 bool SmsCodes::tokenLive(const QString &token)
@@ -85,9 +86,11 @@ SmsCodes::SendResult SmsCodes::send(const QString &token, const QString &mobilep
     if (!m_limits.allows(kSendsPerCaller, caller)) return SendResult::TooManyFromCaller;
     if (!m_limits.allows(kResendPause, mobilephone)) return SendResult::TooOften;
     if (!m_limits.allows(kSendsPerDay, mobilephone)) return SendResult::TooManyToday;
-    m_limits.note(kSendsPerCaller, caller);
-    m_limits.note(kResendPause, mobilephone);
-    m_limits.note(kSendsPerDay, mobilephone);
+    // The token's row takes the number, which an index keeps as well.
+    if (m_limits.take({0, {mobilephone}}, {{kSendsPerCaller, caller},
+                                           {kResendPause, mobilephone},
+                                           {kSendsPerDay, mobilephone}}) != RateLimits::Verdict::Taken)
+        return SendResult::OverBudget;
 
     const qint64 now = m_clock.nowMs();
     const QString code = secrets::randomDigits(kCodeDigits);
@@ -108,24 +111,26 @@ SmsCodes::Check SmsCodes::redeem(const QString &token, const QString &mobilephon
     const QString accepted =
         QStringList{QStringLiteral("sms-code"), token, mobilephone, code, purposeName(purpose)}.join(
             QLatin1Char(' '));
+    // A right code's call goes on to hash a password, which rolls back the check it noted: its place
+    // is held meanwhile, and a run after the hash is admitted on it.
+    switch (m_limits.admitWrite({}, {{kChecksPerNumber, mobilephone}, {kChecksPerCaller, caller}})) {
+        case RateLimits::Verdict::Taken:
+            break;
+        case RateLimits::Verdict::Paced:
+            return Check::TooManyChecks;
+        case RateLimits::Verdict::OverBudget:
+            return Check::OverBudget;
+    }
+    m_limits.note(kChecksPerNumber, mobilephone);
+    m_limits.note(kChecksPerCaller, caller);
     if (SlowWork::passedBefore(accepted)) {
-        // What the earlier run did was rolled back: the check counts and the token goes again.
-        noteCheck(mobilephone, caller);
+        // What the earlier run did was rolled back: the token goes again.
         spend(token);
         return Check::Accepted;
     }
-    if (!m_limits.allows(kChecksPerNumber, mobilephone) || !m_limits.allows(kChecksPerCaller, caller))
-        return Check::TooManyChecks;
-    noteCheck(mobilephone, caller);
     const Check verdict = check(token, mobilephone, code, purpose);
     if (verdict == Check::Accepted) SlowWork::notePassed(accepted);
     return verdict;
-}
-
-void SmsCodes::noteCheck(const QString &mobilephone, const QString &caller)
-{
-    m_limits.note(kChecksPerNumber, mobilephone);
-    m_limits.note(kChecksPerCaller, caller);
 }
 
 SmsCodes::Check SmsCodes::check(const QString &token, const QString &mobilephone, const QString &code,

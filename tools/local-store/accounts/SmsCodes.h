@@ -19,13 +19,14 @@ class StoreClock;
 // Four digits fall to guessing unless tries are few: a code is void after kTriesPerCode wrong tries,
 // and each number and each caller's address has a bounded number of checks an hour. Each caller's
 // address also has a bounded number of tokens and sends an hour, so one caller can neither flood
-// numbers with messages nor fill the state with tokens. The state keeps digests of tokens and codes
-// only, and forgets a token once it is used, replaced or out of date.
+// numbers with messages nor fill the state with tokens; and tokens, sends and checks, which need no
+// account, share the store-wide budget of such writes (RateLimits), whatever addresses they come from. The
+// state keeps digests of tokens and codes only, and forgets a token once it is used, replaced or out of date.
 class SmsCodes {
 public:
     enum class Purpose { NewNumber, Password };
-    enum class SendResult { Sent, BadToken, TooOften, TooManyToday, TooManyFromCaller };
-    enum class Check { Accepted, Wrong, TooManyChecks };
+    enum class SendResult { Sent, BadToken, TooOften, TooManyToday, TooManyFromCaller, OverBudget };
+    enum class Check { Accepted, Wrong, TooManyChecks, OverBudget };
 
     static constexpr qint64 kTokenLifetimeSeconds = 10 * 60;
     static constexpr qint64 kCodeLifetimeSeconds = 5 * 60;
@@ -41,16 +42,17 @@ public:
     SmsCodes(StateDatabase &database, const StoreClock &clock, RateLimits &limits);
 
     void createTables();
-    // A new SMS token for `caller`, good for one send within kTokenLifetimeSeconds; none when the
-    // caller had its tokens of the hour.
-    std::optional<QString> issueToken(const QString &caller);
+    // A new SMS token for `caller` in *token, good for one send within kTokenLifetimeSeconds: Taken,
+    // unless the caller had its tokens of the hour (Paced) or the store-wide budget of writes without
+    // an account is spent (OverBudget).
+    RateLimits::Verdict issueToken(const QString &caller, QString *token);
     // Sends a code for `purpose` to the number under `token`, for `caller`; earlier codes of the number
     // stop counting.
     SendResult send(const QString &token, const QString &mobilephone, Purpose purpose, const QString &caller);
     // Accepted, once, when `code` is the live code sent to `mobilephone` for `purpose` under `token`;
-    // a check from `caller` beyond the hourly limits is not made at all. A call that runs again after
-    // slow work (a password's hash) keeps the verdict its code had when the call came: wrong tries of
-    // others that voided the code meanwhile came after it.
+    // a check from `caller` beyond the hourly limits or the store-wide budget is not made at all. A call that
+    // runs again after slow work (a password's hash) keeps the verdict its code had when the call came: wrong
+    // tries of others that voided the code meanwhile came after it.
     Check redeem(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose,
                  const QString &caller);
 
@@ -65,7 +67,6 @@ private:
     // Drops `token`: it was used, or its code is void.
     void spend(const QString &token);
     Check check(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose);
-    void noteCheck(const QString &mobilephone, const QString &caller);
 
     StateDatabase &m_database;
     const StoreClock &m_clock;

@@ -24,9 +24,12 @@ void SmsRoutes::addTo(RouteTable &routes)
 {
     routes.add(QStringLiteral("GET"), QStringLiteral("/sms/generateSMSToken"),
                [this](const StoreRequest &request) {
-                   const std::optional<QString> token = m_codes.issueToken(request.caller);
-                   if (!token) return tooManyFromCaller(QStringLiteral("获取验证码"));
-                   return StoreReply::success({{QStringLiteral("token"), *token}});
+                   QString token;
+                   const RateLimits::Verdict verdict = m_codes.issueToken(request.caller, &token);
+                   if (verdict == RateLimits::Verdict::Paced)
+                       return tooManyFromCaller(QStringLiteral("获取验证码"));
+                   if (auto refused = RateLimits::refusal(verdict, QString())) return *refused;
+                   return StoreReply::success({{QStringLiteral("token"), token}});
                });
     routes.add(QStringLiteral("GET"), QStringLiteral("/sendToPhoneWithToken"),
                [this](const StoreRequest &request) { return send(request, SmsCodes::Purpose::NewNumber); });
@@ -53,6 +56,9 @@ StoreReply SmsRoutes::send(const StoreRequest &request, SmsCodes::Purpose purpos
             return StoreReply::refusal(kTooManyToday, QStringLiteral("今天发送的验证码太多了，明天再试"));
         case SmsCodes::SendResult::TooManyFromCaller:
             return tooManyFromCaller(QStringLiteral("发送验证码"));
+        case SmsCodes::SendResult::OverBudget:
+            // The send screens show a toast for this status, and nothing for most others.
+            return StoreReply::refusal(kTooOften, QStringLiteral("发送验证码的人太多，请稍后再试"));
     }
     return StoreReply::refusal(-999, QStringLiteral("未知错误"));
 }

@@ -1,11 +1,13 @@
 #include "carts/CartRoutes.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include "net/CartStatus.h"
 
 #include "accounts/Sessions.h"
 #include "server/RouteTable.h"
+#include "server/SlowWork.h"
 
 namespace {
 
@@ -26,6 +28,16 @@ std::optional<LineKey> keyOf(const StoreRequest &line)
     return LineKey{*productId, line.text(QStringLiteral("skuProps"))};
 }
 
+// The products the lines name.
+QSet<qint64> productsOf(const std::vector<StoreRequest> &lines)
+{
+    QSet<qint64> products;
+    for (const StoreRequest &line : lines) {
+        if (const std::optional<LineKey> key = keyOf(line)) products.insert(key->productId);
+    }
+    return products;
+}
+
 // The line as the call's earlier lines left it, else as the cart holds it.
 std::optional<Carts::Line> heldLine(const Carts &carts, const Carts::Owner &owner,
                                     const std::vector<Carts::Line> &changes, const LineKey &key)
@@ -36,7 +48,7 @@ std::optional<Carts::Line> heldLine(const Carts &carts, const Carts::Owner &owne
     return carts.line(owner, key.productId, key.skuProps);
 }
 
-QString limitText(const Carts::Goods &goods, bool flash)
+QString limitText(const Offers::Goods &goods, bool flash)
 {
     const int limit = goods.limit(flash);
     if (limit <= 0) return QStringLiteral("商品已售罄");
@@ -44,10 +56,18 @@ QString limitText(const Carts::Goods &goods, bool flash)
                  : QStringLiteral("库存不足，最多可购买%1件").arg(limit);
 }
 
+// Each line may be a new row of the device's cart, which keeps the device and the SKU.
+RateLimits::Weight deviceWeight(const Carts::Owner &owner, const std::vector<StoreRequest> &lines)
+{
+    RateLimits::Weight weight{int(lines.size()), {}};
+    for (const StoreRequest &line : lines) weight.texts << owner << line.text(QStringLiteral("skuProps"));
+    return weight;
+}
+
 }  // namespace
 
-CartRoutes::CartRoutes(Carts &carts, const Sessions &sessions, RateLimits &limits)
-    : m_carts(carts), m_sessions(sessions), m_limits(limits)
+CartRoutes::CartRoutes(Carts &carts, const Offers &offers, const Sessions &sessions, RateLimits &limits)
+    : m_carts(carts), m_offers(offers), m_sessions(sessions), m_limits(limits)
 {
 }
 
@@ -108,18 +128,27 @@ CartRoutes::Call CartRoutes::callOf(const StoreRequest &request, Pace pace)
         return call;
     }
     call.owner = *owner;
-    if (call.ofDevice && pace == Pace::Counted &&
-        !m_limits.take({{kDeviceWritesPerAddress, request.caller}, {kDeviceWritesPerDevice, *owner}}))
-        call.refusal = badRequest(QStringLiteral("操作太频繁，请稍后再试"));
+    if (call.ofDevice && pace == Pace::Counted)
+        call.refusal = RateLimits::refusal(
+            m_limits.take(deviceWeight(*owner, call.lines),
+                          {{kDeviceWritesPerAddress, request.caller}, {kDeviceWritesPerDevice, *owner}}),
+            QStringLiteral("操作太频繁，请稍后再试"));
     return call;
 }
 
 StoreReply CartRoutes::wholeCart(const Carts::Owner &owner, const StoreRequest &request,
                                  const QJsonObject &extra) const
 {
-    QJsonObject cart = m_carts.wholeCart(owner, request.origin);
-    for (auto it = extra.begin(); it != extra.end(); ++it) cart.insert(it.key(), it.value());
-    return StoreReply::success(cart);
+    const Carts::Held cart = m_carts.held(owner);
+    const QString key = QStringLiteral("whole cart %1 %2 %3")
+                            .arg(QString::fromLatin1(cart.digest()), request.origin,
+                                 QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)));
+    const QVariant body = SlowWork::result(key, [&carts = m_carts, cart, origin = request.origin, extra] {
+        QJsonObject answer = carts.wholeCart(cart, origin);
+        for (auto it = extra.begin(); it != extra.end(); ++it) answer.insert(it.key(), it.value());
+        return QVariant(StoreReply::success(answer).body);
+    });
+    return StoreReply::content("application/json", body.toByteArray());
 }
 
 StoreReply CartRoutes::list(const StoreRequest &request)
@@ -135,6 +164,7 @@ StoreReply CartRoutes::add(const StoreRequest &request)
     const Call call = callOf(request, Pace::Counted);
     if (call.refusal) return *call.refusal;
     // Every line is checked before any is written, so a refused call changes nothing.
+    const Offers::Standing standing = m_offers.standing(productsOf(call.lines));
     std::vector<Carts::Line> changes;
     int cartStatus = 0;
     int newLines = 0;
@@ -142,8 +172,9 @@ StoreReply CartRoutes::add(const StoreRequest &request)
         const std::optional<LineKey> key = keyOf(line);
         const std::optional<qint64> count = line.integerParameter(QStringLiteral("count"));
         if (!key) return badRequest(QStringLiteral("商品编号无效"));
-        if (!count || *count < 1 || *count > Carts::kLineLimit) return badRequest(QStringLiteral("数量无效"));
-        const Carts::Goods goods = m_carts.goods(key->productId, key->skuProps);
+        if (!count || *count < 1 || *count > Offers::kLineLimit)
+            return badRequest(QStringLiteral("数量无效"));
+        const Offers::Goods goods = m_offers.goods(standing, key->productId, key->skuProps);
         if (!goods.onShelf())
             return StoreReply::refusal(cartstatus::kLineRefused, QStringLiteral("该商品已下架或规格已变更"));
         const bool askedFlash = line.integerParameter(QStringLiteral("isFlash"), 0).value_or(0) != 0;
@@ -156,8 +187,11 @@ StoreReply CartRoutes::add(const StoreRequest &request)
         if (total > goods.limit(flash)) return badRequest(limitText(goods, flash));
         changes.push_back({key->productId, key->skuProps, total, true, flash});
     }
-    if (call.ofDevice && m_carts.lineCount(call.owner) + newLines > kMaxDeviceCartLines)
-        return badRequest(QStringLiteral("购物车最多放%1种商品，请先登录").arg(kMaxDeviceCartLines));
+    if (newLines > 0 && m_carts.lineCount(call.owner) + newLines > Carts::kMaxLines)
+        return badRequest(
+            QStringLiteral("购物车最多放%1种商品，%2")
+                .arg(Carts::kMaxLines)
+                .arg(call.ofDevice ? QStringLiteral("请先登录") : QStringLiteral("请先结算或删除部分商品")));
     for (const Carts::Line &line : changes) m_carts.put(call.owner, line);
     return wholeCart(call.owner, request, {{QStringLiteral("cartStatus"), cartStatus}});
 }
@@ -166,17 +200,18 @@ StoreReply CartRoutes::update(const StoreRequest &request)
 {
     const Call call = callOf(request, Pace::Counted);
     if (call.refusal) return *call.refusal;
+    const Offers::Standing standing = m_offers.standing(productsOf(call.lines));
     std::vector<Carts::Line> changes;
     for (const StoreRequest &line : call.lines) {
         const std::optional<LineKey> key = keyOf(line);
         const std::optional<qint64> change = line.integerParameter(QStringLiteral("count"));
         if (!key) return badRequest(QStringLiteral("商品编号无效"));
-        if (!change || *change == 0 || qAbs(*change) > Carts::kLineLimit)
+        if (!change || *change == 0 || qAbs(*change) > Offers::kLineLimit)
             return badRequest(QStringLiteral("数量无效"));
         std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
         // A line deleted meanwhile (on another device) is not there to change.
         if (!held) continue;
-        const Carts::Goods goods = m_carts.goods(key->productId, key->skuProps);
+        const Offers::Goods goods = m_offers.goods(standing, key->productId, key->skuProps);
         const bool flash = held->flash && goods.inFlashSale();
         const qint64 total = held->count + *change;
         // One piece stays: taking a line out is the delete's work.

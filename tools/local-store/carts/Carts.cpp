@@ -1,14 +1,16 @@
 #include "carts/Carts.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QIODevice>
 #include <QJsonArray>
 
 #include <algorithm>
 
 #include "platform/foundation/Money.h"
 
+#include "catalog/PriceRule.h"
 #include "catalog/ProductFacts.h"
-#include "catalog/Stock.h"
-#include "home-feed/HomeFeed.h"
 #include "media/MediaRoutes.h"
 #include "state/StateDatabase.h"
 
@@ -22,18 +24,7 @@ Carts::Owner Carts::userOwner(qint64 userId) { return QStringLiteral("user:%1").
 
 Carts::Owner Carts::deviceOwner(const QString &deviceId) { return QStringLiteral("device:") + deviceId; }
 
-Carts::LineStatus Carts::Goods::status(bool flash) const
-{
-    if (!onShelf()) return OffShelf;
-    return limit(flash) > 0 ? Valid : SoldOut;
-}
-
-int Carts::Goods::limit(bool flash) const { return flash ? flashLimit : std::min(stock, kLineLimit); }
-
-Carts::Carts(StateDatabase &database, const Shelf &shelf, const Stock &stock, const HomeFeed &feed)
-    : m_database(database), m_shelf(shelf), m_stock(stock), m_feed(feed)
-{
-}
+Carts::Carts(StateDatabase &database, const Offers &offers) : m_database(database), m_offers(offers) {}
 
 void Carts::createTables()
 {
@@ -47,24 +38,6 @@ void Carts::createTables()
                        " is_enabled INTEGER NOT NULL,"
                        " is_flash INTEGER NOT NULL,"
                        " UNIQUE (owner, product_id, sku_props))"));
-}
-
-Carts::Goods Carts::goods(qint64 productId, const QString &skuProps) const
-{
-    Goods goods;
-    goods.product = m_shelf.catalogProduct(productId);
-    Shelf::Problem problem = Shelf::Problem::None;
-    goods.item = m_shelf.item(productId, skuProps, false, &problem);
-    if (!goods.item) return goods;
-    goods.stock = m_stock.left(productId, skuProps, false, goods.item->initialStock);
-    goods.flashItem = m_shelf.item(productId, skuProps, true, &problem);
-    if (goods.flashItem) {
-        const HomeFeed::FlashProduct *sale = m_feed.flashProduct(productId);
-        const int perShopper = sale ? int(QStringView(sale->buyMax).toInt()) : 0;
-        goods.flashLimit =
-            std::min(m_stock.left(productId, skuProps, true, goods.flashItem->initialStock), perShopper);
-    }
-    return goods;
 }
 
 std::vector<Carts::Line> Carts::lines(const Owner &owner) const
@@ -119,26 +92,50 @@ void Carts::adopt(const Owner &from, const Owner &to)
     // Oldest first, so the adopted lines keep their order above what the account held.
     std::vector<Line> adopted = lines(from);
     std::reverse(adopted.begin(), adopted.end());
+    int room = kMaxLines - lineCount(to);
     for (Line moved : adopted) {
         if (const std::optional<Line> held = line(to, moved.productId, moved.skuProps))
             moved.count += held->count;
+        else if (room-- <= 0)
+            continue;
         put(to, moved);
+        remove(from, moved.productId, moved.skuProps);
     }
-    m_database.execute(QStringLiteral("DELETE FROM cart_lines WHERE owner = ?"), {from});
 }
 
-QJsonObject Carts::wholeCart(const Owner &owner, const QString &origin) const
+Carts::Held Carts::held(const Owner &owner) const
+{
+    Held cart{lines(owner), {}};
+    QSet<qint64> products;
+    for (const Line &line : cart.lines) products.insert(line.productId);
+    cart.standing = m_offers.standing(products);
+    return cart;
+}
+
+QByteArray Carts::Held::digest() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (const Line &line : lines)
+        out << line.productId << line.skuProps << line.count << line.enabled << line.flash;
+    QList<qint64> offShelf = standing.shelf.offShelf.values();
+    std::sort(offShelf.begin(), offShelf.end());
+    out << offShelf << standing.shelf.flashSaleStart.value_or(-1);
+    for (const auto &[sku, left] : standing.left.skus) out << sku.first << sku.second << left;
+    for (const auto &[product, left] : standing.left.flash) out << product << left;
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QJsonObject Carts::wholeCart(const Held &cart, const QString &origin) const
 {
     QJsonArray items;
-    qint64 goodsFen = 0;
-    qint64 postFen = 0;
-    qint64 addOnFen = 0;
+    std::vector<PriceRule::Line> selected;
     qint64 selectedGoods = 0;
     bool offered = false;  // a valid line in the add-on offer
-    for (const Line &line : lines(owner)) {
-        const Goods goods = this->goods(line.productId, line.skuProps);
+    for (const Line &line : cart.lines) {
+        const Offers::Goods goods = m_offers.goods(cart.standing, line.productId, line.skuProps);
         const bool flash = line.flash && goods.inFlashSale();
-        const LineStatus status = goods.status(flash);
+        const Offers::Status status = goods.status(flash);
         QJsonObject item{{QStringLiteral("productId"), line.productId},
                          {QStringLiteral("skuProps"), line.skuProps},
                          {QStringLiteral("count"), line.count},
@@ -167,23 +164,21 @@ QJsonObject Carts::wholeCart(const Owner &owner, const QString &origin) const
                 item.insert(QStringLiteral("flashPrice"), platform::Money::ofFen(sold.unitFen).yuan());
                 item.insert(QStringLiteral("flashBuyMax"), goods.flashLimit);
             }
-            offered = offered || (status == Valid && sold.addOn);
-            if (status == Valid && line.enabled) {
-                goodsFen += sold.unitFen * line.count;
-                postFen = std::max(postFen, sold.postFen);
-                if (sold.addOn) addOnFen += sold.unitFen * line.count;
+            offered = offered || (status == Offers::Valid && sold.addOn);
+            if (status == Offers::Valid && line.enabled) {
+                selected.push_back(sold.priced(line.count));
                 selectedGoods += line.count;
             }
         }
         items.append(item);
     }
 
-    const qint64 discountFen = ProductFacts::addOnDiscountFen(addOnFen);
+    const PriceRule::Totals totals = PriceRule::totals(selected);
     return {{QStringLiteral("result"), items},
-            {QStringLiteral("orderAllMarketPrice"), yuan(goodsFen)},
-            {QStringLiteral("orderPostprice"), yuan(postFen)},
-            {QStringLiteral("orderPlusPrice"), yuan(discountFen)},
-            {QStringLiteral("orderAllprice"), yuan(goodsFen + postFen - discountFen)},
+            {QStringLiteral("orderAllMarketPrice"), yuan(totals.goodsFen)},
+            {QStringLiteral("orderPostprice"), yuan(totals.postFen)},
+            {QStringLiteral("orderPlusPrice"), yuan(totals.discountFen)},
+            {QStringLiteral("orderAllprice"), yuan(totals.payFen())},
             {QStringLiteral("plusType"), offered ? 1 : 0},
             {QStringLiteral("plusAllPrice"),
              offered ? platform::Money::ofFen(ProductFacts::kAddOnThresholdFen).yuan() : QString()},

@@ -1,48 +1,26 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
-#include "catalog/Catalog.h"
-#include "catalog/Shelf.h"
+#include "catalog/Offers.h"
 
-class HomeFeed;
 class StateDatabase;
-class Stock;
 
 // The shoppers' server carts, one per owner: a logged-in user's account, or the device of a shopper
 // who is not logged in (known by its identifier), whose lines join the account's cart at the next login.
 // A cart keeps only what the shopper chose (product, SKU, count, whether the line is selected and
 // whether it was put in at a flash-sale price); whatever the client sends as prices, the answer is
-// priced, stocked and totalled from the store's own goods at the moment it is made.
+// priced, stocked and totalled from the store's own goods (Offers, PriceRule) at the moment it is made.
 class Carts {
 public:
     using Owner = QString;
     static Owner userOwner(qint64 userId);
     static Owner deviceOwner(const QString &deviceId);
-
-    // Reply statuses of a line: on sale, sold out, off the shelf (or a SKU the product no longer has).
-    enum LineStatus { Valid = 0, SoldOut = 1, OffShelf = 2 };
-
-    // A product's SKU as the store sells it now.
-    struct Goods {
-        const Catalog::Product *product = nullptr;  // null: the catalogue no longer has the product
-        std::optional<Shelf::Item> item;            // none: off the shelf, or no such SKU
-        std::optional<Shelf::Item> flashItem;       // while the running flash sale lists the product
-        int stock = 0;                              // what is left of the SKU
-        int flashLimit = 0;  // what is left of the sale's allotment, at most its limit per shopper
-
-        bool onShelf() const { return item.has_value(); }
-        bool inFlashSale() const { return flashItem.has_value(); }
-        LineStatus status(bool flash) const;
-        // How many one shopper may hold of it.
-        int limit(bool flash) const;
-        // The line's item: the flash-sale one for a flash line.
-        const Shelf::Item &sold(bool flash) const { return flash ? *flashItem : *item; }
-    };
 
     struct Line {
         qint64 productId = 0;
@@ -52,30 +30,46 @@ public:
         bool flash = false;
     };
 
-    // The ordinary purchase limit of one line; stock may set a lower one.
-    static constexpr int kLineLimit = 99;
+    // The most lines a cart takes. A cart that came to hold more before keeps them: only new lines are
+    // refused.
+    static constexpr int kMaxLines = 100;
 
-    Carts(StateDatabase &database, const Shelf &shelf, const Stock &stock, const HomeFeed &feed);
+    // A cart as the state held it at one moment: its lines, newest first, and what the state said of
+    // their goods. Its answer needs nothing more of the state.
+    struct Held {
+        std::vector<Line> lines;
+        Offers::Standing standing;
+
+        // A digest of all the answer depends on but its address: equal for equal holdings.
+        QByteArray digest() const;
+    };
+
+    Carts(StateDatabase &database, const Offers &offers);
 
     void createTables();
 
-    Goods goods(qint64 productId, const QString &skuProps) const;
     std::optional<Line> line(const Owner &owner, qint64 productId, const QString &skuProps) const;
     int lineCount(const Owner &owner) const;
     // Writes the line, new or changed; a line keeps its place in the cart.
     void put(const Owner &owner, const Line &line);
     void remove(const Owner &owner, qint64 productId, const QString &skuProps);
-    // Moves every line of `from` into `to`, adding counts where both hold the same SKU.
+    // Moves the lines of `from` into `to`, adding counts where both hold the same SKU, while `to` has
+    // room for new lines (kMaxLines); what finds none stays in `from`.
     void adopt(const Owner &from, const Owner &to);
 
-    // The whole-cart answer: `result` (the lines, newest first) and the totals.
-    QJsonObject wholeCart(const Owner &owner, const QString &origin) const;
+    // The cart as the state holds it now, in a few reads however many lines it has.
+    Held held(const Owner &owner) const;
+    // The whole-cart answer: `result` (the lines, newest first) and the totals. It reads no state, so it
+    // may be made on any thread, without the state's lock.
+    QJsonObject wholeCart(const Held &cart, const QString &origin) const;
+    QJsonObject wholeCart(const Owner &owner, const QString &origin) const
+    {
+        return wholeCart(held(owner), origin);
+    }
 
 private:
     std::vector<Line> lines(const Owner &owner) const;
 
     StateDatabase &m_database;
-    const Shelf &m_shelf;
-    const Stock &m_stock;
-    const HomeFeed &m_feed;
+    const Offers &m_offers;
 };

@@ -7,7 +7,6 @@
 
 #include "platform/foundation/Money.h"
 
-#include "catalog/Stock.h"
 #include "media/MediaRoutes.h"
 #include "media/PictureShop.h"
 
@@ -192,9 +191,9 @@ int ProductFacts::totalStock() const
     return total;
 }
 
-void ProductFacts::applyStockLeft(const Stock &stock)
+void ProductFacts::applyStock(const std::function<int(const Sku &)> &stockOf)
 {
-    for (Sku &sku : m_skus) sku.stock = stock.left(m_product.productId, sku.skuProps, false, sku.stock);
+    for (Sku &sku : m_skus) sku.stock = stockOf(sku);
 }
 
 QString ProductFacts::postPrice() const { return QString::number(postFen() / 100); }

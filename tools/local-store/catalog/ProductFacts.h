@@ -5,13 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "catalog/Catalog.h"
 
 class PictureShop;
-class Stock;
 
 // What the store tells about one product beyond its list item: its SKU properties and SKUs with their
 // prices and stock, pictures, buy tags, parameters, detail pictures, add-on offer and reviews. None
@@ -51,8 +51,8 @@ public:
     // the stock of every SKU it may still become. None for a key that fits none of the product's SKUs.
     std::optional<int> stockFor(const QString &skuProps) const;
     int totalStock() const;
-    // From now on the SKUs' stock is what is left of it after the store's orders took theirs.
-    void applyStockLeft(const Stock &stock);
+    // From now on each SKU's stock is what `stockOf` tells of it (what one shopper may buy of it now).
+    void applyStock(const std::function<int(const Sku &)> &stockOf);
 
     QString postPrice() const;
     qint64 postFen() const;
@@ -70,14 +70,10 @@ public:
     QJsonArray buyTags() const;
     QJsonArray parameters() const;
     QJsonArray detailPictures(const QString &origin) const;
-    // The add-on offer of the products that have one: so much off when such goods come to so much.
+    // The add-on offer of the products that have one: so much off when such goods come to so much, in
+    // the cart and in an order alike (PriceRule).
     static constexpr qint64 kAddOnThresholdFen = 10000;
     static constexpr qint64 kAddOnDiscountFen = 2000;
-    // What the offer takes off goods in it worth `addOnGoodsFen`, in the cart and in an order alike.
-    static qint64 addOnDiscountFen(qint64 addOnGoodsFen)
-    {
-        return addOnGoodsFen >= kAddOnThresholdFen ? kAddOnDiscountFen : 0;
-    }
     static QString addOnTitle();
     static QString addOnDescription();
     // plusType, plusAllPrice, plusTitle, plusPrice and plusDesc, for the top level of the detail reply.

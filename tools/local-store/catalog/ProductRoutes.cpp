@@ -24,7 +24,7 @@ StoreReply invalidProductId() { return StoreReply::refusal(1, QStringLiteral("�
 ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
                              const MediaRoutes &media, ProductLikes &likes, const Sessions &sessions,
                              const Stock &stock, const Reviews &reviews, const Shelf &shelf,
-                             RateLimits &limits)
+                             const Offers &offers, RateLimits &limits)
     : m_catalog(catalog),
       m_feed(feed),
       m_flashSale(flashSale),
@@ -34,6 +34,7 @@ ProductRoutes::ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeF
       m_stock(stock),
       m_reviews(reviews),
       m_shelf(shelf),
+      m_offers(offers),
       m_limits(limits)
 {
 }
@@ -58,20 +59,26 @@ void ProductRoutes::addTo(RouteTable &routes)
                      [this](const StoreRequest &request) { return descriptionPage(request); });
 }
 
-std::optional<ProductFacts> ProductRoutes::facts(const StoreRequest &request, StoreReply *refusal) const
+const Catalog::Product *ProductRoutes::productOf(const StoreRequest &request, StoreReply *refusal) const
 {
     const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
     if (!productId) {
         *refusal = invalidProductId();
-        return std::nullopt;
+        return nullptr;
     }
     const Catalog::Product *product = m_catalog.product(*productId);
-    if (!product) {
-        *refusal = StoreReply::refusal(1, QStringLiteral("商品不存在"));
-        return std::nullopt;
-    }
-    ProductFacts facts(*product);
-    facts.applyStockLeft(m_stock);
+    if (!product) *refusal = StoreReply::refusal(1, QStringLiteral("商品不存在"));
+    return product;
+}
+
+ProductFacts ProductRoutes::offered(const Catalog::Product &product) const
+{
+    ProductFacts facts = m_shelf.facts(product);
+    const Offers::Standing standing = m_offers.standing({product.productId});
+    facts.applyStock([&](const ProductFacts::Sku &sku) {
+        const Offers::Goods goods = m_offers.goods(standing, product.productId, sku.skuProps);
+        return goods.limit(goods.inFlashSale());
+    });
     return facts;
 }
 
@@ -99,8 +106,7 @@ StoreReply ProductRoutes::detail(const StoreRequest &request)
         return StoreReply::success(
             {{QStringLiteral("productList"), QJsonArray()}, {QStringLiteral("productCommentListCount"), 0}});
     }
-    ProductFacts facts(*product);
-    facts.applyStockLeft(m_stock);
+    const ProductFacts facts = offered(*product);
     QJsonObject item = facts.productItem(request.origin);
     StoreReply noLiker;  // the detail answers whoever asks
     const std::optional<Likes::Liker> shopper = Likes::Liker::of(request, m_sessions, &noLiker);
@@ -127,9 +133,13 @@ StoreReply ProductRoutes::like(const StoreRequest &request, bool liked)
     StoreReply refusal;
     const std::optional<Likes::Liker> who = Likes::Liker::of(request, m_sessions, &refusal);
     if (!who) return refusal;
-    if (!who->userId &&
-        !m_limits.take({{kDeviceLikesPerAddress, request.caller}, {kDeviceLikesPerDevice, who->device}}))
-        return StoreReply::refusal(1, QStringLiteral("点赞太频繁，请稍后再试"));
+    if (!who->userId) {
+        if (auto refused = RateLimits::refusal(
+                m_limits.take({1, {who->device}}, {{kDeviceLikesPerAddress, request.caller},
+                                                   {kDeviceLikesPerDevice, who->device}}),
+                QStringLiteral("点赞太频繁，请稍后再试")))
+            return *refused;
+    }
     const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
     const std::optional<int> count = productId ? m_likes.like(*who, *productId, liked) : std::nullopt;
     if (!count) return StoreReply::refusal(1, QStringLiteral("商品不存在"));
@@ -139,18 +149,20 @@ StoreReply ProductRoutes::like(const StoreRequest &request, bool liked)
 StoreReply ProductRoutes::skuLists(const StoreRequest &request) const
 {
     StoreReply refusal;
-    const std::optional<ProductFacts> product = facts(request, &refusal);
+    const Catalog::Product *product = productOf(request, &refusal);
     if (!product) return refusal;
-    return StoreReply::success({{QStringLiteral("result"), product->propertyList()},
-                                {QStringLiteral("skuList"), product->skuList(request.origin)}});
+    const ProductFacts facts = offered(*product);
+    return StoreReply::success({{QStringLiteral("result"), facts.propertyList()},
+                                {QStringLiteral("skuList"), facts.skuList(request.origin)}});
 }
 
 StoreReply ProductRoutes::skuDetail(const StoreRequest &request) const
 {
     StoreReply refusal;
-    const std::optional<ProductFacts> product = facts(request, &refusal);
+    const Catalog::Product *product = productOf(request, &refusal);
     if (!product) return refusal;
-    const std::optional<int> stock = product->stockFor(request.textParameter(QStringLiteral("skuProps")));
+    const std::optional<int> stock =
+        offered(*product).stockFor(request.textParameter(QStringLiteral("skuProps")));
     if (!stock) return StoreReply::refusal(1, QStringLiteral("该规格不存在"));
     return StoreReply::success(
         {{QStringLiteral("result"), QJsonArray{QJsonObject{{QStringLiteral("buyMax"), *stock}}}}});
@@ -159,12 +171,12 @@ StoreReply ProductRoutes::skuDetail(const StoreRequest &request) const
 StoreReply ProductRoutes::reviews(const StoreRequest &request) const
 {
     StoreReply refusal;
-    const std::optional<ProductFacts> product = facts(request, &refusal);
+    const Catalog::Product *product = productOf(request, &refusal);
     if (!product) return refusal;
     const std::optional<PageRequest> page = PageRequest::read(request, &refusal);
     if (!page) return refusal;
-    return StoreReply::success(
-        {{QStringLiteral("result"), reviewPage(*product, request.origin, page->offset, page->size)}});
+    return StoreReply::success({{QStringLiteral("result"), reviewPage(m_shelf.facts(*product), request.origin,
+                                                                      page->offset, page->size)}});
 }
 
 qint64 ProductRoutes::reviewCount(const ProductFacts &facts) const

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "catalog/Offers.h"
 #include "catalog/ProductFacts.h"
 #include "person-centre/Likes.h"
 #include "server/StoreReply.h"
@@ -26,12 +27,14 @@ class Stock;
 // (/order/sku), one SKU's stock
 // (/order/sku/detail), the paged reviews (/product/comment/v3) and the store's clock (/user/cutime,
 // asked before a flash-sale product is bought), plus the description pages their detail names. A
-// product of the running flash sale is sold at its flash price until the sale ends.
+// product of the running flash sale is sold at its flash price until the sale ends. The stock they give
+// a SKU (`buyMax`) is what one shopper may buy of it now, as a cart's add sells it (Offers).
 //
 // A shopper who sends a `token` likes as the user of that session, which must be live; one who is not
 // logged in (an empty token) likes as the device, by `tokenContent`, as their cart is kept, until a
 // login from that device makes those likes the user's. A device's likes and withdrawals are paced per
-// device and per address (kDeviceLikesPerDevice, kDeviceLikesPerAddress).
+// device and per address (kDeviceLikesPerDevice, kDeviceLikesPerAddress), and share the store-wide
+// budget of writes without an account (RateLimits).
 class ProductRoutes {
 public:
     static constexpr RateLimits::Rule kDeviceLikesPerDevice{"product-like-per-device", 60, 3600};
@@ -40,7 +43,7 @@ public:
     // A product whose page data/pages holds as product-<id>.html shows that page as its description.
     ProductRoutes(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale,
                   const MediaRoutes &media, ProductLikes &likes, const Sessions &sessions, const Stock &stock,
-                  const Reviews &reviews, const Shelf &shelf, RateLimits &limits);
+                  const Reviews &reviews, const Shelf &shelf, const Offers &offers, RateLimits &limits);
 
     void addTo(RouteTable &routes);
 
@@ -53,8 +56,10 @@ private:
     StoreReply descriptionPage(const StoreRequest &request) const;
     StoreReply clock() const;
 
-    // The facts of the product the request names; a refusal to send back when there is none.
-    std::optional<ProductFacts> facts(const StoreRequest &request, StoreReply *refusal) const;
+    // The catalogue's product the request names; null with *refusal when there is none.
+    const Catalog::Product *productOf(const StoreRequest &request, StoreReply *refusal) const;
+    // The product's facts with, as each SKU's stock, what one shopper may buy of it now.
+    ProductFacts offered(const Catalog::Product &product) const;
     // The flash-sale fields of a product the running sale lists.
     void insertFlashSale(QJsonObject &item, qint64 productId);
     // Reviews [first, first + count) of the product: the shoppers' own, newest first, then the
@@ -71,5 +76,6 @@ private:
     const Stock &m_stock;
     const Reviews &m_reviews;
     const Shelf &m_shelf;
+    const Offers &m_offers;
     RateLimits &m_limits;
 };

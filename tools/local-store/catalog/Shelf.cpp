@@ -2,7 +2,6 @@
 
 #include "platform/foundation/Money.h"
 
-#include "catalog/ProductFacts.h"
 #include "home-feed/HomeFeed.h"
 #include "home-feed/HomeFeedRoutes.h"
 #include "state/StateDatabase.h"
@@ -10,6 +9,8 @@
 Shelf::Shelf(const Catalog &catalog, const HomeFeed &feed, HomeFeedRoutes &flashSale, StateDatabase &database)
     : m_catalog(catalog), m_feed(feed), m_flashSale(flashSale), m_database(database)
 {
+    for (const Catalog::Product &product : catalog.products())
+        m_facts.try_emplace(product.productId, product);
 }
 
 void Shelf::createTables()
@@ -35,15 +36,31 @@ void Shelf::setOnSale(qint64 productId, bool onSale)
                        {productId});
 }
 
+Shelf::Standing Shelf::standing() const
+{
+    Standing standing;
+    for (const StateDatabase::Row &row : m_database.query(QStringLiteral("SELECT product_id FROM off_shelf")))
+        standing.offShelf.insert(row[0].toLongLong());
+    standing.flashSaleStart = m_flashSale.runningFlashStart();
+    return standing;
+}
+
 std::optional<Shelf::Item> Shelf::item(qint64 productId, const QString &skuProps, bool flash,
                                        Problem *problem) const
 {
-    const Catalog::Product *product = this->product(productId);
+    return item(standing(), productId, skuProps, flash, problem);
+}
+
+std::optional<Shelf::Item> Shelf::item(const Standing &standing, qint64 productId, const QString &skuProps,
+                                       bool flash, Problem *problem) const
+{
+    const Catalog::Product *product =
+        standing.offShelf.contains(productId) ? nullptr : m_catalog.product(productId);
     if (!product) {
         *problem = Problem::NoProduct;
         return std::nullopt;
     }
-    const ProductFacts facts(*product);
+    const ProductFacts &facts = this->facts(*product);
     const ProductFacts::Sku *sku = facts.sku(skuProps);
     if (!sku) {
         *problem = Problem::NoSku;
@@ -63,14 +80,13 @@ std::optional<Shelf::Item> Shelf::item(qint64 productId, const QString &skuProps
               facts.addOn()};
     if (flash) {
         const HomeFeed::FlashProduct *sale = m_feed.flashProduct(productId);
-        const std::optional<qint64> start = sale ? m_flashSale.runningFlashStart() : std::nullopt;
-        if (!start) {
+        if (!sale || !standing.flashSaleStart) {
             *problem = Problem::FlashOver;
             return std::nullopt;
         }
         item.flash = true;
         item.flashPerShopper = QStringView(sale->buyMax).toInt();
-        item.flashSaleStart = *start;
+        item.flashSaleStart = *standing.flashSaleStart;
         if (const std::optional<platform::Money> flashPrice = platform::Money::ofYuanText(sale->flashPrice))
             item.unitFen = flashPrice->fen();
         item.initialStock = sale->flashBuyMax;

@@ -1,5 +1,7 @@
 #include "catalog/Stock.h"
 
+#include <QStringList>
+
 #include "state/StateDatabase.h"
 
 Stock::Stock(StateDatabase &database) : m_database(database) {}
@@ -38,6 +40,34 @@ int Stock::left(qint64 productId, const QString &skuProps, bool flash, int initi
     const QVariant left =
         m_database.value(QStringLiteral("SELECT stock FROM %1 WHERE %2").arg(of.table, of.where), of.key);
     return left.isValid() ? left.toInt() : initial;
+}
+
+int Stock::Left::of(qint64 productId, const QString &skuProps, bool flash, int initial) const
+{
+    if (flash) {
+        const auto found = this->flash.find(productId);
+        return found == this->flash.end() ? initial : found->second;
+    }
+    const auto found = skus.find({productId, skuProps});
+    return found == skus.end() ? initial : found->second;
+}
+
+Stock::Left Stock::left(const QSet<qint64> &productIds) const
+{
+    QVariantList ids;
+    for (const qint64 id : productIds) ids.append(id);
+    const QString among = QStringList(ids.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    Left left;
+    for (const StateDatabase::Row &row : m_database.query(
+             QStringLiteral("SELECT product_id, sku_props, stock FROM sku_stock WHERE product_id IN (%1)")
+                 .arg(among),
+             ids))
+        left.skus[{row[0].toLongLong(), row[1].toString()}] = row[2].toInt();
+    for (const StateDatabase::Row &row : m_database.query(
+             QStringLiteral("SELECT product_id, stock FROM flash_stock WHERE product_id IN (%1)").arg(among),
+             ids))
+        left.flash[row[0].toLongLong()] = row[1].toInt();
+    return left;
 }
 
 bool Stock::take(qint64 productId, const QString &skuProps, bool flash, int count, int initial)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QVariantList>
+
+#include <map>
+#include <utility>
 
 class StateDatabase;
 
@@ -15,9 +19,21 @@ public:
 
     void createTables();
 
+    // What was left at one moment of the SKUs and flash-sale allotments of some products that the store
+    // has sold from.
+    struct Left {
+        std::map<std::pair<qint64, QString>, int> skus;
+        std::map<qint64, int> flash;
+
+        // As left() below.
+        int of(qint64 productId, const QString &skuProps, bool flash, int initial) const;
+    };
+
     // What is left of the SKU (`flash`: of the product's flash-sale allotment); `initial` when nothing
     // was taken yet.
     int left(qint64 productId, const QString &skuProps, bool flash, int initial) const;
+    // What is left of every SKU and allotment of these products, in two reads, however many they are.
+    Left left(const QSet<qint64> &productIds) const;
     // Takes `count`; false, taking nothing, when less is left.
     bool take(qint64 productId, const QString &skuProps, bool flash, int count, int initial);
     // Gives back what an order took.

@@ -360,9 +360,13 @@ StoreReply ReportRoutes::praise(const StoreRequest &request, bool cancel)
     if (!report) return unknownReport();
     const Praiser who = praiser(request);
     if (who.key.isEmpty()) return who.refusal;
-    if (!who.userId &&
-        !m_limits.take({{kDevicePraisesPerAddress, request.caller}, {kDevicePraisesPerDevice, who.key}}))
-        return StoreReply::refusal(1, QStringLiteral("点赞太频繁，请稍后再试"));
+    if (!who.userId) {
+        if (auto refused =
+                RateLimits::refusal(m_limits.take({1, {who.key}}, {{kDevicePraisesPerAddress, request.caller},
+                                                                   {kDevicePraisesPerDevice, who.key}}),
+                                    QStringLiteral("点赞太频繁，请稍后再试")))
+            return *refused;
+    }
     if (!setPraised(*report, who.key, who.userId, !cancel))
         return StoreReply::refusal(
             1, cancel ? QStringLiteral("还没有赞过这篇日报") : QStringLiteral("已经赞过这篇日报了"));

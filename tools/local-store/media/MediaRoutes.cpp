@@ -37,7 +37,12 @@ QString MediaRoutes::pictureAddress(const QString &origin, const QString &fileNa
 
 QString MediaRoutes::pictureName(const QString &path)
 {
-    return path.mid(picturesFolder().size()).section(QLatin1Char('!'), 0, 0);
+    return withoutStyle(path.mid(picturesFolder().size()));
+}
+
+QString MediaRoutes::withoutStyle(const QString &fileName)
+{
+    return fileName.section(QLatin1Char('!'), 0, 0);
 }
 
 QString MediaRoutes::pageAddress(const QString &origin, const QString &name)
@@ -55,7 +60,6 @@ void MediaRoutes::addTo(RouteTable &routes)
     // Files are looked up by name among those known; nothing in a path reaches the file system.
     routes.addFolder(QStringLiteral("GET"), picturesFolder(), [this](const StoreRequest &request) {
         QByteArray contentType;
-        // A style after "!" ("photo.jpg!v1", a thumbnail) gets the picture itself.
         const QByteArray picture = m_pictures.picture(pictureName(request.path), &contentType);
         return picture.isEmpty() ? StoreReply::missingFile(request.path)
                                  : StoreReply::content(contentType, picture);

@@ -23,6 +23,9 @@ public:
     static QString pictureAddress(const QString &origin, const QString &fileName);
     // The file name of the picture at `path` (an /images/ path), without a style after it ("!v1").
     static QString pictureName(const QString &path);
+    // The picture a file name of a picture's address asks for: a style after "!" ("photo.jpg!v1", a
+    // thumbnail) asks for the picture itself, as it does of every picture host the client knows.
+    static QString withoutStyle(const QString &fileName);
     static QString pageAddress(const QString &origin, const QString &name);
     bool hasPage(const QString &name) const;
 

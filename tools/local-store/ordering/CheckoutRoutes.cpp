@@ -103,7 +103,7 @@ std::vector<Orders::Order> ordersByVendor(const std::vector<OrderPricing::Line> 
         if (isNew) orders.push_back(base);
         orders[at->second].lines.push_back(orderLine(line));
     }
-    if (const qint64 discount = OrderPricing::discountFen(lines)) {
+    if (const qint64 discount = OrderPricing::totals(lines).discountFen) {
         for (size_t i = 0; i < lines.size(); ++i) {
             if (!lines[i].item.addOn) continue;
             Orders::Order &order = orders[byVendor.at(lines[i].item.vendorId)];

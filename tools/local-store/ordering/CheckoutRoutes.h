@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "net/RefusalStatus.h"
+
 #include "ordering/OrderPricing.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
@@ -29,9 +31,9 @@ class Stock;
 //   -802  a line asks for the flash price and the flash sale is over (or does not list the product).
 class CheckoutRoutes {
 public:
-    static constexpr int kPriceChanged = -801;
-    static constexpr int kStockShort = -88;
-    static constexpr int kFlashOver = -802;
+    static constexpr int kPriceChanged = refusalstatus::kPriceChanged;
+    static constexpr int kStockShort = refusalstatus::kStockShort;
+    static constexpr int kFlashOver = refusalstatus::kFlashOver;
     static constexpr int kMaxNoteLength = 200;
     static constexpr int kMaxRequestIdLength = 64;
 

@@ -74,18 +74,18 @@ std::optional<std::vector<OrderPricing::Line>> OrderPricing::price(const QJsonVa
     return lines;
 }
 
-qint64 OrderPricing::discountFen(const std::vector<Line> &lines)
+PriceRule::Totals OrderPricing::totals(const std::vector<Line> &lines)
 {
-    qint64 addOnGoods = 0;
-    for (const Line &line : lines) addOnGoods += line.item.addOn ? line.goodsFen() : 0;
-    return ProductFacts::addOnDiscountFen(addOnGoods);
+    std::vector<PriceRule::Line> priced;
+    for (const Line &line : lines) priced.push_back(line.priced());
+    return PriceRule::totals(priced);
 }
 
 QJsonObject OrderPricing::pricingReply(const std::vector<Line> &lines)
 {
-    const qint64 discount = discountFen(lines);
+    const PriceRule::Totals totals = OrderPricing::totals(lines);
+    const qint64 discount = totals.discountFen;
     QJsonArray result;
-    qint64 total = 0;
     for (const Line &line : lines) {
         const bool offer = discount > 0 && line.item.addOn;
         result.append(QJsonObject{
@@ -97,10 +97,9 @@ QJsonObject OrderPricing::pricingReply(const std::vector<Line> &lines)
             {QStringLiteral("plusPrice"), offer ? platform::Money::ofFen(discount).yuan() : QString()},
             {QStringLiteral("plusTitle"), offer ? ProductFacts::addOnTitle() : QString()},
             {QStringLiteral("plusDesc"), offer ? ProductFacts::addOnDescription() : QString()}});
-        total += line.totalFen();
     }
     return {{QStringLiteral("result"), result},
-            {QStringLiteral("orderAllprice"), platform::Money::ofFen(total - discount).yuan()},
+            {QStringLiteral("orderAllprice"), platform::Money::ofFen(totals.payFen()).yuan()},
             {QStringLiteral("orderPlusPrice"), platform::Money::ofFen(discount).yuan()},
             {QStringLiteral("plusType"), discount > 0 ? 1 : 0},
             {QStringLiteral("plusDesc"), discount > 0 ? ProductFacts::addOnDescription() : QString()}};

@@ -10,9 +10,10 @@
 #include "catalog/Shelf.h"
 
 // Prices the lines of an order as a client sends them (an array of objects with `productId`,
-// `skuProps`, `count`, `isFlash` and whatever else) from the store's own prices: each line's goods and
-// freight, and the add-on offer over the whole purchase. What the client says the lines cost is only
-// read to tell whether the shopper saw the price that stands.
+// `skuProps`, `count`, `isFlash` and whatever else) from the store's own prices, by the rule the cart
+// totals by (PriceRule): each line's goods and postage, and the add-on offer over the whole purchase.
+// What the client says the lines cost is only read to tell whether the shopper saw the price that
+// stands.
 class OrderPricing {
 public:
     struct Line {
@@ -21,8 +22,8 @@ public:
         std::optional<qint64> clientTotalFen;  // the line's `allPrice` as the client sent it
         bool clientTotalUnreadable = false;    // it sent an `allPrice` that is no amount
 
-        qint64 goodsFen() const { return item.unitFen * count; }
-        qint64 totalFen() const { return goodsFen() + item.postFen; }
+        PriceRule::Line priced() const { return item.priced(count); }
+        qint64 totalFen() const { return priced().totalFen(); }
     };
     // Why lines cannot be priced.
     struct Refusal {
@@ -41,9 +42,7 @@ public:
     std::optional<std::vector<Line>> price(const QJsonValue &body, bool flashFallsBack,
                                            Refusal *refusal) const;
 
-    // The add-on offer's discount on these lines: when the goods that have the offer come to its
-    // threshold.
-    static qint64 discountFen(const std::vector<Line> &lines);
+    static PriceRule::Totals totals(const std::vector<Line> &lines);
     // The reply of /order/postprice.
     static QJsonObject pricingReply(const std::vector<Line> &lines);
 

@@ -54,18 +54,13 @@ QString Orders::Line::skuHash() const
     return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-qint64 Orders::Order::goodsFen() const
+PriceRule::Totals Orders::Order::totals() const
 {
-    qint64 fen = 0;
-    for (const Line &line : lines) fen += line.goodsFen();
-    return fen;
-}
-
-qint64 Orders::Order::postFen() const
-{
-    qint64 fen = 0;
-    for (const Line &line : lines) fen += line.postFen;
-    return fen;
+    std::vector<PriceRule::Line> priced;
+    for (const Line &line : lines) priced.push_back({line.unitFen, line.count, line.postFen});
+    PriceRule::Totals totals = PriceRule::totals(priced);
+    totals.discountFen = plusFen;
+    return totals;
 }
 
 const Orders::Line *Orders::Order::line(qint64 productId, const QString &skuHash) const

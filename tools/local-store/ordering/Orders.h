@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "catalog/PriceRule.h"
 #include "state/StateDatabase.h"
 
 class Stock;
@@ -86,12 +87,15 @@ public:
         int openClaims = 0;
         std::vector<Line> lines;
 
-        qint64 goodsFen() const;
-        qint64 postFen() const;
+        // Its lines priced by the rule they were priced by when it was made, less the share of the
+        // add-on offer it was given then (the offer is reckoned over the whole purchase).
+        PriceRule::Totals totals() const;
+        qint64 goodsFen() const { return totals().goodsFen; }
+        qint64 postFen() const { return totals().postFen; }
+        qint64 payFen() const { return totals().payFen(); }
         // The line of that product and variant, or of that id; null when the order has none.
         const Line *line(qint64 productId, const QString &skuHash) const;
         const Line *line(qint64 lineId) const;
-        qint64 payFen() const { return goodsFen() + postFen() - plusFen; }
         bool holdsStock() const { return state == State::AwaitingPayment; }
     };
 

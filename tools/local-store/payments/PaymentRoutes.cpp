@@ -180,7 +180,7 @@ std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
         now.push_back({*item, line.count, std::nullopt});
     }
     if (!changed) return std::nullopt;
-    order.plusFen = OrderPricing::discountFen(now);
+    order.plusFen = OrderPricing::totals(now).discountFen;
     order.plusTitle = order.plusFen > 0 ? ProductFacts::addOnTitle() : QString();
     order.plusDesc = order.plusFen > 0 ? ProductFacts::addOnDescription() : QString();
     m_orders.savePrices(order);

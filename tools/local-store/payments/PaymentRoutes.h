@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "net/RefusalStatus.h"
+
 #include "ordering/Orders.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
@@ -42,9 +44,9 @@ class StoreSettings;
 // recorded, oldest first, each payment with `refund` true when its money is due back.
 class PaymentRoutes {
 public:
-    static constexpr int kPriceChanged = -801;
-    static constexpr int kStockShort = -88;
-    static constexpr int kFlashOver = -802;
+    static constexpr int kPriceChanged = refusalstatus::kPriceChanged;
+    static constexpr int kStockShort = refusalstatus::kStockShort;
+    static constexpr int kFlashOver = refusalstatus::kFlashOver;
 
     // Where the aggregator's notices come, beside the store's own calls.
     static constexpr auto kNoticePath = "/payment-aggregator/pay";

@@ -86,8 +86,10 @@ StoreReply PersonCentreRoutes::feedback(const StoreRequest &request)
     const QString app = request.text(QStringLiteral("appVersion"));
     if (system.size() > kMaxVersionLength || app.size() > kMaxVersionLength)
         return StoreReply::refusal(1, QStringLiteral("版本号不能超过%1个字符").arg(kMaxVersionLength));
-    if (!m_limits.take({{kFeedbackPerAddress, request.caller}}))
-        return StoreReply::refusal(1, QStringLiteral("意见提交太频繁，请一小时后再试"));
+    if (auto refused = RateLimits::refusal(
+            m_limits.take({1, {content, phone, qq, system, app}}, {{kFeedbackPerAddress, request.caller}}),
+            QStringLiteral("意见提交太频繁，请一小时后再试")))
+        return *refused;
     m_database.execute(
         QStringLiteral(
             "INSERT INTO feedback (user_id, content, mobilephone, qq, system_version, app_version, "

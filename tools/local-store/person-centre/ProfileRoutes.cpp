@@ -105,8 +105,8 @@ StoreReply ProfileRoutes::upload(const StoreRequest &request)
     if (!user) return user.refusal;
     if (request.files.empty()) return StoreReply::success();
     QString problem;
-    const auto drawn =
-        UploadedPicture::drawAll(request.files.front().name, {request.files.front().data}, &problem);
+    const auto drawn = UploadedPicture::drawAll(*user.id, request.caller, request.files.front().name,
+                                                {request.files.front().data}, &problem);
     if (!drawn) return StoreReply::refusal(1, problem);
     const UploadedPicture &picture = drawn->front();
     const QString name = kUploadPrefix + QStringLiteral("%1.%2").arg(secrets::randomToken().left(24),

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "media/MediaRoutes.h"
 #include "person-centre/Uploads.h"
 #include "server/RouteTable.h"
 
@@ -11,7 +12,7 @@ void UploadRoutes::addTo(RouteTable &routes)
 {
     routes.addFolder(QStringLiteral("GET"), Uploads::folder(), [this](const StoreRequest &request) {
         const std::optional<Uploads::Photo> photo =
-            m_uploads.photo(request.path.mid(Uploads::folder().size()));
+            m_uploads.photo(MediaRoutes::withoutStyle(request.path.mid(Uploads::folder().size())));
         if (!photo) return StoreReply::missingFile(request.path);
         return StoreReply::content(photo->contentType, photo->bytes);
     });

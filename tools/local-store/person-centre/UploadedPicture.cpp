@@ -95,7 +95,8 @@ const Format *acceptedFormat(const QByteArray &bytes, QString *refusal)
 
 }  // namespace
 
-std::optional<std::vector<UploadedPicture>> UploadedPicture::drawAll(const QString &key,
+std::optional<std::vector<UploadedPicture>> UploadedPicture::drawAll(qint64 userId, const QString &address,
+                                                                     const QString &key,
                                                                      const QList<QByteArray> &uploads,
                                                                      QString *refusal)
 {
@@ -108,10 +109,14 @@ std::optional<std::vector<UploadedPicture>> UploadedPicture::drawAll(const QStri
         drawing.push_back({QStringLiteral("picture:%1:%2").arg(key).arg(drawing.size()),
                            [upload, format] { return QVariant(draw(upload, *format)); }});
     }
-    const QVariantList drawn = SlowWork::results(drawing, SlowWork::Lane::Pictures);
+    const std::optional<QVariantList> drawn = SlowWork::pictures({QString::number(userId), address}, drawing);
+    if (!drawn) {
+        *refusal = QStringLiteral("图片处理繁忙，请稍后再试");
+        return std::nullopt;
+    }
     std::vector<UploadedPicture> pictures;
     for (qsizetype i = 0; i < uploads.size(); ++i) {
-        const QByteArray bytes = drawn[i].toByteArray();
+        const QByteArray bytes = (*drawn)[i].toByteArray();
         if (bytes.isEmpty()) {
             *refusal = notAPicture();
             return std::nullopt;

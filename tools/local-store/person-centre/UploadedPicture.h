@@ -27,9 +27,12 @@ struct UploadedPicture {
 
     // The pictures of `uploads` as the store keeps them, in their order, or none with *refusal when one
     // is refused. Each one's size and the size its header declares are checked before any is decoded;
-    // then they are drawn side by side outside the state. `key` names the uploads within the call (the
-    // form field they came under).
-    static std::optional<std::vector<UploadedPicture>> drawAll(const QString &key,
+    // then they are drawn outside the state, on the pictures' lane, in turn with other callers' (the
+    // account `userId`, calling from `address`); when the lane holds as many pictures as it may take
+    // from them, they are refused at once as busy. `key` names the uploads within the call (the form
+    // field they came under).
+    static std::optional<std::vector<UploadedPicture>> drawAll(qint64 userId, const QString &address,
+                                                               const QString &key,
                                                                const QList<QByteArray> &uploads,
                                                                QString *refusal);
 };

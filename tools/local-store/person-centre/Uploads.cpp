@@ -39,7 +39,8 @@ std::optional<QStringList> Uploads::keep(const StoreRequest &request, const QStr
         *problem = QStringLiteral("最多上传%1张图片").arg(maxCount);
         return std::nullopt;
     }
-    const std::optional<std::vector<UploadedPicture>> photos = UploadedPicture::drawAll(field, sent, problem);
+    const std::optional<std::vector<UploadedPicture>> photos =
+        UploadedPicture::drawAll(userId, request.caller, field, sent, problem);
     if (!photos) return std::nullopt;
     QStringList names;
     for (const UploadedPicture &photo : *photos) {

@@ -1,11 +1,34 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <string>
+
+#include "server/ConnectionClock.h"
+
+// How fast a request's head must arrive: within `grace` of its start, and a second more for each
+// `bytesPerSecond` of it that has arrived. A client sends its head at once, far ahead of that; one
+// that trickles it in keeps its place no longer than it keeps up.
+struct HeadPace {
+    std::chrono::milliseconds grace{1000};
+    size_t bytesPerSecond = 1024;
+
+    // When a head that started at `since`, with `bytes` of it arrived, falls behind.
+    ConnectionClock::Time dueBy(ConnectionClock::Time since, size_t bytes) const
+    {
+        return since + grace +
+               std::chrono::duration_cast<ConnectionClock::Time::duration>(
+                   std::chrono::duration<double>(double(bytes) / double(bytesPerSecond)));
+    }
+};
 
 // One connection of a client to the store: its socket and what was read from it ahead of the request
 // being served (the next request of a client that sends them back to back).
 struct Connection {
+    // Where the connection's request is. The pool may make a connection leave only while it waits for
+    // a head or reads one (Head): once the head is whole, the request is the connection's to finish.
+    enum class Phase { Head, PastHead, Leaving };
+
     explicit Connection(int socket) : socket(socket) {}
     ~Connection();
     Connection(const Connection &) = delete;
@@ -13,10 +36,24 @@ struct Connection {
 
     size_t readAheadSize() const { return readAhead.size() - readAheadAt; }
 
+    // Starts waiting for the next request's head at `now`; false when the pool made it leave.
+    bool awaitRequest(ConnectionClock::Time now);
+    // The request's head is whole; false when the pool made the connection leave before.
+    bool endHead();
+    // When the head awaited or being read falls behind `pace`, by what the client has sent of it: read
+    // or still waiting in the socket.
+    ConnectionClock::Time headDueBy(const HeadPace &pace) const;
+
     int socket;
     std::string address;  // the client's, as the peer of the socket
     std::string readAhead;
     size_t readAheadAt = 0;  // where what is still unread of readAhead starts
-    std::chrono::steady_clock::time_point idleSince;
     int requestsServed = 0;
+    // Written by the threads of the pool and the one serving the connection, read by the pool's when it
+    // has to make room.
+    std::atomic<Phase> phase = Phase::Head;
+    // When the connection began to wait for the request, and, once its first byte came, when the head
+    // began.
+    std::atomic<ConnectionClock::Time> since{};
+    std::atomic<size_t> headBytes = 0;  // received since the request's head began
 };

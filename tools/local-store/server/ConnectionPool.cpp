@@ -1,15 +1,15 @@
 #include "server/ConnectionPool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "server/ConnectionStream.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 void signal(int eventDescriptor)
 {
@@ -19,12 +19,10 @@ void signal(int eventDescriptor)
 
 }  // namespace
 
-ConnectionPool::ConnectionPool(Serve serve, std::chrono::milliseconds idleTime, size_t maxConnections,
-                               size_t maxPerAddress)
+ConnectionPool::ConnectionPool(Serve serve, Limits limits, const ConnectionClock &clock)
     : m_serve(std::move(serve)),
-      m_idleTime(idleTime),
-      m_maxConnections(maxConnections),
-      m_maxPerAddress(maxPerAddress),
+      m_limits(limits),
+      m_clock(clock),
       m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       m_stopSignal(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
@@ -64,12 +62,14 @@ void ConnectionPool::adopt(int socket)
 
 void ConnectionPool::wakeWatcher() const { signal(m_wake); }
 
-void ConnectionPool::serveSoon(std::unique_ptr<Connection> connection)
+void ConnectionPool::serveSoon(std::unique_ptr<Connection> connection, ConnectionClock::Time now)
 {
+    connection->since = now;  // the head begins
     ++m_busyFrom[connection->address];
+    ++m_busyStaying;
+    m_busy.push_back(connection.get());
     m_ready.push_back(std::move(connection));
-    ++m_busy;
-    if (m_ready.size() > m_idleWorkers && m_workers.size() < m_maxConnections)
+    if (m_ready.size() > m_idleWorkers && m_workers.size() < m_limits.maxConnections)
         m_workers.emplace_back([this] { work(); });
     else
         m_requests.notify_one();
@@ -83,7 +83,7 @@ void ConnectionPool::watch()
             const std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stopping) return;
             for (std::unique_ptr<Connection> &connection : m_arrived) {
-                connection->idleSince = Clock::now();
+                connection->awaitRequest(m_clock.now());
                 m_waiting.push_back(std::move(connection));
             }
             m_arrived.clear();
@@ -92,26 +92,24 @@ void ConnectionPool::watch()
 
         watched.assign({{m_wake, POLLIN, 0}, {m_stopSignal, POLLIN, 0}});
         for (const auto &connection : m_waiting) watched.push_back({connection->socket, POLLIN, 0});
-        int timeout = -1;
-        if (!m_waiting.empty()) {
-            const auto due = m_waiting.front()->idleSince + m_idleTime - Clock::now();
-            timeout = int(std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(due).count()));
-        }
-        if (::poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR) return;
+        const ConnectionClock::Time due = m_waiting.empty()
+                                              ? ConnectionClock::Time::max()
+                                              : m_waiting.front()->since.load() + m_limits.idleTime;
+        if (::poll(watched.data(), watched.size(), m_clock.sleepMs(due)) < 0 && errno != EINTR) return;
         if (watched[0].revents != 0) {
             uint64_t count = 0;
             [[maybe_unused]] const ssize_t read = ::read(m_wake, &count, sizeof count);
         }
 
-        const Clock::time_point now = Clock::now();
+        const ConnectionClock::Time now = m_clock.now();
         std::vector<std::unique_ptr<Connection>> stillWaiting;
         const std::lock_guard<std::mutex> lock(m_mutex);
         for (size_t i = 0; i < m_waiting.size(); ++i) {
             std::unique_ptr<Connection> &connection = m_waiting[i];
             const short events = watched[i + 2].revents;
             if (events & POLLIN)
-                serveSoon(std::move(connection));
-            else if (events == 0 && now - connection->idleSince < m_idleTime)
+                serveSoon(std::move(connection), now);
+            else if (events == 0 && now - connection->since.load() < m_limits.idleTime)
                 stillWaiting.push_back(std::move(connection));
             // Else it hung up, failed or stayed silent too long, and closes here.
         }
@@ -121,20 +119,72 @@ void ConnectionPool::watch()
 
 void ConnectionPool::keepWithinCaps()
 {
-    // m_waiting is oldest first, so the longest silent go first.
-    std::unordered_map<std::string, size_t> waitingFrom;
-    for (const auto &connection : m_waiting) ++waitingFrom[connection->address];
-    std::erase_if(m_waiting, [&](const std::unique_ptr<Connection> &connection) {
-        size_t &waiting = waitingFrom[connection->address];
-        const auto busy = m_busyFrom.find(connection->address);
-        if (waiting + (busy == m_busyFrom.end() ? 0 : busy->second) <= m_maxPerAddress) return false;
-        --waiting;
-        return true;
+    std::unordered_map<std::string, size_t> from = m_busyFrom;
+    for (const auto &connection : m_waiting) ++from[connection->address];
+    size_t open = m_waiting.size() + m_busyStaying;
+    const bool addressOver = std::any_of(from.begin(), from.end(), [this](const auto &address) {
+        return address.second > m_limits.maxPerAddress;
     });
-    const size_t over = m_waiting.size() + m_busy > m_maxConnections
-                            ? std::min(m_waiting.size(), m_waiting.size() + m_busy - m_maxConnections)
-                            : 0;
-    m_waiting.erase(m_waiting.begin(), m_waiting.begin() + ptrdiff_t(over));
+    if (open <= m_limits.maxConnections && !addressOver) return;
+
+    // Those that may go: every connection waiting for a request, and those being served whose head is
+    // still arriving; the furthest behind their head's pace first (so, of silent ones, the longest
+    // silent), waiting ones before served ones when alike.
+    struct Candidate {
+        ConnectionClock::Time dueBy;
+        Connection *connection;
+        bool waiting;
+        bool gone = false;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto &connection : m_waiting)
+        candidates.push_back({connection->headDueBy(m_limits.pace), connection.get(), true});
+    for (Connection *connection : m_busy) {
+        if (connection->phase == Connection::Phase::Head)
+            candidates.push_back({connection->headDueBy(m_limits.pace), connection, false});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate &a, const Candidate &b) { return a.dueBy < b.dueBy; });
+
+    std::vector<Connection *> closing;  // of the waiting ones
+    const auto close = [&](Candidate &candidate) {
+        if (candidate.gone) return;
+        if (candidate.waiting)
+            closing.push_back(candidate.connection);
+        else if (!makeLeave(*candidate.connection))
+            return;
+        candidate.gone = true;
+        --from[candidate.connection->address];
+        --open;
+    };
+    for (Candidate &candidate : candidates) {
+        if (from[candidate.connection->address] > m_limits.maxPerAddress) close(candidate);
+    }
+    for (Candidate &candidate : candidates) {
+        if (open > m_limits.maxConnections) close(candidate);
+    }
+    std::erase_if(m_waiting, [&](const std::unique_ptr<Connection> &connection) {
+        return std::find(closing.begin(), closing.end(), connection.get()) != closing.end();
+    });
+}
+
+bool ConnectionPool::makeLeave(Connection &connection)
+{
+    Connection::Phase reading = Connection::Phase::Head;
+    if (!connection.phase.compare_exchange_strong(reading, Connection::Phase::Leaving)) return false;
+    // Ends the worker's wait on the socket at once; the socket itself closes when the worker is done.
+    ::shutdown(connection.socket, SHUT_RDWR);
+    --m_busyStaying;
+    if (--m_busyFrom[connection.address] == 0) m_busyFrom.erase(connection.address);
+    return true;
+}
+
+void ConnectionPool::served(Connection &connection)
+{
+    std::erase(m_busy, &connection);
+    if (connection.phase == Connection::Phase::Leaving) return;
+    --m_busyStaying;
+    if (--m_busyFrom[connection.address] == 0) m_busyFrom.erase(connection.address);
 }
 
 void ConnectionPool::work()
@@ -151,16 +201,16 @@ void ConnectionPool::work()
 
         bool keep = m_serve(*connection, m_stopSignal);
         // Requests sent back to back are already here: serve them without a round through the watcher.
-        while (keep && connection->readAheadSize() > 0) keep = m_serve(*connection, m_stopSignal);
-        const std::string address = connection->address;
-        if (!keep) connection.reset();
+        while (keep && connection->readAheadSize() > 0)
+            keep = connection->awaitRequest(m_clock.now()) && m_serve(*connection, m_stopSignal);
 
         lock.lock();
-        --m_busy;
-        if (--m_busyFrom[address] == 0) m_busyFrom.erase(address);
-        if (keep) {
+        served(*connection);
+        if (keep && connection->phase != Connection::Phase::Leaving) {
             m_arrived.push_back(std::move(connection));
             wakeWatcher();
+        } else {
+            connection.reset();
         }
     }
 }

@@ -17,17 +17,26 @@
 // request holds no thread: one watcher waits on all of them and hands a connection to a worker when its
 // request begins, so clients that keep connections open, or open them and stay silent, cost no worker.
 // A connection silent for `idleTime` is closed. At most `maxConnections` are open, and at most
-// `maxPerAddress` from one address, so that one client cannot take the room of all the others: a new
-// one over a cap closes the one silent the longest (among that address's for its own cap), or itself
-// when every other one is being served. Workers are started as requests need them, up to that many,
-// so that a request never waits for one while others wait on slow work.
+// `maxPerAddress` from one address, so that one client cannot take the room of all the others. A new
+// one over a cap makes room by closing, among the connections still waiting for a request's head or
+// reading one (that address's for its own cap), the one furthest behind `pace`: the one that has sent
+// the least of its head in the longest time, silent ones first. A newcomer that sends its head at once
+// thus takes the place of one that trickles it in, and goes itself only when every other one has its
+// head whole. Workers are started as requests need them, up to that many, so that a request never
+// waits for one while others wait on slow work.
 class ConnectionPool {
 public:
     // Serves one request of the connection; true when the connection may carry another.
     using Serve = std::function<bool(Connection &, int stopSignal)>;
 
-    ConnectionPool(Serve serve, std::chrono::milliseconds idleTime, size_t maxConnections,
-                   size_t maxPerAddress);
+    struct Limits {
+        std::chrono::milliseconds idleTime;
+        size_t maxConnections;
+        size_t maxPerAddress;
+        HeadPace pace;
+    };
+
+    ConnectionPool(Serve serve, Limits limits, const ConnectionClock &clock);
     // Closes every connection and waits for the requests being served.
     ~ConnectionPool();
     ConnectionPool(const ConnectionPool &) = delete;
@@ -39,16 +48,20 @@ public:
 private:
     void watch();
     void work();
-    // Under m_mutex: queues a connection whose request has begun for a worker.
-    void serveSoon(std::unique_ptr<Connection> connection);
+    // Under m_mutex: queues a connection whose request began at `now` for a worker.
+    void serveSoon(std::unique_ptr<Connection> connection, ConnectionClock::Time now);
     void wakeWatcher() const;
-    // Under m_mutex: closes the waiting connections over the caps, the longest silent first.
+    // Under m_mutex: closes connections over the caps, those furthest behind their head's pace first.
     void keepWithinCaps();
+    // Under m_mutex: makes a connection being served leave, unless its head is whole; true when it
+    // leaves.
+    bool makeLeave(Connection &connection);
+    // Under m_mutex: a worker is done with the connection.
+    void served(Connection &connection);
 
     Serve m_serve;
-    std::chrono::milliseconds m_idleTime;
-    size_t m_maxConnections;
-    size_t m_maxPerAddress;
+    Limits m_limits;
+    const ConnectionClock &m_clock;
     int m_wake;        // written to wake the watcher
     int m_stopSignal;  // readable once the pool stops
 
@@ -57,7 +70,8 @@ private:
     bool m_stopping = false;
     std::vector<std::unique_ptr<Connection>> m_arrived;  // new or back from a worker, for the watcher
     std::deque<std::unique_ptr<Connection>> m_ready;     // a request has begun
-    size_t m_busy = 0;                                   // ready or being served
+    std::vector<Connection *> m_busy;                    // ready or being served
+    size_t m_busyStaying = 0;                            // of those, the ones not made to leave
     std::unordered_map<std::string, size_t> m_busyFrom;  // the same by address
     size_t m_idleWorkers = 0;
     std::vector<std::thread> m_workers;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
-#include <climits>
 #include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
@@ -42,32 +41,51 @@ ssize_t receive(int socket, char *buffer, size_t size)
 
 }  // namespace
 
-ConnectionStream::ConnectionStream(Connection &connection, std::chrono::milliseconds time, int stopSignal)
-    : m_connection(connection), m_time(time), m_stopSignal(stopSignal), m_readDeadline(Clock::now() + time)
+ConnectionStream::ConnectionStream(Connection &connection, std::chrono::milliseconds time,
+                                   const HeadPace &pace, const ConnectionClock &clock, int stopSignal)
+    : m_connection(connection),
+      m_time(time),
+      m_pace(pace),
+      m_clock(clock),
+      m_stopSignal(stopSignal),
+      m_start(connection.since)
 {
 }
 
-bool ConnectionStream::wait(short events, Clock::time_point deadline) const
+bool ConnectionStream::wait(short events, Time deadline) const
 {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) return false;
         pollfd watched[2] = {{m_connection.socket, events, 0}, {m_stopSignal, POLLIN, 0}};
-        const int ready = ::poll(watched, 2, int(std::min<long long>(left.count(), INT_MAX)));
+        const int ready = ::poll(watched, 2, m_clock.sleepMs(deadline));
         if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || watched[1].revents != 0) return false;
         // A hang-up or an error counts as ready: the read or write that follows reports it.
-        return ready > 0 && watched[1].revents == 0 && watched[0].revents != 0;
+        if (watched[0].revents != 0) return true;
+        if (m_clock.now() >= deadline) return false;
     }
+}
+
+ConnectionStream::Time ConnectionStream::readDeadline() const
+{
+    if (!m_inHead) return m_bodyDeadline;
+    return std::min(m_start + m_time, m_pace.dueBy(m_start, m_connection.headBytes));
+}
+
+bool ConnectionStream::endHead()
+{
+    m_inHead = false;
+    m_bodyDeadline = m_clock.now() + m_time;
+    return m_connection.endHead();
 }
 
 bool ConnectionStream::is_readable() const
 {
-    return m_connection.readAheadSize() > 0 || wait(POLLIN, m_readDeadline);
+    return m_connection.readAheadSize() > 0 || wait(POLLIN, readDeadline());
 }
 
 bool ConnectionStream::is_writable() const
 {
-    if (m_writeDeadline == Clock::time_point{}) m_writeDeadline = Clock::now() + m_time;
+    if (m_writeDeadline == Time{}) m_writeDeadline = m_clock.now() + m_time;
     return wait(POLLOUT, m_writeDeadline);
 }
 
@@ -75,33 +93,41 @@ ssize_t ConnectionStream::read(char *ptr, size_t size)
 {
     size = std::min(size, m_readAllowance);
     if (size == 0) return -1;
+    const ssize_t got = m_connection.readAheadSize() > 0 ? fromAhead(ptr, size) : fromSocket(ptr, size);
+    if (got > 0) m_readAllowance -= size_t(got);
+    return got;
+}
+
+ssize_t ConnectionStream::fromSocket(char *ptr, size_t size)
+{
+    if (!wait(POLLIN, readDeadline())) return -1;
+    // A large read (a body) goes straight to its place; small ones (the head, a byte at a time) are
+    // served from one read ahead.
+    if (size >= kChunk) return receive(m_connection.socket, ptr, size);
     std::string &ahead = m_connection.readAhead;
-    if (m_connection.readAheadSize() == 0) {
-        if (!wait(POLLIN, m_readDeadline)) return -1;
-        // A large read (a body) goes straight to its place; small ones (the head, a byte at a time)
-        // are served from one read ahead.
-        if (size >= kChunk) {
-            const ssize_t got = receive(m_connection.socket, ptr, size);
-            if (got > 0) m_readAllowance -= size_t(got);
-            return got;
-        }
-        ahead.resize(kChunk);
-        const ssize_t got = receive(m_connection.socket, ahead.data(), kChunk);
-        ahead.resize(size_t(std::max<ssize_t>(got, 0)));
-        m_connection.readAheadAt = 0;
-        if (got <= 0) return got;
-    }
+    ahead.resize(kChunk);
+    const ssize_t got = receive(m_connection.socket, ahead.data(), kChunk);
+    ahead.resize(size_t(std::max<ssize_t>(got, 0)));
+    m_connection.readAheadAt = 0;
+    if (got <= 0) return got;
+    // Counted as it arrives, not as it is parsed, so that the pool judges the head by what was sent.
+    if (m_inHead) m_connection.headBytes += size_t(got);
+    return fromAhead(ptr, size);
+}
+
+ssize_t ConnectionStream::fromAhead(char *ptr, size_t size)
+{
     const size_t taken = std::min(size, m_connection.readAheadSize());
-    std::memcpy(ptr, ahead.data() + m_connection.readAheadAt, taken);
+    std::memcpy(ptr, m_connection.readAhead.data() + m_connection.readAheadAt, taken);
     m_connection.readAheadAt += taken;
-    m_readAllowance -= taken;
     return ssize_t(taken);
 }
 
 bool ConnectionStream::readBody(size_t length, QByteArray *body)
 {
+    m_inHead = false;
     m_readAllowance = length;
-    m_readDeadline = Clock::now() + m_time;
+    m_bodyDeadline = m_clock.now() + m_time;
     body->resize(qsizetype(length));
     for (size_t got = 0; got < length;) {
         const ssize_t n = read(body->data() + got, length - got);
@@ -125,7 +151,7 @@ ssize_t ConnectionStream::write(const char *ptr, size_t size)
 void ConnectionStream::drainBeforeClose()
 {
     ::shutdown(m_connection.socket, SHUT_WR);
-    const Clock::time_point deadline = Clock::now() + std::min(m_time, kMaxDrainTime);
+    const Time deadline = m_clock.now() + std::min(m_time, kMaxDrainTime);
     char buffer[kChunk];
     for (size_t left = kDrainBytes; left > 0 && wait(POLLIN, deadline);) {
         const ssize_t got = receive(m_connection.socket, buffer, sizeof buffer);

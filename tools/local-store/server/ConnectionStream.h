@@ -9,16 +9,21 @@
 #include "server/Connection.h"
 
 // The stream cpp-httplib reads one request from and writes its answer to, with the store's bounds: the
-// head must arrive within `time` of the request's first byte and may be at most kMaxHeadBytes; a body
-// is read only as far as its announced length, within `time` again; an answer must be taken within
-// `time`. A read past a bound fails, and cpp-httplib then gives the request up. Once `stopSignal`
-// (a descriptor that turns readable when the store stops) fires, every wait ends at once.
+// head must arrive within `time` of the request's first byte (as the pool saw it come, see
+// Connection::since), keep up with `pace` meanwhile and be at most kMaxHeadBytes; a body is read only
+// as far as its announced length, within `time` again; an answer must be taken within `time`. A read
+// past a bound fails, and cpp-httplib then gives the request up. Once `stopSignal` (a descriptor that
+// turns readable when the store stops) fires, every wait ends at once. Time is the connections'
+// `clock`.
 class ConnectionStream : public httplib::Stream {
 public:
     static constexpr size_t kMaxHeadBytes = 64 * 1024;
 
-    ConnectionStream(Connection &connection, std::chrono::milliseconds time, int stopSignal);
+    ConnectionStream(Connection &connection, std::chrono::milliseconds time, const HeadPace &pace,
+                     const ConnectionClock &clock, int stopSignal);
 
+    // The head has been read whole (see Connection::endHead); false when the connection must leave.
+    bool endHead();
     // Reads a body of `length` bytes; false when it did not arrive whole and in time.
     bool readBody(size_t length, QByteArray *body);
     // Gives the client a moment to take the answer before the connection closes with input it did not
@@ -34,16 +39,26 @@ public:
     socket_t socket() const override;
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Time = ConnectionClock::Time;
 
     // Waits until the socket is ready for `events` or the deadline passes; false then, or at a stop.
-    bool wait(short events, Clock::time_point deadline) const;
+    // What has arrived is ready even past the deadline.
+    bool wait(short events, Time deadline) const;
+    // The time the next bytes to read must arrive by: for the head, its whole time or its pace,
+    // whichever ends first.
+    Time readDeadline() const;
+    ssize_t fromSocket(char *ptr, size_t size);
+    ssize_t fromAhead(char *ptr, size_t size);
 
     Connection &m_connection;
     std::chrono::milliseconds m_time;
+    HeadPace m_pace;
+    const ConnectionClock &m_clock;
     int m_stopSignal;
-    Clock::time_point m_readDeadline;
-    mutable Clock::time_point m_writeDeadline{};
+    Time m_start;
+    bool m_inHead = true;
+    Time m_bodyDeadline{};
+    mutable Time m_writeDeadline{};
     size_t m_readAllowance = kMaxHeadBytes;
 };
 

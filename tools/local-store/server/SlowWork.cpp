@@ -1,8 +1,9 @@
 #include "server/SlowWork.h"
 
 #include <condition_variable>
-#include <deque>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -15,29 +16,42 @@ thread_local SlowWork *current = nullptr;
 // The threads slow work runs on, at a lower priority than the threads that serve requests, so that a
 // crowd of logins or uploads leaves the machine to the calls being answered. The cores' lane has as
 // many as the machine has cores, which also bounds the memory the hashes take (19 MiB each at the
-// standard cost); the pictures' lane has two, each holding one picture of at most 4096 × 4096 pixels
-// decoded (64 MB) with its new encoding, at a lower priority still: a shopper's upload may wait, a
-// crowd's logins should not.
+// standard cost), and takes its work as it comes; the pictures' lane has two, each holding one picture
+// of at most 4096 × 4096 pixels decoded (64 MB) with its new encoding, at a lower priority still (a
+// shopper's upload may wait, a crowd's logins should not), and takes its work in turn between callers
+// (FairQueue). A caller decodes one picture at a time there, so that while one caller keeps the lane
+// busy another's picture finds a worker free.
 class Workers {
 public:
     static Workers &of(SlowWork::Lane lane)
     {
-        static Workers cores(std::max(2u, std::thread::hardware_concurrency()), 10);
-        static Workers pictures(2, 15);
+        static Workers cores(std::max(2u, std::thread::hardware_concurrency()), 10, FairQueue::Bounds{});
+        static Workers pictures(
+            2, 15,
+            {SlowWork::kPicturesPerCaller, SlowWork::kPicturesPerAddress, SlowWork::kPicturesInAll, 1});
         return lane == SlowWork::Lane::Pictures ? pictures : cores;
     }
 
-    // The tasks' results in their order, computed on the workers; this thread waits meanwhile.
-    QVariantList run(const std::vector<SlowWork::Task> &tasks)
+    // Room for `count` tasks of `caller`; false when the queue's bounds leave none.
+    bool admit(const SlowWork::Caller &caller, size_t count)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_queue.admit(caller, count);
+    }
+
+    // The tasks' results, in their order, computed on the workers in room admitted for them; this
+    // thread waits meanwhile.
+    QVariantList run(const SlowWork::Caller &caller, const std::vector<SlowWork::Task> &tasks)
     {
         std::vector<std::future<QVariant>> results;
+        std::vector<FairQueue::Job> jobs;
+        for (const SlowWork::Task &task : tasks) {
+            jobs.emplace_back(task.compute);
+            results.push_back(jobs.back().get_future());
+        }
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
-            for (const SlowWork::Task &task : tasks) {
-                std::packaged_task<QVariant()> job(task.compute);
-                results.push_back(job.get_future());
-                m_jobs.push_back(std::move(job));
-            }
+            m_queue.add(caller, std::move(jobs));
         }
         m_jobArrived.notify_all();
         QVariantList values;
@@ -46,7 +60,7 @@ public:
     }
 
 private:
-    Workers(unsigned count, int niceness)
+    Workers(unsigned count, int niceness, FairQueue::Bounds bounds) : m_queue(bounds)
     {
         for (unsigned i = 0; i < count; ++i) m_threads.emplace_back([this, niceness] { work(niceness); });
     }
@@ -67,19 +81,22 @@ private:
         setpriority(PRIO_PROCESS, id_t(gettid()), niceness);
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;) {
-            m_jobArrived.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_jobs.empty()) return;
-            std::packaged_task<QVariant()> job = std::move(m_jobs.front());
-            m_jobs.pop_front();
+            std::optional<FairQueue::Taken> taken;
+            // What was queued is done before the workers stop.
+            m_jobArrived.wait(lock, [&] { return (taken = m_queue.take()) || m_stopping; });
+            if (!taken) return;
             lock.unlock();
-            job();
+            taken->job();
             lock.lock();
+            m_queue.finished(taken->caller);
+            // The caller may start its next one now, on whichever worker is free.
+            m_jobArrived.notify_all();
         }
     }
 
     std::mutex m_mutex;
     std::condition_variable m_jobArrived;
-    std::deque<std::packaged_task<QVariant()>> m_jobs;
+    FairQueue m_queue;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
@@ -92,10 +109,22 @@ SlowWork::Running::~Running() { current = m_outer; }
 
 QVariant SlowWork::result(const QString &key, const std::function<QVariant()> &compute)
 {
-    return results({{key, compute}}, Lane::Cores).constFirst();
+    return results({{key, compute}}).constFirst();
 }
 
-QVariantList SlowWork::results(const std::vector<Task> &tasks, Lane lane)
+QVariantList SlowWork::results(const std::vector<Task> &tasks)
+{
+    // The cores' lane bounds nothing, so its room is always there.
+    return *resultsOn(Lane::Cores, {}, tasks);
+}
+
+std::optional<QVariantList> SlowWork::pictures(const Caller &caller, const std::vector<Task> &tasks)
+{
+    return resultsOn(Lane::Pictures, caller, tasks);
+}
+
+std::optional<QVariantList> SlowWork::resultsOn(Lane lane, const Caller &caller,
+                                                const std::vector<Task> &tasks)
 {
     SlowWork *work = current;
     QVariantList values;
@@ -112,9 +141,13 @@ QVariantList SlowWork::results(const std::vector<Task> &tasks, Lane lane)
         missing.clear();
     }
     if (!missing.empty()) {
+        // Admitted now, while the call holds the state, so that a call past the lane's bounds is told at
+        // once; the work is done once the call has let go of the state.
+        if (!Workers::of(lane).admit(caller, missing.size())) return std::nullopt;
         --work->m_stopsLeft;
         work->m_pending = std::move(missing);
         work->m_pendingLane = lane;
+        work->m_pendingCaller = caller;
         throw Needed{};
     }
     for (const Task &task : tasks) values.append(work->m_results.value(task.key));
@@ -128,10 +161,24 @@ void SlowWork::notePassed(const QString &check)
 
 bool SlowWork::passedBefore(const QString &check) { return current && current->m_passed.contains(check); }
 
+void SlowWork::whenFinished(std::function<void()> release)
+{
+    if (current)
+        current->m_releases.push_back(std::move(release));
+    else
+        release();
+}
+
+void SlowWork::finish()
+{
+    for (const std::function<void()> &release : m_releases) release();
+    m_releases.clear();
+}
+
 void SlowWork::computePending()
 {
     if (m_pending.empty()) return;
-    const QVariantList values = Workers::of(m_pendingLane).run(m_pending);
+    const QVariantList values = Workers::of(m_pendingLane).run(m_pendingCaller, m_pending);
     for (size_t i = 0; i < m_pending.size(); ++i) m_results.insert(m_pending[i].key, values[qsizetype(i)]);
     m_pending.clear();
 }

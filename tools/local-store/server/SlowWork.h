@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "server/FairMutex.h"
+#include "server/FairQueue.h"
 
 // Work too slow to do while a call holds the store's state: a password hash takes a third of a second,
 // and the state serves one call at a time. A call that needs such work stops where it asks for it;
@@ -22,24 +24,33 @@
 // earlier one is a result or a check passed (notePassed), kept for the call alone.
 class SlowWork {
 public:
-    // Where the work runs. Most runs on one worker per core; work that takes much memory at once (a
-    // picture decoded whole) runs on a few workers of its own, so that a flood of it holds a bounded
-    // amount of memory and never keeps other calls' work (a login's hash) waiting behind it.
-    enum class Lane { Cores, Pictures };
-
     struct Task {
         QString key;  // names everything the result depends on
         std::function<QVariant()> compute;
     };
 
+    using Caller = FairQueue::Caller;
+
+    // What the pictures' lane lets wait (or be decoded): for one caller, a whole after-sale claim's
+    // photos; for one address, a few callers' worth; in all, what the lane's two workers get through in
+    // a few seconds of the largest pictures.
+    static constexpr size_t kPicturesPerCaller = 8;
+    static constexpr size_t kPicturesPerAddress = 16;
+    static constexpr size_t kPicturesInAll = 32;
+
     // The result of `compute` for `key` (which names everything the result depends on). Inside a call
     // run by perform(): the result from an earlier run of the call, or the call stops here to have it
-    // computed; `compute` outlives the call's frames then, so it must hold copies of what it reads.
-    // Outside such a call (the store's start, a test): computed at once.
+    // computed, on one worker per core; `compute` outlives the call's frames then, so it must hold
+    // copies of what it reads. Outside such a call (the store's start, a test): computed at once.
     static QVariant result(const QString &key, const std::function<QVariant()> &compute);
     // The same for several tasks, in their order: the call stops once for all those it does not have
-    // yet, and they are computed side by side on `lane`.
-    static QVariantList results(const std::vector<Task> &tasks, Lane lane);
+    // yet, and they are computed side by side on the cores.
+    static QVariantList results(const std::vector<Task> &tasks);
+    // The same for pictures to decode for `caller`, in their order: the call stops once for all those
+    // it does not have yet, and they are computed on the pictures' lane, which takes much memory per
+    // picture and so has two workers of its own, shared in turn between callers. None, at once, when
+    // the caller, its address or the lane as a whole already holds as many pictures as it may.
+    static std::optional<QVariantList> pictures(const Caller &caller, const std::vector<Task> &tasks);
 
     // A check that a call passed in one run stays passed in its later runs: calls served while it
     // waited for slow work may have changed what the check reads (wrong tries of a code, say), but it
@@ -47,6 +58,10 @@ public:
     // nothing is kept.
     static void notePassed(const QString &check);
     static bool passedBefore(const QString &check);
+    // Runs `release` once the call ends, after its last run, however it ended and while it still holds
+    // the state: what the call holds for itself across its stops (a place it reserved before slow work)
+    // is given back then. Outside such a call `release` runs at once.
+    static void whenFinished(std::function<void()> release);
 
     // Runs `call` while holding `state`, again after each stop for slow work, until it finishes.
     template <class Result>
@@ -58,9 +73,14 @@ public:
                 const std::lock_guard<FairMutex> held(state);
                 const Running running(work);
                 try {
-                    return call();
+                    Result result = call();
+                    work.finish();
+                    return result;
                 } catch (const Needed &) {
                     // The call's transaction has been rolled back on the way out.
+                } catch (...) {
+                    work.finish();
+                    throw;
                 }
             }
             work.computePending();
@@ -71,8 +91,16 @@ public:
     // catch of failures takes it for one.
     struct Needed {};
 
+    // Where the work runs: result() on one worker per core, pictures() on a few workers of their own,
+    // so that a flood of pictures holds a bounded amount of memory and never keeps other calls' work (a
+    // login's hash) waiting behind it.
+    enum class Lane { Cores, Pictures };
+
 private:
     SlowWork() = default;
+
+    static std::optional<QVariantList> resultsOn(Lane lane, const Caller &caller,
+                                                 const std::vector<Task> &tasks);
 
     // Makes `work` the one result() consults on this thread while it lives.
     class Running {
@@ -85,11 +113,14 @@ private:
     };
 
     void computePending();
+    void finish();
 
     QHash<QString, QVariant> m_results;
-    std::vector<Task> m_pending;
+    std::vector<Task> m_pending;  // admitted on their lane for their caller
     Lane m_pendingLane = Lane::Cores;
+    Caller m_pendingCaller;
     QSet<QString> m_passed;
+    std::vector<std::function<void()>> m_releases;
     // After this many stops a call computes in place: a call whose inputs change between its runs (a
     // password changed meanwhile) still finishes.
     int m_stopsLeft = 4;

@@ -47,11 +47,13 @@ RequestGate::Head headOf(const httplib::Request &request)
 // handler below reads the body itself, only after the gate has admitted the head.
 class StoreServer::Http : public httplib::Server {
 public:
-    Http(const Dispatch &dispatch, const Limits &limits)
+    Http(const Dispatch &dispatch, const Limits &limits, const ConnectionClock &clock)
         : m_dispatch(dispatch),
           m_limits(limits),
+          m_clock(clock),
           m_pool([this](Connection &connection, int stopSignal) { return serve(connection, stopSignal); },
-                 limits.idleTime, limits.maxConnections, limits.maxConnectionsPerAddress)
+                 {limits.idleTime, limits.maxConnections, limits.maxConnectionsPerAddress, limits.headPace},
+                 clock)
     {
         // Accepting hands the socket to the pool at once (process_and_close_socket below).
         new_task_queue = [] { return new InPlace; };
@@ -122,7 +124,7 @@ private:
     // One request of the connection; true when it may carry another.
     bool serve(Connection &connection, int stopSignal)
     {
-        ConnectionStream stream(connection, m_limits.requestTime, stopSignal);
+        ConnectionStream stream(connection, m_limits.requestTime, m_limits.headPace, m_clock, stopSignal);
         HeadRecorder recorded(stream);
         Served request{stream, recorded};
         served = &request;
@@ -142,16 +144,25 @@ private:
     bool admitsBody(const httplib::Request &request, httplib::Response &response) const
     {
         StoreReply refusal;
-        if (m_gate->admit(headOf(request), &refusal)) return true;
+        if (admit(headOf(request), &refusal)) return true;
         put(response, refusal);
         return false;
+    }
+
+    // The gate's word on a head read whole, unless the pool made the connection leave meanwhile (no
+    // one hears the answer then).
+    std::optional<qint64> admit(const RequestGate::Head &head, StoreReply *refusal) const
+    {
+        if (served->stream.endHead()) return m_gate->admit(head, refusal);
+        *refusal = StoreReply::refusal(503, QStringLiteral("连接已让给其他请求"), 503);
+        return std::nullopt;
     }
 
     void answer(const httplib::Request &request, httplib::Response &response)
     {
         const RequestGate::Head head = headOf(request);
         StoreReply refusal;
-        const std::optional<qint64> length = m_gate->admit(head, &refusal);
+        const std::optional<qint64> length = admit(head, &refusal);
         QByteArray body;
         if (!length) {
             put(response, refusal);
@@ -167,13 +178,15 @@ private:
 
     const Dispatch &m_dispatch;
     const Limits &m_limits;
+    const ConnectionClock &m_clock;
     std::optional<RequestGate> m_gate;  // set once the port is known, before any request
     ConnectionPool m_pool;              // after the gate, so that it ends (and its workers) first
     std::thread m_listener;
     std::atomic<bool> m_listenerDone = false;
 };
 
-StoreServer::StoreServer(Dispatch dispatch, Limits limits) : m_dispatch(std::move(dispatch)), m_limits(limits)
+StoreServer::StoreServer(Dispatch dispatch, Limits limits, std::shared_ptr<const ConnectionClock> clock)
+    : m_dispatch(std::move(dispatch)), m_limits(limits), m_clock(std::move(clock))
 {
 }
 
@@ -181,7 +194,7 @@ StoreServer::~StoreServer() = default;
 
 quint16 StoreServer::listenOnLoopback(quint16 port)
 {
-    m_http = std::make_unique<Http>(m_dispatch, m_limits);
+    m_http = std::make_unique<Http>(m_dispatch, m_limits, *m_clock);
     m_port = m_http->bind(port);
     if (m_port == 0) m_http.reset();
     return m_port;

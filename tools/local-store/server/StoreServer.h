@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "server/Connection.h"
+#include "server/ConnectionClock.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 
@@ -24,6 +26,9 @@ public:
         // A request's head must arrive within this of its first byte, its body within this again, and
         // the client must take the answer within this.
         std::chrono::milliseconds requestTime{5000};
+        // And the head must keep up with this meanwhile; when the caps below are full, the connection
+        // furthest behind it makes room for a newcomer (see ConnectionPool).
+        HeadPace headPace;
         // A connection that starts no request within this is closed.
         std::chrono::milliseconds idleTime{5000};
         size_t maxConnections = 256;
@@ -31,7 +36,9 @@ public:
         size_t maxConnectionsPerAddress = 32;
     };
 
-    StoreServer(Dispatch dispatch, Limits limits);
+    // The connections' limits are measured by `clock`.
+    StoreServer(Dispatch dispatch, Limits limits,
+                std::shared_ptr<const ConnectionClock> clock = std::make_shared<ConnectionClock>());
     // Stops listening, closes every connection and waits for the requests being served.
     ~StoreServer();
     StoreServer(const StoreServer &) = delete;
@@ -47,6 +54,7 @@ private:
 
     Dispatch m_dispatch;
     Limits m_limits;
+    std::shared_ptr<const ConnectionClock> m_clock;
     quint16 m_port = 0;
     std::unique_ptr<Http> m_http;
 };

@@ -1,10 +1,13 @@
 #include "state/RateLimits.h"
 
+#include <algorithm>
+
+#include "server/SlowWork.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
 
 RateLimits::RateLimits(StateDatabase &database, const StoreClock &clock)
-    : m_database(database), m_clock(clock)
+    : m_database(database), m_clock(clock), m_budget(database, clock)
 {
 }
 
@@ -17,16 +20,26 @@ void RateLimits::createTables()
                        " at INTEGER NOT NULL)"));
     m_database.execute(
         QStringLiteral("CREATE INDEX IF NOT EXISTS rate_events_by_key ON rate_events (kind, key, at)"));
+    m_budget.createTables();
 }
 
 bool RateLimits::allows(const Rule &rule, const QString &key)
 {
+    return notedEvents(rule, key) + heldPlaces(rule, key) < rule.most;
+}
+
+bool RateLimits::fullOnlyWithHeldPlaces(const Rule &rule, const QString &key)
+{
+    return notedEvents(rule, key) < rule.most && !allows(rule, key);
+}
+
+qint64 RateLimits::notedEvents(const Rule &rule, const QString &key)
+{
     const qint64 since = m_clock.nowMs() - rule.windowSeconds * 1000;
     return m_database
-               .value(
-                   QStringLiteral("SELECT COUNT(*) FROM rate_events WHERE kind = ? AND key = ? AND at > ?"),
-                   {QString::fromLatin1(rule.kind), key, since})
-               .toLongLong() < rule.most;
+        .value(QStringLiteral("SELECT COUNT(*) FROM rate_events WHERE kind = ? AND key = ? AND at > ?"),
+               {QString::fromLatin1(rule.kind), key, since})
+        .toLongLong();
 }
 
 void RateLimits::note(const Rule &rule, const QString &key)
@@ -38,17 +51,99 @@ void RateLimits::note(const Rule &rule, const QString &key)
                        {QString::fromLatin1(rule.kind), key, now});
 }
 
-bool RateLimits::take(std::initializer_list<std::pair<Rule, QString>> events)
+RateLimits::Verdict RateLimits::take(const Weight &weight,
+                                     std::initializer_list<std::pair<Rule, QString>> events)
 {
     for (const auto &[rule, key] : events) {
+        if (!allows(rule, key)) return Verdict::Paced;
+    }
+    const qint64 bytes = bytesOf(weight, events);
+    if (!m_budget.fits(bytes)) return Verdict::OverBudget;
+    for (const auto &[rule, key] : events) note(rule, key);
+    m_budget.spend(bytes);
+    return Verdict::Taken;
+}
+
+bool RateLimits::admit(std::initializer_list<std::pair<Rule, QString>> tries)
+{
+    const QStringList names = heldKeys(tries);
+    if (SlowWork::passedBefore(admittedCheck(names))) return true;
+    for (const auto &[rule, key] : tries) {
         if (!allows(rule, key)) return false;
     }
-    for (const auto &[rule, key] : events) note(rule, key);
+    const qint64 now = m_clock.nowMs();
+    for (const QString &name : names) m_held[name].push_back(now);
+    SlowWork::notePassed(admittedCheck(names));
+    SlowWork::whenFinished([this, names, now] {
+        for (const QString &name : names) {
+            std::vector<qint64> &held = m_held[name];
+            if (const auto place = std::find(held.begin(), held.end(), now); place != held.end())
+                held.erase(place);
+            if (held.empty()) m_held.remove(name);
+        }
+    });
     return true;
+}
+
+RateLimits::Verdict RateLimits::admitWrite(const Weight &weight,
+                                           std::initializer_list<std::pair<Rule, QString>> tries)
+{
+    const qint64 bytes = bytesOf(weight, tries);
+    // A run after slow work was let in already; what the run before spent was rolled back with it.
+    if (!SlowWork::passedBefore(admittedCheck(heldKeys(tries))) && !m_budget.fits(bytes))
+        return Verdict::OverBudget;
+    if (!admit(tries)) return Verdict::Paced;
+    m_budget.spend(bytes);
+    return Verdict::Taken;
 }
 
 void RateLimits::forget(const Rule &rule, const QString &key)
 {
     m_database.execute(QStringLiteral("DELETE FROM rate_events WHERE kind = ? AND key = ?"),
                        {QString::fromLatin1(rule.kind), key});
+}
+
+std::optional<StoreReply> RateLimits::refusal(Verdict verdict, const QString &pacedText)
+{
+    switch (verdict) {
+        case Verdict::Taken:
+            return std::nullopt;
+        case Verdict::Paced:
+            return StoreReply::refusal(1, pacedText);
+        case Verdict::OverBudget:
+            break;
+    }
+    return StoreReply::refusal(1, QStringLiteral("当前操作的人太多，请稍后再试"));
+}
+
+qint64 RateLimits::bytesOf(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events)
+{
+    qint64 bytes = (weight.rows + qint64(events.size())) * kRowBytes;
+    for (const QString &text : weight.texts) bytes += 2 * text.toUtf8().size();
+    for (const auto &[rule, key] : events) bytes += 2 * key.toUtf8().size();
+    return bytes;
+}
+
+QString RateLimits::admittedCheck(const QStringList &heldKeys)
+{
+    return QStringLiteral("admitted ") + heldKeys.join(QLatin1Char(' '));
+}
+
+QStringList RateLimits::heldKeys(std::initializer_list<std::pair<Rule, QString>> tries)
+{
+    QStringList keys;
+    for (const auto &[rule, key] : tries) keys.append(heldKey(rule, key));
+    return keys;
+}
+
+QString RateLimits::heldKey(const Rule &rule, const QString &key)
+{
+    return QString::fromLatin1(rule.kind) + QLatin1Char('\n') + key;
+}
+
+qsizetype RateLimits::heldPlaces(const Rule &rule, const QString &key) const
+{
+    const std::vector<qint64> held = m_held.value(heldKey(rule, key));
+    const qint64 since = m_clock.nowMs() - rule.windowSeconds * 1000;
+    return std::count_if(held.begin(), held.end(), [since](qint64 at) { return at > since; });
 }

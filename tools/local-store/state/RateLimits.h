@@ -1,9 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
+#include <vector>
+
+#include "server/StoreReply.h"
+#include "state/WriteBudget.h"
 
 class StateDatabase;
 class StoreClock;
@@ -11,6 +18,16 @@ class StoreClock;
 // How often something may happen for one key (a number, a caller's address) on the store's clock:
 // at most `most` events within the last `windowSeconds`. The state keeps the events of the last day,
 // so a limit holds across a restart.
+//
+// A counted try that takes slow work to weigh (a password's hash) is admitted before the work and
+// noted after it, and calls are served meanwhile: so its place is held (admit) from its admission until
+// its call ends, and the tries that arrive in between count it. However many tries come at once, no
+// more than `most` are ever weighed within a window.
+//
+// The writes that need no account (feedback, a device's cart, likes and praise, outside logins, SMS
+// tokens, sends and code checks) come from anyone who reaches the store, from as many addresses and
+// devices as they like: beside their paces per address and per device they share the store-wide
+// WriteBudget, which weighs each write (Weight) before it is made.
 class RateLimits {
 public:
     struct Rule {
@@ -20,19 +37,63 @@ public:
     };
     static constexpr qint64 kKeptSeconds = 24 * 3600;
 
+    // What a write that needs no account adds to the state, as the budget weighs it: kRowBytes a row
+    // (what the store keeps of its own in it: numbers, digests, tokens, and the overhead of the row and
+    // its indexes), and twice the UTF-8 bytes of each text its caller chose, which a row and an index
+    // may both keep. The events of its paces are weighed with it, a row each, their keys among the
+    // texts.
+    struct Weight {
+        int rows = 0;
+        QStringList texts;
+    };
+    static constexpr qint64 kRowBytes = 256;
+
+    enum class Verdict { Taken, Paced, OverBudget };
+
     RateLimits(StateDatabase &database, const StoreClock &clock);
 
     void createTables();
-    // Whether one more event of `key` stays within the rule.
+    // Whether one more event of `key` stays within the rule, the places held for tries being weighed
+    // included.
     bool allows(const Rule &rule, const QString &key);
+    // Whether the rule is full for the key only with the places of tries still being weighed, which
+    // give them back when they turn out not to count: the key may try again in a moment.
+    bool fullOnlyWithHeldPlaces(const Rule &rule, const QString &key);
     void note(const Rule &rule, const QString &key);
-    // One event of each key under its rule (a caller's address, a device ...), noted only when every
-    // one stays within its rule; false, noting none, otherwise.
-    bool take(std::initializer_list<std::pair<Rule, QString>> events);
+    // A write that needs no account, of `weight`, with one event of each key under its rule (a
+    // caller's address, a device ...): Taken, its events noted and its weight spent, when every rule
+    // and the budget allow it; Paced or OverBudget, noting nothing, otherwise.
+    Verdict take(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events);
+    // Admits a try of each key under its rule when every one stays within its rule, and holds a place
+    // for each until the call ends (SlowWork), through its stops for slow work; a run of the call after
+    // such a stop is admitted again on the places it holds. The call notes the tries that count before
+    // it ends. False, holding nothing, when a rule is full.
+    bool admit(std::initializer_list<std::pair<Rule, QString>> tries);
+    // The same for a try that writes without an account (an SMS code checked), which also needs room in
+    // the budget: its weight, the tries' events included, is spent in each run it is admitted in.
+    Verdict admitWrite(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> tries);
     // Forgets the key's events of the rule's kind.
     void forget(const Rule &rule, const QString &key);
 
+    // The refusal of a write that was not taken: `pacedText` when its own pace refused it, the plain
+    // store-wide one when the budget did; none for a write taken.
+    static std::optional<StoreReply> refusal(Verdict verdict, const QString &pacedText);
+
 private:
+    // The bytes `weight` stands for, with `events` of its paces.
+    static qint64 bytesOf(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events);
+    qint64 notedEvents(const Rule &rule, const QString &key);
+    static QString heldKey(const Rule &rule, const QString &key);
+    static QStringList heldKeys(std::initializer_list<std::pair<Rule, QString>> tries);
+    // The check (SlowWork::notePassed) a call passed once its tries of these held keys were admitted.
+    static QString admittedCheck(const QStringList &heldKeys);
+    // The places held for the key under the rule, taken within its window: a call that ended without
+    // giving its place back (it failed on the way) holds it no longer than an event would count.
+    qsizetype heldPlaces(const Rule &rule, const QString &key) const;
+
     StateDatabase &m_database;
     const StoreClock &m_clock;
+    WriteBudget m_budget;
+    // When each held place was taken, by rule kind and key.
+    QHash<QString, std::vector<qint64>> m_held;
 };

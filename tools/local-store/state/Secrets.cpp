@@ -125,18 +125,21 @@ bool madeAtAnotherCost(const QString &hash, HashCost cost)
            0;
 }
 
-bool passwordMatches(const QString &password, const QString &hash)
+bool passwordMatches(const QString &password, const QString &hash, const QStringList &alongside)
 {
     if (hash.isEmpty()) return false;
-    const QString key = QStringLiteral("check %1 %2").arg(hash, password);
-    return SlowWork::result(key,
-                            [password, hash] {
-                                const QByteArray bytes = password.toUtf8();
-                                return crypto_pwhash_str_verify(hash.toLatin1().constData(),
-                                                                bytes.constData(),
-                                                                quint64(bytes.size())) == 0;
-                            })
-        .toBool();
+    std::vector<SlowWork::Task> checks;
+    for (const QString &checked : QStringList{hash} + alongside) {
+        checks.push_back({QStringLiteral("check %1 %2").arg(checked, password), [password, checked] {
+                              const QByteArray bytes = password.toUtf8();
+                              return QVariant(crypto_pwhash_str_verify(checked.toLatin1().constData(),
+                                                                       bytes.constData(),
+                                                                       quint64(bytes.size())) == 0);
+                          }});
+    }
+    return SlowWork::results(checks).constFirst().toBool();
 }
+
+QString costOf(const QString &hash) { return hash.section(QLatin1Char('$'), 0, 3); }
 
 }  // namespace secrets

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The store's secrets: random tokens, their digests (what the state keeps, so a copy of the state
 // file opens no session) and password hashes from libsodium's Argon2id. The hash cost is a store
@@ -31,7 +32,11 @@ bool sameText(const QString &a, const QString &b);
 QString keyInFile(const QString &path, QString *error);
 // An encoded Argon2id hash with its salt and cost; empty when the library ran out of memory.
 QString hashPassword(const QString &password, HashCost cost);
-bool passwordMatches(const QString &password, const QString &hash);
+// Whether the password is the one of `hash`. It is checked against each of `alongside` as well, side by
+// side, and those answers thrown away, so that the call costs what checking against all of them costs.
+bool passwordMatches(const QString &password, const QString &hash, const QStringList &alongside = {});
+// The cost a hash was made at: its text before the salt ("$argon2id$v=19$m=19456,t=2,p=1").
+QString costOf(const QString &hash);
 // Whether the hash was made at another cost than `cost` (and should be made again once its password
 // is known).
 bool madeAtAnotherCost(const QString &hash, HashCost cost);

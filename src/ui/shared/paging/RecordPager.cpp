@@ -33,7 +33,7 @@ RecordPager::Outcome RecordPager::pageArrived(const Request &request, qint64 ite
     }
     m_loading = false;
     if (itemCount <= 0) {
-        m_finished = request.page > 1 || m_emptyFirstPageEnds;
+        m_finished = endsOnEmpty(request.page);
         return Outcome::End;
     }
     m_index = request.page + 1;
@@ -57,6 +57,11 @@ bool RecordPager::pageFailed(const Request &request)
     }
     m_loading = false;
     return true;
+}
+
+bool RecordPager::endsOnEmpty(qint64 page) const
+{
+    return m_emptyPage == EmptyPage::Ends || (m_emptyPage == EmptyPage::EndsAfterResults && page > 1);
 }
 
 bool RecordPager::isCurrent(const Request &request) const { return request.generation == m_generation; }

@@ -6,8 +6,9 @@
 
 // The paging of a list whose server hands out records (products, orders, messages, likes ...) 20 at a
 // time, from page 1: the next page is asked for when the record five before the end of the list is
-// about to show or a load-more footer asks, an empty page ends the list until it is loaded again, and a
-// reload (first load, pull-down) starts again at page 1.
+// about to show or a load-more footer asks, an empty page ends the list until it is loaded again (unless
+// the list has another rule for empty pages), and a reload (first load, pull-down) starts again at
+// page 1.
 //
 // Only one request is under way at a time, and every request carries the generation of the list it
 // was asked for: an answer to a request made before the latest reload belongs to a list that is no
@@ -30,12 +31,18 @@ public:
         Dropped,  // the answer belongs to an older list: ignore it
         Replace,  // page 1: the records become the list
         Append,   // a later page: the records go at the end of the list
-        End,      // an empty page: the list stays as it is and has no more pages
+        End,      // an empty page: the list stays as it is and, by its rule, may have no more pages
     };
 
-    // Whether an empty first page ends the list (the default). A list that shows a prompt while nothing
-    // is found ends only with an empty page after pages with items.
-    void setEmptyFirstPageEnds(bool ends) { m_emptyFirstPageEnds = ends; }
+    // What an empty page does to the list; each list keeps the rule its screen follows.
+    enum class EmptyPage {
+        Ends,              // the list has no more pages until it is loaded again (the default)
+        EndsAfterResults,  // as Ends, but an empty first page leaves the list open: a list that shows
+                           // a prompt while nothing is found ends only with an empty page after items
+        AsksAgain,         // the list never ends: the same page is asked for next time, since records
+                           // may have come since
+    };
+    void setEmptyPageRule(EmptyPage rule) { m_emptyPage = rule; }
 
     // Starts the list again: page 1 is asked for now, an earlier request still under way is forgotten
     // (its answer will be dropped), and an ended list may page again.
@@ -48,7 +55,8 @@ public:
     // under way or once the list has ended.
     std::optional<Request> nextPage();
 
-    // The answer to `request` carried `itemCount` records.
+    // The answer to `request` carried `itemCount` records. An empty page leaves the page to ask for next
+    // as it was.
     Outcome pageArrived(const Request &request, qint64 itemCount);
     // The answer to a reload() arrived with the first page inside a larger answer (a whole feed):
     // whatever it holds becomes the list and the next request asks for page 2. An empty first page does
@@ -66,9 +74,12 @@ public:
     bool isLoading() const { return m_loading; }
 
 private:
+    // Whether an empty answer for `page` ends the list.
+    bool endsOnEmpty(qint64 page) const;
+
     qint64 m_index = 1;
     bool m_finished = false;
     bool m_loading = false;
-    bool m_emptyFirstPageEnds = true;
+    EmptyPage m_emptyPage = EmptyPage::Ends;
     quint64 m_generation = 0;
 };

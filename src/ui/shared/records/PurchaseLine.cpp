@@ -12,29 +12,39 @@ QString orEmpty(const QString &text) { return text.isNull() ? QStringLiteral("")
 
 }  // namespace
 
-std::optional<Money> PurchaseLine::total(Money price, qint64 count, Money postage)
+std::optional<Money> PurchaseLine::addGoods(Money sum, Money price, qint64 count)
 {
     qint64 fen = 0;
-    if (__builtin_mul_overflow(price.fen(), count, &fen) || __builtin_add_overflow(fen, postage.fen(), &fen))
+    if (__builtin_mul_overflow(price.fen(), count, &fen) || __builtin_add_overflow(fen, sum.fen(), &fen))
         return std::nullopt;
     return Money::ofFen(fen);
 }
 
 std::optional<Money> PurchaseLine::total() const
 {
-    const std::optional<Money> postage = Money::ofYuanText(postPrice);
-    if (!price || !postage) return std::nullopt;
-    return total(*price, count, *postage);
+    if (!price) return std::nullopt;
+    return addGoods(recordfields::amount(platform::Value(postPrice)), *price, count);
+}
+
+std::optional<Money> PurchaseLine::amount() const
+{
+    if (priced) return priced->allPrice;
+    return total();
+}
+
+Money PurchaseLine::postage() const
+{
+    return priced ? priced->postPrice : recordfields::amount(platform::Value(postPrice));
 }
 
 QString PurchaseLine::amountText() const
 {
-    if (priced) return priced->allPrice;
+    if (priced) return priced->allPrice.plainYuan();
     const std::optional<Money> sum = total();
     return sum ? sum->yuan() : QStringLiteral("");
 }
 
-QString PurchaseLine::postageText() const { return priced ? priced->postPrice : postPrice; }
+QString PurchaseLine::postageText() const { return priced ? priced->postPrice.plainYuan() : postPrice; }
 
 std::optional<Money> PurchaseLine::priceOf(const QString &text)
 {

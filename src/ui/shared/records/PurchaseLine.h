@@ -15,11 +15,12 @@ class RPProductDetailEntity;
 // the calls modules alone make a request's body of it (PurchaseCalls, CartCalls, CheckoutCalls) and add
 // those. A text that is null is one the line does not have; each call says what it sends for it.
 struct PurchaseLine {
-    // What the store answered for the line when it priced an order (/order/postprice), each text as it
-    // wrote it (null for what it left out): the line goes back to it so when the order is made.
+    // What the store answered for the line when it priced an order (/order/postprice): its amount and
+    // postage, and its add-on offer's texts as it wrote them (null for what it left out), all of which go
+    // back to it with the order.
     struct StorePrice {
-        QString allPrice;
-        QString postPrice;
+        platform::Money allPrice;
+        platform::Money postPrice;
         QString plusAllPrice;
         QString plusPrice;
         QString plusType;
@@ -33,7 +34,7 @@ struct PurchaseLine {
     qint64 count = 0;
     std::optional<platform::Money> price;  // of one piece: the flash price of a flash-sale line
     bool isFlash = false;
-    QString postPrice;  // the postage as the store wrote it ("0": free)
+    QString postPrice;  // the postage as the store wrote it ("0": free), which the line sends back so
     QString vendorId;
     QString title;
     QString imageUrl;
@@ -41,18 +42,23 @@ struct PurchaseLine {
     QString isEnabled;  // a server cart's line: "1" while it is chosen for checkout
     std::optional<StorePrice> priced;
 
-    // postage + price × count, exactly; none when the price or the postage is not an amount, or the
-    // total does not fit in whole fen.
+    // postage + price × count, exactly; none without a price, or when the total does not fit in whole
+    // fen.
     std::optional<platform::Money> total() const;
-    // The line's amount and postage as an order sends them: the store's once it priced the line, else
-    // the line's own (its total with two decimals, "" when it has none).
+    // The line's amount and postage: the store's once it priced the line, else the line's own.
+    std::optional<platform::Money> amount() const;
+    platform::Money postage() const;
+    // The line's amount and postage as an order sends them: the store's once it priced the line, each
+    // as the text of the number it is ("19.9", "5"); else the line's own, its total with two decimals
+    // ("" when it has none) and its postage as the store wrote it.
     QString amountText() const;
     QString postageText() const;
 
-    // postage + price × count in exact fen; none when the total does not fit in whole fen (a count from
-    // a reply can be anything).
-    static std::optional<platform::Money> total(platform::Money price, qint64 count, platform::Money postage);
-    // The price a record keeps as text ("59.00"), exactly; none for a null text.
+    // `sum` + `price` × `count` in exact fen: the one way goods are totalled, a line's (its postage +
+    // price × count) as a cart's (each line's price × count added in turn). None when the result does
+    // not fit in whole fen (a count from a reply can be anything).
+    static std::optional<platform::Money> addGoods(platform::Money sum, platform::Money price, qint64 count);
+    // The price a record keeps as text ("59.00"), read as a reply's amount; none for a null text.
     static std::optional<platform::Money> priceOf(const QString &text);
     // A product (or a cart line) as a line of none of it yet: its id, picture, title, seller, postage and
     // price, the flash price while it is marked a flash-sale product. Whoever buys it says the SKU and

@@ -41,8 +41,8 @@ void RPProductDetailEntity::initWithDictionary(const Value &dic)
 
     // From the texts just written, so the price counts with its two decimals; a total past what whole
     // fen hold is none.
-    allPrice = PurchaseLine::total(recordfields::amount(Value(marketPrice)), count,
-                                   recordfields::amount(Value(postPrice)))
+    allPrice = PurchaseLine::addGoods(recordfields::amount(Value(postPrice)),
+                                      recordfields::amount(Value(marketPrice)), count)
                    .value_or(platform::Money());
     isBackapp = dic["isBackapp"].text();
 }

@@ -1,4 +1,4 @@
-#include "ui/shared/CartCountCalls.h"
+#include "ui/shared/CartListCalls.h"
 
 #include "net/ServiceAddress.h"
 
@@ -11,7 +11,7 @@ using platform::Value;
 
 namespace {
 
-void post(Value parameters, CartCountCalls::Done done)
+void post(Value parameters, CartListCalls::Done done)
 {
     parameters.insert(QStringLiteral("tokenContent"), MyTool::UDID());
     RPRequest::requestPostWithPath(serviceaddress::cartApi(QStringLiteral("/cart/order/list")), parameters,
@@ -20,9 +20,9 @@ void post(Value parameters, CartCountCalls::Done done)
 
 }  // namespace
 
-void CartCountCalls::cartLines(Done done) { post(Session::parameters(), std::move(done)); }
+void CartListCalls::cartLines(Done done) { post(Session::parameters(), std::move(done)); }
 
-void CartCountCalls::cartList(Done done)
+void CartListCalls::cartList(Done done)
 {
     Value parameters = Value::Object{};
     bodyfields::insertStoredSession(parameters);

@@ -1,4 +1,4 @@
-#include "ui/shared/CartCountCalls.h"
+#include "ui/shared/CartListCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,17 @@ namespace {
 
 using platform::Value;
 
-using CartCountCallsTest = CallsTable;
+using CartListCallsTest = CallsTable;
 
-TEST_P(CartCountCallsTest, SendsItsRequest) { expectRequest(GetParam()); }
+TEST_P(CartListCallsTest, SendsItsRequest) { expectRequest(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Calls, CartCountCallsTest,
+    Calls, CartListCallsTest,
     ::testing::Values(CallCase{"logged_out_with_an_empty_session", false,
-                               [](auto done) { CartCountCalls::cartLines(done); }, QStringLiteral("POST"),
+                               [](auto done) { CartListCalls::cartLines(done); }, QStringLiteral("POST"),
                                QStringLiteral("/cart/order/list"),
                                withDevice(Value::Object{{"token", ""}, {"userId", ""}})},
-                      CallCase{"logged_in", true, [](auto done) { CartCountCalls::cartLines(done); },
+                      CallCase{"logged_in", true, [](auto done) { CartListCalls::cartLines(done); },
                                QStringLiteral("POST"), QStringLiteral("/cart/order/list"),
                                withDevice(Value::Object{{"token", "tk-31"}, {"userId", "7"}})}),
     NameFromField());
@@ -55,7 +55,7 @@ TEST_F(CartListTest, TheCartSendsWhatIsStored)
         defaults.remove(QStringLiteral("userId"));
         if (c.token) defaults.set(QStringLiteral("token"), *c.token);
         if (c.userId) defaults.set(QStringLiteral("userId"), *c.userId);
-        send("/cart/order/list", [](auto done) { CartCountCalls::cartList(std::move(done)); });
+        send("/cart/order/list", [](auto done) { CartListCalls::cartList(std::move(done)); });
         EXPECT_EQ(lastBody("/cart/order/list"), c.body);
     }
 }
