@@ -7,13 +7,12 @@
 #include <QThread>
 #include <QWidget>
 
-#include <algorithm>
 #include <unistd.h>
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/InstallLayout.h"
 #include "platform/ui/Window.h"
+#include "platform/web/WindowCurtain.h"
 #include "platform/web/WindowSettleWait.h"
 #include "platform/web/backend/WebBackend.h"
 
@@ -95,16 +94,25 @@ QWidget *WebEngine::shownHost(const Window *window)
 
 void WebEngine::whenRunning(std::weak_ptr<const void> owner, Ready ready)
 {
-    if (m_backend) {
+    if (m_backend && m_backend->hasReadyPage(pageHost())) {
         ready(m_backend.get());
         return;
     }
     m_waiters.push_back({std::move(owner), std::move(ready)});
     if (m_loadFailed) {
         dispatch::toMain([] { shared().handOver(); });
-        return;
+    } else {
+        goOn();
     }
-    prepare();
+}
+
+void WebEngine::goOn()
+{
+    if (m_make) {
+        stepWhenStill();
+    } else {
+        prepare();
+    }
 }
 
 std::unique_ptr<WebPageBackend> WebEngine::makePage(WebPageEvents &events, QWidget *host)
@@ -118,7 +126,6 @@ void WebEngine::prepare()
 {
     if (m_preparing) return;
     m_preparing = true;
-    m_askedAt = Clock::shared().now();
     if (sandboxRefusesRoot()) {
         qWarning()
             << "Web pages cannot be shown: the browser engine does not run as root with its sandbox on;"
@@ -159,16 +166,46 @@ void WebEngine::moduleLoaded(Make make, const QString &error)
         fail();
         return;
     }
-    const double waited = Clock::shared().now() - m_askedAt;
-    WindowSettleWait::run(Window::keyWindow(), std::max(0.0, kLongestWait - waited),
-                          [make] { shared().start(make); });
+    m_make = make;
+    stepWhenStill();
 }
 
-void WebEngine::start(Make make)
+// Each step in a turn of the event loop of its own, so that paints and input come in between.
+void WebEngine::stepWhenStill()
 {
-    m_backend.reset(make());
-    m_backend->setStorageFolder(m_storageFolder);
-    handOver();
+    if (m_stepping) return;
+    m_stepping = true;
+    dispatch::toMain([] {
+        WindowSettleWait::run(Window::keyWindow(), kLongestWait, [] {
+            shared().m_stepping = false;
+            shared().step();
+        });
+    });
+}
+
+void WebEngine::step()
+{
+    if (m_waiters.empty()) return;
+    if (!m_backend) {
+        m_backend.reset(m_make());
+        m_backend->setStorageFolder(m_storageFolder);
+        m_backend->start();
+        stepWhenStill();
+        return;
+    }
+    QWidget *host = pageHost();
+    if (m_backend->hasReadyPage(host)) {
+        handOver();
+        return;
+    }
+    // No other step runs until the window has drawn itself again.
+    m_stepping = true;
+    WindowCurtain::change(
+        host, [host] { shared().m_backend->makeReadyPage(host); },
+        [] {
+            shared().m_stepping = false;
+            shared().stepWhenStill();
+        });
 }
 
 void WebEngine::fail()

@@ -5,10 +5,14 @@
 #include <QTcpServer>
 #include <QWidget>
 
+#include <algorithm>
+#include <atomic>
+
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 
 #include "WebTestBase.h"
+#include "support/DisplayWatch.h"
 #include "support/PaintingWatch.h"
 #include "support/ShopperHands.h"
 
@@ -213,6 +217,38 @@ TEST_F(WebViewTest, APageShowsOverItsViewWithoutTouchingTheWindowWhileItPaints)
     host->repaint();
     EXPECT_EQ(host->size(), size) << "the window keeps its size";
     EXPECT_TRUE(engineWidget()->isVisible());
+}
+
+// The first page in a window: for the engine's widget, which draws with OpenGL, Qt makes the window
+// anew, and on a real display the new window showed black (all of it, or a band at its foot) until it
+// had drawn itself.
+TEST_F(WebViewTest, NothingBlackShowsWhileTheFirstPageOfAWindowLoads)
+{
+    servePage(store, QStringLiteral("/a.html"),
+              QStringLiteral("<html><body style='background:#ffde00'><h1>页面</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    window().show();
+    std::atomic<int> pictures = 0;
+    std::atomic<int> blackNow = 0;
+    std::atomic<int> mostBlack = 0;
+    std::atomic<bool> watching = false;
+    const DisplayWatch display(window().hostWidget(), [&](const QImage &picture) {
+        blackNow = DisplayWatch::lookAt(picture).blackRows;
+        if (watching) mostBlack = std::max(mostBlack.load(), blackNow.load());
+        ++pictures;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return pictures > 0 && blackNow == 0; })) << "the window has drawn itself";
+
+    watching = true;
+    screen->view()->addSubview(view);
+    load(store.url(QStringLiteral("/a.html")));
+    ASSERT_TRUE(engineWidgetShows());
+    ASSERT_TRUE(pumpUntil([&] { return view->snapshot().pixelColor(10, 10) == QColor(0xff, 0xde, 0x00); },
+                          kLoadTimeoutMs));
+    // What the display shows a moment after the page.
+    pumpUntil([] { return false; }, 500);
+    EXPECT_EQ(mostBlack, 0) << "rows of the window that were black at once";
 }
 
 // The window already painted before the page was asked for, and nothing moves on it after: the one

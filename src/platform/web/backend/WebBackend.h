@@ -60,7 +60,7 @@ public:
     virtual void setLayoutSize(const QSize &size) = 0;
 };
 
-// The engine itself: one profile of the client's own, started by the first page.
+// The engine itself: one profile of the client's own.
 class WebBackend {
 public:
     virtual ~WebBackend() = default;
@@ -68,11 +68,16 @@ public:
     // Where the profile keeps its files (empty: nowhere); a profile open on another folder closes when
     // the next page is made.
     virtual void setStorageFolder(const QString &folder) = 0;
+    // Opens the profile, which starts the engine itself: that holds the calling thread a second or more.
+    virtual void start() = 0;
     virtual bool isStarted() const = 0;
     // A page whose widget waits in `host`, a shown widget of a window, for its place there (see
     // WebPageBackend::takeWidget), laid out at the host's size meanwhile; without a host, in a window of
-    // its own that is never shown.
+    // its own that is never shown. It is the page made ready for `host` when there is one.
     virtual std::unique_ptr<WebPageBackend> makePage(WebPageEvents &events, QWidget *host) = 0;
+    // Makes a page ready for the next makePage for `host`, in place of one made ready before.
+    virtual void makeReadyPage(QWidget *host) = 0;
+    virtual bool hasReadyPage(const QWidget *host) const = 0;
     virtual void deleteAllCookies() = 0;
     // Closes every page and then the profile.
     virtual void closeProfile() = 0;
