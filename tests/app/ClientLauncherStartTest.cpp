@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "platform/ui/Window.h"
+#include "platform/web/WebEngine.h"
+#include "platform/web/backend/WebBackend.h"
 
 #include "ui/base/RPBaseTabBarC.h"
 
@@ -14,6 +16,7 @@
 #include "app/ClientLauncher.h"
 #include "app/RPStartViewController.h"
 
+#include "support/EngineFolder.h"
 #include "support/ScreenTestBase.h"
 
 namespace {
@@ -86,6 +89,32 @@ TEST_F(ClientStartTest, TheStartScreenIsPaintedBeforeTheLaunchStepsRunThenTheyRu
     EXPECT_EQ(window().rootViewController(), start);
     advance(0.01);
     EXPECT_TRUE(std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController()));
+}
+
+// Nobody asked for a web page: the engine starts all the same, once the start screen shows, and readies
+// a page in the window, so that the shopper's first page waits on neither.
+TEST_F(ClientStartTest, TheBrowserEngineStartsAfterTheFirstFrameWithoutAPageAskedFor)
+{
+    delegate = ClientLauncher::start(writeSettingsFile());
+    ASSERT_TRUE(delegate && delegate->window);
+    useWindow(*delegate->window);
+    platform::WebEngine &engine = platform::WebEngine::shared();
+    // One folder for the test binary's engine, which outlives the test's data folder.
+    engine.setStorageFolder(engineFolder());
+    bool painted = false;
+    bool startedAtPaint = true;
+    FirstPaintWatch watch(delegate->window->hostWidget(), [&] {
+        painted = true;
+        startedAtPaint = engine.backend() != nullptr;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return painted; }));
+    EXPECT_FALSE(startedAtPaint) << "the first frame does not wait for the engine";
+
+    constexpr int kEngineStartMs = 30000;
+    EXPECT_TRUE(pumpUntil(
+        [&] { return engine.isStarted() && engine.backend()->hasReadyPage(delegate->window->hostWidget()); },
+        kEngineStartMs));
+    engine.closeProfile();
 }
 
 }  // namespace

@@ -106,6 +106,13 @@ void WebEngine::whenRunning(std::weak_ptr<const void> owner, Ready ready)
     }
 }
 
+void WebEngine::startWhenIdle()
+{
+    if (m_backend || m_loadFailed) return;
+    m_startingIdle = true;
+    goOn();
+}
+
 void WebEngine::goOn()
 {
     if (m_make) {
@@ -185,7 +192,7 @@ void WebEngine::stepWhenStill()
 
 void WebEngine::step()
 {
-    if (m_waiters.empty()) return;
+    if (m_waiters.empty() && !m_startingIdle) return;
     if (!m_backend) {
         m_backend.reset(m_make());
         m_backend->setStorageFolder(m_storageFolder);
@@ -195,6 +202,7 @@ void WebEngine::step()
     }
     QWidget *host = pageHost();
     if (m_backend->hasReadyPage(host)) {
+        m_startingIdle = false;
         handOver();
         return;
     }

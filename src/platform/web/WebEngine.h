@@ -16,9 +16,9 @@ class WebPageEvents;
 class Window;
 
 // The browser engine of the client: one per process. Its libraries live in a module of their own (see
-// WebBackend), which is loaded, and the engine started, when the first page is asked for: a client that
-// never shows a web page pays neither for loading the engine nor for starting it, nor for the drawing
-// context the engine shares with the window, which is made then too.
+// WebBackend), which is loaded, and the engine started, when the first page is asked for or, ahead of
+// that, when the client has time to spare (startWhenIdle); until then the client pays neither for
+// loading the engine nor for starting it, nor for the drawing context the engine shares with the window.
 // Pages share one profile of the client's own, which keeps cookies and page storage under the storage
 // folder, and never take a reply from the HTTP cache.
 //
@@ -53,6 +53,10 @@ public:
     bool isStarted() const;
     // The engine once it runs, else null.
     WebBackend *backend() const;
+    // Takes the steps above with nobody waiting, so that the first page asked for finds the engine
+    // running and a page ready: for a moment when the shopper waits on nothing else (the engine's own
+    // start still holds the main thread a second or more).
+    void startWhenIdle();
     // Hands the engine to `ready` once it runs and has a page ready for the key window: at once when it
     // has, else in a later turn of the event loop, after the steps above; not at all when `owner` has
     // gone by then. Null when it cannot run.
@@ -96,6 +100,7 @@ private:
     std::vector<Waiter> m_waiters;
     bool m_preparing = false;
     bool m_stepping = false;
+    bool m_startingIdle = false;
     bool m_loadFailed = false;
 };
 
