@@ -8,7 +8,6 @@
 
 #include "platform/ui/Window.h"
 #include "platform/web/WebEngine.h"
-#include "platform/web/backend/WebBackend.h"
 
 #include "ui/base/RPBaseTabBarC.h"
 
@@ -91,8 +90,8 @@ TEST_F(ClientStartTest, TheStartScreenIsPaintedBeforeTheLaunchStepsRunThenTheyRu
     EXPECT_TRUE(std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController()));
 }
 
-// Nobody asked for a web page: the engine starts all the same, once the start screen shows, and readies
-// a page in the window, so that the shopper's first page waits on neither.
+// Nobody asked for a web page: the engine starts all the same, once the start screen shows, so that
+// the shopper's first page does not wait for it.
 TEST_F(ClientStartTest, TheBrowserEngineStartsAfterTheFirstFrameWithoutAPageAskedFor)
 {
     delegate = ClientLauncher::start(writeSettingsFile());
@@ -111,9 +110,7 @@ TEST_F(ClientStartTest, TheBrowserEngineStartsAfterTheFirstFrameWithoutAPageAske
     EXPECT_FALSE(startedAtPaint) << "the first frame does not wait for the engine";
 
     constexpr int kEngineStartMs = 30000;
-    EXPECT_TRUE(pumpUntil(
-        [&] { return engine.isStarted() && engine.backend()->hasReadyPage(delegate->window->hostWidget()); },
-        kEngineStartMs));
+    EXPECT_TRUE(pumpUntil([&] { return engine.isStarted(); }, kEngineStartMs));
     engine.closeProfile();
 }
 

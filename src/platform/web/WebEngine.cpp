@@ -94,7 +94,7 @@ QWidget *WebEngine::shownHost(const Window *window)
 
 void WebEngine::whenRunning(std::weak_ptr<const void> owner, Ready ready)
 {
-    if (m_backend && m_backend->hasReadyPage(pageHost())) {
+    if (pageCanBeMade()) {
         ready(m_backend.get());
         return;
     }
@@ -200,13 +200,13 @@ void WebEngine::step()
         stepWhenStill();
         return;
     }
-    QWidget *host = pageHost();
-    if (m_backend->hasReadyPage(host)) {
+    if (pageCanBeMade()) {
         m_startingIdle = false;
         handOver();
         return;
     }
     // No other step runs until the window has drawn itself again.
+    QWidget *host = pageHost();
     m_stepping = true;
     WindowCurtain::change(
         host, [host] { shared().m_backend->makeReadyPage(host); },
@@ -214,6 +214,14 @@ void WebEngine::step()
             shared().m_stepping = false;
             shared().stepWhenStill();
         });
+}
+
+// Making a page costs the main thread little, once the engine runs, unless its widget is the window's
+// first that draws with OpenGL.
+bool WebEngine::pageCanBeMade() const
+{
+    QWidget *host = pageHost();
+    return m_backend && (m_backend->hasReadyPage(host) || !WindowCurtain::isNeededFor(host));
 }
 
 void WebEngine::fail()

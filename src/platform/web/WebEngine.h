@@ -29,10 +29,11 @@ class Window;
 //    mostly waiting for the engine's helper processes to come up;
 //  - the window's change to drawing with OpenGL, which Qt makes when the engine's first widget joins it
 //    (behind a picture of itself, see WindowCurtain);
-//  - a page with its widget, made before it is handed out, in the key window, out of sight.
-// A page asked for gets the page made ready at once; when there is none (or the engine does not run
-// yet), what is missing is made once the window shows the screen the tap opened in place, at the latest
-// kLongestWait after.
+//  - for that change, the window's first page with its widget, made ready in the key window, out of
+//    sight, before it is asked for.
+// A page asked for is made at once when the engine runs and the window draws with OpenGL already, or
+// takes the page made ready; else what is missing is made once the window shows the screen the tap
+// opened in place, at the latest kLongestWait after.
 // Main thread only.
 class WebEngine {
 public:
@@ -57,9 +58,9 @@ public:
     // running and a page ready: for a moment when the shopper waits on nothing else (the engine's own
     // start still holds the main thread a second or more).
     void startWhenIdle();
-    // Hands the engine to `ready` once it runs and has a page ready for the key window: at once when it
-    // has, else in a later turn of the event loop, after the steps above; not at all when `owner` has
-    // gone by then. Null when it cannot run.
+    // Hands the engine to `ready` once it runs and a page for the key window costs little (see above):
+    // at once when it does, else in a later turn of the event loop, after the steps above; not at all when
+    // `owner` has gone by then. Null when it cannot run.
     void whenRunning(std::weak_ptr<const void> owner, Ready ready);
     // The host widget of `window` while the window is shown, else null.
     static QWidget *shownHost(const Window *window);
@@ -91,6 +92,8 @@ private:
     // Takes the next step at the next moment the key window is still, unless one is under way.
     void stepWhenStill();
     void step();
+    // Whether a page for the key window can be handed out now: ready-made, or quick to make.
+    bool pageCanBeMade() const;
     void fail();
     void handOver();
 

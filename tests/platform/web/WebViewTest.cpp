@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/ui/Animator.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 
@@ -263,6 +264,28 @@ TEST_F(WebViewTest, APageAskedForOnAStillWindowShowsAfterTheNextPaint)
     pumpUntil([] { return false; }, 300);
     load(store.url(QStringLiteral("/a.html")));
     EXPECT_TRUE(engineWidgetShows());
+}
+
+// Once a page has shown in the window, the next one costs the main thread little: it loads while its
+// screen is still on its way in, rather than after.
+TEST_F(WebViewTest, ALaterPageLoadsAtOnceWhileTheWindowMoves)
+{
+    servePage(store, QStringLiteral("/a.html"), QStringLiteral("<html><body><h1>页面</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    screen->view()->addSubview(view);
+    window().show();
+    load(store.url(QStringLiteral("/a.html")));
+    ASSERT_TRUE(engineWidgetShows());
+
+    // The clock stands still: the slide never ends.
+    platform::Animator::animate(1, [&] { screen->view()->setAlpha(0.5); });
+    auto later = std::make_shared<WebView>(QRectF(0, 64, 375, 603));
+    later->setDelegate(loads);
+    screen->view()->addSubview(later);
+    const int finished = loads->finished;
+    later->loadRequest(store.url(QStringLiteral("/a.html")));
+    EXPECT_TRUE(pumpUntil([&] { return loads->finished > finished; }, kLoadTimeoutMs));
 }
 
 // A page loaded before its view is drawn (an article measured before its list is built) lays out at
