@@ -1,7 +1,8 @@
 // A measured run of the client's memory on a shopper's whole road: the client launched against the
 // local store on loopback (in a process of its own, so that this process's memory is the client's
 // alone: the store's threads draw its pictures with fonts of their own), with the pictures the screens
-// name, as the client program finds them, the demo shopper logged in and one product in the cart, then
+// name, as the client program finds them, started as the program starts (the browser engine starting
+// while the start screen holds its picture), the demo shopper logged in and one product in the cart, then
 // the road home -> search -> product (its SKU sheet opened and closed) -> cart -> checkout -> orders ->
 // reports -> account -> home walked ten times, without a web page; then once more with a web page of
 // the store opened on the way. Each step waits for its replies and for the pictures of what it shows.
@@ -24,6 +25,7 @@
 #include "platform/media/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "platform/web/WebEngine.h"
 #include "platform/web/WebView.h"
 
 #include "net/RPRequest.h"
@@ -77,10 +79,9 @@ public:
 
     bool launch(const QString &settingsFile)
     {
-        m_delegate = ClientLauncher::launch(settingsFile);
+        m_delegate = ClientLauncher::start(settingsFile);
         if (!m_delegate) return false;
-        ClientLauncher::openMainWindow(*m_delegate);
-        m_delegate->window->show();
+        if (!pumpUntil([] { return platform::WebEngine::shared().isStarted(); }, 30000)) return false;
         settle();
         platform::Clock::shared().advance(RPStartViewController::kHoldDuration);
         settle();

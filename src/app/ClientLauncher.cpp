@@ -109,6 +109,9 @@ std::shared_ptr<AppDelegate> ClientLauncher::start(const QString &settingsFile,
                     ? std::dynamic_pointer_cast<RPStartViewController>(self->window->rootViewController())
                     : nullptr;
             if (start && start->waitsForLaunch) start->begin();
+            // The start screen holds a still picture: time nobody waits on, for the engine's start,
+            // which would otherwise hold up the first web page the shopper opens.
+            platform::WebEngine::shared().startWhenIdle();
         });
     return delegate;
 }

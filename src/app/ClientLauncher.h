@@ -40,7 +40,8 @@ public:
     // launch picture painted first. The launch's slow steps (the single-instance channel, the first
     // requests, the cart database) and the building of the tab frame run in the event loop right after
     // that first paint, in the order launch() and openMainWindow() run them, so what the store sees is
-    // the same. Null, with the reason in `*error`, when useSettings fails.
+    // the same. Then the browser engine starts while the start screen holds its picture (see
+    // WebEngine::startWhenIdle). Null, with the reason in `*error`, when useSettings fails.
     static std::shared_ptr<AppDelegate> start(const QString &settingsFile,
                                               const platform::LaunchOptions &options = {},
                                               QString *error = nullptr);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/ui/Window.h"
+#include "platform/web/WebEngine.h"
 
 #include "ui/base/RPBaseTabBarC.h"
 
@@ -14,6 +15,7 @@
 #include "app/ClientLauncher.h"
 #include "app/RPStartViewController.h"
 
+#include "support/EngineFolder.h"
 #include "support/ScreenTestBase.h"
 
 namespace {
@@ -86,6 +88,30 @@ TEST_F(ClientStartTest, TheStartScreenIsPaintedBeforeTheLaunchStepsRunThenTheyRu
     EXPECT_EQ(window().rootViewController(), start);
     advance(0.01);
     EXPECT_TRUE(std::dynamic_pointer_cast<RPBaseTabBarC>(window().rootViewController()));
+}
+
+// Nobody asked for a web page: the engine starts all the same, once the start screen shows, so that
+// the shopper's first page does not wait for it.
+TEST_F(ClientStartTest, TheBrowserEngineStartsAfterTheFirstFrameWithoutAPageAskedFor)
+{
+    delegate = ClientLauncher::start(writeSettingsFile());
+    ASSERT_TRUE(delegate && delegate->window);
+    useWindow(*delegate->window);
+    platform::WebEngine &engine = platform::WebEngine::shared();
+    // One folder for the test binary's engine, which outlives the test's data folder.
+    engine.setStorageFolder(engineFolder());
+    bool painted = false;
+    bool startedAtPaint = true;
+    FirstPaintWatch watch(delegate->window->hostWidget(), [&] {
+        painted = true;
+        startedAtPaint = engine.backend() != nullptr;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return painted; }));
+    EXPECT_FALSE(startedAtPaint) << "the first frame does not wait for the engine";
+
+    constexpr int kEngineStartMs = 30000;
+    EXPECT_TRUE(pumpUntil([&] { return engine.isStarted(); }, kEngineStartMs));
+    engine.closeProfile();
 }
 
 }  // namespace

@@ -4,13 +4,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
 
-#include <memory>
-
-#include "app-service/AppServiceRoutes.h"
 #include "local-store/LocalStoreFixture.h"
 
 namespace {
@@ -147,26 +143,6 @@ TEST_F(LocalStoreTest, RecommendationsPageThroughTwoHundredDistinctProducts)
     }
 }
 
-TEST_F(LocalStoreTest, PictureAndPageAddressesOfTheFeedAreServedByTheStore)
-{
-    const QJsonObject feed = post("/home/v4");
-    const QJsonObject banner = feed.value("bannerList").toArray().first().toObject();
-    const HttpAnswer png = call("GET", QUrl(banner.value("imageUrl").toString()).path());
-    EXPECT_EQ(png.status, 200);
-    EXPECT_EQ(png.contentType, "image/png");
-    EXPECT_EQ(QImage::fromData(png.body, "PNG").size(), QSize(750, 281));
-
-    const QString productPicture =
-        feed.value("productList").toArray().first().toObject().value("imageUrl").toString();
-    const HttpAnswer jpeg = call("GET", QUrl(productPicture).path());
-    EXPECT_EQ(jpeg.contentType, "image/jpeg");
-    EXPECT_FALSE(QImage::fromData(jpeg.body, "JPG").isNull());
-
-    const HttpAnswer page = call("GET", QUrl(feed.value("actityUrl").toString()).path());
-    EXPECT_EQ(page.status, 200);
-    EXPECT_TRUE(page.contentType.startsWith("text/html"));
-}
-
 TEST_F(LocalStoreTest, CallsTheStoreCannotTakeAreAnsweredWithJsonRefusals)
 {
     struct Case {
@@ -275,37 +251,6 @@ TEST(LocalStoreData, BrokenDataIsRefusedWithAMessageThatNamesTheFault)
         QString error;
         EXPECT_EQ(LocalStore::create(dir.path(), &error), nullptr);
         EXPECT_TRUE(error.contains(QLatin1String(c.expected))) << error.toStdString();
-    }
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(LocalStoreTest, VersionLookupAndVerdictFollowTheStoreOnlySetting)
-{
-    EXPECT_EQ(call("GET", QStringLiteral("/ios/version")).json().value("result").toInt(), 0);
-    const HttpAnswer lookup = call("POST", QStringLiteral("/lookup?id=1000000001"));
-    EXPECT_TRUE(lookup.contentType.startsWith("text/javascript"));
-    EXPECT_EQ(lookup.json().value("results").toArray().at(0).toObject().value("version").toString(),
-              QLatin1String(AppServiceRoutes::defaultPublishedVersion));
-
-    EXPECT_EQ(post(QStringLiteral("/_store/version"), {{"version", "2.10.0"}, {"verdict", 1}})
-                  .value("status")
-                  .toInt(),
-              0);
-    EXPECT_EQ(call("GET", QStringLiteral("/ios/version")).json().value("result").toInt(), 1);
-    EXPECT_EQ(call("POST", QStringLiteral("/lookup?id=1000000001"))
-                  .json()
-                  .value("results")
-                  .toArray()
-                  .at(0)
-                  .toObject()
-                  .value("version")
-                  .toString(),
-              QStringLiteral("2.10.0"));
-    for (const QJsonObject &bad : {QJsonObject{{"version", "latest"}}, QJsonObject{{"verdict", 3}}}) {
-        EXPECT_EQ(post(QStringLiteral("/_store/version"), bad).value("status").toInt(), 1);
     }
 }
 

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "LocalStore.h"
 #include "local-store/ShippedStoreTest.h"
@@ -141,6 +148,34 @@ protected:
         return id;
     }
 
+    // A copy of the shipped data whose catalogue `edit` changed.
+    QString editedData(const std::function<void(QJsonObject &product)> &edit, qint64 productId)
+    {
+        const QDir shipped(LocalStore::shippedDataFolder());
+        const QDir copy(dataCopies.emplace_back(std::make_unique<QTemporaryDir>())->path());
+        copy.mkpath("pages");
+        for (const QString &name : shipped.entryList({"*.json"}, QDir::Files))
+            QFile::copy(shipped.filePath(name), copy.filePath(name));
+        for (const QString &name : QDir(shipped.filePath("pages")).entryList(QDir::Files))
+            QFile::copy(shipped.filePath("pages/" + name), copy.filePath("pages/" + name));
+        QFile file(copy.filePath("catalog.json"));
+        file.open(QIODevice::ReadOnly);
+        QJsonObject catalog = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonArray products = catalog["products"].toArray();
+        for (qsizetype i = 0; i < products.size(); ++i) {
+            QJsonObject product = products[i].toObject();
+            if (product["productId"].toInteger() != productId) continue;
+            edit(product);
+            products[i] = product;
+        }
+        catalog["products"] = products;
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(QJsonDocument(catalog).toJson());
+        return copy.path();
+    }
+
     qint64 nowMs = QDateTime(QDate(2026, 3, 2), QTime(9, 0)).toMSecsSinceEpoch();
     Shopper demo;
+    std::vector<std::unique_ptr<QTemporaryDir>> dataCopies;
 };

@@ -99,8 +99,8 @@ public:
     }
 
     // The payment aggregator's notice of `result` for a charge of /order/paypre, signed as the
-    // aggregator signs it; the store's answer.
-    HttpAnswer notifyPayment(const QJsonObject &charge, const QString &result)
+    // aggregator signs it.
+    QJsonObject paymentNotice(const QJsonObject &charge, const QString &result) const
     {
         const QString text = QStringLiteral("amount=%1&channel=%2&charge=%3&order_no=%4&result=%5")
                                  .arg(idText(charge["amount"]), charge["channel"].toString(),
@@ -108,13 +108,19 @@ public:
         const QByteArray sign =
             QMessageAuthenticationCode::hash(text.toUtf8(), m_aggregatorKey, QCryptographicHash::Sha256)
                 .toHex();
-        const QJsonObject notice{{"charge", charge["id"]},
-                                 {"order_no", charge["order_no"]},
-                                 {"channel", charge["channel"]},
-                                 {"amount", charge["amount"]},
-                                 {"result", result},
-                                 {"sign", QString::fromLatin1(sign)}};
-        return call("POST", QStringLiteral("/payment-aggregator/pay"), QJsonDocument(notice).toJson());
+        return {{"charge", charge["id"]},
+                {"order_no", charge["order_no"]},
+                {"channel", charge["channel"]},
+                {"amount", charge["amount"]},
+                {"result", result},
+                {"sign", QString::fromLatin1(sign)}};
+    }
+
+    // That notice, sent; the store's answer.
+    HttpAnswer notifyPayment(const QJsonObject &charge, const QString &result)
+    {
+        return call("POST", QStringLiteral("/payment-aggregator/pay"),
+                    QJsonDocument(paymentNotice(charge, result)).toJson());
     }
 
     // A GET with `parameters` in the query string, answered with HTTP 200.

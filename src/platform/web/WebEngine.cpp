@@ -5,14 +5,14 @@
 #include <QLibrary>
 #include <QOpenGLContext>
 #include <QThread>
+#include <QWidget>
 
-#include <algorithm>
 #include <unistd.h>
 
-#include "platform/foundation/Clock.h"
 #include "platform/foundation/Dispatch.h"
 #include "platform/foundation/InstallLayout.h"
 #include "platform/ui/Window.h"
+#include "platform/web/WindowCurtain.h"
 #include "platform/web/WindowSettleWait.h"
 #include "platform/web/backend/WebBackend.h"
 
@@ -61,6 +61,9 @@ void shareDrawingContext(QOpenGLContext *context)
     });
 }
 
+// Where pages show: the key window's host while it is shown, else nowhere yet.
+QWidget *pageHost() { return WebEngine::shownHost(Window::keyWindow()); }
+
 }  // namespace
 
 WebEngine::WebEngine() = default;
@@ -83,18 +86,45 @@ bool WebEngine::isStarted() const { return m_backend && m_backend->isStarted(); 
 
 WebBackend *WebEngine::backend() const { return m_backend.get(); }
 
+QWidget *WebEngine::shownHost(const Window *window)
+{
+    QWidget *host = window ? window->hostWidget() : nullptr;
+    return host && host->isVisible() ? host : nullptr;
+}
+
 void WebEngine::whenRunning(std::weak_ptr<const void> owner, Ready ready)
 {
-    if (m_backend) {
+    if (pageCanBeMade()) {
         ready(m_backend.get());
         return;
     }
     m_waiters.push_back({std::move(owner), std::move(ready)});
     if (m_loadFailed) {
         dispatch::toMain([] { shared().handOver(); });
-        return;
+    } else {
+        goOn();
     }
-    prepare();
+}
+
+void WebEngine::startWhenIdle()
+{
+    if (m_backend || m_loadFailed) return;
+    m_startingIdle = true;
+    goOn();
+}
+
+void WebEngine::goOn()
+{
+    if (m_make) {
+        stepWhenStill();
+    } else {
+        prepare();
+    }
+}
+
+std::unique_ptr<WebPageBackend> WebEngine::makePage(WebPageEvents &events, QWidget *host)
+{
+    return m_backend->makePage(events, host ? host : pageHost());
 }
 
 // The drawing context, then the module, each made on another thread where Qt allows it (on a software
@@ -103,7 +133,6 @@ void WebEngine::prepare()
 {
     if (m_preparing) return;
     m_preparing = true;
-    m_askedAt = Clock::shared().now();
     if (sandboxRefusesRoot()) {
         qWarning()
             << "Web pages cannot be shown: the browser engine does not run as root with its sandbox on;"
@@ -144,16 +173,55 @@ void WebEngine::moduleLoaded(Make make, const QString &error)
         fail();
         return;
     }
-    const double waited = Clock::shared().now() - m_askedAt;
-    WindowSettleWait::run(Window::keyWindow(), std::max(0.0, kLongestWait - waited),
-                          [make] { shared().start(make); });
+    m_make = make;
+    stepWhenStill();
 }
 
-void WebEngine::start(Make make)
+// Each step in a turn of the event loop of its own, so that paints and input come in between.
+void WebEngine::stepWhenStill()
 {
-    m_backend.reset(make());
-    m_backend->setStorageFolder(m_storageFolder);
-    handOver();
+    if (m_stepping) return;
+    m_stepping = true;
+    dispatch::toMain([] {
+        WindowSettleWait::run(Window::keyWindow(), kLongestWait, [] {
+            shared().m_stepping = false;
+            shared().step();
+        });
+    });
+}
+
+void WebEngine::step()
+{
+    if (m_waiters.empty() && !m_startingIdle) return;
+    if (!m_backend) {
+        m_backend.reset(m_make());
+        m_backend->setStorageFolder(m_storageFolder);
+        m_backend->start();
+        stepWhenStill();
+        return;
+    }
+    if (pageCanBeMade()) {
+        m_startingIdle = false;
+        handOver();
+        return;
+    }
+    // No other step runs until the window has drawn itself again.
+    QWidget *host = pageHost();
+    m_stepping = true;
+    WindowCurtain::change(
+        host, [host] { shared().m_backend->makeReadyPage(host); },
+        [] {
+            shared().m_stepping = false;
+            shared().stepWhenStill();
+        });
+}
+
+// Making a page costs the main thread little, once the engine runs, unless its widget is the window's
+// first that draws with OpenGL.
+bool WebEngine::pageCanBeMade() const
+{
+    QWidget *host = pageHost();
+    return m_backend && (m_backend->hasReadyPage(host) || !WindowCurtain::isNeededFor(host));
 }
 
 void WebEngine::fail()

@@ -64,12 +64,12 @@ void WebView::setScriptReturn(const QString &name, const QString &text)
 
 bool WebView::hasPage() const { return m_page && m_page->isOpen(); }
 
-WebPageBackend &WebView::pageOf(WebBackend &engine)
+WebPageBackend &WebView::page()
 {
     if (hasPage()) return *m_page;
     dropWidget();
     m_placer.reset();
-    m_page = engine.makePage(*this);
+    m_page = WebEngine::shared().makePage(*this, WebEngine::shownHost(window()));
     QStringList calling;
     QStringList answering;
     for (const ScriptFunction &function : m_functions) {
@@ -102,12 +102,12 @@ void WebView::loadWith(WebBackend *engine)
         loadingChanged(WebLoadState::Failed, QStringLiteral("no browser engine"));
         return;
     }
-    WebPageBackend &page = pageOf(*engine);
+    WebPageBackend &into = page();
     giveLayoutSize();
     if (load.html)
-        page.loadHtml(*load.html, load.url);
+        into.loadHtml(*load.html, load.url);
     else
-        page.load(load.url);
+        into.load(load.url);
 }
 
 QUrl WebView::url() const
@@ -235,10 +235,7 @@ void WebView::placeWidget(const std::optional<QRect> &geometry) const
         return;
     }
     if (!hasPage() || !m_placer || !m_placer->host()) return;
-    if (!m_widget) {
-        m_widget = m_page->makeWidget(m_placer->host());
-        m_widget->hide();
-    }
+    if (!m_widget) m_widget = m_page->takeWidget(m_placer->host());
     m_widget->setGeometry(*geometry);
     // A page that takes no touches (an article inside a list) leaves the mouse and the wheel to the
     // views around it, as its view does.

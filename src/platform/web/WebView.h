@@ -26,7 +26,9 @@ class WidgetPlacer;
 
 // A web page in the view tree, shown by the browser engine (see WebEngine), which starts with the
 // first load of the first web view. A load asked for before the engine runs waits for it: the view
-// loads (isLoading(), url()) from the request on, and its page is made when the engine is ready.
+// loads (isLoading(), url()) from the request on, and its page is made when the engine is ready. Until
+// the view is first drawn, the page's widget waits in the window out of sight, laid out at the view's
+// size.
 //
 // On screen: while the view is drawn in a shown window and nothing is drawn over it, the engine's own
 // widget lies over it, as the text editors do, and takes the mouse, the wheel and the keyboard; only
@@ -82,7 +84,7 @@ private:
     void load(Load load);
     void loadWith(WebBackend *engine);
     // The page, made on first use with the running engine.
-    WebPageBackend &pageOf(WebBackend &engine);
+    WebPageBackend &page();
     bool hasPage() const;
     void giveLayoutSize();
     void loadingChanged(WebLoadState state, const QString &error) override;

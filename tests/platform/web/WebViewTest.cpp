@@ -5,10 +5,15 @@
 #include <QTcpServer>
 #include <QWidget>
 
+#include <algorithm>
+#include <atomic>
+
+#include "platform/ui/Animator.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 
 #include "WebTestBase.h"
+#include "support/DisplayWatch.h"
 #include "support/PaintingWatch.h"
 #include "support/ShopperHands.h"
 
@@ -62,10 +67,15 @@ protected:
             pumpUntil([&] { return loads->finished + loads->errors.size() > ended; }, kLoadTimeoutMs));
     }
 
-    // The engine's widget: the only one the window's host holds.
+    // The engine's widget on the window: the host's child that lies in it (a page's widget waits for
+    // its place beside the host, out of sight).
     QWidget *engineWidget()
     {
-        return window().hostWidget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QWidget *host = window().hostWidget();
+        if (!host) return nullptr;
+        for (QWidget *child : host->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->geometry().intersects(host->rect())) return child;
+        return nullptr;
     }
     // Waits until the window shows the engine's widget.
     bool engineWidgetShows()
@@ -210,6 +220,38 @@ TEST_F(WebViewTest, APageShowsOverItsViewWithoutTouchingTheWindowWhileItPaints)
     EXPECT_TRUE(engineWidget()->isVisible());
 }
 
+// The first page in a window: for the engine's widget, which draws with OpenGL, Qt makes the window
+// anew, and on a real display the new window showed black (all of it, or a band at its foot) until it
+// had drawn itself.
+TEST_F(WebViewTest, NothingBlackShowsWhileTheFirstPageOfAWindowLoads)
+{
+    servePage(store, QStringLiteral("/a.html"),
+              QStringLiteral("<html><body style='background:#ffde00'><h1>页面</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    window().show();
+    std::atomic<int> pictures = 0;
+    std::atomic<int> blackNow = 0;
+    std::atomic<int> mostBlack = 0;
+    std::atomic<bool> watching = false;
+    const DisplayWatch display(window().hostWidget(), [&](const QImage &picture) {
+        blackNow = DisplayWatch::lookAt(picture).blackRows;
+        if (watching) mostBlack = std::max(mostBlack.load(), blackNow.load());
+        ++pictures;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return pictures > 0 && blackNow == 0; })) << "the window has drawn itself";
+
+    watching = true;
+    screen->view()->addSubview(view);
+    load(store.url(QStringLiteral("/a.html")));
+    ASSERT_TRUE(engineWidgetShows());
+    ASSERT_TRUE(pumpUntil([&] { return view->snapshot().pixelColor(10, 10) == QColor(0xff, 0xde, 0x00); },
+                          kLoadTimeoutMs));
+    // What the display shows a moment after the page.
+    pumpUntil([] { return false; }, 500);
+    EXPECT_EQ(mostBlack, 0) << "rows of the window that were black at once";
+}
+
 // The window already painted before the page was asked for, and nothing moves on it after: the one
 // paint that follows the load shows the page.
 TEST_F(WebViewTest, APageAskedForOnAStillWindowShowsAfterTheNextPaint)
@@ -224,19 +266,52 @@ TEST_F(WebViewTest, APageAskedForOnAStillWindowShowsAfterTheNextPaint)
     EXPECT_TRUE(engineWidgetShows());
 }
 
+// Once a page has shown in the window, the next one costs the main thread little: it loads while its
+// screen is still on its way in, rather than after.
+TEST_F(WebViewTest, ALaterPageLoadsAtOnceWhileTheWindowMoves)
+{
+    servePage(store, QStringLiteral("/a.html"), QStringLiteral("<html><body><h1>页面</h1></body></html>"));
+    auto screen = std::make_shared<platform::ViewController>();
+    show(screen);
+    screen->view()->addSubview(view);
+    window().show();
+    load(store.url(QStringLiteral("/a.html")));
+    ASSERT_TRUE(engineWidgetShows());
+
+    // The clock stands still: the slide never ends.
+    platform::Animator::animate(1, [&] { screen->view()->setAlpha(0.5); });
+    auto later = std::make_shared<WebView>(QRectF(0, 64, 375, 603));
+    later->setDelegate(loads);
+    screen->view()->addSubview(later);
+    const int finished = loads->finished;
+    later->loadRequest(store.url(QStringLiteral("/a.html")));
+    EXPECT_TRUE(pumpUntil([&] { return loads->finished > finished; }, kLoadTimeoutMs));
+}
+
+// A page loaded before its view is drawn (an article measured before its list is built) lays out at
+// the view's size: in a window never shown on screen while no window is shown, else in the window it
+// will show in, out of sight until the view is drawn.
 TEST_F(WebViewTest, PageLoadedBeforeItShowsLaysOutAtTheViewsSize)
 {
     servePage(store, QStringLiteral("/long.html"),
               QStringLiteral("<!DOCTYPE html><html><body style='margin:0'>%1</body></html>")
                   .arg(QString(400, QChar(0x5b57))));
-    load(store.url(QStringLiteral("/long.html")));
-    EXPECT_EQ(evaluate(*view, QStringLiteral("window.innerWidth")), Value(375)) << "not shown anywhere yet";
-    const double tall = evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue();
-    view->setFrame(QRectF(0, 0, 300, 603));
-    EXPECT_TRUE(pumpUntil([&] { return evaluate(*view, QStringLiteral("window.innerWidth")) == Value(300); },
-                          kLoadTimeoutMs));
-    EXPECT_GT(evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue(), tall)
-        << "narrower, so the text takes more lines";
+    for (const bool windowShown : {false, true}) {
+        SCOPED_TRACE(windowShown ? "the window shown" : "no window shown");
+        if (windowShown) window().show();
+        view = std::make_shared<WebView>(QRectF(0, 64, 375, 603));
+        view->setDelegate(loads);
+        load(store.url(QStringLiteral("/long.html")));
+        EXPECT_EQ(evaluate(*view, QStringLiteral("window.innerWidth")), Value(375));
+        const double tall = evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue();
+        view->setFrame(QRectF(0, 0, 300, 603));
+        EXPECT_TRUE(
+            pumpUntil([&] { return evaluate(*view, QStringLiteral("window.innerWidth")) == Value(300); },
+                      kLoadTimeoutMs));
+        EXPECT_GT(evaluate(*view, QStringLiteral("document.body.offsetHeight")).doubleValue(), tall)
+            << "narrower, so the text takes more lines";
+        EXPECT_EQ(engineWidget(), nullptr) << "nothing of the page shows on the window";
+    }
 }
 
 TEST_F(WebViewTest, PageLongerThanItsScrollViewShowsWhatTheScrollViewLetsShow)

@@ -44,8 +44,11 @@ StoreReply AppServiceRoutes::promotion(const StoreRequest &request) const
 
 StoreReply AppServiceRoutes::changeVersion(const StoreRequest &request)
 {
-    const QString published = request.parameter(QStringLiteral("version")).toString(m_published);
-    if (QVersionNumber::fromString(published).isNull())
+    const QJsonValue sent = request.parameter(QStringLiteral("version"));
+    const QString published = sent.isUndefined() ? m_published : sent.toString();
+    // A version is its numbers alone: one with more after them ("2.5.0 beta") would be read in part.
+    qsizetype numbersEnd = 0;
+    if (QVersionNumber::fromString(published, &numbersEnd).isNull() || numbersEnd != published.size())
         return StoreReply::refusal(1, QStringLiteral("version 应为以点分隔的数字，例如 2.4.0"));
     const std::optional<qint64> verdict = request.integerParameter(QStringLiteral("verdict"), m_verdict);
     if (!verdict || *verdict < 0 || *verdict > 2)

@@ -52,15 +52,15 @@ public:
     virtual void goBack() = 0;
     virtual void runJavaScript(const QString &script, std::function<void(const QVariant &)> done) = 0;
 
-    // A new widget that shows the page, a child of `parent`; its owner deletes it. From then on the
-    // widget's size is the page's.
-    virtual QWidget *makeWidget(QWidget *parent) = 0;
-    // The size the page lays itself out in while no widget shows it (a page loaded before it is shown,
-    // and measured meanwhile); without one it has none, and text wraps at every word.
+    // The widget that shows the page, a child of `parent`, hidden unless it waited there; its owner
+    // deletes it. From then on the widget's size is the page's.
+    virtual QWidget *takeWidget(QWidget *parent) = 0;
+    // The size the page lays itself out in until its widget is taken (a page loaded before it is shown,
+    // and measured meanwhile).
     virtual void setLayoutSize(const QSize &size) = 0;
 };
 
-// The engine itself: one profile of the client's own, started by the first page.
+// The engine itself: one profile of the client's own.
 class WebBackend {
 public:
     virtual ~WebBackend() = default;
@@ -68,8 +68,16 @@ public:
     // Where the profile keeps its files (empty: nowhere); a profile open on another folder closes when
     // the next page is made.
     virtual void setStorageFolder(const QString &folder) = 0;
+    // Opens the profile, which starts the engine itself: that holds the calling thread a second or more.
+    virtual void start() = 0;
     virtual bool isStarted() const = 0;
-    virtual std::unique_ptr<WebPageBackend> makePage(WebPageEvents &events) = 0;
+    // A page whose widget waits in `host`, a shown widget of a window, for its place there (see
+    // WebPageBackend::takeWidget), laid out at the host's size meanwhile; without a host, in a window of
+    // its own that is never shown. It is the page made ready for `host` when there is one.
+    virtual std::unique_ptr<WebPageBackend> makePage(WebPageEvents &events, QWidget *host) = 0;
+    // Makes a page ready for the next makePage for `host`, in place of one made ready before.
+    virtual void makeReadyPage(QWidget *host) = 0;
+    virtual bool hasReadyPage(const QWidget *host) const = 0;
     virtual void deleteAllCookies() = 0;
     // Closes every page and then the profile.
     virtual void closeProfile() = 0;

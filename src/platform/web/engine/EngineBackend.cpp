@@ -5,6 +5,9 @@
 #include <QWebEngineCookieStore>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <utility>
 
 #include "platform/web/engine/EnginePage.h"
 #include "platform/web/engine/FreshRequestInterceptor.h"
@@ -54,12 +57,33 @@ QWebEngineProfile &EngineBackend::profile()
     return *m_profile;
 }
 
-std::unique_ptr<WebPageBackend> EngineBackend::makePage(WebPageEvents &events)
+EngineBackend::Parts EngineBackend::makeParts(QWidget *host)
 {
-    auto page = std::make_unique<EnginePage>(profile(), events);
+    auto *page = new WebPage(&profile());
     std::erase_if(m_pages, [](const QPointer<QWebEnginePage> &tracked) { return tracked.isNull(); });
-    m_pages.emplace_back(page->page());
-    return page;
+    m_pages.emplace_back(page);
+    return {page, EnginePage::waitingWidget(page, host)};
+}
+
+std::unique_ptr<WebPageBackend> EngineBackend::makePage(WebPageEvents &events, QWidget *host)
+{
+    // First, so that a profile that closes takes the ready page with it.
+    profile();
+    const Parts parts = hasReadyPage(host) ? std::exchange(m_ready, {}) : makeParts(host);
+    return std::make_unique<EnginePage>(parts.page, parts.widget, events);
+}
+
+void EngineBackend::makeReadyPage(QWidget *host)
+{
+    delete m_ready.widget;
+    delete m_ready.page;
+    m_ready = makeParts(host);
+}
+
+bool EngineBackend::hasReadyPage(const QWidget *host) const
+{
+    return m_ready.page && m_ready.widget && m_ready.widget->parentWidget() == host &&
+           m_profileFolder == m_storageFolder;
 }
 
 void EngineBackend::deleteAllCookies()
@@ -69,6 +93,7 @@ void EngineBackend::deleteAllCookies()
 
 void EngineBackend::closeProfile()
 {
+    delete m_ready.widget;
     // The engine wants pages gone before their profile.
     for (const QPointer<QWebEnginePage> &page : m_pages) delete page.data();
     m_pages.clear();

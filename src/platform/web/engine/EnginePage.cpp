@@ -8,6 +8,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
+#include <utility>
+
 #include "platform/web/engine/ScriptBridge.h"
 #include "platform/web/engine/WebPage.h"
 
@@ -59,8 +61,28 @@ WebLoadState stateOf(QWebEngineLoadingInfo::LoadStatus status)
 
 }  // namespace
 
-EnginePage::EnginePage(QWebEngineProfile &profile, WebPageEvents &events)
-    : m_events(events), m_page(new WebPage(&profile)), m_context(std::make_unique<QObject>())
+QWebEngineView *EnginePage::waitingWidget(WebPage *page, QWidget *host)
+{
+    auto *widget = new QWebEngineView(host);
+    // Without a host, a window of its own that is never shown on screen.
+    if (!host) widget->setAttribute(Qt::WA_DontShowOnScreen);
+    // Shown in its window, it would take the keyboard focus when the window is activated.
+    widget->setEnabled(false);
+    widget->setPage(page);
+    setAside(*widget, host ? host->size() : widget->size());
+    widget->show();
+    return widget;
+}
+
+// Shown, so that the page lays itself out and draws, but where nothing of it shows: left of its host.
+void EnginePage::setAside(QWidget &widget, const QSize &size)
+{
+    widget.resize(size);
+    if (widget.parentWidget()) widget.move(-size.width() - 1, 0);
+}
+
+EnginePage::EnginePage(WebPage *page, QWebEngineView *widget, WebPageEvents &events)
+    : m_events(events), m_page(page), m_context(std::make_unique<QObject>()), m_waiting(widget)
 {
     m_channel = new QWebChannel(m_page);
     const auto bridgeFor = [this](const QUrl &url) { applyBridgeFor(url); };
@@ -75,6 +97,7 @@ EnginePage::EnginePage(QWebEngineProfile &profile, WebPageEvents &events)
 EnginePage::~EnginePage()
 {
     m_context.reset();
+    delete m_waiting;
     // Later: the owner may let go of the page from inside one of the page's own signals.
     if (m_page) m_page->deleteLater();
 }
@@ -154,25 +177,21 @@ void EnginePage::runJavaScript(const QString &script, std::function<void(const Q
     });
 }
 
-QWidget *EnginePage::makeWidget(QWidget *parent)
+QWidget *EnginePage::takeWidget(QWidget *parent)
 {
-    auto *view = new QWebEngineView(parent);
-    if (m_page) view->setPage(m_page);
-    m_shown = true;
-    m_sizer.reset();
-    return view;
+    QWebEngineView *widget = std::exchange(m_waiting, nullptr);
+    if (!widget || widget->parentWidget() != parent) {
+        delete widget;
+        widget = new QWebEngineView(parent);
+        if (m_page) widget->setPage(m_page);
+    }
+    widget->setEnabled(true);
+    return widget;
 }
 
 void EnginePage::setLayoutSize(const QSize &size)
 {
-    if (!m_page || m_shown) return;
-    if (!m_sizer) {
-        m_sizer = std::make_unique<QWebEngineView>();
-        m_sizer->setAttribute(Qt::WA_DontShowOnScreen);
-        m_sizer->setPage(m_page);
-        m_sizer->show();
-    }
-    m_sizer->resize(size);
+    if (m_waiting) setAside(*m_waiting, size);
 }
 
 }  // namespace platform
