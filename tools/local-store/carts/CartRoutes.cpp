@@ -134,15 +134,19 @@ StoreReply CartRoutes::wholeCart(const Carts::Owner &owner, const StoreRequest &
                                  const QJsonObject &extra) const
 {
     const Carts::Held cart = m_carts.held(owner);
-    const QString key = QStringLiteral("whole cart %1 %2 %3")
-                            .arg(QString::fromLatin1(cart.digest()), request.origin,
-                                 QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)));
-    const QVariant body = SlowWork::result(key, [&carts = m_carts, cart, origin = request.origin, extra] {
+    const auto make = [&carts = m_carts, cart, origin = request.origin, extra] {
         QJsonObject answer = carts.wholeCart(cart, origin);
         for (auto it = extra.begin(); it != extra.end(); ++it) answer.insert(it.key(), it.value());
         return QVariant(StoreReply::success(answer).body);
-    });
-    return StoreReply::content("application/json", body.toByteArray());
+    };
+    // A shopper's cart of a few lines is made sooner than a stop for slow work, whose workers may all be
+    // hashing passwords: only a large one is made outside the state.
+    if (cart.lines.size() <= kLinesMadeInTheCall)
+        return StoreReply::content("application/json", make().toByteArray());
+    const QString key = QStringLiteral("whole cart %1 %2 %3")
+                            .arg(QString::fromLatin1(cart.digest()), request.origin,
+                                 QString::fromUtf8(QJsonDocument(extra).toJson(QJsonDocument::Compact)));
+    return StoreReply::content("application/json", SlowWork::result(key, make).toByteArray());
 }
 
 StoreReply CartRoutes::list(const StoreRequest &request)

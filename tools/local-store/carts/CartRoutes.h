@@ -22,15 +22,16 @@ class Sessions;
 // A shopper with a `token` is the session's user (a bad session is refused with status -6); one
 // without is known by the device identifier `tokenContent`. Such a device cart needs no account, so
 // its writes (all but deletes) are paced per device and per calling address. Every cart takes at most
-// Carts::kMaxLines lines. The whole cart of an answer is read from the state during the call and made
-// and written outside the state's lock (SlowWork): a full cart is hundreds of lines, and the state
-// serves one call at a time.
+// Carts::kMaxLines lines. The whole cart of an answer is read from the state during the call; one of
+// more than kLinesMadeInTheCall lines is made and written outside the state's lock (SlowWork), as the
+// state serves one call at a time.
 class CartRoutes {
 public:
     // Refusals the client reads by status; add's own refusal and its `cartStatus` are the client's
     // (net/CartStatus.h).
     static constexpr int kBadRequest = 1;
     static constexpr int kMaxLinesPerCall = 500;
+    static constexpr size_t kLinesMadeInTheCall = 20;
     static constexpr RateLimits::Rule kDeviceWritesPerDevice{"device-cart-per-device", 60, 600};
     static constexpr RateLimits::Rule kDeviceWritesPerAddress{"device-cart-per-address", 300, 3600};
 
