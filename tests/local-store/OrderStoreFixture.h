@@ -8,7 +8,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -175,7 +179,19 @@ protected:
         return copy.path();
     }
 
+    // A client that knows the store's address and nothing else, as any program on the machine does.
+    HttpAnswer asStranger(const QByteArray &method, const QString &path, const QByteArray &staffKey = {})
+    {
+        QNetworkRequest request(QUrl(store->origin() + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        if (!staffKey.isEmpty()) request.setRawHeader("X-Store-Key", staffKey);
+        std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, method, QByteArray("{}")));
+        EXPECT_TRUE(pumpUntil([&reply] { return reply->isFinished(); }, 10'000));
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), {}, reply->readAll()};
+    }
+
     qint64 nowMs = QDateTime(QDate(2026, 3, 2), QTime(9, 0)).toMSecsSinceEpoch();
     Shopper demo;
     std::vector<std::unique_ptr<QTemporaryDir>> dataCopies;
+    QNetworkAccessManager m_network;
 };

@@ -13,7 +13,17 @@
 namespace {
 
 // The payments of orders over real HTTP: charges the client prepares and the aggregator's notices.
-class PaymentStoreTest : public OrderStoreFixture {};
+class PaymentStoreTest : public OrderStoreFixture {
+protected:
+    // A notice of the charge as the aggregator sends it, with `sign` replaced.
+    int forgedNotice(const QJsonObject &charge, const QString &result, const QString &sign)
+    {
+        QJsonObject notice = client->paymentNotice(charge, result);
+        notice["sign"] = sign;
+        return client->call("POST", QStringLiteral("/payment-aggregator/pay"), QJsonDocument(notice).toJson())
+            .status;
+    }
+};
 
 TEST_F(PaymentStoreTest, PaymentRefusalsFollowTheStoresData)
 {
@@ -200,6 +210,30 @@ TEST_F(PaymentStoreTest, NoticesArrivingAtOnceSettleEachChargeOnceAndTheOrderOnc
     EXPECT_NE(payments.at(0).toObject()["charge"], payments.at(1).toObject()["charge"]);
     EXPECT_FALSE(payments.at(0).toObject()["refund"].toBool()) << "the first paid the order";
     EXPECT_TRUE(payments.at(1).toObject()["refund"].toBool()) << "the second is due back";
+}
+
+TEST_F(PaymentStoreTest, OnlyTheAggregatorsSignedNoticePaysAnOrderAndOnlyOnce)
+{
+    const QString id = order(1021);
+    const QJsonObject charge = prepare(id)["charge"].toObject();
+    ASSERT_FALSE(charge.isEmpty());
+
+    EXPECT_EQ(forgedNotice(charge, "success", QString()), 403) << "unsigned";
+    EXPECT_EQ(forgedNotice(charge, "success", QString(64, QLatin1Char('0'))), 403) << "signed by nobody";
+    QJsonObject cheaper = charge;
+    cheaper["amount"] = charge["amount"].toInteger() - 100;
+    EXPECT_EQ(client->notifyPayment(cheaper, "success").json()["status"].toInt(), 1)
+        << "a signed notice of another amount";
+    EXPECT_EQ(StoreClient(store->origin()).notifyPayment(charge, "success").status, 403)
+        << "a shopper has no aggregator's key";
+    EXPECT_EQ(asStranger("POST", "/_store/pay").status, 403) << "nor a staff path to mark it paid";
+    EXPECT_EQ(orderType(id), 0) << "still unpaid";
+
+    EXPECT_EQ(report(charge, "success")["result"].toString(), "success");
+    EXPECT_EQ(orderType(id), 1);
+    EXPECT_EQ(report(charge, "fail")["result"].toString(), "success") << "the result that stands";
+    EXPECT_EQ(report(charge, "success")["result"].toString(), "success");
+    EXPECT_EQ(client->get("/_store/payments")["result"].toArray().size(), 1) << "one charge, one payment";
 }
 
 }  // namespace
