@@ -52,6 +52,13 @@ Artwork caption(const QString &name, QSizeF points, const QColor &background, do
     return art;
 }
 
+// The personal centre's hint lies over the edit button's left edge: its pointer, not its caption, does.
+Artwork pointingRight(Artwork art, double pointer)
+{
+    art.pointerRight = pointer;
+    return art;
+}
+
 Artwork placeholder(const QString &name, QSizeF points, const QString &type = QStringLiteral("png"))
 {
     return caption(name, points, kPale, 0, QStringLiteral("如梵"), kLight, type);
@@ -133,7 +140,9 @@ std::vector<Artwork> makeCatalog()
                 QStringLiteral("没有相关订单"), kGrey),
         caption(QStringLiteral("随便逛逛"), {200, 200}, Qt::transparent, 0, QStringLiteral("随便逛逛"),
                 kGrey),
-        caption(QStringLiteral("prompt"), {155, 24}, kPale, 12, QStringLiteral("点这里编辑个人资料"), kGrey),
+        pointingRight(caption(QStringLiteral("prompt"), {155, 24}, kPale, 12,
+                              QStringLiteral("点这里编辑个人资料"), kGrey),
+                      10),
         caption(QStringLiteral("付款成功-"), {200, 200}, Qt::transparent, 0, QStringLiteral("付款成功"),
                 kRed),
 

@@ -58,6 +58,9 @@ struct Artwork {
     QSizeF points;
     QColor background = Qt::transparent;
     double radius = 0;  // corner radius of the background; < 0 makes it a circle
+    // Points at the right edge that a pointer takes from the background, for a hint beside a control:
+    // the background ends that far from the edge and points at it with its middle.
+    double pointerRight = 0;
     Glyph glyph = Glyph::None;
     QColor ink;
     QString text;      // Caption, Splash

@@ -556,12 +556,18 @@ QImage renderArtwork(const Artwork &art, double scale)
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     p.scale(scale, scale);
-    const QRectF r(QPointF(), art.points);
+    const QRectF r = QRectF(QPointF(), art.points).adjusted(0, 0, -art.pointerRight, 0);
     if (art.background.alpha() > 0) {
         const double radius = art.radius < 0 ? std::min(r.width(), r.height()) / 2 : art.radius;
         p.setPen(Qt::NoPen);
         p.setBrush(art.background);
         p.drawRoundedRect(r, radius, radius);
+        if (art.pointerRight > 0) {
+            const double half = std::min(art.pointerRight, r.height() / 2);
+            p.drawPolygon(QPolygonF{QPointF(r.right() - 1, r.center().y() - half),
+                                    QPointF(r.right() + art.pointerRight * 0.6, r.center().y()),
+                                    QPointF(r.right() - 1, r.center().y() + half)});
+        }
     }
     drawGlyph(p, r, art);
     p.end();
