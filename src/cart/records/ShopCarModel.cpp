@@ -22,7 +22,6 @@ void ShopCarModel::fill(const WholeCart &cart)
 {
     shopCarArr = cart.lines;
     shopCarEntity = cart.totals;
-    m_counts = cart.counts();
     generalArr.clear();
     plusArr.clear();
     loseArr.clear();

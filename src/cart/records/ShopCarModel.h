@@ -41,7 +41,7 @@ public:
 
     Answer takeAnswer(const ResponseEnvelope &envelope);
     // What the cart badge keeps of the last answer with lines.
-    const WholeCart::Counts &counts() const { return m_counts; }
+    WholeCart::Counts counts() const { return WholeCart{shopCarArr, shopCarEntity}.counts(); }
 
     // Marks or unmarks one line for deletion.
     void mark(const Line &line, bool marked);
@@ -60,6 +60,5 @@ public:
 private:
     void fill(const WholeCart &cart);
 
-    WholeCart::Counts m_counts;
     std::unordered_map<const RPProductDetailEntity *, QString> m_answeredSelection;
 };

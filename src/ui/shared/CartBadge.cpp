@@ -73,7 +73,7 @@ void CartBadge::cartEmptied()
     announce();
 }
 
-void CartBadge::cartAnswered(const CartTotals &totals)
+void CartBadge::cartAnswered(const WholeCart::Counts &totals)
 {
     defaults().set(buyableKey, QString::number(totals.buyableLines));
     defaults().set(countKey, QString::number(totals.goods));

@@ -47,11 +47,10 @@ public:
     // Calling it again changes nothing.
     static void followSession();
 
-    // A successful cart answer that holds lines, as its reader counted it (WholeCart::counts).
-    using CartTotals = WholeCart::Counts;
     // A successful cart answer without lines: both counts 0; the level stays.
     static void cartEmptied();
-    static void cartAnswered(const CartTotals &totals);
+    // A successful cart answer that holds lines, as its reader counted it (WholeCart::counts).
+    static void cartAnswered(const WholeCart::Counts &totals);
     // A successful cart answer that no screen reads (the badge's own reload), read as the cart screen's
     // answers are (WholeCart).
     static void cartAnswered(const ResponseEnvelope &answer);
