@@ -11,11 +11,7 @@ PriceRule::Totals PriceRule::totals(const std::vector<Line> &lines)
         totals.postFen += line.postFen;
         if (line.addOn) addOnGoodsFen += line.goodsFen();
     }
-    totals.discountFen = discountFen(addOnGoodsFen);
+    totals.discountFen =
+        addOnGoodsFen >= ProductFacts::kAddOnThresholdFen ? ProductFacts::kAddOnDiscountFen : 0;
     return totals;
-}
-
-qint64 PriceRule::discountFen(qint64 addOnGoodsFen)
-{
-    return addOnGoodsFen >= ProductFacts::kAddOnThresholdFen ? ProductFacts::kAddOnDiscountFen : 0;
 }

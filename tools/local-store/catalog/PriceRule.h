@@ -29,6 +29,4 @@ public:
     };
 
     static Totals totals(const std::vector<Line> &lines);
-    // What the add-on offer takes off goods in it worth `addOnGoodsFen`.
-    static qint64 discountFen(qint64 addOnGoodsFen);
 };

@@ -9,6 +9,8 @@
 
 #include "platform/foundation/Money.h"
 
+#include "net/RefusalStatus.h"
+
 #include "accounts/Sessions.h"
 #include "carts/Carts.h"
 #include "catalog/ProductFacts.h"
@@ -23,10 +25,10 @@ int creationStatus(Shelf::Problem problem)
 {
     switch (problem) {
         case Shelf::Problem::FlashOver:
-            return CheckoutRoutes::kFlashOver;
+            return refusalstatus::kFlashOver;
         case Shelf::Problem::NoProduct:
         case Shelf::Problem::NoSku:
-            return CheckoutRoutes::kStockShort;
+            return refusalstatus::kStockShort;
         case Shelf::Problem::None:
             break;
     }
@@ -175,11 +177,11 @@ StoreReply CheckoutRoutes::create(const StoreRequest &request, bool fromCart)
     if (!lines) return StoreReply::refusal(creationStatus(refusal.problem), refusal.errorInfo);
     if (hasRepeatedSku(*lines)) return StoreReply::refusal(1, QStringLiteral("订单中有重复的商品"));
     if (const OrderPricing::Line *stale = staleLine(*lines))
-        return StoreReply::refusal(kPriceChanged,
+        return StoreReply::refusal(refusalstatus::kPriceChanged,
                                    QStringLiteral("%1的价格有变动，请重新确认订单").arg(stale->item.title));
     if (const OrderPricing::Line *over = overFlashLimit(*lines, m_orders, *user.id))
         return StoreReply::refusal(
-            kStockShort,
+            refusalstatus::kStockShort,
             QStringLiteral("%1的闪电购每人限购%2件").arg(over->item.title).arg(over->item.flashPerShopper));
     const std::optional<Orders::Address> address = addressOf(m_addresses, *user.id, first);
     if (!address) return StoreReply::refusal(1, QStringLiteral("请选择送货地址"));
@@ -189,7 +191,8 @@ StoreReply CheckoutRoutes::create(const StoreRequest &request, bool fromCart)
     const std::optional<QString> device = first.deviceId(QStringLiteral("deviceId"));
     if (!device) return StoreReply::refusal(1, QStringLiteral("设备标识无效"));
     if (const OrderPricing::Line *short_ = takeStock(*lines))
-        return StoreReply::refusal(kStockShort, QStringLiteral("%1库存不足").arg(short_->item.title));
+        return StoreReply::refusal(refusalstatus::kStockShort,
+                                   QStringLiteral("%1库存不足").arg(short_->item.title));
 
     Orders::Order base;
     base.userId = *user.id;

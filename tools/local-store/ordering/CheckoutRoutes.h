@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include "net/RefusalStatus.h"
-
 #include "ordering/OrderPricing.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
@@ -31,9 +29,6 @@ class Stock;
 //   -802  a line asks for the flash price and the flash sale is over (or does not list the product).
 class CheckoutRoutes {
 public:
-    static constexpr int kPriceChanged = refusalstatus::kPriceChanged;
-    static constexpr int kStockShort = refusalstatus::kStockShort;
-    static constexpr int kFlashOver = refusalstatus::kFlashOver;
     static constexpr int kMaxNoteLength = 200;
     static constexpr int kMaxRequestIdLength = 64;
 

@@ -4,6 +4,8 @@
 
 #include "platform/foundation/Money.h"
 
+#include "net/RefusalStatus.h"
+
 #include "accounts/Sessions.h"
 #include "catalog/ProductFacts.h"
 #include "catalog/Shelf.h"
@@ -168,9 +170,11 @@ std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
         const std::optional<Shelf::Item> item =
             m_shelf.item(line.productId, line.skuProps, line.flash, &problem);
         if (!item && problem == Shelf::Problem::FlashOver)
-            return StoreReply::refusal(kFlashOver,
+            return StoreReply::refusal(refusalstatus::kFlashOver,
                                        QStringLiteral("%1的闪电购已结束，请重新下单").arg(line.title));
-        if (!item) return StoreReply::refusal(kStockShort, QStringLiteral("%1已下架").arg(line.title));
+        if (!item)
+            return StoreReply::refusal(refusalstatus::kStockShort,
+                                       QStringLiteral("%1已下架").arg(line.title));
         // A flash line keeps the price of its sale while the sale runs.
         if (!line.flash && (item->unitFen != line.unitFen || item->postFen != line.postFen)) {
             line.unitFen = item->unitFen;
@@ -184,7 +188,7 @@ std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
     order.plusTitle = order.plusFen > 0 ? ProductFacts::addOnTitle() : QString();
     order.plusDesc = order.plusFen > 0 ? ProductFacts::addOnDescription() : QString();
     m_orders.savePrices(order);
-    return StoreReply::refusal(kPriceChanged,
+    return StoreReply::refusal(refusalstatus::kPriceChanged,
                                QStringLiteral("商品价格有变动，订单金额已更新为%1元，请确认后再支付")
                                    .arg(platform::Money::ofFen(order.payFen()).yuan()));
 }

@@ -7,8 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "net/RefusalStatus.h"
-
 #include "ordering/Orders.h"
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
@@ -44,10 +42,6 @@ class StoreSettings;
 // recorded, oldest first, each payment with `refund` true when its money is due back.
 class PaymentRoutes {
 public:
-    static constexpr int kPriceChanged = refusalstatus::kPriceChanged;
-    static constexpr int kStockShort = refusalstatus::kStockShort;
-    static constexpr int kFlashOver = refusalstatus::kFlashOver;
-
     // Where the aggregator's notices come, beside the store's own calls.
     static constexpr auto kNoticePath = "/payment-aggregator/pay";
 
