@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "net/RefusalStatus.h"
+
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
 #include "state/StoreClock.h"
@@ -61,7 +63,12 @@ Sessions::User Sessions::resolve(const StoreRequest &request, const QString &tok
             return {*owner, {}};
         }
     }
-    return {std::nullopt, StoreReply::refusal(kExpiredStatus, QStringLiteral("登录已失效，请重新登录"))};
+    return {std::nullopt, expired()};
+}
+
+StoreReply Sessions::expired()
+{
+    return StoreReply::refusal(refusalstatus::kSessionExpired, QStringLiteral("登录已失效，请重新登录"));
 }
 
 void Sessions::writeLastUses()

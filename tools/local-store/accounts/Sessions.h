@@ -5,8 +5,6 @@
 
 #include <optional>
 
-#include "net/RefusalStatus.h"
-
 #include "server/StoreReply.h"
 #include "server/StoreRequest.h"
 
@@ -27,7 +25,6 @@ class StoreClock;
 // that much of the last uses, which only brings a session's end that much closer.
 class Sessions {
 public:
-    static constexpr int kExpiredStatus = refusalstatus::kSessionExpired;
     static constexpr qint64 kIdleLifetimeSeconds = 30LL * 24 * 3600;
     static constexpr qint64 kLastUseWriteSeconds = 60;
 
@@ -37,6 +34,10 @@ public:
         StoreReply refusal;
         explicit operator bool() const { return id.has_value(); }
     };
+
+    // The answer to a call whose session has ended (or whose account has gone with it): the client
+    // ends its login on it.
+    static StoreReply expired();
 
     Sessions(StateDatabase &database, const StoreClock &clock);
 

@@ -50,8 +50,7 @@ StoreReply PersonCentreRoutes::profile(const StoreRequest &request)
     const Sessions::User user = m_sessions.resolve(request);
     if (!user) return user.refusal;
     const std::optional<QJsonObject> result = m_profiles.record(*user.id, request.origin);
-    if (!result)
-        return StoreReply::refusal(Sessions::kExpiredStatus, QStringLiteral("登录已失效，请重新登录"));
+    if (!result) return Sessions::expired();
     const OrderCounts orders = m_countOrders(*user.id);
     return StoreReply::success({{QStringLiteral("result"), *result},
                                 {QStringLiteral("wpayOrderCounts"), orders.awaitingPayment},

@@ -95,8 +95,7 @@ StoreReply ProfileRoutes::profile(const StoreRequest &request) const
     const Sessions::User user = m_sessions.resolve(request);
     if (!user) return user.refusal;
     const std::optional<QJsonObject> result = record(*user.id, request.origin);
-    if (!result)
-        return StoreReply::refusal(Sessions::kExpiredStatus, QStringLiteral("登录已失效，请重新登录"));
+    if (!result) return Sessions::expired();
     return StoreReply::success({{QStringLiteral("result"), *result}});
 }
 
