@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <poll.h>
+#include <string>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <unordered_map>
 
 #include "server/ConnectionStream.h"
 
@@ -65,8 +67,6 @@ void ConnectionPool::wakeWatcher() const { signal(m_wake); }
 void ConnectionPool::serveSoon(std::unique_ptr<Connection> connection, ConnectionClock::Time now)
 {
     connection->since = now;  // the head begins
-    ++m_busyFrom[connection->address];
-    ++m_busyStaying;
     m_busy.push_back(connection.get());
     m_ready.push_back(std::move(connection));
     if (m_ready.size() > m_idleWorkers && m_workers.size() < m_limits.maxConnections)
@@ -119,9 +119,15 @@ void ConnectionPool::watch()
 
 void ConnectionPool::keepWithinCaps()
 {
-    std::unordered_map<std::string, size_t> from = m_busyFrom;
+    // Open: every connection waiting, and every busy one not made to leave.
+    std::unordered_map<std::string, size_t> from;
     for (const auto &connection : m_waiting) ++from[connection->address];
-    size_t open = m_waiting.size() + m_busyStaying;
+    size_t open = m_waiting.size();
+    for (const Connection *connection : m_busy) {
+        if (connection->phase == Connection::Phase::Leaving) continue;
+        ++from[connection->address];
+        ++open;
+    }
     const bool addressOver = std::any_of(from.begin(), from.end(), [this](const auto &address) {
         return address.second > m_limits.maxPerAddress;
     });
@@ -174,17 +180,7 @@ bool ConnectionPool::makeLeave(Connection &connection)
     if (!connection.phase.compare_exchange_strong(reading, Connection::Phase::Leaving)) return false;
     // Ends the worker's wait on the socket at once; the socket itself closes when the worker is done.
     ::shutdown(connection.socket, SHUT_RDWR);
-    --m_busyStaying;
-    if (--m_busyFrom[connection.address] == 0) m_busyFrom.erase(connection.address);
     return true;
-}
-
-void ConnectionPool::served(Connection &connection)
-{
-    std::erase(m_busy, &connection);
-    if (connection.phase == Connection::Phase::Leaving) return;
-    --m_busyStaying;
-    if (--m_busyFrom[connection.address] == 0) m_busyFrom.erase(connection.address);
 }
 
 void ConnectionPool::work()
@@ -205,7 +201,7 @@ void ConnectionPool::work()
             keep = connection->awaitRequest(m_clock.now()) && m_serve(*connection, m_stopSignal);
 
         lock.lock();
-        served(*connection);
+        std::erase(m_busy, connection.get());
         if (keep && connection->phase != Connection::Phase::Leaving) {
             m_arrived.push_back(std::move(connection));
             wakeWatcher();

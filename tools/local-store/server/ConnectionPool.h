@@ -6,9 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "server/Connection.h"
@@ -56,8 +54,6 @@ private:
     // Under m_mutex: makes a connection being served leave, unless its head is whole; true when it
     // leaves.
     bool makeLeave(Connection &connection);
-    // Under m_mutex: a worker is done with the connection.
-    void served(Connection &connection);
 
     Serve m_serve;
     Limits m_limits;
@@ -71,8 +67,6 @@ private:
     std::vector<std::unique_ptr<Connection>> m_arrived;  // new or back from a worker, for the watcher
     std::deque<std::unique_ptr<Connection>> m_ready;     // a request has begun
     std::vector<Connection *> m_busy;                    // ready or being served
-    size_t m_busyStaying = 0;                            // of those, the ones not made to leave
-    std::unordered_map<std::string, size_t> m_busyFrom;  // the same by address
     size_t m_idleWorkers = 0;
     std::vector<std::thread> m_workers;
 

@@ -74,7 +74,6 @@ ConnectionStream::Time ConnectionStream::readDeadline() const
 bool ConnectionStream::endHead()
 {
     m_inHead = false;
-    m_bodyDeadline = m_clock.now() + m_time;
     return m_connection.endHead();
 }
 
@@ -125,7 +124,6 @@ ssize_t ConnectionStream::fromAhead(char *ptr, size_t size)
 
 bool ConnectionStream::readBody(size_t length, QByteArray *body)
 {
-    m_inHead = false;
     m_readAllowance = length;
     m_bodyDeadline = m_clock.now() + m_time;
     body->resize(qsizetype(length));

@@ -67,13 +67,14 @@ RateLimits::Verdict RateLimits::take(const Weight &weight,
 bool RateLimits::admit(std::initializer_list<std::pair<Rule, QString>> tries)
 {
     const QStringList names = heldKeys(tries);
-    if (SlowWork::passedBefore(admittedCheck(names))) return true;
+    const QString admitted = admittedCheck(names);
+    if (SlowWork::passedBefore(admitted)) return true;
     for (const auto &[rule, key] : tries) {
         if (!allows(rule, key)) return false;
     }
     const qint64 now = m_clock.nowMs();
     for (const QString &name : names) m_held[name].push_back(now);
-    SlowWork::notePassed(admittedCheck(names));
+    SlowWork::notePassed(admitted);
     SlowWork::whenFinished([this, names, now] {
         for (const QString &name : names) {
             std::vector<qint64> &held = m_held[name];
