@@ -5,6 +5,9 @@
 #include <QJsonObject>
 
 #include <iterator>
+#include <tuple>
+
+#include "platform/foundation/Money.h"
 
 #include "local-store/AddressCrowd.h"
 #include "local-store/OrderStoreFixture.h"
@@ -160,6 +163,8 @@ TEST_F(PaymentStoreTest, APaymentIsPreparedOnlyForEveryOrderItNamesAndAChannelTh
     const QString unpaid = order(1021);
     const QString paid = order(1002);
     ASSERT_EQ(pay(paid), "success");
+    const QString cancelled = order(1003);
+    ASSERT_EQ(call("/order/cancel", {{"orderId", cancelled}})["status"].toInt(), 0);
 
     const struct {
         const char *name;
@@ -171,6 +176,9 @@ TEST_F(PaymentStoreTest, APaymentIsPreparedOnlyForEveryOrderItNamesAndAChannelTh
         {"an order among them that is not there", unpaid + ":99999", "alipay", "订单不存在"},
         {"an order among them that is no number", unpaid + ":first", "alipay", "订单不存在"},
         {"a paid order among them", unpaid + ":" + paid, "alipay", "订单已支付"},
+        {"a cancelled order among them", unpaid + ":" + cancelled, "alipay", "订单已失效，请重新下单"},
+        {"the same order twice", unpaid + ":" + unpaid, "alipay", "订单重复"},
+        {"the same order twice, once with a leading zero", unpaid + ":0" + unpaid, "alipay", "订单重复"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,7 +188,50 @@ TEST_F(PaymentStoreTest, APaymentIsPreparedOnlyForEveryOrderItNamesAndAChannelTh
         EXPECT_FALSE(refused.contains("charge"));
     }
     EXPECT_EQ(orderType(unpaid), 0);
-    EXPECT_EQ(prepare(unpaid, "wx")["charge"].toObject()["channel"].toString(), "wx");
+    const Shopper other = signUp("13912345678");
+    EXPECT_EQ(prepare(unpaid, "alipay", &other)["errorInfo"].toString(), "订单不存在") << "another shopper's";
+    const QJsonObject charge = prepare(unpaid, "wx")["charge"].toObject();
+    EXPECT_EQ(charge["channel"].toString(), "wx");
+    EXPECT_EQ(charge["amount"].toInteger(), platform::Money::ofYuanText(sku(1021).price)->fen() + 1000)
+        << "the goods and their postage, once";
+}
+
+// A signed success notice applies its charge only when it pays what its orders cost now, each once; else
+// the money is due back and the orders still await payment.
+TEST_F(PaymentStoreTest, AChargeForAnotherSumThanItsOrdersCostNowIsMarkedForRefund)
+{
+    // An older store's charge that names one order twice, for twice its price.
+    const QString twice = order(1002);
+    QJsonObject doubled = prepare(twice)["charge"].toObject();
+    doubled["amount"] = 2 * doubled["amount"].toInteger();
+    {
+        QString error;
+        const auto state = StateDatabase::open(stateDir.path(), false, &error);
+        ASSERT_TRUE(state) << error.toStdString();
+        ASSERT_TRUE(
+            state->execute("UPDATE charges SET order_ids = ?, amount_fen = ? WHERE id = ?",
+                           {twice + ":" + twice, doubled["amount"].toInteger(), doubled["id"].toString()}));
+    }
+    // A charge made before the price changed, whose order a later preparation re-priced.
+    const QString repriced = order(1021);
+    const QJsonObject stale = prepare(repriced)["charge"].toObject();
+    start(editedData([](QJsonObject &product) { product["marketPrice"] = "79.00"; }, 1021));
+    ASSERT_EQ(prepare(repriced)["status"].toInt(), -801);
+
+    for (const auto &[name, charge, orderId] :
+         {std::tuple{"an order named twice", doubled, twice}, {"an order re-priced", stale, repriced}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(report(charge, "success")["result"].toString(), "fail");
+        EXPECT_EQ(orderType(orderId), 0) << "still awaiting payment";
+        EXPECT_EQ(pay(orderId), "success") << "a charge of what it costs pays it";
+    }
+    const QJsonArray payments = client->get("/_store/payments")["result"].toArray();
+    ASSERT_EQ(payments.size(), 4);
+    for (qsizetype i = 0; i < payments.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(payments.at(i).toObject()["result"].toString(), "success") << "the money was taken";
+        EXPECT_EQ(payments.at(i).toObject()["refund"].toBool(), i % 2 == 0);
+    }
 }
 
 // The aggregator may tell a result more than once, and two charges of one order may both be paid: told

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <set>
+
 #include "platform/foundation/Money.h"
 
 #include "net/RefusalStatus.h"
@@ -138,12 +140,18 @@ std::optional<std::vector<Orders::Order>> PaymentRoutes::ordersToPay(const Store
         if (auto order = m_orders.findBySn(userId, first.text(QStringLiteral("orderSn"))))
             orders.push_back(std::move(*order));
     }
+    std::set<qint64> named;
     for (const QString &id : ids.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         bool ok = false;
         std::optional<Orders::Order> order = m_orders.find(userId, id.toLongLong(&ok));
         if (!ok || !order) {
             orders.clear();
             break;
+        }
+        // One charge pays each order once.
+        if (!named.insert(order->id).second) {
+            *refusal = StoreReply::refusal(1, QStringLiteral("订单重复"));
+            return std::nullopt;
         }
         orders.push_back(std::move(*order));
     }
@@ -219,7 +227,7 @@ StoreReply PaymentRoutes::pay(const StoreRequest &request)
     const QString outcome = m_settings.value(kOutcome);
     const QString taken = outcome.isEmpty() ? given : outcome;
     result = taken;
-    if (taken == QLatin1String("success") && !settle(chargeId, channel)) {
+    if (taken == QLatin1String("success") && !settle(chargeId, *amount, channel)) {
         // The money was taken, for orders another charge has paid or that can no longer be paid: it is
         // recorded as taken, to be given back, and the shopper hears how the orders stand.
         m_database.execute(QStringLiteral("INSERT INTO refunds_due (charge, recorded_at) VALUES (?, ?)"),
@@ -242,12 +250,19 @@ std::vector<std::optional<Orders::Order>> PaymentRoutes::chargedOrders(const QSt
     return orders;
 }
 
-bool PaymentRoutes::settle(const QString &chargeId, const QString &channel)
+bool PaymentRoutes::settle(const QString &chargeId, qint64 amount, const QString &channel)
 {
     std::vector<std::optional<Orders::Order>> orders = chargedOrders(chargeId);
+    std::set<qint64> settled;
+    qint64 due = 0;
     for (const std::optional<Orders::Order> &order : orders) {
-        if (!order || order->state != Orders::State::AwaitingPayment) return false;
+        if (!order || order->state != Orders::State::AwaitingPayment || !settled.insert(order->id).second)
+            return false;
+        due += order->payFen();
     }
+    // What the orders cost now, each once: a charge of an older store that names an order twice, or
+    // one made before a later preparation re-priced its orders, pays them for another sum.
+    if (due != amount) return false;
     for (std::optional<Orders::Order> &order : orders) m_orders.setPaid(*order, channel);
     return true;
 }

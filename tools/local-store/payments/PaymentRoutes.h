@@ -20,26 +20,26 @@ class StoreSettings;
 
 // Payments of orders, in the state.
 //
-// /order/paypre prepares the payment of a shopper's unpaid orders (`orderId` of the first entry, ids
-// joined by ":", or else `orderSn`) and answers the `charge` for the payment aggregator: its `id`,
-// `channel`, `order_no` (the first order's number, which is unique and fits the aggregator's 20
-// characters) and `amount` in fen, which is what the store priced the orders at, whatever the client's
-// `amount` says (a different one is logged). Before it charges it checks the orders against
-// what it sells now: -802 when a line was bought at the flash price and the sale is over; -88 when the
-// store no longer sells a line's product or SKU; -801 when a line's price has changed since the order
-// was made (the order then takes the new price, which the next attempt charges).
+// /order/paypre prepares the payment of a shopper's unpaid orders (`orderId` of the first entry, ids joined
+// by ":", each once, or else `orderSn`) and answers the `charge` for the payment aggregator: its `id`,
+// `channel`, `order_no` (the first order's number, which is unique and fits the aggregator's 20 characters)
+// and `amount` in fen, which is what the store priced the orders at, whatever the client's `amount` says (a
+// different one is logged). Before it charges it checks the orders against what it sells now: -802 when a
+// line was bought at the flash price and the sale is over; -88 when the store no longer sells a line's
+// product or SKU; -801 when a line's price has changed since the order was made (the order then takes the new
+// price, which the next attempt charges).
 //
-// The payment aggregator's server: the client's payment stand-in tells it each result the way a
-// provider's notice would, POST /payment-aggregator/pay with `charge`, `order_no`, `channel`, `amount`,
-// `result` and `sign`, the notice's signature under the key the store shares with the aggregator
-// (noticeSignature). The store takes only a notice whose signature holds and whose charge, amount,
-// channel and order number are what it issued; it records the first and answers the result that
-// stands: the one given, unless /_store/pay/outcome has chosen another for the payments to come. A
-// successful charge marks its orders paid. Money taken for orders that another charge paid, or that
-// can no longer be paid, is recorded as taken and due back to the shopper; the answer then tells how
-// the orders stand ("success" when they are paid, else "fail"). A charge is settled once, and a later
-// notice of it gets the result that stands and records nothing. GET /_store/payments lists what was
-// recorded, oldest first, each payment with `refund` true when its money is due back.
+// The payment aggregator's server: the client's payment stand-in tells it each result the way a provider's
+// notice would, POST /payment-aggregator/pay with `charge`, `order_no`, `channel`, `amount`, `result` and
+// `sign`, the notice's signature under the key the store shares with the aggregator (noticeSignature). The
+// store takes only a notice whose signature holds and whose charge, amount, channel and order number are what
+// it issued; it records the first and answers the result that stands: the one given, unless
+// /_store/pay/outcome has chosen another for the payments to come. A successful charge marks its orders paid.
+// Money taken for orders that another charge paid, that can no longer be paid, or for another sum than they
+// now cost, is recorded as taken and due back to the shopper; the answer then tells how the orders stand
+// ("success" when they are paid, else "fail"). A charge is settled once, and a later notice of it gets the
+// result that stands and records nothing. GET /_store/payments lists what was recorded, oldest first, each
+// payment with `refund` true when its money is due back.
 class PaymentRoutes {
 public:
     // Where the aggregator's notices come, beside the store's own calls.
@@ -69,8 +69,9 @@ private:
     std::optional<StoreReply> unchargeable(Orders::Order &order);
     // The orders a charge pays, in turn; none for one that is gone.
     std::vector<std::optional<Orders::Order>> chargedOrders(const QString &chargeId);
-    // Marks the charge's orders paid; false, changing nothing, when one of them awaits payment no more.
-    bool settle(const QString &chargeId, const QString &channel);
+    // Marks the charge's orders paid; false, changing nothing, when one of them awaits payment no more
+    // or `amount` is not what they cost, each once.
+    bool settle(const QString &chargeId, qint64 amount, const QString &channel);
     // Whether every order of the charge has been paid (by this charge or another).
     bool allPaid(const QString &chargeId);
 
