@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/foundation/Money.h"
+
 #include "local-store/Crowd.h"
 #include "local-store/OrderStoreFixture.h"
 #include "server/FairMutex.h"
@@ -67,12 +69,18 @@ protected:
     QJsonObject application(const QString &orderId, int status = 0, int type = 0)
     {
         const QJsonObject line = detail(orderId)["result"].toArray().at(0).toObject();
+        return application(orderId, line, line["count"].toString().toInt(), status, type);
+    }
+
+    // The same for `count` pieces of the order's `line`, as its detail lists it.
+    QJsonObject application(const QString &orderId, const QJsonObject &line, int count, int status, int type)
+    {
         return {{"userId", QString::number(demo.userId)},
                 {"token", demo.token},
                 {"orderId", orderId},
                 {"productId", line["productId"]},
                 {"skuHash", line["skuHash"]},
-                {"count", line["count"]},
+                {"count", QString::number(count)},
                 {"allPrice", line["allPrice"]},
                 {"reason", status == 0 ? "商品质量问题" : "快递一直未送到"},
                 {"mobilephone", "13800138000"},
@@ -112,6 +120,32 @@ protected:
     {
         staff("/_store/payback/advance", {{"id", caseId}, {"action", action}});
     }
+
+    // A refund only of goods never received, for the whole of each line of the paid order.
+    QStringList claimEveryLine(const QString &orderId)
+    {
+        QStringList made;
+        for (const QJsonValue &line : detail(orderId)["result"].toArray()) {
+            const QJsonObject fields =
+                application(orderId, line.toObject(), line.toObject()["count"].toString().toInt(), 1, 1);
+            const QJsonObject answer = apply(fields);
+            EXPECT_EQ(answer["status"].toInt(), 0) << answer["errorInfo"].toString().toStdString();
+            made.append(idText(answer["id"]));
+        }
+        return made;
+    }
+
+    // What the case says was paid (实付金额) and what comes back, in fen.
+    std::pair<qint64, qint64> amounts(const QString &caseId)
+    {
+        const QJsonObject head = caseCall("/payback/stepList", caseId)["result"].toObject();
+        return {fen(head["price"].toString()), fen(head["paybackPrice"].toString())};
+    }
+
+    // The price of one piece of the SKU the orders of `count` pieces of the product take, in fen.
+    qint64 unitFen(qint64 productId, int count = 1) { return fen(sku(productId, count).price); }
+
+    static qint64 fen(const QString &yuan) { return platform::Money::ofYuanText(yuan).value().fen(); }
 };
 
 TEST_F(AfterSaleStoreTest, AClaimGoesFromApplicationToRefundAndTheOrderShowsIt)
@@ -402,6 +436,103 @@ TEST_F(AfterSaleStoreTest, TheStoreMayRefundOfItsOwnAccord)
     EXPECT_EQ(orderType(orderId), 4);
     advanceCase(caseId, "refund");
     EXPECT_EQ(orderType(orderId), 5);
+}
+
+// What a claim was paid is what its order was charged for the claimed goods: their price and postage
+// less their share of the add-on offer (满100减20); goods the shopper has come back without postage.
+TEST_F(AfterSaleStoreTest, AClaimIsPaidAndRefundedWhatItsOrderWasChargedForTheGoods)
+{
+    constexpr qint64 kOff = 2000;
+    constexpr qint64 kPostage = 1000;  // of 1032 and 1021; 1128 has none
+    using Amount = std::function<qint64(qint64 unit)>;
+    const struct {
+        const char *name;
+        qint64 productId;
+        int bought;
+        int claimed;
+        int status;  // 0 goods received, 1 not
+        int type;    // 0 return and refund, 1 refund only
+        Amount paid;
+        Amount refund;
+    } cases[] = {
+        {"the offer on one line without postage", 1128, 1, 1, 0, 0, [](qint64 u) { return u - kOff; },
+         [](qint64 u) { return u - kOff; }},
+        {"the offer on goods with postage, never received", 1032, 2, 2, 1, 1,
+         [](qint64 u) { return 2 * u + kPostage - kOff; }, [](qint64 u) { return 2 * u + kPostage - kOff; }},
+        {"the offer on goods with postage, received: the postage stays", 1032, 2, 2, 0, 0,
+         [](qint64 u) { return 2 * u + kPostage - kOff; }, [](qint64 u) { return 2 * u - kOff; }},
+        {"one piece of two: half the goods after the offer, no postage", 1032, 2, 1, 0, 0,
+         [](qint64 u) { return u - kOff / 2; }, [](qint64 u) { return u - kOff / 2; }},
+        {"no offer, postage, never received", 1021, 1, 1, 1, 1, [](qint64 u) { return u + kPostage; },
+         [](qint64 u) { return u + kPostage; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString orderId =
+            c.status == 0 ? receivedOrder(c.productId, c.bought) : order(c.productId, c.bought);
+        if (c.status == 1) {
+            ASSERT_EQ(pay(orderId), "success");
+        }
+        const QJsonObject line = detail(orderId)["result"].toArray().at(0).toObject();
+        const QJsonObject made = apply(application(orderId, line, c.claimed, c.status, c.type));
+        ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+        const qint64 unit = unitFen(c.productId, c.bought);
+        EXPECT_EQ(amounts(idText(made["id"])), std::pair(c.paid(unit), c.refund(unit)));
+    }
+
+    // The store's own refund gives back all that was paid for the line.
+    const QString orderId = order(1128);
+    ASSERT_EQ(pay(orderId), "success");
+    const QJsonObject started = client->post("/_store/payback/start", {{"orderId", orderId}});
+    ASSERT_EQ(started["status"].toInt(), 0);
+    const qint64 paid = unitFen(1128) - kOff;
+    EXPECT_EQ(amounts(idText(started["id"])), std::pair(paid, paid));
+}
+
+// The offer of an order of two lines is shared between them pro rata to their goods, in whole fen, the
+// rest of the rounding on the last line: together they come back to what the order was charged.
+TEST_F(AfterSaleStoreTest, TheLinesOfAnOrderComeBackTogetherToWhatItWasCharged)
+{
+    // Both of one vendor, both with the offer; only 1032 has postage.
+    const QJsonObject made = create({line(1032, sku(1032)), line(1132, sku(1132))});
+    ASSERT_EQ(made["status"].toInt(), 0) << made["errorInfo"].toString().toStdString();
+    const QString orderId = idText(made["orderId"]);
+    ASSERT_EQ(pay(orderId), "success");
+    const qint64 first = unitFen(1032);
+    const qint64 second = unitFen(1132);
+    const qint64 firstShare = 2000 * first / (first + second);
+
+    const QStringList claims = claimEveryLine(orderId);
+    ASSERT_EQ(claims.size(), 2);
+    EXPECT_EQ(amounts(claims[0]).second, first + 1000 - firstShare);
+    EXPECT_EQ(amounts(claims[1]).second, second - (2000 - firstShare));
+    EXPECT_EQ(amounts(claims[0]).second + amounts(claims[1]).second, first + second + 1000 - 2000);
+    EXPECT_EQ(platform::Money::ofFen(amounts(claims[0]).second + amounts(claims[1]).second).yuan(),
+              detail(orderId)["orderAllprice"].toString());
+}
+
+// Orders of several vendors paid in one charge: each claim gets its own order's part of the charge, and
+// together no more than the charge.
+TEST_F(AfterSaleStoreTest, OrdersPaidInOneChargeComeBackToTheirOwnPartOfIt)
+{
+    const QJsonObject made = create({line(1032, sku(1032)), line(1128, sku(1128))});
+    const QStringList orderIds = idText(made["orderId"]).split(':');
+    ASSERT_EQ(orderIds.size(), 2) << "one order per vendor";
+    const QJsonObject charge = prepare(orderIds.join(':'))["charge"].toObject();
+    EXPECT_EQ(charge["amount"].toInteger(), unitFen(1032) + 1000 + unitFen(1128) - 2000);
+    ASSERT_EQ(report(charge, "success")["result"].toString(), "success");
+
+    qint64 refunded = 0;
+    for (const QString &orderId : orderIds) {
+        SCOPED_TRACE(orderId.toStdString());
+        const QStringList claims = claimEveryLine(orderId);
+        ASSERT_EQ(claims.size(), 1);
+        const auto [paid, refund] = amounts(claims[0]);
+        EXPECT_EQ(platform::Money::ofFen(paid).yuan(), detail(orderId)["orderAllprice"].toString());
+        EXPECT_EQ(refund, paid);
+        refunded += refund;
+    }
+    EXPECT_EQ(refunded, charge["amount"].toInteger());
 }
 
 TEST_F(AfterSaleStoreTest, TheHelpPagesHostServesTheRules)

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Money.h"
 
+#include "after-sale/ClaimAmounts.h"
 #include "media/MediaRoutes.h"
 #include "media/Uploads.h"
 #include "server/PageRequest.h"
@@ -118,9 +119,7 @@ StoreReply AfterSaleRoutes::apply(const StoreRequest &request)
         m_uploads.keep(request, QStringLiteral("files"), kMaxPhotos, *user.id, &problem);
     if (!photos) return refused(problem);
 
-    // The whole line comes back with its freight; part of it without.
-    const qint64 goods = line->unitFen * *count;
-    const qint64 paid = goods + (*count == line->count ? line->postFen : 0);
+    const ClaimAmounts amounts = ClaimAmounts::of(*order, *line, int(*count));
     AfterSaleCases::Case draft;
     draft.userId = *user.id;
     draft.orderId = order->id;
@@ -130,8 +129,11 @@ StoreReply AfterSaleRoutes::apply(const StoreRequest &request)
     draft.reason = reason;
     draft.description = description;
     draft.count = int(*count);
-    draft.paidFen = paid;
-    draft.refundFen = claimKind == AfterSaleCases::Kind::Exchange ? 0 : goodsReceived ? goods : paid;
+    draft.paidFen = amounts.paidFen();
+    // Goods the shopper received come back without their postage; an exchange gives nothing back.
+    draft.refundFen = claimKind == AfterSaleCases::Kind::Exchange ? 0
+                      : goodsReceived                             ? amounts.goodsFen()
+                                                                  : amounts.paidFen();
     draft.mobilephone = phone;
     draft.photos = *photos;
     const AfterSaleCases::Case made = m_cases.open(draft, *order);

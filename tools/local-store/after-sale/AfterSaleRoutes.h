@@ -19,7 +19,9 @@ class Uploads;
 // - /payback/apply: an upload with the claim's twelve fields and up to eight photos under "files", for
 //   one line of a paid order (goods received: once shipped, within seven days of receipt, and only for
 //   goods the store takes back); one case under way per line. The reason is one of the kind's list or,
-//   for a refund only (the refund request forms), the shopper's own words of at most 40 characters;
+//   for a refund only (the refund request forms), the shopper's own words of at most 40 characters.
+//   The case was paid what the order was charged for the claimed goods (ClaimAmounts) and refunds
+//   that, less the postage for goods received, nothing for an exchange;
 // - /payback/list (paged), /payback/stepList (the case and its steps), /payback/detail (the case as it
 //   ended), /payback/cancel (withdraw a case under way), /payback/sendMsg (a message, 1 to 200
 //   characters, to a case under way).

@@ -1,6 +1,7 @@
 #include "after-sale/AfterSaleStaffRoutes.h"
 
 #include "after-sale/AfterSaleCases.h"
+#include "after-sale/ClaimAmounts.h"
 #include "server/RouteTable.h"
 
 namespace {
@@ -84,7 +85,7 @@ StoreReply AfterSaleStaffRoutes::start(const StoreRequest &request)
     const QString reason = request.text(QStringLiteral("reason")).left(40);
     draft.reason = reason.isEmpty() ? QStringLiteral("商品缺货") : reason;
     draft.count = line->count;
-    draft.paidFen = draft.refundFen = line->goodsFen() + line->postFen;
+    draft.paidFen = draft.refundFen = ClaimAmounts::of(*order, *line, line->count).paidFen();
     draft.mobilephone = order->address.mobilephone;
     const AfterSaleCases::Case made = m_cases.open(draft, *order);
     return StoreReply::success({{QStringLiteral("id"), made.id}});
