@@ -228,8 +228,9 @@ StoreReply PaymentRoutes::pay(const StoreRequest &request)
     const QString taken = outcome.isEmpty() ? given : outcome;
     result = taken;
     if (taken == QLatin1String("success") && !settle(chargeId, *amount, channel)) {
-        // The money was taken, for orders another charge has paid or that can no longer be paid: it is
-        // recorded as taken, to be given back, and the shopper hears how the orders stand.
+        // The money was taken, for orders another charge has paid, that can no longer be paid or that
+        // cost another sum: it is recorded as taken, to be given back, and the shopper hears how the
+        // orders stand.
         m_database.execute(QStringLiteral("INSERT INTO refunds_due (charge, recorded_at) VALUES (?, ?)"),
                            {chargeId, m_clock.nowMs()});
         result = allPaid(chargeId) ? QStringLiteral("success") : QStringLiteral("fail");
