@@ -33,6 +33,19 @@ function(ruva_layer name dir)
   target_compile_options(${name} PRIVATE -Werror=missing-field-initializers)
 endfunction()
 
+# A header-only piece of the client that the local store shares, so that both sides speak its numbers
+# alike; the store's layers that include it name its target:
+#
+#   ruva_shared_header(<target> <header under src/> [<deps>...])
+#
+# The target puts all of src/ on the include path, so scripts/check-layers refuses, in the store, any
+# client header that no such line names, and one whose target the including layer does not name.
+function(ruva_shared_header name header)
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} INTERFACE ${ARGN})
+endfunction()
+
 # One test executable per folder under tests/, its subfolders included (the local store's tests lie in
 # folders named as its areas are), every TEST in it registered with CTest and labelled with the folder
 # (scripts/sanitize picks folders by label); each sets up its headless environment itself

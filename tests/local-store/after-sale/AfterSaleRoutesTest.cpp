@@ -242,6 +242,7 @@ TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
     const QString food = receivedOrder(1091);
     const QString paid = order(1002);
     ASSERT_EQ(pay(paid), "success");
+    const QString unpaid = order(1021);
     const QByteArray photo = pictureBytes(Qt::gray);
     const auto with = [&](const QString &orderId, const char *key, const QJsonValue &value, int status = 0) {
         QJsonObject fields = application(orderId, status);
@@ -257,11 +258,12 @@ TEST_F(AfterSaleStoreTest, ClaimsAreRefusedByKindOrderStateAndFields)
         {"goods not received, but the order was",
          [&] { return application(received, 1, 1); },
          {},
-         "订单当前不能申请售后"},
+         "订单已签收，请选择“已收到货”"},
         {"goods received, but never shipped",
          [&] { return application(paid, 0, 0); },
          {},
-         "订单当前不能申请售后"},
+         "订单还未发货，请选择“未收到货”"},
+        {"an order not paid", [&] { return application(unpaid, 1, 1); }, {}, "订单当前不能申请售后"},
         {"food", [&] { return application(food); }, {}, "此商品不支持售后"},
         {"an exchange of goods never received",
          [&] { return with(paid, "applyType", "2", 1); },

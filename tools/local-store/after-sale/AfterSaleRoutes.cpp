@@ -75,6 +75,9 @@ QString AfterSaleRoutes::claimProblem(const Orders::Order &order, const Orders::
     using State = Orders::State;
     const bool shipped = order.state == State::Shipped;
     const bool received = order.state == State::Received || order.state == State::Reviewed;
+    // The client offers both answers for any order it shows the button for; say which one fits.
+    if (goodsReceived && order.state == State::Paid) return QStringLiteral("订单还未发货，请选择“未收到货”");
+    if (!goodsReceived && received) return QStringLiteral("订单已签收，请选择“已收到货”");
     if (goodsReceived ? !(shipped || received) : !(shipped || order.state == State::Paid))
         return QStringLiteral("订单当前不能申请售后");
     if (received && m_clock.nowMs() > order.receivedAt + kClaimWindowMs)
