@@ -7,9 +7,7 @@
 #include "net/RefusalStatus.h"
 
 #include "accounts/Sessions.h"
-#include "catalog/ProductFacts.h"
 #include "catalog/Shelf.h"
-#include "ordering/OrderPricing.h"
 #include "server/RouteTable.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
@@ -164,7 +162,6 @@ std::optional<std::vector<Orders::Order>> PaymentRoutes::ordersToPay(const Store
 std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
 {
     bool changed = false;
-    std::vector<OrderPricing::Line> now;
     for (Orders::Line &line : order.lines) {
         Shelf::Problem problem = Shelf::Problem::None;
         const std::optional<Shelf::Item> item =
@@ -179,14 +176,11 @@ std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
         if (!line.flash && (item->unitFen != line.unitFen || item->postFen != line.postFen)) {
             line.unitFen = item->unitFen;
             line.postFen = item->postFen;
+            line.addOn = item->addOn;
             changed = true;
         }
-        now.push_back({*item, line.count, std::nullopt});
     }
     if (!changed) return std::nullopt;
-    order.plusFen = OrderPricing::totals(now).discountFen;
-    order.plusTitle = order.plusFen > 0 ? ProductFacts::addOnTitle() : QString();
-    order.plusDesc = order.plusFen > 0 ? ProductFacts::addOnDescription() : QString();
     m_orders.savePrices(order);
     return StoreReply::refusal(refusalstatus::kPriceChanged,
                                QStringLiteral("商品价格有变动，订单金额已更新为%1元，请确认后再支付")
@@ -219,7 +213,7 @@ StoreReply PaymentRoutes::pay(const StoreRequest &request)
     const QString outcome = m_settings.value(kOutcome);
     const QString taken = outcome.isEmpty() ? given : outcome;
     result = taken;
-    if (taken == QLatin1String("success") && !settle(chargeId, channel)) {
+    if (taken == QLatin1String("success") && !settle(chargeId, channel, *amount)) {
         // The money was taken, for orders another charge has paid or that can no longer be paid: it is
         // recorded as taken, to be given back, and the shopper hears how the orders stand.
         m_database.execute(QStringLiteral("INSERT INTO refunds_due (charge, recorded_at) VALUES (?, ?)"),
@@ -242,12 +236,16 @@ std::vector<std::optional<Orders::Order>> PaymentRoutes::chargedOrders(const QSt
     return orders;
 }
 
-bool PaymentRoutes::settle(const QString &chargeId, const QString &channel)
+bool PaymentRoutes::settle(const QString &chargeId, const QString &channel, qint64 amountFen)
 {
     std::vector<std::optional<Orders::Order>> orders = chargedOrders(chargeId);
+    qint64 dueFen = 0;
     for (const std::optional<Orders::Order> &order : orders) {
         if (!order || order->state != Orders::State::AwaitingPayment) return false;
+        dueFen += order->payFen();
     }
+    // The orders were priced anew since the charge was made (a sibling lapsed, a price changed).
+    if (dueFen != amountFen) return false;
     for (std::optional<Orders::Order> &order : orders) m_orders.setPaid(*order, channel);
     return true;
 }

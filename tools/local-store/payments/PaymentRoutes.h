@@ -35,8 +35,9 @@ class StoreSettings;
 // (noticeSignature). The store takes only a notice whose signature holds and whose charge, amount,
 // channel and order number are what it issued; it records the first and answers the result that
 // stands: the one given, unless /_store/pay/outcome has chosen another for the payments to come. A
-// successful charge marks its orders paid. Money taken for orders that another charge paid, or that
-// can no longer be paid, is recorded as taken and due back to the shopper; the answer then tells how
+// successful charge marks its orders paid. Money taken for orders that another charge paid, that can
+// no longer be paid, or that were priced anew since (their purchase lost an order, so they share its
+// add-on discount otherwise), is recorded as taken and due back to the shopper; the answer then tells how
 // the orders stand ("success" when they are paid, else "fail"). A charge is settled once, and a later
 // notice of it gets the result that stands and records nothing. GET /_store/payments lists what was
 // recorded, oldest first, each payment with `refund` true when its money is due back.
@@ -69,8 +70,9 @@ private:
     std::optional<StoreReply> unchargeable(Orders::Order &order);
     // The orders a charge pays, in turn; none for one that is gone.
     std::vector<std::optional<Orders::Order>> chargedOrders(const QString &chargeId);
-    // Marks the charge's orders paid; false, changing nothing, when one of them awaits payment no more.
-    bool settle(const QString &chargeId, const QString &channel);
+    // Marks the charge's orders paid; false, changing nothing, when one of them awaits payment no more
+    // or they no longer cost what the charge took.
+    bool settle(const QString &chargeId, const QString &channel, qint64 amountFen);
     // Whether every order of the charge has been paid (by this charge or another).
     bool allPaid(const QString &chargeId);
 
