@@ -100,7 +100,7 @@ public:
         qint64 goodsFen() const { return totals().goodsFen; }
         qint64 postFen() const { return totals().postFen; }
         qint64 addOnGoodsFen() const;
-        // What the order costs: what it was charged once paid, which a refund never passes.
+        // What the order costs; once it is paid, what it was charged for it.
         qint64 payFen() const { return totals().payFen(); }
         // The line of that product and variant, or of that id; null when the order has none.
         const Line *line(qint64 productId, const QString &skuHash) const;
