@@ -86,7 +86,7 @@ TEST_F(WebPageE2ETest, TheActivityBannerOpensThePageAndItsButtonAProduct)
         << "the page's own style";
     EXPECT_EQ(
         evaluate(*page->webView, QStringLiteral("document.getElementById('greeting').textContent")).text(),
-        QStringLiteral("登录后即可领取满减券"))
+        QStringLiteral("登录后把满减商品加入购物车，下单时自动减"))
         << "the page read the logged-out user";
     // The page's header is drawn in the brand yellow once the engine has painted it.
     ASSERT_TRUE(
@@ -111,7 +111,7 @@ TEST_F(WebPageE2ETest, TheActivityBannerOpensThePageAndItsButtonAProduct)
     advance(1);
     const auto product =
         std::dynamic_pointer_cast<RPProductDetailViewController>(navigation->topViewController());
-    EXPECT_EQ(product->productId(), QStringLiteral("1126"));
+    EXPECT_EQ(product->productId(), QStringLiteral("1128"));
 }
 
 }  // namespace

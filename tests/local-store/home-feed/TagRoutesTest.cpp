@@ -194,8 +194,8 @@ TEST_F(DiscoveryRoutesTest, ThemePagesCarryTheirStoryAndPageThroughTheirProducts
 
     const QJsonObject zone =
         post("/themeprice/detail",
-             {{"themeId", 301}, {"currentPage", 1}, {"plusPrice", "9.90"}, {"plusAddPrice", "99.00"}});
-    EXPECT_EQ(zone.value("result").toArray().first().toObject().value("title").toString(), "9.9元换购");
+             {{"themeId", 301}, {"currentPage", 1}, {"plusPrice", "20.00"}, {"plusAddPrice", "100.00"}});
+    EXPECT_EQ(zone.value("result").toArray().first().toObject().value("title").toString(), "满减·居家母婴");
     EXPECT_EQ(zone.value("productList").toArray().size(), 10);
     // A price zone is not a theme, nor the other way round.
     EXPECT_EQ(post("/theme/detail", {{"themeId", 301}, {"currentPage", 1}}).value("status").toInt(), 1);

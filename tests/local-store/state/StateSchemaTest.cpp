@@ -11,6 +11,7 @@
 #include "LocalStore.h"
 #include "local-store/ShippedStoreTest.h"
 #include "local-store/StoreClient.h"
+#include "local-store/StorePurchase.h"
 #include "state/StateDatabase.h"
 
 namespace {
@@ -49,6 +50,13 @@ protected:
         });
     }
 
+    QJsonObject orderDetail(const Shopper &shopper, const QString &orderId)
+    {
+        return client->post(
+            QStringLiteral("/order/detail"),
+            {{"token", shopper.token}, {"userId", QString::number(shopper.userId)}, {"orderId", orderId}});
+    }
+
     QJsonObject addressList(const Shopper &shopper)
     {
         return client->post(QStringLiteral("/order/address/list"),
@@ -83,23 +91,32 @@ TEST_F(StateVersionTest, AnOlderStateIsMigratedWithItsSessionsAndRecords)
 {
     const struct {
         const char *name;
-        QString change;
+        QStringList changes;
+        int version;
     } shapes[] = {
-        {"as stores wrote it before versions", QString()},
+        {"as stores wrote it before versions", {}, 0},
         {"from before sessions kept their last use",
-         QStringLiteral("ALTER TABLE sessions DROP COLUMN used_at")},
+         {QStringLiteral("ALTER TABLE sessions DROP COLUMN used_at")},
+         0},
+        {"from before orders knew their purchase",
+         {QStringLiteral("DROP INDEX orders_by_purchase"),
+          QStringLiteral("ALTER TABLE orders DROP COLUMN purchase_id"),
+          QStringLiteral("ALTER TABLE order_lines DROP COLUMN add_on")},
+         1},
     };
     for (const auto &shape : shapes) {
         SCOPED_TRACE(shape.name);
         ASSERT_NO_FATAL_FAILURE(start(/*reset=*/true));
         const Shopper demo = demoWithAnAddress();
+        // An unpaid order of 1128, which has the add-on offer (满100减20) and free freight.
+        const QString order = buyOnePiece(*client, demo.token, QString::number(demo.userId), 1128);
+        const QString pay = orderDetail(demo, order)["orderAllprice"].toString();
         stop();
         onTheStateFile([&](StateDatabase &state) {
-            if (!shape.change.isEmpty()) {
-                ASSERT_TRUE(state.execute(shape.change));
-            }
+            for (const QString &change : shape.changes)
+                ASSERT_TRUE(state.execute(change)) << change.toStdString();
         });
-        setStateVersion(0);
+        setStateVersion(shape.version);
 
         ASSERT_NO_FATAL_FAILURE(start());
         const QJsonObject list = addressList(demo);
@@ -109,6 +126,13 @@ TEST_F(StateVersionTest, AnOlderStateIsMigratedWithItsSessionsAndRecords)
         EXPECT_TRUE(std::any_of(addresses.begin(), addresses.end(), [](const QJsonValue &address) {
             return address["addresss"].toString() == kStreet;
         }));
+        EXPECT_EQ(orderDetail(demo, order)["orderAllprice"].toString(), pay) << "the order costs what it did";
+        EXPECT_EQ(client
+                      ->post("/order/cancel", {{"token", demo.token},
+                                               {"userId", QString::number(demo.userId)},
+                                               {"orderId", order}})["status"]
+                      .toInt(),
+                  0);
         stop();
         EXPECT_EQ(stateVersion(), stateschema::kCurrentVersion);
     }

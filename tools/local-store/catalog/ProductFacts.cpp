@@ -66,7 +66,7 @@ Department department(const QString &catalogId)
     return departments.value(catalogId, Department{{2, 8, 0}, "件"});
 }
 
-const QStringList tagPool{"正品保障", "七天无理由退货", "48小时发货", "赠运费险", "专柜同款", "满99包邮"};
+const QStringList tagPool{"正品保障", "七天无理由退货", "48小时发货", "赠运费险", "专柜同款", "品质严选"};
 const QStringList placePool{"浙江杭州", "广东广州", "江苏苏州", "上海", "福建厦门", "山东青岛"};
 const QStringList namePool{"小鹿乱撞", "阿木", "一颗柠檬", "Sunny", "南风知我意", "大橙子", "momo", "路人甲"};
 const QStringList reviewPool{

@@ -13,7 +13,6 @@
 
 #include "accounts/Sessions.h"
 #include "carts/Carts.h"
-#include "catalog/ProductFacts.h"
 #include "catalog/Stock.h"
 #include "ordering/Orders.h"
 #include "person-centre/AddressBook.h"
@@ -63,18 +62,18 @@ const OrderPricing::Line *staleLine(const std::vector<OrderPricing::Line> &lines
 Orders::Line orderLine(const OrderPricing::Line &priced)
 {
     const Shelf::Item &item = priced.item;
-    return {0,
-            item.productId,
-            item.skuProps,
-            item.skuDesc,
-            item.title,
-            item.picture,
-            priced.count,
-            item.unitFen,
-            item.postFen,
-            item.flash,
-            item.vendorId,
-            item.backapp};
+    return {.productId = item.productId,
+            .skuProps = item.skuProps,
+            .skuDesc = item.skuDesc,
+            .title = item.title,
+            .picture = item.picture,
+            .count = priced.count,
+            .unitFen = item.unitFen,
+            .postFen = item.postFen,
+            .flash = item.flash,
+            .vendorId = item.vendorId,
+            .backapp = item.backapp,
+            .addOn = item.addOn};
 }
 
 // A line bought at the flash price beyond what one shopper may buy in the sale, counting what the shopper
@@ -93,8 +92,7 @@ const OrderPricing::Line *overFlashLimit(const std::vector<OrderPricing::Line> &
     return nullptr;
 }
 
-// One order per vendor, in the order the vendors first appear; the add-on offer's discount goes to the
-// first order that holds goods of the offer.
+// One order per vendor, in the order the vendors first appear.
 std::vector<Orders::Order> ordersByVendor(const std::vector<OrderPricing::Line> &lines,
                                           const Orders::Order &base)
 {
@@ -104,16 +102,6 @@ std::vector<Orders::Order> ordersByVendor(const std::vector<OrderPricing::Line> 
         const auto [at, isNew] = byVendor.try_emplace(line.item.vendorId, orders.size());
         if (isNew) orders.push_back(base);
         orders[at->second].lines.push_back(orderLine(line));
-    }
-    if (const qint64 discount = OrderPricing::totals(lines).discountFen) {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (!lines[i].item.addOn) continue;
-            Orders::Order &order = orders[byVendor.at(lines[i].item.vendorId)];
-            order.plusFen = discount;
-            order.plusTitle = ProductFacts::addOnTitle();
-            order.plusDesc = ProductFacts::addOnDescription();
-            break;
-        }
     }
     return orders;
 }
@@ -200,8 +188,8 @@ StoreReply CheckoutRoutes::create(const StoreRequest &request, bool fromCart)
     base.description = note;
     base.deviceId = *device;
     QStringList ids;
-    for (const Orders::Order &order : ordersByVendor(*lines, base))
-        ids.append(QString::number(m_orders.add(order).id));
+    for (const Orders::Order &order : m_orders.addPurchase(ordersByVendor(*lines, base)))
+        ids.append(QString::number(order.id));
     if (!requestId.isEmpty()) m_orders.rememberPurchase(*user.id, requestId, ids.join(QLatin1Char(':')));
     if (fromCart) {
         for (const OrderPricing::Line &line : *lines)

@@ -21,8 +21,8 @@ class Stock;
 // then, so a second tap or a repeated request never buys twice.
 //
 // Creation prices every line from the store's own prices, takes the stock, copies the address and
-// splits the goods into one order per vendor (several ids come back joined by ":"). It refuses, making
-// nothing, with:
+// splits the goods into one order per vendor (several ids come back joined by ":"), each carrying its
+// share of the purchase's add-on discount (Orders). It refuses, making nothing, with:
 //   -801  a line's `allPrice` is not what the store charges for it now: the shopper saw an old price;
 //   -88   a SKU has too little stock left, or the store no longer sells it, or the flash-sale lines of
 //         a product come, with what the shopper bought in the same sale, to more than one shopper may buy;

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "catalog/ProductFacts.h"
 #include "catalog/Stock.h"
 #include "state/StoreClock.h"
 #include "state/StoreSettings.h"
@@ -14,10 +15,10 @@ namespace {
 const QString kOrderColumns = QStringLiteral(
     "id, user_id, order_sn, state, created_at, updated_at, pay_deadline, shipped_at, received_at, "
     "pay_channel, plus_fen, plus_title, plus_desc, description, device_id, address_id, user_name, "
-    "mobilephone, province, city, district, street, parcel_code, carrier, open_claims");
+    "mobilephone, province, city, district, street, parcel_code, carrier, open_claims, purchase_id");
 const QString kLineColumns = QStringLiteral(
     "id, product_id, sku_props, sku_desc, title, picture, count, unit_fen, post_fen, flash, vendor_id, "
-    "backapp, reviewed");
+    "backapp, reviewed, add_on");
 
 int stateNumber(Orders::State state) { return int(state); }
 
@@ -57,10 +58,19 @@ QString Orders::Line::skuHash() const
 PriceRule::Totals Orders::Order::totals() const
 {
     std::vector<PriceRule::Line> priced;
-    for (const Line &line : lines) priced.push_back({line.unitFen, line.count, line.postFen});
+    for (const Line &line : lines) priced.push_back({line.unitFen, line.count, line.postFen, line.addOn});
     PriceRule::Totals totals = PriceRule::totals(priced);
     totals.discountFen = plusFen;
     return totals;
+}
+
+qint64 Orders::Order::addOnGoodsFen() const
+{
+    qint64 fen = 0;
+    for (const Line &line : lines) {
+        if (line.addOn) fen += line.goodsFen();
+    }
+    return fen;
 }
 
 const Orders::Line *Orders::Order::line(qint64 productId, const QString &skuHash) const
@@ -113,9 +123,12 @@ void Orders::createTables()
                        " parcel_code TEXT NOT NULL DEFAULT '',"
                        " carrier TEXT NOT NULL DEFAULT '',"
                        " open_claims INTEGER NOT NULL DEFAULT 0,"
-                       " deleted INTEGER NOT NULL DEFAULT 0)"));
+                       " deleted INTEGER NOT NULL DEFAULT 0,"
+                       " purchase_id INTEGER NOT NULL)"));
     m_database.execute(QStringLiteral(
         "CREATE INDEX IF NOT EXISTS orders_by_user ON orders (user_id, deleted, state, created_at)"));
+    m_database.execute(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS orders_by_purchase ON orders (purchase_id)"));
     m_database.execute(
         QStringLiteral("CREATE TABLE IF NOT EXISTS order_lines ("
                        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -131,7 +144,8 @@ void Orders::createTables()
                        " flash INTEGER NOT NULL,"
                        " vendor_id INTEGER NOT NULL,"
                        " backapp INTEGER NOT NULL,"
-                       " reviewed INTEGER NOT NULL DEFAULT 0)"));
+                       " reviewed INTEGER NOT NULL DEFAULT 0,"
+                       " add_on INTEGER NOT NULL DEFAULT 0)"));
     m_database.execute(
         QStringLiteral("CREATE INDEX IF NOT EXISTS order_lines_by_order ON order_lines (order_id)"));
     m_database.execute(
@@ -154,6 +168,19 @@ void Orders::setPayWindowSeconds(qint64 seconds)
     m_settings.set(QStringLiteral("orders.payWindowSeconds"), QString::number(seconds));
 }
 
+std::vector<Orders::Order> Orders::addPurchase(std::vector<Order> orders)
+{
+    std::vector<PriceRule::Part> parts;
+    for (const Order &order : orders) parts.push_back({order.addOnGoodsFen(), std::nullopt});
+    const std::vector<qint64> shares = PriceRule::shares(parts);
+    for (size_t i = 0; i < orders.size(); ++i) {
+        setShare(orders[i], shares[i]);
+        if (i > 0) orders[i].purchaseId = orders.front().id;
+        orders[i] = add(std::move(orders[i]));
+    }
+    return orders;
+}
+
 Orders::Order Orders::add(Order order)
 {
     const qint64 now = m_clock.nowMs();
@@ -165,22 +192,40 @@ Orders::Order Orders::add(Order order)
                     QStringLiteral("%1").arg(order.id, kIdDigits, 10, QLatin1Char('0'));
     order.createdAt = order.updatedAt = now;
     order.payDeadline = now + payWindowSeconds() * 1000;
+    if (order.purchaseId == 0) order.purchaseId = order.id;
     const Address &a = order.address;
     m_database.execute(
         QStringLiteral("INSERT INTO orders (id, user_id, order_sn, state, created_at, updated_at, "
                        "pay_deadline, plus_fen, plus_title, plus_desc, description, device_id, address_id, "
-                       "user_name, mobilephone, province, city, district, street) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {order.id, order.userId, order.orderSn, stateNumber(order.state), now, now, order.payDeadline,
-         order.plusFen, order.plusTitle, order.plusDesc, order.description, order.deviceId, a.addressId,
-         a.userName, a.mobilephone, a.province, a.city, a.district, a.street});
+                       "user_name, mobilephone, province, city, district, street, purchase_id) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {order.id,
+         order.userId,
+         order.orderSn,
+         stateNumber(order.state),
+         now,
+         now,
+         order.payDeadline,
+         order.plusFen,
+         order.plusTitle,
+         order.plusDesc,
+         order.description,
+         order.deviceId,
+         a.addressId,
+         a.userName,
+         a.mobilephone,
+         a.province,
+         a.city,
+         a.district,
+         a.street,
+         order.purchaseId});
     for (Line &line : order.lines) {
         m_database.execute(
             QStringLiteral("INSERT INTO order_lines (order_id, product_id, sku_props, sku_desc, title, "
-                           "picture, count, unit_fen, post_fen, flash, vendor_id, backapp) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "picture, count, unit_fen, post_fen, flash, vendor_id, backapp, add_on) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {order.id, line.productId, line.skuProps, line.skuDesc, line.title, line.picture, line.count,
-             line.unitFen, line.postFen, line.flash, line.vendorId, line.backapp});
+             line.unitFen, line.postFen, line.flash, line.vendorId, line.backapp, line.addOn});
         line.id = m_database.lastInsertId();
     }
     return order;
@@ -273,13 +318,15 @@ Orders::Order Orders::orderFrom(const StateDatabase::Row &row)
     order.parcelCode = row[22].toString();
     order.carrier = row[23].toString();
     order.openClaims = row[24].toInt();
+    order.purchaseId = row[25].toLongLong();
     for (const StateDatabase::Row &line : m_database.query(
              QStringLiteral("SELECT %1 FROM order_lines WHERE order_id = ? ORDER BY id").arg(kLineColumns),
              {order.id})) {
         order.lines.push_back({line[0].toLongLong(), line[1].toLongLong(), line[2].toString(),
                                line[3].toString(), line[4].toString(), line[5].toString(), line[6].toInt(),
                                line[7].toLongLong(), line[8].toLongLong(), line[9].toBool(),
-                               line[10].toLongLong(), line[11].toBool(), line[12].toBool()});
+                               line[10].toLongLong(), line[11].toBool(), line[12].toBool(),
+                               line[13].toBool()});
     }
     return order;
 }
@@ -294,9 +341,11 @@ void Orders::touch(Order &order)
 void Orders::setState(Order &order, State state)
 {
     // Only an order that lapses unpaid gives its stock back; one that goes on has sold it.
-    if (order.holdsStock() && (state == State::Cancelled || state == State::Expired)) giveBackStock(order);
+    const bool lapses = order.holdsStock() && (state == State::Cancelled || state == State::Expired);
+    if (lapses) giveBackStock(order);
     order.state = state;
     touch(order);
+    if (lapses) shareDiscount(order.purchaseId);
 }
 
 void Orders::setPaid(Order &order, const QString &channel)
@@ -350,15 +399,46 @@ void Orders::changeOpenClaims(Order &order, int by)
                        {order.openClaims, order.id});
 }
 
-void Orders::savePrices(const Order &order)
+void Orders::savePrices(Order &order)
 {
-    m_database.execute(
-        QStringLiteral(
-            "UPDATE orders SET plus_fen = ?, plus_title = ?, plus_desc = ?, updated_at = ? WHERE id = ?"),
-        {order.plusFen, order.plusTitle, order.plusDesc, m_clock.nowMs(), order.id});
     for (const Line &line : order.lines)
-        m_database.execute(QStringLiteral("UPDATE order_lines SET unit_fen = ?, post_fen = ? WHERE id = ?"),
-                           {line.unitFen, line.postFen, line.id});
+        m_database.execute(
+            QStringLiteral("UPDATE order_lines SET unit_fen = ?, post_fen = ?, add_on = ? WHERE id = ?"),
+            {line.unitFen, line.postFen, line.addOn, line.id});
+    touch(order);
+    shareDiscount(order.purchaseId);
+    setShare(order, m_database.value(QStringLiteral("SELECT plus_fen FROM orders WHERE id = ?"), {order.id})
+                        .toLongLong());
+}
+
+void Orders::shareDiscount(qint64 purchaseId)
+{
+    std::vector<Order> standing =
+        orders(QStringLiteral("purchase_id = ? AND state NOT IN (?, ?) ORDER BY id"),
+               {purchaseId, stateNumber(State::Cancelled), stateNumber(State::Expired)});
+    std::vector<PriceRule::Part> parts;
+    for (const Order &order : standing) {
+        parts.push_back({order.addOnGoodsFen(), order.state == State::AwaitingPayment
+                                                    ? std::nullopt
+                                                    : std::optional<qint64>(order.plusFen)});
+    }
+    const std::vector<qint64> shares = PriceRule::shares(parts);
+    for (size_t i = 0; i < standing.size(); ++i) {
+        Order &order = standing[i];
+        if (order.state != State::AwaitingPayment || order.plusFen == shares[i]) continue;
+        setShare(order, shares[i]);
+        m_database.execute(
+            QStringLiteral(
+                "UPDATE orders SET plus_fen = ?, plus_title = ?, plus_desc = ?, updated_at = ? WHERE id = ?"),
+            {order.plusFen, order.plusTitle, order.plusDesc, m_clock.nowMs(), order.id});
+    }
+}
+
+void Orders::setShare(Order &order, qint64 shareFen)
+{
+    order.plusFen = shareFen;
+    order.plusTitle = shareFen > 0 ? ProductFacts::addOnTitle() : QString();
+    order.plusDesc = shareFen > 0 ? ProductFacts::addOnDescription() : QString();
 }
 
 std::optional<QString> Orders::purchaseOf(qint64 userId, const QString &requestId)

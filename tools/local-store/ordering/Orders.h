@@ -23,6 +23,11 @@ class StoreSettings;
 // An unpaid order holds its stock; cancelled and expired orders give it back. The deadline runs on
 // the store's clock and is enforced whenever orders are read. Deleted orders are hidden from the
 // shopper but kept (claims and reviews point at them).
+//
+// The orders made together from one purchase (one per vendor) share the purchase's add-on discount
+// (PriceRule::shares), each order carrying its own share. When one of them lapses unpaid, or an unpaid
+// one is priced anew, the unpaid orders that stand share the discount again as the offer gives it to
+// what the purchase still holds; an order once paid keeps what it was charged.
 class Orders {
 public:
     enum class State { AwaitingPayment = 0, Paid, Shipped, Received, Reviewed, Cancelled, Expired, Refunded };
@@ -51,6 +56,7 @@ public:
         qint64 vendorId = 0;
         bool backapp = false;  // after-sale service may be asked for
         bool reviewed = false;
+        bool addOn = false;  // its goods count towards the add-on offer
 
         qint64 goodsFen() const { return unitFen * count; }
         // A short stable key of the bought variant, as the client sends it back.
@@ -76,7 +82,7 @@ public:
         qint64 shippedAt = 0;
         qint64 receivedAt = 0;
         QString payChannel;  // "alipay", "wx" or "upacp" once paid
-        qint64 plusFen = 0;  // the add-on offer's discount
+        qint64 plusFen = 0;  // its share of its purchase's add-on discount
         QString plusTitle;
         QString plusDesc;
         QString description;  // the shopper's note
@@ -85,13 +91,16 @@ public:
         QString parcelCode;
         QString carrier;
         int openClaims = 0;
+        qint64 purchaseId = 0;  // the id of the first order of its purchase
         std::vector<Line> lines;
 
-        // Its lines priced by the rule they were priced by when it was made, less the share of the
-        // add-on offer it was given then (the offer is reckoned over the whole purchase).
+        // Its lines priced by the rule they were priced by, less its share of the add-on offer (the
+        // offer is reckoned over the whole purchase).
         PriceRule::Totals totals() const;
         qint64 goodsFen() const { return totals().goodsFen; }
         qint64 postFen() const { return totals().postFen; }
+        qint64 addOnGoodsFen() const;
+        // What the order costs; once it is paid, what it was charged for it.
         qint64 payFen() const { return totals().payFen(); }
         // The line of that product and variant, or of that id; null when the order has none.
         const Line *line(qint64 productId, const QString &skuHash) const;
@@ -106,8 +115,9 @@ public:
     qint64 payWindowSeconds() const;
     void setPayWindowSeconds(qint64 seconds);
 
-    // Keeps a new order made of `order`'s fields and lines, giving it its id and number; returns it.
-    Order add(Order order);
+    // Keeps the orders of one purchase, made of their fields and lines, giving each its id, number and
+    // share of the add-on discount; returns them.
+    std::vector<Order> addPurchase(std::vector<Order> orders);
     // The user's order (not deleted); none for another user's.
     std::optional<Order> find(qint64 userId, qint64 orderId);
     // The user's order (not deleted) of that number.
@@ -124,7 +134,8 @@ public:
     std::vector<Order> page(qint64 userId, List list, qint64 offset, qint64 size);
     qint64 count(qint64 userId, List list);
 
-    // Moves the order to `state` (giving back its stock when it lapses unpaid).
+    // Moves the order to `state` (giving back its stock and sharing its purchase's discount again when
+    // it lapses unpaid).
     void setState(Order &order, State state);
     void setPaid(Order &order, const QString &channel);
     void setShipped(Order &order, const QString &parcelCode, const QString &carrier);
@@ -132,8 +143,9 @@ public:
     void setDeleted(const Order &order);
     void setReviewed(Order &order, qint64 lineId);
     void changeOpenClaims(Order &order, int by);
-    // Writes the order's line prices and add-on offer as they now stand in `order`.
-    void savePrices(const Order &order);
+    // Writes the order's line prices as they now stand in `order`, and shares its purchase's discount
+    // again over them: `order` gets its new share.
+    void savePrices(Order &order);
 
     // The idempotency keys of creation: the reply a key got, so a repeated key gets the same orders.
     std::optional<QString> purchaseOf(qint64 userId, const QString &requestId);
@@ -147,6 +159,11 @@ private:
     std::optional<Order> one(const QString &where, const QVariantList &parameters);
     std::vector<Order> orders(const QString &where, const QVariantList &parameters);
     Order orderFrom(const StateDatabase::Row &row);
+    Order add(Order order);
+    // Gives the unpaid orders of the purchase their shares of its discount as the orders that stand
+    // now hold it.
+    void shareDiscount(qint64 purchaseId);
+    void setShare(Order &order, qint64 shareFen);
     void giveBackStock(const Order &order);
     void touch(Order &order);
 

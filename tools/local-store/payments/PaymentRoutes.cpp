@@ -9,9 +9,7 @@
 #include "net/RefusalStatus.h"
 
 #include "accounts/Sessions.h"
-#include "catalog/ProductFacts.h"
 #include "catalog/Shelf.h"
-#include "ordering/OrderPricing.h"
 #include "server/RouteTable.h"
 #include "state/Secrets.h"
 #include "state/StateDatabase.h"
@@ -172,7 +170,6 @@ std::optional<std::vector<Orders::Order>> PaymentRoutes::ordersToPay(const Store
 std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
 {
     bool changed = false;
-    std::vector<OrderPricing::Line> now;
     for (Orders::Line &line : order.lines) {
         Shelf::Problem problem = Shelf::Problem::None;
         const std::optional<Shelf::Item> item =
@@ -187,14 +184,11 @@ std::optional<StoreReply> PaymentRoutes::unchargeable(Orders::Order &order)
         if (!line.flash && (item->unitFen != line.unitFen || item->postFen != line.postFen)) {
             line.unitFen = item->unitFen;
             line.postFen = item->postFen;
+            line.addOn = item->addOn;
             changed = true;
         }
-        now.push_back({*item, line.count, std::nullopt});
     }
     if (!changed) return std::nullopt;
-    order.plusFen = OrderPricing::totals(now).discountFen;
-    order.plusTitle = order.plusFen > 0 ? ProductFacts::addOnTitle() : QString();
-    order.plusDesc = order.plusFen > 0 ? ProductFacts::addOnDescription() : QString();
     m_orders.savePrices(order);
     return StoreReply::refusal(refusalstatus::kPriceChanged,
                                QStringLiteral("商品价格有变动，订单金额已更新为%1元，请确认后再支付")

@@ -14,8 +14,8 @@ std::vector<NoticeBoard::Notice> welcomeSet()
     using N = NoticeBoard::Notice;
     return {
         N{NoticeBoard::System, QStringLiteral("欢迎来到如梵百货！每天十点闪购开抢。"), {}, {}, {}},
-        N{NoticeBoard::System, QStringLiteral("春季焕新季：全场满299减50，首页横幅进入活动。"), {}, {}, {}},
-        N{NoticeBoard::System, QStringLiteral("会员日：全场九五折，首页活动图进入。"), {}, {}, {}},
+        N{NoticeBoard::System, QStringLiteral("春季焕新季：满减商品满100减20，首页横幅进入。"), {}, {}, {}},
+        N{NoticeBoard::System, QStringLiteral("会员福利：购物车随账号保存，首页活动图进入。"), {}, {}, {}},
     };
 }
 

@@ -33,8 +33,25 @@ bool sessionsKeepTheirLastUse(StateDatabase &database)
            database.execute(QStringLiteral("UPDATE sessions SET used_at = opened_at"));
 }
 
+// 1 to 2: an order made before purchases were kept is a purchase of its own, whose share of the add-on
+// discount is what it was given; its lines count towards the offer from when they are priced anew.
+bool ordersKnowTheirPurchase(StateDatabase &database)
+{
+    if (!hasTable(database, QStringLiteral("orders"))) return true;
+    if (!hasColumn(database, QStringLiteral("orders"), QStringLiteral("purchase_id")) &&
+        !(database.execute(
+              QStringLiteral("ALTER TABLE orders ADD COLUMN purchase_id INTEGER NOT NULL DEFAULT 0")) &&
+          database.execute(QStringLiteral("UPDATE orders SET purchase_id = id"))))
+        return false;
+    return !hasTable(database, QStringLiteral("order_lines")) ||
+           hasColumn(database, QStringLiteral("order_lines"), QStringLiteral("add_on")) ||
+           database.execute(
+               QStringLiteral("ALTER TABLE order_lines ADD COLUMN add_on INTEGER NOT NULL DEFAULT 0"));
+}
+
 // The step from version v to v + 1 is kSteps[v].
-const std::array<Step, stateschema::kCurrentVersion> kSteps{sessionsKeepTheirLastUse};
+const std::array<Step, stateschema::kCurrentVersion> kSteps{sessionsKeepTheirLastUse,
+                                                            ordersKnowTheirPurchase};
 
 bool isNew(StateDatabase &database)
 {
