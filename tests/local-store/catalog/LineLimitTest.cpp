@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QHostAddress>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "local-store/OrderStoreFixture.h"
+#include "local-store/RawConnection.h"
 #include "state/StateDatabase.h"
 
 namespace {
@@ -75,6 +78,29 @@ protected:
             lines.append(sent);
         }
         return lines;
+    }
+
+    // The answers to calls of `path` with these bodies, each sent at once from an address of its own.
+    std::vector<QJsonObject> atOnce(const QByteArray &path, const std::vector<QJsonArray> &bodies)
+    {
+        std::vector<std::unique_ptr<RawConnection>> callers;
+        for (size_t i = 0; i < bodies.size(); ++i)
+            callers.push_back(std::make_unique<RawConnection>(
+                store->port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i))));
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const QByteArray body = QJsonDocument(bodies[i]).toJson(QJsonDocument::Compact);
+            callers[i]->send(requestHead("POST", path, store->port(),
+                                         "Content-Type: application/json\r\nConnection: close\r\n"
+                                         "Content-Length: " +
+                                             QByteArray::number(body.size()) + "\r\n") +
+                             body);
+        }
+        std::vector<QJsonObject> answers;
+        for (const auto &caller : callers) {
+            const QByteArray answer = caller->readUntilClosed();
+            answers.push_back(QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object());
+        }
+        return answers;
     }
 
     void emptyCart()
@@ -197,6 +223,37 @@ TEST_F(LineLimitTest, TheCartMarksTheLinesAnOrderWouldRefuseAndBothSayWhy)
             EXPECT_EQ(create(taken)["status"].toInt(), 0) << "the lines the cart shows valid are ordered";
         }
     }
+}
+
+// Orders and adds of one shopper that arrive at once, from many addresses, are held to the sale's limit
+// together: one after another, each sees what the others took.
+TEST_F(LineLimitTest, TheFlashLimitHoldsForCallsThatArriveAtOnce)
+{
+    const std::vector<Sku> skus = stocked(kFlash, 20);
+    const auto flashLines = [&](const std::function<QJsonObject(const Sku &)> &lineOf) {
+        std::vector<QJsonArray> bodies;
+        for (int i = 0; i < 8; ++i) {
+            QJsonObject one = lineOf(skus[size_t(i) % 2]);
+            one["isFlash"] = "1";
+            bodies.push_back({one});
+        }
+        return bodies;
+    };
+    const auto accepted = [](const std::vector<QJsonObject> &answers) {
+        return std::count_if(answers.begin(), answers.end(),
+                             [](const QJsonObject &answer) { return answer["status"].toInt() == 0; });
+    };
+
+    const QJsonObject device{{"token", ""}, {"userId", "0"}, {"tokenContent", "device-b"}};
+    const std::vector<QJsonObject> added =
+        atOnce("/cart/order/add",
+               flashLines([&](const Sku &sku) { return cartLine(kFlash, sku.skuProps, 1, device); }));
+    EXPECT_EQ(accepted(added), kFlashPerShopper) << "pieces in the device's cart";
+    EXPECT_EQ(client->post("/cart/order/list", device)["productCounts"].toInt(), kFlashPerShopper);
+
+    const std::vector<QJsonObject> made =
+        atOnce("/order/add/v3", flashLines([&](const Sku &sku) { return line(kFlash, sku); }));
+    EXPECT_EQ(accepted(made), kFlashPerShopper) << "orders of one piece";
 }
 
 }  // namespace
