@@ -6,11 +6,14 @@
 namespace cartstatus {
 
 // The `status` of a line in the whole cart that every cart request but add answers with: on sale, or
-// any other value for a line that can no longer be bought, among them sold out and off the shelf (the
+// any other value for a line that cannot be bought as it stands, among them sold out and off the shelf (the
 // product, or its SKU, is not sold any more), whose product has no page to open.
 inline constexpr int kOnSale = 0;
 inline constexpr int kSoldOut = 1;
 inline constexpr int kOffShelf = 2;
+// Another such value: the line holds more than the shopper may order of it now (what is left of it, or
+// what the shopper may buy of it in the flash sale); an order of it would be refused.
+inline constexpr int kOverLimit = 3;
 
 // The `status` of a refused /cart/order/add: the product, or the SKU chosen, is not sold any more.
 inline constexpr int kLineRefused = 3;

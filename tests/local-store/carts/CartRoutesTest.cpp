@@ -368,6 +368,73 @@ TEST_F(CartStoreTest, ALoginTakesTheDevicesLinesIntoTheAccountsCart)
     EXPECT_EQ(lineOf(cart, kPlain)["count"].toInt() + cart["result"][1]["count"].toInt(), 4);
 }
 
+// A login joins a device's line into the account's line of the same SKU no further than one shopper may
+// hold: past the limit the line is clamped to it; a line with no room left at all is kept for the cart to
+// show, not dropped.
+TEST_F(CartStoreTest, ALoginJoinsALineOnlyUpToItsLimit)
+{
+    store->restartFlashSale(600);
+    const struct {
+        const char *name;
+        qint64 productId;
+        int account;  // pieces the account's line holds
+        int device;   // pieces the device's line adds
+        int stock;    // the SKU's own stock at the login
+        int count;    // the joined line's
+        int status;
+    } cases[] = {
+        {"an ordinary SKU, 99 and 99", kPlain, 99, 99, 500, 99, 0},
+        {"a flash SKU, 3 and 4 of five a shopper", kFlash, 3, 4, 20, 5, 0},
+        {"a SKU sold out since", kAddOn, 0, 2, 0, 2, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Sku chosen = sku(c.productId);
+        storeCall("/_store/goods/stock",
+                  {{"productId", c.productId}, {"skuProps", chosen.skuProps}, {"stock", 500}});
+        login();
+        if (c.account > 0) {
+            ASSERT_EQ(add(c.productId, chosen.skuProps, c.account)["status"].toInt(), 0);
+        }
+        shopper = {
+            {"token", ""}, {"userId", "0"}, {"tokenContent", QStringLiteral("device-%1").arg(c.productId)}};
+        ASSERT_EQ(add(c.productId, chosen.skuProps, c.device)["status"].toInt(), 0);
+        storeCall("/_store/goods/stock",
+                  {{"productId", c.productId}, {"skuProps", chosen.skuProps}, {"stock", c.stock}});
+
+        login();
+        const QJsonObject joined = lineOf(list(), c.productId, chosen.skuProps);
+        EXPECT_EQ(joined["count"].toInt(), c.count);
+        EXPECT_EQ(joined["status"].toInt(), c.status);
+    }
+}
+
+// The flash-price lines of one product share its limit per shopper in the cart as in an order: each
+// selected line takes its share, oldest first, and a line the order would refuse is marked (status 3).
+TEST_F(CartStoreTest, EverySelectedSkuOfAFlashProductCountsAgainstItsLimit)
+{
+    store->restartFlashSale(600);
+    const Sku first = sku(kFlash);
+    const Sku second = sku(kFlash, 1);
+    add(kFlash, first.skuProps, 3);
+    const QJsonObject refused = add(kFlash, second.skuProps, 3);
+    EXPECT_EQ(refused["status"].toInt(), 1);
+    EXPECT_EQ(refused["errorInfo"].toString(), "闪购商品每人限购5件，此规格最多可购买2件");
+    ASSERT_EQ(add(kFlash, second.skuProps, 2)["status"].toInt(), 0) << "exactly at the limit";
+    EXPECT_EQ(change(kFlash, second.skuProps, 1)["errorInfo"].toString(),
+              "闪购商品每人限购5件，此规格最多可购买2件")
+        << "one past it";
+
+    client->postLines("/cart/order/enable", {line(kFlash, first.skuProps, {{"isEnabled", "0"}})});
+    ASSERT_EQ(add(kFlash, second.skuProps, 3)["status"].toInt(), 0) << "an unselected line leaves its share";
+    const QJsonObject cart =
+        client->postLines("/cart/order/enable", {line(kFlash, first.skuProps, {{"isEnabled", "1"}})});
+    EXPECT_EQ(lineOf(cart, kFlash, first.skuProps)["status"].toInt(), 0);
+    EXPECT_EQ(lineOf(cart, kFlash, second.skuProps)["status"].toInt(), 3);
+    EXPECT_EQ(lineOf(cart, kFlash, second.skuProps)["flashBuyMax"].toInt(), 2);
+    EXPECT_EQ(cart["productCounts"].toInt(), 3) << "the totals count what an order takes";
+}
+
 TEST_F(CartStoreTest, TheGoodsOfAnOrderFromTheCartLeaveIt)
 {
     login();

@@ -447,6 +447,8 @@ TEST_F(OrderStoreTest, AShopperBuysNoMoreAtTheFlashPriceThanTheSaleAllowsWhateve
     for (const QJsonValue &value : client->post("/order/sku", {{"productId", 1001}})["skuList"].toArray())
         skus.push_back({value.toObject()["skuProps"].toString(), {}, 0});
     ASSERT_GE(skus.size(), 2u);
+    for (const Sku &each : {skus[0], skus[1]})
+        staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", each.skuProps}, {"stock", 20}});
     const auto atFlashPrice = [&](int count, const Sku &chosen) {
         QJsonObject flash = line(1001, chosen, count);
         flash["isFlash"] = "1";
@@ -456,12 +458,11 @@ TEST_F(OrderStoreTest, AShopperBuysNoMoreAtTheFlashPriceThanTheSaleAllowsWhateve
 
     const QJsonObject six = create({atFlashPrice(6, skus[0])});
     EXPECT_EQ(six["status"].toInt(), -88);
-    EXPECT_TRUE(six["errorInfo"].toString().endsWith("的闪电购每人限购5件"));
+    EXPECT_TRUE(six["errorInfo"].toString().endsWith("：闪购商品每人限购5件"));
     EXPECT_EQ(buy({atFlashPrice(3, skus[0]), atFlashPrice(3, skus[1])}), -88) << "two SKUs of one product";
     const QJsonObject five = create({atFlashPrice(5, skus[0])});
     ASSERT_EQ(five["status"].toInt(), 0);
     EXPECT_EQ(buy({atFlashPrice(1, skus[1])}), -88) << "with the five of an earlier order";
-    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", skus[1].skuProps}, {"stock", 6}});
     EXPECT_EQ(buy({line(1001, skus[1], 6)}), 0) << "at its own price there is no such limit";
 
     ASSERT_EQ(call("/order/cancel", {{"orderId", idText(five["orderId"])}})["status"].toInt(), 0);
@@ -473,6 +474,40 @@ TEST_F(OrderStoreTest, AShopperBuysNoMoreAtTheFlashPriceThanTheSaleAllowsWhateve
     advance(1);
     store->restartFlashSale(3600);
     EXPECT_EQ(buy({atFlashPrice(5, skus[0])}), 0) << "the next sale";
+}
+
+// A product of the flash sale ordered at its SKU's own price (isFlash 0) is priced and sold so: from the
+// SKU's own stock, which bounds the sale's lines too; a refusal names the goods and how many are left.
+TEST_F(OrderStoreTest, ASaleProductsSkuSellsNoMoreThanItsOwnStockAndTheRefusalSaysSo)
+{
+    const QJsonObject first = client->post("/order/sku", {{"productId", 1001}})["skuList"][0].toObject();
+    const Sku chosen{first["skuProps"].toString(), first["marketPrice"].toString(), 0};
+    ASSERT_EQ(chosen.price, "59.00");
+    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", chosen.skuProps}, {"stock", 1}});
+    EXPECT_EQ(left(1001, chosen.skuProps), 1) << "the SKU list tells the SKU's own stock, below the sale's";
+    const QString title =
+        client->post("/product/detail/v3", {{"productId", 1001}})["productList"][0]["title"].toString();
+
+    const struct {
+        const char *name;
+        const char *isFlash;
+    } cases[] = {{"at its own price", "0"}, {"at the flash price", "1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QJsonObject two = line(1001, chosen, 2);
+        two["isFlash"] = c.isFlash;
+        const QJsonObject refused = create({two});
+        EXPECT_EQ(refused["status"].toInt(), -88);
+        EXPECT_EQ(refused["errorInfo"].toString(), title + "：库存不足，最多可购买1件");
+    }
+
+    const QJsonObject priced = client->postLines("/order/postprice", {line(1001, chosen, 2)});
+    ASSERT_EQ(priced["status"].toInt(), -88) << "the quote refuses it alike";
+    staff("/_store/goods/stock", {{"productId", 1001}, {"skuProps", chosen.skuProps}, {"stock", 2}});
+    const QJsonObject quote = client->postLines("/order/postprice", {line(1001, chosen, 2)});
+    ASSERT_EQ(quote["status"].toInt(), 0) << quote["errorInfo"].toString().toStdString();
+    EXPECT_EQ(quote["orderAllprice"].toString(), "128.00") << "two at 59.00 and the postage: its own price";
+    EXPECT_EQ(create({line(1001, chosen, 2)})["status"].toInt(), 0);
 }
 
 TEST_F(OrderStoreTest, UnpaidOrdersExpireOnTheStoresClockAndGiveTheirStockBack)

@@ -47,14 +47,6 @@ std::optional<Carts::Line> heldLine(const Carts &carts, const Carts::Owner &owne
     return carts.line(owner, key.productId, key.skuProps);
 }
 
-QString limitText(const Offers::Goods &goods, bool flash)
-{
-    const int limit = goods.limit(flash);
-    if (limit <= 0) return QStringLiteral("商品已售罄");
-    return flash ? QStringLiteral("闪购商品每人限购%1件").arg(limit)
-                 : QStringLiteral("库存不足，最多可购买%1件").arg(limit);
-}
-
 // Each line may be a new row of the device's cart, which keeps the device and the SKU.
 RateLimits::Weight deviceWeight(const Carts::Owner &owner, const std::vector<StoreRequest> &lines)
 {
@@ -161,8 +153,9 @@ StoreReply CartRoutes::add(const StoreRequest &request)
 {
     const Call call = callOf(request, Pace::Counted);
     if (call.refusal) return *call.refusal;
-    // Every line is checked before any is written, so a refused call changes nothing.
-    const Offers::Standing standing = m_offers.standing(productsOf(call.lines));
+    // Every line is checked, against the cart as the call's earlier lines left it, before any is written,
+    // so a refused call changes nothing.
+    Carts::Held cart = m_carts.held(call.owner, productsOf(call.lines));
     std::vector<Carts::Line> changes;
     int cartStatus = 0;
     int newLines = 0;
@@ -170,20 +163,26 @@ StoreReply CartRoutes::add(const StoreRequest &request)
         const std::optional<LineKey> key = keyOf(line);
         const std::optional<qint64> count = line.integerParameter(QStringLiteral("count"));
         if (!key) return badRequest(QStringLiteral("商品编号无效"));
-        if (!count || *count < 1 || *count > Offers::kLineLimit)
-            return badRequest(QStringLiteral("数量无效"));
-        const Offers::Goods goods = m_offers.goods(standing, key->productId, key->skuProps);
+        if (!count || *count < 1) return badRequest(QStringLiteral("数量无效"));
+        const Offers::Goods goods = m_offers.goods(cart.standing, key->productId, key->skuProps);
         if (!goods.onShelf())
             return StoreReply::refusal(cartstatus::kLineRefused, QStringLiteral("该商品已下架或规格已变更"));
         const bool askedFlash = line.integerParameter(QStringLiteral("isFlash"), 0).value_or(0) != 0;
         // The sale decides the price, whatever the client believed.
         const bool flash = goods.inFlashSale();
         if (flash != askedFlash) cartStatus = flash ? cartstatus::kNowFlash : cartstatus::kNoLongerFlash;
-        std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
-        newLines += held ? 0 : 1;
-        const qint64 total = *count + (held ? held->count : 0);
-        if (total > goods.limit(flash)) return badRequest(limitText(goods, flash));
-        changes.push_back({key->productId, key->skuProps, total, true, flash});
+        const LineLimit limit = m_carts.limitBeside(cart, key->productId, key->skuProps);
+        Carts::Line *held = cart.find(key->productId, key->skuProps);
+        const qint64 holds = held ? held->count : 0;
+        if (*count > limit.room(goods, flash) - holds) return badRequest(limit.reason(goods, flash));
+        const Carts::Line added{key->productId, key->skuProps, holds + *count, true, flash};
+        if (held) {
+            *held = added;
+        } else {
+            ++newLines;
+            cart.lines.insert(cart.lines.begin(), added);
+        }
+        changes.push_back(added);
     }
     if (newLines > 0 && m_carts.lineCount(call.owner) + newLines > Carts::kMaxLines)
         return badRequest(
@@ -198,7 +197,7 @@ StoreReply CartRoutes::update(const StoreRequest &request)
 {
     const Call call = callOf(request, Pace::Counted);
     if (call.refusal) return *call.refusal;
-    const Offers::Standing standing = m_offers.standing(productsOf(call.lines));
+    Carts::Held cart = m_carts.held(call.owner);
     std::vector<Carts::Line> changes;
     for (const StoreRequest &line : call.lines) {
         const std::optional<LineKey> key = keyOf(line);
@@ -206,15 +205,17 @@ StoreReply CartRoutes::update(const StoreRequest &request)
         if (!key) return badRequest(QStringLiteral("商品编号无效"));
         if (!change || *change == 0 || qAbs(*change) > Offers::kLineLimit)
             return badRequest(QStringLiteral("数量无效"));
-        std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
+        Carts::Line *held = cart.find(key->productId, key->skuProps);
         // A line deleted meanwhile (on another device) is not there to change.
         if (!held) continue;
-        const Offers::Goods goods = m_offers.goods(standing, key->productId, key->skuProps);
+        const Offers::Goods goods = m_offers.goods(cart.standing, key->productId, key->skuProps);
         const bool flash = held->flash && goods.inFlashSale();
         const qint64 total = held->count + *change;
         // One piece stays: taking a line out is the delete's work.
         if (total < 1) continue;
-        if (*change > 0 && total > goods.limit(flash)) return badRequest(limitText(goods, flash));
+        // Fewer always goes: it brings a line over its limit towards it.
+        const LineLimit limit = m_carts.limitBeside(cart, key->productId, key->skuProps);
+        if (*change > 0 && total > limit.room(goods, flash)) return badRequest(limit.reason(goods, flash));
         held->count = total;
         changes.push_back(*held);
     }

@@ -17,7 +17,9 @@ class Sessions;
 // other call a list of cart lines, each with those keys and its `productId` and `skuProps`:
 // /cart/order/add (`count` more of each line, put in selected), /cart/order/update (the line's count
 // changed by `count`, +1 or -1 from the cart), /cart/order/enable (`isEnabled` "1" or "0") and
-// /cart/order/delete. Each answers with the whole cart (Carts::wholeCart).
+// /cart/order/delete. Each answers with the whole cart (Carts::wholeCart). An add, or an increase, that
+// would take a line past what the shopper may hold of it beside the cart's other selected lines
+// (LineLimit) is refused with the reason; a decrease always goes.
 //
 // A shopper with a `token` is the session's user (a bad session is refused with status -6); one
 // without is known by the device identifier `tokenContent`. Such a device cart needs no account, so

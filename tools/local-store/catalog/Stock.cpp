@@ -70,18 +70,26 @@ Stock::Left Stock::left(const QSet<qint64> &productIds) const
     return left;
 }
 
-bool Stock::take(qint64 productId, const QString &skuProps, bool flash, int count, int initial)
+bool Stock::take(qint64 productId, const QString &skuProps, int count, int initial,
+                 std::optional<int> flashInitial)
 {
-    if (left(productId, skuProps, flash, initial) < count) return false;
-    set(productId, skuProps, flash, left(productId, skuProps, flash, initial) - count);
+    const int own = left(productId, skuProps, false, initial);
+    const int allotment = flashInitial ? left(productId, skuProps, true, *flashInitial) : count;
+    if (own < count || allotment < count) return false;
+    set(productId, skuProps, false, own - count);
+    if (flashInitial) set(productId, skuProps, true, allotment - count);
     return true;
 }
 
 void Stock::giveBack(qint64 productId, const QString &skuProps, bool flash, int count)
 {
-    const Row of = row(productId, skuProps, flash);
-    m_database.execute(QStringLiteral("UPDATE %1 SET stock = stock + ? WHERE %2").arg(of.table, of.where),
-                       QVariantList{count} + of.key);
+    const auto giveBackTo = [&](bool allotment) {
+        const Row of = row(productId, skuProps, allotment);
+        m_database.execute(QStringLiteral("UPDATE %1 SET stock = stock + ? WHERE %2").arg(of.table, of.where),
+                           QVariantList{count} + of.key);
+    };
+    giveBackTo(false);
+    if (flash) giveBackTo(true);
 }
 
 void Stock::set(qint64 productId, const QString &skuProps, bool flash, int left)

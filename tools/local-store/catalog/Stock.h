@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 class StateDatabase;
@@ -12,7 +13,7 @@ class StateDatabase;
 // What is left of each SKU (and of each product's flash-sale allotment, whatever its SKU), in the state. A
 // SKU the store has not sold from yet has the stock its product's facts give; from the first order on, the
 // state keeps what is left, so orders take stock and cancelled or expired orders give it back across
-// restarts.
+// restarts. A line bought at the flash price takes from both: the sale sells the SKU's own goods.
 class Stock {
 public:
     explicit Stock(StateDatabase &database);
@@ -34,9 +35,12 @@ public:
     int left(qint64 productId, const QString &skuProps, bool flash, int initial) const;
     // What is left of every SKU and allotment of these products, in two reads, however many they are.
     Left left(const QSet<qint64> &productIds) const;
-    // Takes `count`; false, taking nothing, when less is left.
-    bool take(qint64 productId, const QString &skuProps, bool flash, int count, int initial);
-    // Gives back what an order took.
+    // Takes `count` of the SKU, which had `initial` before the store first sold from it, and, for a line
+    // at the flash price, as many of the product's allotment, which had `flashInitial`; false, taking
+    // nothing, when less is left of either.
+    bool take(qint64 productId, const QString &skuProps, int count, int initial,
+              std::optional<int> flashInitial);
+    // Gives back what an order line took (`flash`: at the flash price).
     void giveBack(qint64 productId, const QString &skuProps, bool flash, int count);
     // Sets what is left, as the store's staff would after counting.
     void set(qint64 productId, const QString &skuProps, bool flash, int left);

@@ -13,6 +13,7 @@
 
 #include "accounts/Sessions.h"
 #include "carts/Carts.h"
+#include "catalog/LineLimit.h"
 #include "catalog/Stock.h"
 #include "ordering/Orders.h"
 #include "person-centre/AddressBook.h"
@@ -76,22 +77,6 @@ Orders::Line orderLine(const OrderPricing::Line &priced)
             .addOn = item.addOn};
 }
 
-// A line bought at the flash price beyond what one shopper may buy in the sale, counting what the shopper
-// bought in it before.
-const OrderPricing::Line *overFlashLimit(const std::vector<OrderPricing::Line> &lines, Orders &orders,
-                                         qint64 userId)
-{
-    std::map<qint64, int> wanted;
-    for (const OrderPricing::Line &line : lines) {
-        if (!line.item.flash) continue;
-        const int total = wanted[line.item.productId] += line.count;
-        const Shelf::Item &item = line.item;
-        if (orders.flashBought(userId, item.productId, item.flashSaleStart) + total > item.flashPerShopper)
-            return &line;
-    }
-    return nullptr;
-}
-
 // One order per vendor, in the order the vendors first appear.
 std::vector<Orders::Order> ordersByVendor(const std::vector<OrderPricing::Line> &lines,
                                           const Orders::Order &base)
@@ -119,9 +104,10 @@ std::optional<Orders::Address> addressOf(const AddressBook &book, qint64 userId,
 
 }  // namespace
 
-CheckoutRoutes::CheckoutRoutes(const Shelf &shelf, Stock &stock, Orders &orders, const AddressBook &addresses,
-                               const Sessions &sessions, Carts &carts)
+CheckoutRoutes::CheckoutRoutes(const Shelf &shelf, Offers &offers, Stock &stock, Orders &orders,
+                               const AddressBook &addresses, const Sessions &sessions, Carts &carts)
     : m_pricing(shelf),
+      m_offers(offers),
       m_stock(stock),
       m_orders(orders),
       m_addresses(addresses),
@@ -142,10 +128,42 @@ void CheckoutRoutes::addTo(RouteTable &routes)
 
 StoreReply CheckoutRoutes::price(const StoreRequest &request) const
 {
+    // The quote holds what the order will: for a logged-in shopper, with what was bought in the sale.
+    const StoreRequest first = request.firstEntry();
+    std::optional<qint64> buyer;
+    if (!first.text(QStringLiteral("token")).isEmpty()) {
+        const Sessions::User user = m_sessions.resolve(first);
+        if (!user) return user.refusal;
+        buyer = user.id;
+    }
     OrderPricing::Refusal refusal;
     const auto lines = m_pricing.price(request.body, true, &refusal);
     if (!lines) return StoreReply::refusal(1, refusal.errorInfo);
+    StoreReply refused;
+    if (!admitted(*lines, buyer, &refused)) return refused;
     return StoreReply::success(OrderPricing::pricingReply(*lines));
+}
+
+std::optional<std::vector<Offers::Goods>> CheckoutRoutes::admitted(
+    const std::vector<OrderPricing::Line> &lines, std::optional<qint64> buyer, StoreReply *refusal) const
+{
+    QSet<qint64> products;
+    for (const OrderPricing::Line &line : lines) products.insert(line.item.productId);
+    const Offers::Standing standing = m_offers.standing(products, buyer);
+    LineLimit limit(standing);
+    std::vector<Offers::Goods> goods;
+    for (const OrderPricing::Line &line : lines) {
+        const Shelf::Item &item = line.item;
+        goods.push_back(m_offers.goods(standing, item.productId, item.skuProps));
+        if (line.count > limit.room(goods.back(), item.flash)) {
+            *refusal = StoreReply::refusal(
+                refusalstatus::kStockShort,
+                QStringLiteral("%1：%2").arg(item.title, limit.reason(goods.back(), item.flash)));
+            return std::nullopt;
+        }
+        limit.count(goods.back(), item.flash, line.count);
+    }
+    return goods;
 }
 
 StoreReply CheckoutRoutes::create(const StoreRequest &request, bool fromCart)
@@ -167,10 +185,11 @@ StoreReply CheckoutRoutes::create(const StoreRequest &request, bool fromCart)
     if (const OrderPricing::Line *stale = staleLine(*lines))
         return StoreReply::refusal(refusalstatus::kPriceChanged,
                                    QStringLiteral("%1的价格有变动，请重新确认订单").arg(stale->item.title));
-    if (const OrderPricing::Line *over = overFlashLimit(*lines, m_orders, *user.id))
-        return StoreReply::refusal(
-            refusalstatus::kStockShort,
-            QStringLiteral("%1的闪电购每人限购%2件").arg(over->item.title).arg(over->item.flashPerShopper));
+    // Unpaid orders past their deadline give their stock back first.
+    m_orders.expireDue();
+    StoreReply refused;
+    const std::optional<std::vector<Offers::Goods>> goods = admitted(*lines, *user.id, &refused);
+    if (!goods) return refused;
     const std::optional<Orders::Address> address = addressOf(m_addresses, *user.id, first);
     if (!address) return StoreReply::refusal(1, QStringLiteral("请选择送货地址"));
     const QString note = first.text(QStringLiteral("description"));
@@ -178,7 +197,7 @@ StoreReply CheckoutRoutes::create(const StoreRequest &request, bool fromCart)
         return StoreReply::refusal(1, QStringLiteral("留言不能超过%1个字").arg(kMaxNoteLength));
     const std::optional<QString> device = first.deviceId(QStringLiteral("deviceId"));
     if (!device) return StoreReply::refusal(1, QStringLiteral("设备标识无效"));
-    if (const OrderPricing::Line *short_ = takeStock(*lines))
+    if (const OrderPricing::Line *short_ = takeStock(*lines, *goods))
         return StoreReply::refusal(refusalstatus::kStockShort,
                                    QStringLiteral("%1库存不足").arg(short_->item.title));
 
@@ -198,14 +217,16 @@ StoreReply CheckoutRoutes::create(const StoreRequest &request, bool fromCart)
     return purchaseReply(ids.join(QLatin1Char(':')));
 }
 
-const OrderPricing::Line *CheckoutRoutes::takeStock(const std::vector<OrderPricing::Line> &lines)
+const OrderPricing::Line *CheckoutRoutes::takeStock(const std::vector<OrderPricing::Line> &lines,
+                                                    const std::vector<Offers::Goods> &goods)
 {
-    for (auto line = lines.begin(); line != lines.end(); ++line) {
-        const Shelf::Item &item = line->item;
-        if (m_stock.take(item.productId, item.skuProps, item.flash, line->count, item.initialStock)) continue;
-        for (auto taken = lines.begin(); taken != line; ++taken)
-            m_stock.giveBack(taken->item.productId, taken->item.skuProps, taken->item.flash, taken->count);
-        return &*line;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (m_offers.take(goods[i], lines[i].item.flash, lines[i].count)) continue;
+        for (size_t taken = 0; taken < i; ++taken) {
+            const Shelf::Item &item = lines[taken].item;
+            m_stock.giveBack(item.productId, item.skuProps, item.flash, lines[taken].count);
+        }
+        return &lines[i];
     }
     return nullptr;
 }

@@ -249,15 +249,19 @@ std::optional<Orders::Order> Orders::byNumber(const QString &number)
     return one(QStringLiteral("substr(order_sn, -?) = ?"), {qint64(number.size()), number});
 }
 
-int Orders::flashBought(qint64 userId, qint64 productId, qint64 sinceMs)
+std::map<qint64, int> Orders::flashBought(qint64 userId, qint64 sinceMs) const
 {
-    expireDue();
-    return m_database
-        .value(QStringLiteral("SELECT COALESCE(SUM(l.count), 0) FROM order_lines l JOIN orders o ON o.id = "
-                              "l.order_id WHERE o.user_id = ? AND l.product_id = ? AND l.flash = 1 AND "
-                              "o.created_at >= ? AND o.state NOT IN (?, ?)"),
-               {userId, productId, sinceMs, stateNumber(State::Cancelled), stateNumber(State::Expired)})
-        .toInt();
+    // An unpaid order past its deadline counts as expired, written so or not: this only reads.
+    std::map<qint64, int> bought;
+    for (const StateDatabase::Row &row : m_database.query(
+             QStringLiteral("SELECT l.product_id, SUM(l.count) FROM order_lines l JOIN orders o ON o.id = "
+                            "l.order_id WHERE o.user_id = ? AND l.flash = 1 AND o.created_at >= ? AND "
+                            "o.state NOT IN (?, ?) AND NOT (o.state = ? AND o.pay_deadline <= ?) "
+                            "GROUP BY l.product_id"),
+             {userId, sinceMs, stateNumber(State::Cancelled), stateNumber(State::Expired),
+              stateNumber(State::AwaitingPayment), m_clock.nowMs()}))
+        bought[row[0].toLongLong()] = row[1].toInt();
+    return bought;
 }
 
 std::optional<Orders::Order> Orders::one(const QString &where, const QVariantList &parameters)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -127,9 +128,9 @@ public:
     // Any order, by its number or as much of its end as the client shows (kShownNumberLength
     // characters, which hold the whole id); none for a shorter text.
     std::optional<Order> byNumber(const QString &number);
-    // How many of the product the user has bought at the flash price since `sinceMs`, in orders that
-    // did not lapse unpaid.
-    int flashBought(qint64 userId, qint64 productId, qint64 sinceMs);
+    // How many of each product the user has bought at the flash price since `sinceMs`, in orders that
+    // did not lapse unpaid. It only reads, so a cart may ask on a full disk.
+    std::map<qint64, int> flashBought(qint64 userId, qint64 sinceMs) const;
     // `size` orders of a list from `offset` on, newest first.
     std::vector<Order> page(qint64 userId, List list, qint64 offset, qint64 size);
     qint64 count(qint64 userId, List list);
