@@ -360,16 +360,19 @@ StoreReply ReportRoutes::praise(const StoreRequest &request, bool cancel)
     if (!report) return unknownReport();
     const Praiser who = praiser(request);
     if (who.key.isEmpty()) return who.refusal;
-    if (!who.userId) {
-        if (auto refused =
-                RateLimits::refusal(m_limits.take({1, {who.key}}, {{kDevicePraisesPerAddress, request.caller},
-                                                                   {kDevicePraisesPerDevice, who.key}}),
-                                    QStringLiteral("点赞太频繁，请稍后再试")))
-            return *refused;
-    }
-    if (!setPraised(*report, who.key, who.userId, !cancel))
+    // A praise that changes nothing is refused before it is paced: it writes nothing.
+    if (hasPraised(*report, who.key) != cancel)
         return StoreReply::refusal(
             1, cancel ? QStringLiteral("还没有赞过这篇日报") : QStringLiteral("已经赞过这篇日报了"));
+    if (!who.userId) {
+        if (auto refused = RateLimits::refusal(
+                m_limits.take(
+                    {WriteBudget::Kind::Praise, request.caller, who.key, 1, {who.key}},
+                    {{kDevicePraisesPerAddress, request.caller}, {kDevicePraisesPerDevice, who.key}}),
+                QStringLiteral("点赞太频繁，请稍后再试")))
+            return *refused;
+    }
+    setPraised(*report, who.key, who.userId, !cancel);
     return StoreReply::success({{QStringLiteral("praiseCount"), praiseCount(*report)}});
 }
 
