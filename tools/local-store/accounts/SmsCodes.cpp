@@ -139,8 +139,16 @@ SmsCodes::Check SmsCodes::redeem(const QString &token, const QString &mobilephon
         spend(token);
         return Check::Accepted;
     }
+    // The token of a call still under way that its code was accepted for is that call's: it is used up
+    // once that call ends, and no other call finishes with it meanwhile.
+    const QString tokenDigest = secrets::digest(token);
+    if (m_claimed.contains(tokenDigest)) return Check::Wrong;
     const Check verdict = check(token, mobilephone, code, purpose);
-    if (verdict == Check::Accepted) SlowWork::notePassed(accepted);
+    if (verdict == Check::Accepted) {
+        SlowWork::notePassed(accepted);
+        m_claimed.insert(tokenDigest);
+        SlowWork::whenFinished([this, tokenDigest] { m_claimed.remove(tokenDigest); });
+    }
     return verdict;
 }
 

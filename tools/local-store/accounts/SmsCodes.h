@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -60,7 +61,9 @@ public:
     // Accepted, once, when `code` is the live code sent to `mobilephone` for `purpose` under `token`;
     // a check from `caller` beyond the hourly limits or the SMS codes' budget is not made at all. A call that
     // runs again after slow work (a password's hash) keeps the verdict its code had when the call came: wrong
-    // tries of others that voided the code meanwhile came after it.
+    // tries of others that voided the code meanwhile came after it. While that call is under way the
+    // token is its own: any other call that names it is answered Wrong, as it will be once the token is
+    // used up.
     Check redeem(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose,
                  const QString &caller);
 
@@ -80,4 +83,6 @@ private:
     const StoreClock &m_clock;
     RateLimits &m_limits;
     SmsGateway m_gateway;
+    // The digests of the tokens whose code a call under way was accepted with (redeem).
+    QSet<QString> m_claimed;
 };
