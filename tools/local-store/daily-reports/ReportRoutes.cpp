@@ -300,10 +300,16 @@ std::vector<ReportRoutes::Comment> ReportRoutes::writtenComments(const Reports::
 
 // Praise --------------------------------------------------------------------------------------------
 
-QString ReportRoutes::asker(const StoreRequest &request)
+QString ReportRoutes::asker(const StoreRequest &request) const
 {
+    // What a user praised is told to their own session alone, never to whoever names them. The list
+    // answers everyone, so a session that does not answer marks nothing rather than refusing the list.
+    if (!request.text(QStringLiteral("token")).isEmpty()) {
+        const Sessions::User user = m_sessions.resolve(request);
+        return user ? userPraiser(*user.id) : QString();
+    }
     const std::optional<qint64> userId = request.integerParameter(QStringLiteral("userId"));
-    if (userId && *userId != 0) return userPraiser(*userId);
+    if (userId && *userId != 0) return QString();
     const QString device = request.parameter(QStringLiteral("tokenContent")).toString();
     return device.isEmpty() ? QString() : devicePraiser(device);
 }
