@@ -18,12 +18,14 @@ void post(const QString &path, const Value &parameters, ReportsCalls::Done done)
     RPRequest::requestPostWithPath(serviceaddress::mainApi(path), parameters, std::move(done));
 }
 
-// The report and who looks at it: the stored user, or "0" for a shopper who is not logged in.
+// The report and who looks at it: the stored user with the session's token, which the store asks for
+// before it tells whose praise is whose, or "0" and an empty token for a shopper who is not logged in.
 Value reportParameters(const QString &dailyId)
 {
     return Value::Object{{QStringLiteral("dailyId"), dailyId},
                          {QStringLiteral("tokenContent"), MyTool::UDID()},
-                         {QStringLiteral("userId"), Session::parametersOrGuest()[QStringLiteral("userId")]}};
+                         {QStringLiteral("userId"), Session::parametersOrGuest()[QStringLiteral("userId")]},
+                         {QStringLiteral("token"), Session::token()}};
 }
 
 }  // namespace
@@ -36,7 +38,8 @@ void ReportsCalls::reports(qint64 page, Done done)
          Value::Object{{QStringLiteral("currentPage"), page},
                        {QStringLiteral("number"), ReportDayPaging::kPageSize},
                        {QStringLiteral("userId"), userId},
-                       {QStringLiteral("tokenContent"), MyTool::UDID()}},
+                       {QStringLiteral("tokenContent"), MyTool::UDID()},
+                       {QStringLiteral("token"), Session::token()}},
          std::move(done));
 }
 
@@ -47,10 +50,8 @@ void ReportsCalls::reportDetail(const QString &dailyId, Done done)
 
 void ReportsCalls::praise(const QString &dailyId, bool cancel, Done done)
 {
-    Value parameters = reportParameters(dailyId);
-    parameters.insert(QStringLiteral("token"), Session::token());
-    post(cancel ? QStringLiteral("/news/praise/cancel") : QStringLiteral("/news/praise"), parameters,
-         std::move(done));
+    post(cancel ? QStringLiteral("/news/praise/cancel") : QStringLiteral("/news/praise"),
+         reportParameters(dailyId), std::move(done));
 }
 
 void ReportsCalls::comments(const QString &dailyId, qint64 page, PageForm form, Done done)

@@ -90,7 +90,8 @@ TEST_F(RPReportDetailViewControllerTest, HeaderHoldsPicturePageProductsAndHeadin
     EXPECT_EQ(lastBody(QStringLiteral("/news/detail")),
               (Value::Object{{"dailyId", "88"},
                              {"tokenContent", lastBody(QStringLiteral("/news/detail"))["tokenContent"]},
-                             {"userId", "0"}}));
+                             {"userId", "0"},
+                             {"token", ""}}));
     EXPECT_EQ(screen->webviewheight, 600);
     EXPECT_EQ(screen->height, 3 * (182.5 - 2 + 92)) << "817.5: three lines of two";
     EXPECT_EQ(table().frame(), QRectF(0, 64, 375, 667 - 49 - 64));

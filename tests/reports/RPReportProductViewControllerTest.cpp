@@ -49,7 +49,7 @@ TEST_F(RPReportProductViewControllerTest, FirstAnswerGivesNumberedProductsThenTh
     const Value asked = lastBody(QStringLiteral("/news/detail"));
     EXPECT_EQ(asked["dailyId"], Value("88"));
     EXPECT_EQ(asked["userId"], Value("0"));
-    EXPECT_FALSE(asked.contains("token"));
+    EXPECT_EQ(asked["token"], Value("")) << "no session to send";
     EXPECT_EQ(screen->titleLbl->text(), QStringLiteral("日报详情"));
     EXPECT_TRUE(screen->loadview->isHidden());
     EXPECT_EQ(table().frame(), QRectF(0, 64, 375, 667 - 64 - 49));

@@ -120,7 +120,7 @@ TEST_F(RPReportViewControllerTest, FirstPageShowsOneSectionPerDayUnderTheBar)
     EXPECT_EQ(asked["userId"].type(), Value::Type::Integer) << "a shopper not logged in is the number 0";
     EXPECT_EQ(asked["userId"], Value(0));
     EXPECT_FALSE(asked["tokenContent"].text().isEmpty());
-    EXPECT_FALSE(asked.contains("token"));
+    EXPECT_EQ(asked["token"], Value("")) << "no session to send";
 
     EXPECT_EQ(list->titleLbl->text(), QStringLiteral("日报"));
     EXPECT_EQ(table().frame(), QRectF(0, 64, 375, 667 - 64 - 49));

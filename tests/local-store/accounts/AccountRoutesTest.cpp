@@ -575,6 +575,32 @@ TEST_F(AccountStoreTest, CodeChecksSentAtOnceWhileARightCodeIsHashedWeighAtMostT
     EXPECT_LE(weighed + 1, SmsCodes::kChecksPerNumber.most);
 }
 
+// A code finishes one reset: of two resets with the same token and code sent at once, the second comes
+// while the first waits for its password's hash (at the cost a store people use), and is refused.
+TEST_F(AccountStoreTest, TwoResetsWithOneCodeSentAtOnceSetOnePassword)
+{
+    start(true, LocalStore::shippedDataFolder(), secrets::HashCost::Standard);
+    const Sms code = sms(kDemoPhone, kPasswordSend);
+    const QStringList passwords{QStringLiteral("newpass1"), QStringLiteral("newpass2")};
+    Crowd resets;
+    for (const QString &password : passwords) {
+        resets.post(store->origin() + "/resetPsword", QJsonDocument(QJsonObject{{"mobilephone", kDemoPhone},
+                                                                                {"token", code.token},
+                                                                                {"code", code.code},
+                                                                                {"passwd", password},
+                                                                                {"deviceId", "111"},
+                                                                                {"tokenContent", "device"}}));
+    }
+    ASSERT_TRUE(resets.waitForAll(10'000));
+    const std::vector<QJsonObject> answers = resets.answers();
+    const qsizetype winner = answers[0]["status"].toInt() == 0 ? 0 : 1;
+    EXPECT_EQ(answers[size_t(winner)]["status"].toInt(), 0);
+    EXPECT_EQ(answers[size_t(1 - winner)]["status"].toInt(), -11);
+    EXPECT_EQ(answers[size_t(1 - winner)]["errorInfo"].toString().toStdString(), "验证码输入错误");
+    EXPECT_EQ(login(kDemoPhone, passwords[winner])["status"].toInt(), 0);
+    EXPECT_EQ(login(kDemoPhone, passwords[1 - winner])["status"].toInt(), -10);
+}
+
 TEST_F(AccountStoreTest, SessionsAnswerOnlyTheirOwnUserUntilLogout)
 {
     const QJsonObject demo = login(kDemoPhone, kDemoPassword);

@@ -35,21 +35,38 @@ protected:
             .toArray();
     }
 
+    // A page of the list as `userId` asks for it, with the session's `token` (empty for none).
     QJsonArray listPage(qint64 page, qint64 number = 50, const QJsonValue &userId = 0,
-                        const QString &device = QStringLiteral("device-a"))
+                        const QString &device = QStringLiteral("device-a"), const QString &token = QString())
     {
-        const QJsonObject answer = client->post(
-            QStringLiteral("/news/list/ios"),
-            {{"currentPage", page}, {"number", number}, {"userId", userId}, {"tokenContent", device}});
+        const QJsonObject answer = client->post(QStringLiteral("/news/list/ios"), {{"currentPage", page},
+                                                                                   {"number", number},
+                                                                                   {"userId", userId},
+                                                                                   {"tokenContent", device},
+                                                                                   {"token", token}});
         EXPECT_EQ(answer["status"].toInt(), 0);
         return answer["result"].toArray();
     }
 
     QJsonObject detail(const QJsonValue &dailyId, const QJsonValue &userId = QStringLiteral("0"),
-                       const QString &device = QStringLiteral("device-a"))
+                       const QString &device = QStringLiteral("device-a"), const QString &token = QString())
     {
-        return client->post(QStringLiteral("/news/detail"),
-                            {{"dailyId", dailyId}, {"tokenContent", device}, {"userId", userId}});
+        return client->post(
+            QStringLiteral("/news/detail"),
+            {{"dailyId", dailyId}, {"tokenContent", device}, {"userId", userId}, {"token", token}});
+    }
+
+    // The report's item of the list's first page, as `userId` asks for it with `token`.
+    QJsonObject listed(const QString &dailyId, const QJsonValue &userId, const QString &token)
+    {
+        for (const QJsonValue &group : listPage(1, 50, userId, QStringLiteral("device-a"), token)) {
+            for (const QJsonValue &item : group.toArray()) {
+                if (QString::number(item.toObject()["dailyId"].toInteger()) == dailyId)
+                    return item.toObject();
+            }
+        }
+        ADD_FAILURE() << "report " << dailyId.toStdString() << " is not on the first page";
+        return {};
     }
 
     QJsonObject praise(const QString &path, const QString &token, const QJsonValue &userId,
@@ -174,7 +191,8 @@ TEST_F(ReportStoreTest, PraiseCountsOncePerShopperOrDeviceAndIsToldOnlyToThem)
 
     EXPECT_EQ(praise("/news/praise/cancel", QString(), "0")["status"].toInt(), 0);
     EXPECT_EQ(praise("/news/praise/cancel", QString(), "0")["status"].toInt(), 1);
-    const QJsonArray today = listPage(1, 50, session.userId)[0].toArray();
+    const QJsonArray today =
+        listPage(1, 50, session.userId, QStringLiteral("device-a"), session.token)[0].toArray();
     const QJsonObject listed = today[1].toObject();
     EXPECT_EQ(listed["dailyId"].toInteger(), 501);
     EXPECT_EQ(listed["isPraise"].toInt(), 1) << "the user's praise";
@@ -189,8 +207,9 @@ TEST_F(ReportStoreTest, PraiseCountsOncePerShopperOrDeviceAndIsToldOnlyToThem)
 // stays praised for them and counts them once, also where they had praised it already.
 TEST_F(ReportStoreTest, ALoginMakesTheDevicesPraisesTheShoppers)
 {
-    const auto head = [&](const QString &dailyId, const QJsonValue &userId, const QString &device) {
-        return detail(dailyId, userId, device)["result"].toArray()[0].toObject();
+    const auto head = [&](const QString &dailyId, const QJsonValue &userId, const QString &device,
+                          const QString &token = QString()) {
+        return detail(dailyId, userId, device, token)["result"].toArray()[0].toObject();
     };
     const QString device = QStringLiteral("device");  // the device logIn() logs in from
     const QString seeded = likedReports(logIn()).first().toObject()["dailyId"].toString();
@@ -204,7 +223,7 @@ TEST_F(ReportStoreTest, ALoginMakesTheDevicesPraisesTheShoppers)
     for (const auto &[dailyId, count] :
          {std::pair(QStringLiteral("501"), base + 1), std::pair(seeded, seededCount)}) {
         SCOPED_TRACE(dailyId.toStdString());
-        const QJsonObject shown = head(dailyId, userId, device);
+        const QJsonObject shown = head(dailyId, userId, device, session.token);
         EXPECT_EQ(shown["isPraise"].toInt(), 1);
         EXPECT_EQ(shown["praiseCount"].toInt(), count);
         EXPECT_EQ(praise("/news/praise", session.token, userId, device, dailyId)["status"].toInt(), 1)
@@ -227,7 +246,7 @@ TEST_F(ReportStoreTest, ALoginMakesTheDevicesPraisesTheShoppers)
                                                          {"accessToken", weibo["accessToken"]},
                                                          {"tokenContent", "device-w"}});
     ASSERT_EQ(outside["status"].toInt(), 0);
-    EXPECT_EQ(head("502", outside["userId"], "device-w")["isPraise"].toInt(), 1);
+    EXPECT_EQ(head("502", outside["userId"], "device-w", outside["token"].toString())["isPraise"].toInt(), 1);
 }
 
 TEST_F(ReportStoreTest, DemoShoppersLikedReportsAreReportsTheyPraised)
@@ -237,14 +256,42 @@ TEST_F(ReportStoreTest, DemoShoppersLikedReportsAreReportsTheyPraised)
     ASSERT_FALSE(liked.isEmpty());
     for (const QJsonValue &item : liked) {
         const QJsonValue dailyId = item.toObject()["dailyId"];
-        const QJsonObject head =
-            detail(dailyId, QString::number(session.userId))["result"].toArray()[0].toObject();
+        const QJsonObject head = detail(dailyId, QString::number(session.userId), QStringLiteral("device-a"),
+                                        session.token)["result"]
+                                     .toArray()[0]
+                                     .toObject();
         EXPECT_EQ(head["title"], item.toObject()["title"]) << dailyId.toString().toStdString();
         EXPECT_EQ(head["isPraise"].toInt(), 1);
     }
     EXPECT_EQ(praise("/news/praise/cancel", session.token, QString::number(session.userId))["status"].toInt(),
               1)
         << "501 is not among them";
+}
+
+// Whether a report was praised is told for the session's own user alone: a user id sent without that
+// user's live session marks nothing, in the list and in the detail.
+TEST_F(ReportStoreTest, PraiseIsMarkedOnlyForTheSessionsOwnUser)
+{
+    const Shopper demo = logIn();
+    const QString seeded = likedReports(demo).first().toObject()["dailyId"].toString();
+    const Shopper other = signUp(QStringLiteral("13912345678"));
+    const QString demoId = QString::number(demo.userId);
+    struct Asker {
+        const char *name;
+        QString token;
+        bool marked;
+    };
+    const Asker askers[] = {{"the user id alone", QString(), false},
+                            {"a forged token", QStringLiteral("forged"), false},
+                            {"another shopper's session", other.token, false},
+                            {"the user's own session", demo.token, true}};
+    for (const Asker &asker : askers) {
+        SCOPED_TRACE(asker.name);
+        const QJsonObject head =
+            detail(seeded, demoId, QStringLiteral("device-a"), asker.token)["result"].toArray()[0].toObject();
+        EXPECT_EQ(head["isPraise"].toInt(), asker.marked ? 1 : 0);
+        EXPECT_EQ(listed(seeded, demo.userId, asker.token)["isPraise"].toInt(), asker.marked ? 1 : 0);
+    }
 }
 
 TEST_F(ReportStoreTest, CommentsAndAnswersNeedASessionAndComeFirst)

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "LocalStore.h"
 #include "accounts/OutsideLoginRoutes.h"
@@ -142,10 +144,14 @@ TEST_F(AnonymousWritesStoreTest, EveryWriteWithoutAnAccountIsPacedPerAddressAndP
          },
          "授权太频繁，请一小时后再试"},
         {"a device's cart", CartRoutes::kDeviceWritesPerAddress, CartRoutes::kDeviceWritesPerDevice,
-         [](int n, const QString &device) {
-             const QJsonObject line{
-                 {"token", ""},         {"userId", "0"},      {"tokenContent", device},
-                 {"productId", "1051"}, {"skuProps", "none"}, {"isEnabled", n % 2 == 0 ? "0" : "1"}};
+         // A line added, then set aside: each changes the cart.
+         [lines = cartLines(CartRoutes::kDeviceWritesPerDevice.most / 2 + 1, QString())](
+             int n, const QString &device) {
+             QJsonObject line = lines[n / 2].toObject();
+             line["tokenContent"] = device;
+             if (n % 2 == 0)
+                 return std::pair{QStringLiteral("/cart/order/add"), QJsonDocument(QJsonArray{line})};
+             line["isEnabled"] = "0";
              return std::pair{QStringLiteral("/cart/order/enable"), QJsonDocument(QJsonArray{line})};
          },
          "操作太频繁，请稍后再试"},
@@ -179,9 +185,11 @@ TEST_F(AnonymousWritesStoreTest, EveryWriteWithoutAnAccountIsPacedPerAddressAndP
             EXPECT_EQ(answer["errorInfo"].toString(), paced.refusal);
         };
 
-        // One device takes its share, then another device its own, until the address has had its own.
+        // One device takes its share, then another device its own, until the address has had its own;
+        // ten seconds pass now and then, as one address's share of a kind's ten seconds is smaller.
         int device = 0;
         for (int sent = 0; sent < paced.perAddress.most; ++sent) {
+            if (sent > 0 && sent % 20 == 0) advanceStoreClock(11);
             if (sent > 0 && sent % perDevice == 0) {
                 refused(send(perDevice, device));
                 ++device;
@@ -197,6 +205,73 @@ TEST_F(AnonymousWritesStoreTest, EveryWriteWithoutAnAccountIsPacedPerAddressAndP
         advanceStoreClock(
             std::max(paced.perAddress.windowSeconds, paced.perDevice ? paced.perDevice->windowSeconds : 0));
         EXPECT_EQ(send(0, device + 2)["status"].toInt(), 0) << "once the window has passed";
+    }
+}
+
+// A write that needs no account, refused for what it asks, and then a write of the same kind that is
+// taken, from the same address and device.
+struct RefusedWrite {
+    const char *name;
+    int tries;  // as many as the pace that would count them allows
+    std::function<std::pair<QString, QJsonDocument>(int n)> refused;
+    QString why;
+    std::pair<QString, QJsonDocument> taken;
+};
+
+// A refused write adds nothing to the state, so it counts for no pace and spends nothing of the budget: a
+// stranger's junk (cart lines of SKUs no product has, the longest texts the store reads) leaves the
+// caller, and everyone else, the writes they may make.
+TEST_F(AnonymousWritesStoreTest, ARefusedWriteCountsForNoPaceAndSpendsNothing)
+{
+    const QJsonObject line = cartLines(1, QStringLiteral("junk-device")).first().toObject();
+    const auto cart = [line](const QString &skuProps) {
+        QJsonArray lines;
+        for (int i = 0; i < 20; ++i) {
+            QJsonObject junk = line;
+            junk["skuProps"] =
+                skuProps.isEmpty() ? line["skuProps"].toString() : skuProps + QString::number(i);
+            lines.append(junk);
+            if (skuProps.isEmpty()) break;
+        }
+        return std::pair{QStringLiteral("/cart/order/add"), QJsonDocument(lines)};
+    };
+    const auto like = [](qint64 productId) {
+        return std::pair{QStringLiteral("/product/praise"),
+                         QJsonDocument(QJsonObject{
+                             {"productId", productId}, {"token", ""}, {"tokenContent", "junk-liker"}})};
+    };
+    const auto praise = [](int dailyId) {
+        return std::pair{QStringLiteral("/news/praise"),
+                         QJsonDocument(QJsonObject{{"dailyId", dailyId}, {"tokenContent", "junk-praiser"}})};
+    };
+    const auto authorize = [](const QString &platform) {
+        return std::pair{QStringLiteral("/outside-login/authorize"),
+                         QJsonDocument(QJsonObject{{"platform", platform}, {"account", "junk"}})};
+    };
+    ASSERT_EQ(post(praise(501).first, praise(501).second)["status"].toInt(), 0);
+    const RefusedWrite writes[] = {
+        {"a device's cart of SKUs no product has", CartRoutes::kDeviceWritesPerDevice.most,
+         [&](int n) {
+             return cart(QString(StoreRequest::kMaxTextLength - 4, QChar(u'x')) + QString::number(n));
+         },
+         "该商品已下架或规格已变更", cart(QString())},
+        {"a like of a product the catalogue lacks", ProductRoutes::kDeviceLikesPerDevice.most,
+         [&](int) { return like(999999); }, "商品不存在", like(1051)},
+        {"a praise of a report the device praised", ReportRoutes::kDevicePraisesPerDevice.most,
+         [&](int) { return praise(501); }, "已经赞过这篇日报了", praise(502)},
+        {"an authorisation on a platform the provider lacks",
+         OutsideLoginRoutes::kAuthorizationsPerAddress.most,
+         [&](int) { return authorize(QStringLiteral("nowhere")); }, "未知的平台或账号", authorize("qq")},
+    };
+    for (const RefusedWrite &write : writes) {
+        SCOPED_TRACE(write.name);
+        for (int n = 0; n < write.tries; ++n) {
+            const auto [path, body] = write.refused(n);
+            const QJsonObject answer = post(path, body);
+            ASSERT_EQ(answer["errorInfo"].toString().toStdString(), write.why.toStdString()) << n;
+        }
+        const QJsonObject answer = post(write.taken.first, write.taken.second);
+        EXPECT_EQ(answer["status"].toInt(), 0) << answer["errorInfo"].toString().toStdString();
     }
 }
 
@@ -417,6 +492,93 @@ TEST_F(StoreWideBudgetStoreTest, EveryWriteWithoutAnAccountStopsAtTheStoreWideBo
         advanceStoreClock(11);
         EXPECT_EQ(make(kind, shopper)["status"].toInt(), 0) << "ten seconds on";
     }
+}
+
+// One address, however many devices it names, spends at most its share of a kind of write, so the
+// kind stays open to everyone else; and a kind spent whole by a crowd of addresses leaves the other
+// kinds their room: a new number still gets its SMS token and code. Each crowd sends at once.
+TEST_F(StoreWideBudgetStoreTest, OneAddressSpendsOnlyItsShareAndASpentKindStarvesNoOther)
+{
+    const QJsonArray lines = cartLines(20, QString());
+    const auto add = [&](AddressCrowd &crowd, const QString &address, const QString &device) {
+        QJsonArray own;
+        for (const QJsonValue &line : lines) {
+            QJsonObject mine = line.toObject();
+            mine["tokenContent"] = device;
+            own.append(mine);
+        }
+        crowd.post(address, QStringLiteral("/cart/order/add"), QJsonDocument(own));
+    };
+    const auto refusals = [](const std::vector<QJsonObject> &answers) {
+        std::set<std::string> texts;
+        for (const QJsonObject &answer : answers) {
+            if (answer["status"].toInt() != 0) texts.insert(answer["errorInfo"].toString().toStdString());
+        }
+        return texts;
+    };
+    const qint64 before = stateBytes();
+
+    AddressCrowd stranger(store->port());
+    for (int i = 0; i < 30; ++i)
+        add(stranger, QStringLiteral("127.0.0.9"), longDevice(QStringLiteral("stranger-%1-").arg(i)));
+    EXPECT_EQ(refusals(stranger.answers()), std::set<std::string>{"操作太频繁，请稍后再试"})
+        << "its share is spent";
+    AddressCrowd shopper(store->port());
+    add(shopper, QStringLiteral("127.0.0.10"), longDevice(QStringLiteral("shopper")));
+    EXPECT_EQ(shopper.answers().front()["status"].toInt(), 0) << "another address adds on";
+
+    AddressCrowd crowd(store->port());
+    for (int i = 0; i < 200; ++i)
+        add(crowd, QStringLiteral("127.0.1.%1").arg(i + 1), longDevice(QStringLiteral("crowd-%1-").arg(i)));
+    EXPECT_TRUE(refusals(crowd.answers()).count("当前操作的人太多，请稍后再试")) << "the kind is spent";
+    EXPECT_LT(stateBytes() - before, 1'000'000);
+
+    AddressCrowd newcomers(store->port());
+    for (int i = 0; i < 60; ++i)
+        newcomers.get(QStringLiteral("127.0.4.%1").arg(i + 1), QStringLiteral("/sms/generateSMSToken"));
+    const std::vector<QJsonObject> tokens = newcomers.answers();
+    EXPECT_EQ(refusals(tokens), std::set<std::string>{}) << "new numbers get their SMS tokens";
+    const QJsonObject sent =
+        getFrom(QStringLiteral("127.0.4.1"), QStringLiteral("/sendToPhoneWithToken"),
+                QUrlQuery{{"token", tokens.front()["token"].toString()}, {"phone", phoneOf(1)}});
+    EXPECT_EQ(sent["status"].toInt(), 0) << sent["errorInfo"].toString().toStdString();
+    EXPECT_EQ(postFrom(QStringLiteral("127.0.4.1"), "/news/praise",
+                       QJsonDocument(QJsonObject{{"dailyId", 501}, {"tokenContent", "praiser"}}))["status"]
+                  .toInt(),
+              0);
+}
+
+// The windows count what was spent up to now, never after: spending dated ahead of the clock (written
+// while the store's clock ran ahead, before a restart set it back) refuses nobody.
+TEST_F(StoreWideBudgetStoreTest, SpendingDatedAfterNowCountsNoMore)
+{
+    const AnonymousWrite feedbackKind = writes().front();
+    advanceStoreClock(2 * 3600);
+    QJsonObject refused;
+    for (int n = 0; n < 500 && refused.isEmpty(); ++n) {
+        const QJsonObject answer =
+            make(feedbackKind,
+                 {QStringLiteral("127.0.2.%1").arg(n % 250 + 1), QStringLiteral("device-%1").arg(n), n, {}});
+        if (answer["status"].toInt() != 0) refused = answer;
+    }
+    ASSERT_FALSE(refused.isEmpty()) << "the kind was spent";
+    QJsonObject paced;
+    for (int n = 0; n <= OutsideLoginRoutes::kAuthorizationsPerAddress.most && paced.isEmpty(); ++n) {
+        const QJsonObject answer =
+            postFrom(QStringLiteral("127.0.0.12"), "/outside-login/authorize",
+                     QJsonDocument(QJsonObject{{"platform", "qq"}, {"account", QString::number(n)}}));
+        if (answer["status"].toInt() != 0) paced = answer;
+    }
+    ASSERT_FALSE(paced.isEmpty()) << "the address's pace was spent";
+
+    start();
+    EXPECT_EQ(
+        make(feedbackKind, {QStringLiteral("127.0.3.1"), QStringLiteral("device"), 0, {}})["status"].toInt(),
+        0);
+    EXPECT_EQ(postFrom(QStringLiteral("127.0.0.12"), "/outside-login/authorize",
+                       QJsonDocument(QJsonObject{{"platform", "qq"}, {"account", "again"}}))["status"]
+                  .toInt(),
+              0);
 }
 
 }  // namespace

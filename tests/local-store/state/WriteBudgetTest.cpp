@@ -10,7 +10,14 @@
 
 namespace {
 
-constexpr qint64 kTenSeconds = WriteBudget::kBytesPer10Seconds;
+using Room = WriteBudget::Room;
+
+constexpr WriteBudget::Kind kCarts = WriteBudget::Kind::DeviceCarts;
+constexpr WriteBudget::Bounds kWhole = WriteBudget::bounds(kCarts);
+constexpr qint64 kShare10 = kWhole.per10Seconds / WriteBudget::kShares;
+constexpr qint64 kShareHour = kWhole.perHour / WriteBudget::kShares;
+
+QStringList payer(int n) { return {QStringLiteral("address 127.0.0.%1").arg(n)}; }
 
 class WriteBudgetTest : public ::testing::Test {
 protected:
@@ -31,34 +38,73 @@ protected:
     std::optional<WriteBudget> budget;
 };
 
-TEST_F(WriteBudgetTest, NoTenSecondsSpendMoreThanTheirBytes)
+// Within ten seconds: a payer's share and the kind's whole each take their last byte, and not one more.
+TEST_F(WriteBudgetTest, AShareAndTheWholeTakeTheirLastByteAndNotOneMore)
 {
-    budget->spend(kTenSeconds - 100);
-    EXPECT_TRUE(budget->fits(100));
-    EXPECT_FALSE(budget->fits(101));
+    budget->spend(kCarts, payer(1), kShare10 - 100);
+    EXPECT_EQ(budget->room(kCarts, payer(1), 100), Room::Fits);
+    EXPECT_EQ(budget->room(kCarts, payer(1), 101), Room::OverShare);
+    EXPECT_EQ(budget->room(kCarts, payer(2), 101), Room::Fits) << "another payer's share is its own";
 
-    nowMs += 9'600;  // 9.6 s after the spending: the same ten seconds
-    EXPECT_FALSE(budget->fits(101));
-    nowMs += 401;  // 10.001 s after it
-    EXPECT_TRUE(budget->fits(kTenSeconds));
+    for (int n = 2; n <= WriteBudget::kShares; ++n) budget->spend(kCarts, payer(n), kShare10);
+    EXPECT_EQ(budget->room(kCarts, payer(9), 100), Room::Fits);
+    EXPECT_EQ(budget->room(kCarts, payer(9), 101), Room::OverWhole);
+    EXPECT_EQ(budget->room(kCarts, payer(1) + payer(9), 101), Room::OverShare)
+        << "every payer of a write pays from its share";
 }
 
-TEST_F(WriteBudgetTest, NoHourSpendsMoreThanItsBytes)
+// What a payer spent counts from the second it was spent to the window's last second, not one after.
+TEST_F(WriteBudgetTest, EachWindowCountsItsFirstAndLastSecond)
 {
-    const qint64 fullWindows = WriteBudget::kBytesPerHour / kTenSeconds;
-    for (qint64 i = 0; i < fullWindows; ++i) {
-        ASSERT_TRUE(budget->fits(kTenSeconds)) << i;
-        budget->spend(kTenSeconds);
-        nowMs += 11'000;
+    struct Window {
+        const char *name;
+        qint64 seconds;
+        qint64 share;
+    };
+    for (const Window &window : {Window{"ten seconds", 10, kShare10}, Window{"an hour", 3600, kShareHour}}) {
+        SCOPED_TRACE(window.name);
+        SetUp();
+        const qint64 first = nowMs;
+        // The share, in pieces ten seconds' share allows.
+        for (qint64 spent = 0; spent < window.share; spent += kShare10) {
+            if (spent > 0) nowMs += 11'000;
+            ASSERT_EQ(budget->room(kCarts, payer(1), kShare10), Room::Fits) << spent;
+            budget->spend(kCarts, payer(1), kShare10);
+        }
+        EXPECT_EQ(budget->room(kCarts, payer(1), 1), Room::OverShare);
+        nowMs = first + window.seconds * 1000;  // the window's last second
+        EXPECT_EQ(budget->room(kCarts, payer(1), 1), Room::OverShare);
+        nowMs += 1000;
+        EXPECT_EQ(budget->room(kCarts, payer(1), kShare10), Room::Fits) << "its bytes are back";
     }
-    const qint64 left = WriteBudget::kBytesPerHour - fullWindows * kTenSeconds;
-    EXPECT_TRUE(budget->fits(left));
-    EXPECT_FALSE(budget->fits(left + 1)) << "the hour is spent, though these ten seconds are not";
+}
 
-    nowMs += 3600'000 - fullWindows * 11'000 - 1;  // 3599.999 s after the first spending
-    EXPECT_FALSE(budget->fits(left + 1));
-    nowMs += 2;  // 3600.001 s after it
-    EXPECT_TRUE(budget->fits(kTenSeconds)) << "its bytes are back";
+TEST_F(WriteBudgetTest, AKindSpentWholeLeavesTheOthersTheirs)
+{
+    for (int n = 1; n <= WriteBudget::kShares; ++n) budget->spend(kCarts, payer(n), kShare10);
+    ASSERT_EQ(budget->room(kCarts, payer(9), 1), Room::OverWhole);
+    for (const WriteBudget::Kind other : {WriteBudget::Kind::SmsCodes, WriteBudget::Kind::Praise,
+                                          WriteBudget::Kind::OutsideLogins, WriteBudget::Kind::Feedback}) {
+        EXPECT_EQ(
+            budget->room(other, payer(9), WriteBudget::bounds(other).per10Seconds / WriteBudget::kShares),
+            Room::Fits)
+            << int(other);
+    }
+}
+
+// Spending noted while the clock ran ahead (a clock since set back, an advanced store clock before a
+// restart) is dated after now: it counts for no window.
+TEST_F(WriteBudgetTest, SpendingDatedAfterNowCountsForNoWindow)
+{
+    const qint64 now = nowMs;
+    nowMs += 2 * 3600'000;
+    for (int n = 1; n <= WriteBudget::kShares; ++n) budget->spend(kCarts, payer(n), kShare10);
+    nowMs = now;
+    EXPECT_EQ(budget->room(kCarts, payer(1), kShare10), Room::Fits);
+    budget->spend(kCarts, payer(1), kShare10);
+    EXPECT_EQ(budget->room(kCarts, payer(1), 1), Room::OverShare) << "what is spent now counts";
+    nowMs = now + 2 * 3600'000;
+    EXPECT_EQ(budget->room(kCarts, payer(2), kShare10), Room::Fits) << "set back, the clock forgot it";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ std::optional<StoreReply> codeRefusal(SmsCodes &codes, const StoreRequest &reque
             return StoreReply::refusal(AccountRoutes::kWrongCode, QStringLiteral("验证码输入错误"));
         case SmsCodes::Check::TooManyChecks:
             break;
+        case SmsCodes::Check::OverShare:
+            return RateLimits::refusal(RateLimits::Verdict::OverShare, QString());
         case SmsCodes::Check::OverBudget:
             return RateLimits::refusal(RateLimits::Verdict::OverBudget, QString());
     }
@@ -101,7 +103,8 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
 {
     const QString platformId = request.text(QStringLiteral("platformId"));
     const QString uid = request.text(QStringLiteral("openId"));
-    const auto outside = m_provider.redeem(platformId, uid, request.text(QStringLiteral("accessToken")));
+    const QString accessToken = request.text(QStringLiteral("accessToken"));
+    const auto outside = m_provider.holder(platformId, uid, accessToken);
     if (!outside)
         return StoreReply::refusal(kOutsideLoginRefused, QStringLiteral("第三方账号验证失败，请重新授权"));
     const QString screenName = request.text(QStringLiteral("screenName"));
@@ -109,9 +112,13 @@ StoreReply AccountRoutes::outsideLogin(const StoreRequest &request)
         return StoreReply::refusal(1, QStringLiteral("昵称不能超过%1个字").arg(Accounts::kMaxNameLength));
     const std::optional<QString> device = request.deviceId(QStringLiteral("deviceId"));
     if (!device) return badDevice();
-    // The account, made on its first login, and the session.
-    if (auto refused = RateLimits::refusal(m_limits.take({2, {screenName, *device}}, {}), QString()))
+    // The account, made on its first login, and the session; the token is used up only by a login taken.
+    if (auto refused = RateLimits::refusal(
+            m_limits.take(
+                {WriteBudget::Kind::OutsideLogins, request.caller, *device, 2, {screenName, *device}}, {}),
+            QString()))
         return *refused;
+    m_provider.useUp(accessToken);
     const auto account = m_accounts.outsideAccount(
         platformId, uid, screenName.isEmpty() ? outside->userName : screenName, outside->picture, *device);
     if (!account) return StoreReply::refusal(1, QStringLiteral("服务器异常"));

@@ -23,7 +23,7 @@ class SmsCodes;
 // logins take the lines the shopper put into the device's cart while logged out into the account's cart,
 // and make the reports praised and the products liked from the device the account's; the login by
 // number and password also tells the cart's count. An outside login needs no account here, and makes
-// one, so it shares the store-wide budget of such writes (RateLimits); the login by number and password
+// one, so it spends from the budget of outside logins (RateLimits); the login by number and password
 // weighs no more than kWrongPasswords passwords of a number a quarter hour, however many come at once.
 class AccountRoutes {
 public:

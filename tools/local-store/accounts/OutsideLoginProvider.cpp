@@ -51,12 +51,15 @@ void OutsideLoginProvider::createTables()
                        " issued_at INTEGER NOT NULL)"));
 }
 
-std::optional<OutsideLoginProvider::Authorization> OutsideLoginProvider::authorize(const QString &platform,
-                                                                                   const QString &account)
+bool OutsideLoginProvider::knows(const QString &platform, const QString &account)
+{
+    return platforms().contains(platform) && !account.isEmpty();
+}
+
+OutsideLoginProvider::Authorization OutsideLoginProvider::authorize(const QString &platform,
+                                                                    const QString &account)
 {
     const auto known = platforms().constFind(platform);
-    if (known == platforms().cend() || account.isEmpty()) return std::nullopt;
-
     const QVariantList key{known->id, secrets::digest(account)};
     const QString select = QStringLiteral(
         "SELECT uid, user_name, picture, open_id FROM outside_accounts WHERE platform_id = ? AND "
@@ -84,20 +87,22 @@ std::optional<OutsideLoginProvider::Authorization> OutsideLoginProvider::authori
         {row[0].toString(), row[1].toString(), row[2].toString()}, row[3].toString(), accessToken};
 }
 
-std::optional<OutsideLoginProvider::Account> OutsideLoginProvider::redeem(const QString &platformId,
+std::optional<OutsideLoginProvider::Account> OutsideLoginProvider::holder(const QString &platformId,
                                                                           const QString &uid,
-                                                                          const QString &accessToken)
+                                                                          const QString &accessToken) const
 {
     if (accessToken.isEmpty()) return std::nullopt;
-    m_database.execute(
-        QStringLiteral("DELETE FROM outside_tokens WHERE token_digest = ? AND platform_id = ? AND "
-                       "uid = ? AND issued_at >= ?"),
-        {secrets::digest(accessToken), platformId, uid, m_clock.nowMs() - kTokenLifetimeSeconds * 1000});
-    if (m_database.changes() != 1) return std::nullopt;
     const auto rows = m_database.query(
-        QStringLiteral(
-            "SELECT uid, user_name, picture FROM outside_accounts WHERE platform_id = ? AND uid = ?"),
-        {platformId, uid});
+        QStringLiteral("SELECT a.uid, a.user_name, a.picture FROM outside_tokens t JOIN outside_accounts a"
+                       " ON a.platform_id = t.platform_id AND a.uid = t.uid"
+                       " WHERE t.token_digest = ? AND t.platform_id = ? AND t.uid = ? AND t.issued_at >= ?"),
+        {secrets::digest(accessToken), platformId, uid, m_clock.nowMs() - kTokenLifetimeSeconds * 1000});
     if (rows.empty()) return std::nullopt;
     return Account{rows.front()[0].toString(), rows.front()[1].toString(), rows.front()[2].toString()};
+}
+
+void OutsideLoginProvider::useUp(const QString &accessToken)
+{
+    m_database.execute(QStringLiteral("DELETE FROM outside_tokens WHERE token_digest = ?"),
+                       {secrets::digest(accessToken)});
 }

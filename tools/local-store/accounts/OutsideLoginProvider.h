@@ -34,14 +34,20 @@ public:
 
     void createTables();
 
-    // Authorises the person whose account at `platform` ("sina", "wxsession", "qq") has the key
-    // `account`; the provider makes the account on its first authorisation. None for an unknown
-    // platform or an empty key. Tokens that were never used go once their time is up.
-    std::optional<Authorization> authorize(const QString &platform, const QString &account);
+    // Whether the provider authorises `account` at `platform` ("sina", "wxsession", "qq"): a platform it
+    // knows, and a key that is not empty.
+    static bool knows(const QString &platform, const QString &account);
+    // Authorises the person whose account at `platform` has the key `account`, which the provider knows;
+    // the provider makes the account on its first authorisation. Tokens that were never used go once
+    // their time is up.
+    Authorization authorize(const QString &platform, const QString &account);
 
     // The account that `accessToken` was issued for, when it is live and was issued for `platformId`
-    // ("3" Weibo, "1" WeChat, "2" QQ) and `uid`; the token is used up.
-    std::optional<Account> redeem(const QString &platformId, const QString &uid, const QString &accessToken);
+    // ("3" Weibo, "1" WeChat, "2" QQ) and `uid`.
+    std::optional<Account> holder(const QString &platformId, const QString &uid,
+                                  const QString &accessToken) const;
+    // Uses the token up: it logs in once.
+    void useUp(const QString &accessToken);
 
 private:
     StateDatabase &m_database;

@@ -55,7 +55,8 @@ void SmsCodes::forgetStale()
 
 RateLimits::Verdict SmsCodes::issueToken(const QString &caller, QString *token)
 {
-    const RateLimits::Verdict verdict = m_limits.take({1, {}}, {{kTokensPerCaller, caller}});
+    const RateLimits::Verdict verdict =
+        m_limits.take({WriteBudget::Kind::SmsCodes, caller, {}, 1, {}}, {{kTokensPerCaller, caller}});
     if (verdict != RateLimits::Verdict::Taken) return verdict;
     forgetStale();
     *token = secrets::randomToken();
@@ -87,10 +88,17 @@ SmsCodes::SendResult SmsCodes::send(const QString &token, const QString &mobilep
     if (!m_limits.allows(kResendPause, mobilephone)) return SendResult::TooOften;
     if (!m_limits.allows(kSendsPerDay, mobilephone)) return SendResult::TooManyToday;
     // The token's row takes the number, which an index keeps as well.
-    if (m_limits.take({0, {mobilephone}}, {{kSendsPerCaller, caller},
-                                           {kResendPause, mobilephone},
-                                           {kSendsPerDay, mobilephone}}) != RateLimits::Verdict::Taken)
-        return SendResult::OverBudget;
+    switch (m_limits.take(
+        {WriteBudget::Kind::SmsCodes, caller, {}, 0, {mobilephone}},
+        {{kSendsPerCaller, caller}, {kResendPause, mobilephone}, {kSendsPerDay, mobilephone}})) {
+        case RateLimits::Verdict::Taken:
+            break;
+        case RateLimits::Verdict::OverShare:
+            return SendResult::OverShare;
+        case RateLimits::Verdict::Paced:
+        case RateLimits::Verdict::OverBudget:
+            return SendResult::OverBudget;
+    }
 
     const qint64 now = m_clock.nowMs();
     const QString code = secrets::randomDigits(kCodeDigits);
@@ -113,11 +121,14 @@ SmsCodes::Check SmsCodes::redeem(const QString &token, const QString &mobilephon
             QLatin1Char(' '));
     // A right code's call goes on to hash a password, which rolls back the check it noted: its place
     // is held meanwhile, and a run after the hash is admitted on it.
-    switch (m_limits.admitWrite({}, {{kChecksPerNumber, mobilephone}, {kChecksPerCaller, caller}})) {
+    switch (m_limits.admitWrite({WriteBudget::Kind::SmsCodes, caller, {}, 0, {}},
+                                {{kChecksPerNumber, mobilephone}, {kChecksPerCaller, caller}})) {
         case RateLimits::Verdict::Taken:
             break;
         case RateLimits::Verdict::Paced:
             return Check::TooManyChecks;
+        case RateLimits::Verdict::OverShare:
+            return Check::OverShare;
         case RateLimits::Verdict::OverBudget:
             return Check::OverBudget;
     }
@@ -128,8 +139,16 @@ SmsCodes::Check SmsCodes::redeem(const QString &token, const QString &mobilephon
         spend(token);
         return Check::Accepted;
     }
+    // The token of a call still under way that its code was accepted for is that call's: it is used up
+    // once that call ends, and no other call finishes with it meanwhile.
+    const QString tokenDigest = secrets::digest(token);
+    if (m_claimed.contains(tokenDigest)) return Check::Wrong;
     const Check verdict = check(token, mobilephone, code, purpose);
-    if (verdict == Check::Accepted) SlowWork::notePassed(accepted);
+    if (verdict == Check::Accepted) {
+        SlowWork::notePassed(accepted);
+        m_claimed.insert(tokenDigest);
+        SlowWork::whenFinished([this, tokenDigest] { m_claimed.remove(tokenDigest); });
+    }
     return verdict;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -20,13 +21,21 @@ class StoreClock;
 // and each number and each caller's address has a bounded number of checks an hour. Each caller's
 // address also has a bounded number of tokens and sends an hour, so one caller can neither flood
 // numbers with messages nor fill the state with tokens; and tokens, sends and checks, which need no
-// account, share the store-wide budget of such writes (RateLimits), whatever addresses they come from. The
+// account, spend from the budget of SMS codes (RateLimits), whatever addresses they come from. The
 // state keeps digests of tokens and codes only, and forgets a token once it is used, replaced or out of date.
 class SmsCodes {
 public:
     enum class Purpose { NewNumber, Password };
-    enum class SendResult { Sent, BadToken, TooOften, TooManyToday, TooManyFromCaller, OverBudget };
-    enum class Check { Accepted, Wrong, TooManyChecks, OverBudget };
+    enum class SendResult {
+        Sent,
+        BadToken,
+        TooOften,
+        TooManyToday,
+        TooManyFromCaller,
+        OverShare,
+        OverBudget
+    };
+    enum class Check { Accepted, Wrong, TooManyChecks, OverShare, OverBudget };
 
     static constexpr qint64 kTokenLifetimeSeconds = 10 * 60;
     static constexpr qint64 kCodeLifetimeSeconds = 5 * 60;
@@ -43,16 +52,18 @@ public:
 
     void createTables();
     // A new SMS token for `caller` in *token, good for one send within kTokenLifetimeSeconds: Taken,
-    // unless the caller had its tokens of the hour (Paced) or the store-wide budget of writes without
-    // an account is spent (OverBudget).
+    // unless the caller had its tokens of the hour (Paced), its share of the SMS codes' budget
+    // (OverShare), or that budget is spent (OverBudget).
     RateLimits::Verdict issueToken(const QString &caller, QString *token);
     // Sends a code for `purpose` to the number under `token`, for `caller`; earlier codes of the number
     // stop counting.
     SendResult send(const QString &token, const QString &mobilephone, Purpose purpose, const QString &caller);
     // Accepted, once, when `code` is the live code sent to `mobilephone` for `purpose` under `token`;
-    // a check from `caller` beyond the hourly limits or the store-wide budget is not made at all. A call that
+    // a check from `caller` beyond the hourly limits or the SMS codes' budget is not made at all. A call that
     // runs again after slow work (a password's hash) keeps the verdict its code had when the call came: wrong
-    // tries of others that voided the code meanwhile came after it.
+    // tries of others that voided the code meanwhile came after it. While that call is under way the
+    // token is its own: any other call that names it is answered Wrong, as it will be once the token is
+    // used up.
     Check redeem(const QString &token, const QString &mobilephone, const QString &code, Purpose purpose,
                  const QString &caller);
 
@@ -72,4 +83,6 @@ private:
     const StoreClock &m_clock;
     RateLimits &m_limits;
     SmsGateway m_gateway;
+    // The digests of the tokens whose code a call under way was accepted with (redeem).
+    QSet<QString> m_claimed;
 };

@@ -56,6 +56,8 @@ StoreReply SmsRoutes::send(const StoreRequest &request, SmsCodes::Purpose purpos
             return StoreReply::refusal(kTooManyToday, QStringLiteral("今天发送的验证码太多了，明天再试"));
         case SmsCodes::SendResult::TooManyFromCaller:
             return tooManyFromCaller(QStringLiteral("发送验证码"));
+        case SmsCodes::SendResult::OverShare:
+            return StoreReply::refusal(kTooOften, QStringLiteral("发送验证码太频繁，请稍后再试"));
         case SmsCodes::SendResult::OverBudget:
             // The send screens show a toast for this status, and nothing for most others.
             return StoreReply::refusal(kTooOften, QStringLiteral("发送验证码的人太多，请稍后再试"));

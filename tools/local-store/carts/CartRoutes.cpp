@@ -47,11 +47,12 @@ std::optional<Carts::Line> heldLine(const Carts &carts, const Carts::Owner &owne
     return carts.line(owner, key.productId, key.skuProps);
 }
 
-// Each line may be a new row of the device's cart, which keeps the device and the SKU.
-RateLimits::Weight deviceWeight(const Carts::Owner &owner, const std::vector<StoreRequest> &lines)
+// Each change may be a new row of the device's cart, which keeps the device and the SKU.
+RateLimits::Weight deviceWeight(const Carts::Owner &owner, const QString &caller,
+                                const std::vector<Carts::Line> &changes)
 {
-    RateLimits::Weight weight{int(lines.size()), {}};
-    for (const StoreRequest &line : lines) weight.texts << owner << line.text(QStringLiteral("skuProps"));
+    RateLimits::Weight weight{WriteBudget::Kind::DeviceCarts, caller, owner, int(changes.size()), {}};
+    for (const Carts::Line &line : changes) weight.texts << owner << line.skuProps;
     return weight;
 }
 
@@ -90,7 +91,7 @@ std::optional<Carts::Owner> CartRoutes::ownerOf(const StoreRequest &keys, StoreR
     return Carts::userOwner(*shopper->userId);
 }
 
-CartRoutes::Call CartRoutes::callOf(const StoreRequest &request, Pace pace)
+CartRoutes::Call CartRoutes::callOf(const StoreRequest &request) const
 {
     Call call;
     const QJsonArray lines = request.body.toArray();
@@ -114,12 +115,17 @@ CartRoutes::Call CartRoutes::callOf(const StoreRequest &request, Pace pace)
         return call;
     }
     call.owner = *owner;
-    if (call.ofDevice && pace == Pace::Counted)
-        call.refusal = RateLimits::refusal(
-            m_limits.take(deviceWeight(*owner, call.lines),
-                          {{kDeviceWritesPerAddress, request.caller}, {kDeviceWritesPerDevice, *owner}}),
-            QStringLiteral("操作太频繁，请稍后再试"));
     return call;
+}
+
+std::optional<StoreReply> CartRoutes::charge(const Call &call, const StoreRequest &request,
+                                             const std::vector<Carts::Line> &changes)
+{
+    if (!call.ofDevice || changes.empty()) return std::nullopt;
+    return RateLimits::refusal(
+        m_limits.take(deviceWeight(call.owner, request.caller, changes),
+                      {{kDeviceWritesPerAddress, request.caller}, {kDeviceWritesPerDevice, call.owner}}),
+        QStringLiteral("操作太频繁，请稍后再试"));
 }
 
 StoreReply CartRoutes::wholeCart(const Carts::Owner &owner, const StoreRequest &request,
@@ -151,7 +157,7 @@ StoreReply CartRoutes::list(const StoreRequest &request)
 
 StoreReply CartRoutes::add(const StoreRequest &request)
 {
-    const Call call = callOf(request, Pace::Counted);
+    const Call call = callOf(request);
     if (call.refusal) return *call.refusal;
     // Every line is checked, against the cart as the call's earlier lines left it, before any is written,
     // so a refused call changes nothing.
@@ -189,13 +195,14 @@ StoreReply CartRoutes::add(const StoreRequest &request)
             QStringLiteral("购物车最多放%1种商品，%2")
                 .arg(Carts::kMaxLines)
                 .arg(call.ofDevice ? QStringLiteral("请先登录") : QStringLiteral("请先结算或删除部分商品")));
+    if (auto refused = charge(call, request, changes)) return *refused;
     for (const Carts::Line &line : changes) m_carts.put(call.owner, line);
     return wholeCart(call.owner, request, {{QStringLiteral("cartStatus"), cartStatus}});
 }
 
 StoreReply CartRoutes::update(const StoreRequest &request)
 {
-    const Call call = callOf(request, Pace::Counted);
+    const Call call = callOf(request);
     if (call.refusal) return *call.refusal;
     Carts::Held cart = m_carts.held(call.owner);
     std::vector<Carts::Line> changes;
@@ -219,13 +226,14 @@ StoreReply CartRoutes::update(const StoreRequest &request)
         held->count = total;
         changes.push_back(*held);
     }
+    if (auto refused = charge(call, request, changes)) return *refused;
     for (const Carts::Line &line : changes) m_carts.put(call.owner, line);
     return wholeCart(call.owner, request);
 }
 
 StoreReply CartRoutes::enable(const StoreRequest &request)
 {
-    const Call call = callOf(request, Pace::Counted);
+    const Call call = callOf(request);
     if (call.refusal) return *call.refusal;
     std::vector<Carts::Line> changes;
     for (const StoreRequest &line : call.lines) {
@@ -237,14 +245,15 @@ StoreReply CartRoutes::enable(const StoreRequest &request)
         held->enabled = *enabled != 0;
         changes.push_back(*held);
     }
+    if (auto refused = charge(call, request, changes)) return *refused;
     for (const Carts::Line &line : changes) m_carts.put(call.owner, line);
     return wholeCart(call.owner, request);
 }
 
 StoreReply CartRoutes::remove(const StoreRequest &request)
 {
-    // A delete only makes a cart smaller.
-    const Call call = callOf(request, Pace::Free);
+    // A delete only makes a cart smaller: it takes nothing.
+    const Call call = callOf(request);
     if (call.refusal) return *call.refusal;
     std::vector<LineKey> keys;
     for (const StoreRequest &line : call.lines) {

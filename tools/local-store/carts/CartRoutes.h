@@ -23,8 +23,9 @@ class Sessions;
 //
 // A shopper with a `token` is the session's user (a bad session is refused with status -6); one
 // without is known by the device identifier `tokenContent`. Such a device cart needs no account, so
-// its writes (all but deletes) are paced per device and per calling address. Every cart takes at most
-// Carts::kMaxLines lines. The whole cart of an answer is read from the state during the call; one of
+// its writes (all but deletes) are paced per device and per calling address and spend from the budget of
+// device carts, once they are known to change the cart: a refused call spends nothing. Every cart takes at
+// most Carts::kMaxLines lines. The whole cart of an answer is read from the state during the call; one of
 // more than kLinesMadeInTheCall lines is made and written outside the state's lock (SlowWork), as the
 // state serves one call at a time.
 class CartRoutes {
@@ -50,8 +51,6 @@ private:
         std::vector<StoreRequest> lines;
         std::optional<StoreReply> refusal;
     };
-    // Whether a call writes what a device's pace counts.
-    enum class Pace { Counted, Free };
 
     StoreReply list(const StoreRequest &request);
     StoreReply add(const StoreRequest &request);
@@ -63,7 +62,11 @@ private:
     // whether it is a device's.
     std::optional<Carts::Owner> ownerOf(const StoreRequest &keys, StoreReply *refusal,
                                         bool *ofDevice = nullptr) const;
-    Call callOf(const StoreRequest &request, Pace pace);
+    Call callOf(const StoreRequest &request) const;
+    // Takes the changes a device's cart is about to have from its paces and its budget; the refusal
+    // when they do not allow them. An account's cart, or no change, takes nothing.
+    std::optional<StoreReply> charge(const Call &call, const StoreRequest &request,
+                                     const std::vector<Carts::Line> &changes);
     StoreReply wholeCart(const Carts::Owner &owner, const StoreRequest &request,
                          const QJsonObject &extra = {}) const;
 

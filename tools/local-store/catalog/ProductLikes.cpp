@@ -4,9 +4,8 @@
 
 ProductLikes::ProductLikes(Likes &likes, const Catalog &catalog) : m_likes(likes), m_catalog(catalog) {}
 
-std::optional<int> ProductLikes::like(const Likes::Liker &liker, qint64 productId, bool liked)
+int ProductLikes::like(const Likes::Liker &liker, qint64 productId, bool liked)
 {
-    if (!m_catalog.product(productId)) return std::nullopt;
     m_likes.likeProduct(liker, productId, liked);
     return count(productId);
 }

@@ -2,8 +2,6 @@
 
 #include <QtGlobal>
 
-#include <optional>
-
 #include "catalog/Likes.h"
 
 class Catalog;
@@ -15,9 +13,9 @@ class ProductLikes {
 public:
     ProductLikes(Likes &likes, const Catalog &catalog);
 
-    // Likes the product or withdraws the like (twice, or a like that is not there, leaves it as asked);
-    // answers how many like it now. None when the catalogue has no such product.
-    std::optional<int> like(const Likes::Liker &liker, qint64 productId, bool liked);
+    // Likes the product of the catalogue or withdraws the like (twice, or a like that is not there,
+    // leaves it as asked); answers how many like it now.
+    int like(const Likes::Liker &liker, qint64 productId, bool liked);
     bool likedBy(const Likes::Liker &liker, qint64 productId) const;
     // The likes the catalogue counts, and those of this store's shoppers.
     int count(qint64 productId) const;

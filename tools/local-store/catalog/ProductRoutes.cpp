@@ -131,17 +131,20 @@ StoreReply ProductRoutes::like(const StoreRequest &request, bool liked)
     StoreReply refusal;
     const std::optional<Likes::Liker> who = Likes::Liker::of(request, m_sessions, &refusal);
     if (!who) return refusal;
-    if (!who->userId) {
+    const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
+    if (!productId || !m_catalog.product(*productId))
+        return StoreReply::refusal(1, QStringLiteral("商品不存在"));
+    // A device's like is paced when it changes something: a refused one, or one that leaves the like as it
+    // was, writes nothing.
+    if (!who->userId && m_likes.likedBy(*who, *productId) != liked) {
         if (auto refused = RateLimits::refusal(
-                m_limits.take({1, {who->device}}, {{kDeviceLikesPerAddress, request.caller},
-                                                   {kDeviceLikesPerDevice, who->device}}),
+                m_limits.take(
+                    {WriteBudget::Kind::Praise, request.caller, who->device, 1, {who->device}},
+                    {{kDeviceLikesPerAddress, request.caller}, {kDeviceLikesPerDevice, who->device}}),
                 QStringLiteral("点赞太频繁，请稍后再试")))
             return *refused;
     }
-    const std::optional<qint64> productId = request.integerParameter(QStringLiteral("productId"));
-    const std::optional<int> count = productId ? m_likes.like(*who, *productId, liked) : std::nullopt;
-    if (!count) return StoreReply::refusal(1, QStringLiteral("商品不存在"));
-    return StoreReply::success({{QStringLiteral("praiseCount"), *count}});
+    return StoreReply::success({{QStringLiteral("praiseCount"), m_likes.like(*who, *productId, liked)}});
 }
 
 StoreReply ProductRoutes::skuLists(const StoreRequest &request) const

@@ -32,8 +32,8 @@ class Stock;
 // A shopper who sends a `token` likes as the user of that session, which must be live; one who is not
 // logged in (an empty token) likes as the device, by `tokenContent`, as their cart is kept, until a
 // login from that device makes those likes the user's. A device's likes and withdrawals are paced per
-// device and per address (kDeviceLikesPerDevice, kDeviceLikesPerAddress), and share the store-wide
-// budget of writes without an account (RateLimits).
+// device and per address (kDeviceLikesPerDevice, kDeviceLikesPerAddress), and spend from the budget of
+// praise and likes without an account (RateLimits), when they change something.
 class ProductRoutes {
 public:
     static constexpr RateLimits::Rule kDeviceLikesPerDevice{"product-like-per-device", 60, 3600};

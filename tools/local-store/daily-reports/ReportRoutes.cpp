@@ -300,10 +300,16 @@ std::vector<ReportRoutes::Comment> ReportRoutes::writtenComments(const Reports::
 
 // Praise --------------------------------------------------------------------------------------------
 
-QString ReportRoutes::asker(const StoreRequest &request)
+QString ReportRoutes::asker(const StoreRequest &request) const
 {
+    // What a user praised is told to their own session alone, never to whoever names them. The list
+    // answers everyone, so a session that does not answer marks nothing rather than refusing the list.
+    if (!request.text(QStringLiteral("token")).isEmpty()) {
+        const Sessions::User user = m_sessions.resolve(request);
+        return user ? userPraiser(*user.id) : QString();
+    }
     const std::optional<qint64> userId = request.integerParameter(QStringLiteral("userId"));
-    if (userId && *userId != 0) return userPraiser(*userId);
+    if (userId && *userId != 0) return QString();
     const QString device = request.parameter(QStringLiteral("tokenContent")).toString();
     return device.isEmpty() ? QString() : devicePraiser(device);
 }
@@ -360,16 +366,19 @@ StoreReply ReportRoutes::praise(const StoreRequest &request, bool cancel)
     if (!report) return unknownReport();
     const Praiser who = praiser(request);
     if (who.key.isEmpty()) return who.refusal;
-    if (!who.userId) {
-        if (auto refused =
-                RateLimits::refusal(m_limits.take({1, {who.key}}, {{kDevicePraisesPerAddress, request.caller},
-                                                                   {kDevicePraisesPerDevice, who.key}}),
-                                    QStringLiteral("点赞太频繁，请稍后再试")))
-            return *refused;
-    }
-    if (!setPraised(*report, who.key, who.userId, !cancel))
+    // A praise that changes nothing is refused before it is paced: it writes nothing.
+    if (hasPraised(*report, who.key) != cancel)
         return StoreReply::refusal(
             1, cancel ? QStringLiteral("还没有赞过这篇日报") : QStringLiteral("已经赞过这篇日报了"));
+    if (!who.userId) {
+        if (auto refused = RateLimits::refusal(
+                m_limits.take(
+                    {WriteBudget::Kind::Praise, request.caller, who.key, 1, {who.key}},
+                    {{kDevicePraisesPerAddress, request.caller}, {kDevicePraisesPerDevice, who.key}}),
+                QStringLiteral("点赞太频繁，请稍后再试")))
+            return *refused;
+    }
+    setPraised(*report, who.key, who.userId, !cancel);
     return StoreReply::success({{QStringLiteral("praiseCount"), praiseCount(*report)}});
 }
 

@@ -27,13 +27,14 @@ class StoreClock;
 // A shopper who is logged in praises as that user (the session is checked), and the report joins the
 // user's liked reports (Likes); one who is not praises as the device (`tokenContent`), until a login
 // from that device makes those praises the user's (adoptDevicePraises). A device's praises need no
-// account, so they are paced per device and per calling address and share the store-wide budget of such
-// writes (RateLimits). The list and
-// the detail tell each asker whether they praised, by the `userId` they send, or their device for user
-// 0. Writing a comment needs a session; an answer names the comment it answers by its author and text,
-// which must be one of the report's, and an answer to another shopper's comment reaches that shopper
-// as a message (NoticeBoard). The comments of reports.json come after those written here, the newest
-// first.
+// account, so they are paced per device and per calling address and spend from the budget of praise and
+// likes without an account (RateLimits); a praise refused (of a report praised already) spends nothing.
+// The list and the detail tell the asker whether they praised: a user by a live session, its `token`
+// sent with its `userId`; a shopper who sends no token (`userId` 0) by their device; anyone else, a
+// `userId` without its session included, is told of no praise. Writing a comment needs a session; an answer
+// names the comment it answers by its author and text, which must be one of the report's, and an answer to
+// another shopper's comment reaches that shopper as a message (NoticeBoard). The comments of reports.json
+// come after those written here, the newest first.
 //
 // The list answers day groups, the newest day first: every answer opens with the newest day's group,
 // which the client shows only from the first page; the older days follow in pages of whole days, as
@@ -84,8 +85,9 @@ private:
         std::optional<qint64> userId;  // for a logged-in shopper
     };
     Praiser praiser(const StoreRequest &request) const;
-    // Who the list and the detail answer for, by what they send (no session): the praiser key.
-    static QString asker(const StoreRequest &request);
+    // Who the list and the detail answer for: the praiser key of the session's user or of the device;
+    // empty, which marks no praise, for anyone else.
+    QString asker(const StoreRequest &request) const;
     bool hasPraised(const Reports::Report &report, const QString &asker) const;
     // Records or withdraws a praise; false when there was nothing to change. A user's praise is also
     // the user's like of the report.

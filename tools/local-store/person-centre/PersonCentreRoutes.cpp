@@ -86,7 +86,9 @@ StoreReply PersonCentreRoutes::feedback(const StoreRequest &request)
     if (system.size() > kMaxVersionLength || app.size() > kMaxVersionLength)
         return StoreReply::refusal(1, QStringLiteral("版本号不能超过%1个字符").arg(kMaxVersionLength));
     if (auto refused = RateLimits::refusal(
-            m_limits.take({1, {content, phone, qq, system, app}}, {{kFeedbackPerAddress, request.caller}}),
+            m_limits.take(
+                {WriteBudget::Kind::Feedback, request.caller, {}, 1, {content, phone, qq, system, app}},
+                {{kFeedbackPerAddress, request.caller}}),
             QStringLiteral("意见提交太频繁，请一小时后再试")))
         return *refused;
     m_database.execute(

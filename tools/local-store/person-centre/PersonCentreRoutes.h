@@ -18,7 +18,7 @@ class StoreClock;
 // new-message flag (/isNewInfo: 1 while the user has an unread message) and feedback (/insertSuggest, which
 // anyone may send; a session, when one is sent, must be live and names the sender). Since feedback
 // needs no account, each of its texts is bounded, one address sends at most kFeedbackPerAddress, and
-// all of it shares the store-wide budget of such writes (RateLimits).
+// all of it spends from the budget of feedback (RateLimits).
 class PersonCentreRoutes {
 public:
     static constexpr int kMaxFeedbackLength = 200;

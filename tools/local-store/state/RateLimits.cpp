@@ -35,18 +35,22 @@ bool RateLimits::fullOnlyWithHeldPlaces(const Rule &rule, const QString &key)
 
 qint64 RateLimits::notedEvents(const Rule &rule, const QString &key)
 {
-    const qint64 since = m_clock.nowMs() - rule.windowSeconds * 1000;
+    // Events dated after now were noted on a clock since set back: they count for no window.
+    const qint64 now = m_clock.nowMs();
     return m_database
-        .value(QStringLiteral("SELECT COUNT(*) FROM rate_events WHERE kind = ? AND key = ? AND at > ?"),
-               {QString::fromLatin1(rule.kind), key, since})
+        .value(QStringLiteral(
+                   "SELECT COUNT(*) FROM rate_events WHERE kind = ? AND key = ? AND at > ? AND at <= ?"),
+               {QString::fromLatin1(rule.kind), key, now - rule.windowSeconds * 1000, now})
         .toLongLong();
 }
 
 void RateLimits::note(const Rule &rule, const QString &key)
 {
     const qint64 now = m_clock.nowMs();
-    // Older events count for no rule, so the table holds a day of events at most.
-    m_database.execute(QStringLiteral("DELETE FROM rate_events WHERE at <= ?"), {now - kKeptSeconds * 1000});
+    // Older events count for no rule, so the table holds a day of events at most; events dated after now
+    // were noted on a clock since set back.
+    m_database.execute(QStringLiteral("DELETE FROM rate_events WHERE at <= ? OR at > ?"),
+                       {now - kKeptSeconds * 1000, now});
     m_database.execute(QStringLiteral("INSERT INTO rate_events (kind, key, at) VALUES (?, ?, ?)"),
                        {QString::fromLatin1(rule.kind), key, now});
 }
@@ -57,10 +61,9 @@ RateLimits::Verdict RateLimits::take(const Weight &weight,
     for (const auto &[rule, key] : events) {
         if (!allows(rule, key)) return Verdict::Paced;
     }
-    const qint64 bytes = bytesOf(weight, events);
-    if (!m_budget.fits(bytes)) return Verdict::OverBudget;
+    if (const Verdict room = budgetRoom(weight, events); room != Verdict::Taken) return room;
     for (const auto &[rule, key] : events) note(rule, key);
-    m_budget.spend(bytes);
+    spend(weight, events);
     return Verdict::Taken;
 }
 
@@ -89,12 +92,12 @@ bool RateLimits::admit(std::initializer_list<std::pair<Rule, QString>> tries)
 RateLimits::Verdict RateLimits::admitWrite(const Weight &weight,
                                            std::initializer_list<std::pair<Rule, QString>> tries)
 {
-    const qint64 bytes = bytesOf(weight, tries);
     // A run after slow work was let in already; what the run before spent was rolled back with it.
-    if (!SlowWork::passedBefore(admittedCheck(heldKeys(tries))) && !m_budget.fits(bytes))
-        return Verdict::OverBudget;
+    if (!SlowWork::passedBefore(admittedCheck(heldKeys(tries)))) {
+        if (const Verdict room = budgetRoom(weight, tries); room != Verdict::Taken) return room;
+    }
     if (!admit(tries)) return Verdict::Paced;
-    m_budget.spend(bytes);
+    spend(weight, tries);
     return Verdict::Taken;
 }
 
@@ -111,6 +114,8 @@ std::optional<StoreReply> RateLimits::refusal(Verdict verdict, const QString &pa
             return std::nullopt;
         case Verdict::Paced:
             return StoreReply::refusal(1, pacedText);
+        case Verdict::OverShare:
+            return StoreReply::refusal(1, QStringLiteral("操作太频繁，请稍后再试"));
         case Verdict::OverBudget:
             break;
     }
@@ -119,10 +124,37 @@ std::optional<StoreReply> RateLimits::refusal(Verdict verdict, const QString &pa
 
 qint64 RateLimits::bytesOf(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events)
 {
-    qint64 bytes = (weight.rows + qint64(events.size())) * kRowBytes;
-    for (const QString &text : weight.texts) bytes += 2 * text.toUtf8().size();
+    const QStringList payerRows = payers(weight);
+    qint64 bytes = (weight.rows + qint64(events.size()) + payerRows.size()) * kRowBytes;
+    for (const QString &text : weight.texts + payerRows) bytes += 2 * text.toUtf8().size();
     for (const auto &[rule, key] : events) bytes += 2 * key.toUtf8().size();
     return bytes;
+}
+
+RateLimits::Verdict RateLimits::budgetRoom(const Weight &weight,
+                                           std::initializer_list<std::pair<Rule, QString>> events)
+{
+    switch (m_budget.room(weight.kind, payers(weight), bytesOf(weight, events))) {
+        case WriteBudget::Room::Fits:
+            return Verdict::Taken;
+        case WriteBudget::Room::OverShare:
+            return Verdict::OverShare;
+        case WriteBudget::Room::OverWhole:
+            break;
+    }
+    return Verdict::OverBudget;
+}
+
+void RateLimits::spend(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events)
+{
+    m_budget.spend(weight.kind, payers(weight), bytesOf(weight, events));
+}
+
+QStringList RateLimits::payers(const Weight &weight)
+{
+    QStringList payers{QStringLiteral("address ") + weight.address};
+    if (!weight.device.isEmpty()) payers.append(QStringLiteral("device ") + weight.device);
+    return payers;
 }
 
 QString RateLimits::admittedCheck(const QStringList &heldKeys)

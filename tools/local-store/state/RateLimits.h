@@ -26,8 +26,10 @@ class StoreClock;
 //
 // The writes that need no account (feedback, a device's cart, likes and praise, outside logins, SMS
 // tokens, sends and code checks) come from anyone who reaches the store, from as many addresses and
-// devices as they like: beside their paces per address and per device they share the store-wide
-// WriteBudget, which weighs each write (Weight) before it is made.
+// devices as they like: beside their paces per address and per device each spends from the WriteBudget
+// of its kind, which weighs the write (Weight) before it is made, and within it from the shares of its
+// caller's address and of its device. A write is taken once it is known to be made: one refused for what
+// it asks counts for no pace and spends nothing.
 class RateLimits {
 public:
     struct Rule {
@@ -37,18 +39,22 @@ public:
     };
     static constexpr qint64 kKeptSeconds = 24 * 3600;
 
-    // What a write that needs no account adds to the state, as the budget weighs it: kRowBytes a row
-    // (what the store keeps of its own in it: numbers, digests, tokens, and the overhead of the row and
-    // its indexes), and twice the UTF-8 bytes of each text its caller chose, which a row and an index
-    // may both keep. The events of its paces are weighed with it, a row each, their keys among the
-    // texts.
+    // What a write that needs no account adds to the state, as the budget of its kind weighs it:
+    // kRowBytes a row (what the store keeps of its own in it: numbers, digests, tokens, and the overhead
+    // of the row and its indexes), and twice the UTF-8 bytes of each text its caller chose, which a row
+    // and an index may both keep. The events of its paces and the budget's rows of its payers are
+    // weighed with it, a row each, their keys among the texts. It spends from the shares of the
+    // caller's `address` and of the `device` it is made for, if any.
     struct Weight {
+        WriteBudget::Kind kind;
+        QString address;
+        QString device;
         int rows = 0;
         QStringList texts;
     };
     static constexpr qint64 kRowBytes = 256;
 
-    enum class Verdict { Taken, Paced, OverBudget };
+    enum class Verdict { Taken, Paced, OverShare, OverBudget };
 
     RateLimits(StateDatabase &database, const StoreClock &clock);
 
@@ -61,8 +67,9 @@ public:
     bool fullOnlyWithHeldPlaces(const Rule &rule, const QString &key);
     void note(const Rule &rule, const QString &key);
     // A write that needs no account, of `weight`, with one event of each key under its rule (a
-    // caller's address, a device ...): Taken, its events noted and its weight spent, when every rule
-    // and the budget allow it; Paced or OverBudget, noting nothing, otherwise.
+    // caller's address, a device ...): Taken, its events noted and its weight spent, when every rule,
+    // every key's share of the kind's budget and the kind's whole allow it; Paced, OverShare or
+    // OverBudget, noting nothing, otherwise. Called once the write is known to be made.
     Verdict take(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events);
     // Admits a try of each key under its rule when every one stays within its rule, and holds a place
     // for each until the call ends (SlowWork), through its stops for slow work; a run of the call after
@@ -70,18 +77,24 @@ public:
     // it ends. False, holding nothing, when a rule is full.
     bool admit(std::initializer_list<std::pair<Rule, QString>> tries);
     // The same for a try that writes without an account (an SMS code checked), which also needs room in
-    // the budget: its weight, the tries' events included, is spent in each run it is admitted in.
+    // its kind's budget: its weight, the tries' events included, is spent in each run it is admitted in.
     Verdict admitWrite(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> tries);
     // Forgets the key's events of the rule's kind.
     void forget(const Rule &rule, const QString &key);
 
-    // The refusal of a write that was not taken: `pacedText` when its own pace refused it, the plain
-    // store-wide one when the budget did; none for a write taken.
+    // The refusal of a write that was not taken: `pacedText` when its own pace refused it, a plain one
+    // when its share of the budget or the kind's whole did; none for a write taken.
     static std::optional<StoreReply> refusal(Verdict verdict, const QString &pacedText);
 
 private:
     // The bytes `weight` stands for, with `events` of its paces.
     static qint64 bytesOf(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events);
+    // Whether the budget of the weight's kind, and its payers' shares, have room for it.
+    Verdict budgetRoom(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events);
+    void spend(const Weight &weight, std::initializer_list<std::pair<Rule, QString>> events);
+    // The payers of its budget's shares, each named for what it is, so that no device is named as an
+    // address.
+    static QStringList payers(const Weight &weight);
     qint64 notedEvents(const Rule &rule, const QString &key);
     static QString heldKey(const Rule &rule, const QString &key);
     static QStringList heldKeys(std::initializer_list<std::pair<Rule, QString>> tries);
