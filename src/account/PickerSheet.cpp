@@ -7,17 +7,7 @@
 
 #include "ui/base/SmallViews.h"
 
-namespace {
-
-std::shared_ptr<platform::Button> stripButton(const QRectF &frame, const QString &title)
-{
-    auto button = platform::makeView<platform::Button>(frame);
-    button->setTitle(title);
-    button->setTitleColor(smallviews::ink());
-    return button;
-}
-
-}  // namespace
+#include "account/PickerStrip.h"
 
 PickerSheet::PickerSheet(const QRectF &frame) : platform::View(frame)
 {
@@ -31,17 +21,15 @@ void PickerSheet::buildPanel()
     baseView->setBackgroundColor(Qt::white);
     baseView->setClipsToBounds(true);
     addSubview(baseView);
-    auto strip = platform::View::make(QRectF(0, 0, w, 40));
+    const auto strip = PickerStrip::make(w);
     baseView->addSubview(strip);
-    canleBtn = stripButton(QRectF(0, 5, 120, 30), QStringLiteral("取消"));
+    canleBtn = strip->canleBtn;
     canleBtn->addAction(weak_from_this(), [this](platform::Button &) { close(); });
-    strip->addSubview(canleBtn);
-    addButton = stripButton(QRectF(w - 120, 5, 120, 30), QStringLiteral("确定"));
+    addButton = strip->addButton;
     addButton->addAction(weak_from_this(), [this](platform::Button &) {
         confirm();
         close();
     });
-    strip->addSubview(addButton);
 
     auto tap = platform::TapGestureRecognizer::make();
     tap->addAction(weak_from_this(), [this](platform::GestureRecognizer &recognizer) {

@@ -1,8 +1,10 @@
 #include "account/RPAdressAddAddressTableViewCell.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TextField.h"
 
+#include "account/PickerStrip.h"
 #include "account/RPAddressAddTableViewController.h"
 
 RPAdressAddAddressTableViewCell::RPAdressAddAddressTableViewCell(
@@ -10,9 +12,14 @@ RPAdressAddAddressTableViewCell::RPAdressAddAddressTableViewCell(
     : RPAdressAddBaseTableViewCell(QStringLiteral("省市区"), QString(), {}), provinces(areaList)
 {
     textField->setClearButtonMode(platform::TextField::ClearButtonMode::Always);
-    pickView = platform::makeView<platform::PickerView>(QRectF(0, 0, platform::screen::width(), 100));
+    const double w = platform::screen::width();
+    pickView =
+        platform::makeView<platform::PickerView>(QRectF(0, 0, w, platform::PickerView::kDefaultHeight));
     pickView->setBackgroundColor(Qt::white);
     textField->setInputView(pickView);
+    const auto strip = PickerStrip::make(w);
+    strip->setBackgroundColor(Qt::white);
+    textField->setInputAccessoryView(strip);
     takeProvince(0);
 }
 
@@ -22,6 +29,43 @@ void RPAdressAddAddressTableViewCell::attach(const std::shared_ptr<RPAddressAddT
     const auto self = std::dynamic_pointer_cast<RPAdressAddAddressTableViewCell>(shared_from_this());
     pickView->setDataSource(self);
     pickView->setDelegate(self);
+    const auto &strip = static_cast<PickerStrip &>(*textField->inputAccessoryView());
+    strip.canleBtn->addAction(weak_from_this(), [this](platform::Button &) { takeBack(); });
+    strip.addButton->addAction(weak_from_this(), [this](platform::Button &) { confirmWheel(); });
+}
+
+void RPAdressAddAddressTableViewCell::didBeginEditing(platform::TextField &field)
+{
+    RPAdressAddBaseTableViewCell::didBeginEditing(field);
+    m_opened = Opened{};
+    for (int column = 0; column < 3; ++column)
+        m_opened.rows[column] = std::max(0, pickView->selectedRow(column));
+    m_opened.shown = textField->text();
+    if (const auto form = superVC.lock()) {
+        m_opened.province = form->params[QStringLiteral("province")].text();
+        m_opened.city = form->params[QStringLiteral("city")].text();
+        m_opened.district = form->params[QStringLiteral("district")].text();
+    }
+}
+
+void RPAdressAddAddressTableViewCell::confirmWheel()
+{
+    if (!provinces.empty()) writeChoice();
+    textField->resignFirstResponder();
+}
+
+void RPAdressAddAddressTableViewCell::takeBack()
+{
+    takeProvince(size_t(m_opened.rows[0]));
+    takeCity(size_t(m_opened.rows[1]));
+    district = areas.value(m_opened.rows[2]);
+    for (int column = 0; column < 3; ++column) {
+        pickView->reloadComponent(column);
+        pickView->selectRow(m_opened.rows[column], column, false);
+    }
+    putInForm(m_opened.province, m_opened.city, m_opened.district);
+    textField->setText(m_opened.shown);
+    textField->resignFirstResponder();
 }
 
 void RPAdressAddAddressTableViewCell::takeProvince(size_t index)
@@ -78,10 +122,21 @@ void RPAdressAddAddressTableViewCell::didSelectRow(platform::PickerView &picker,
     } else {
         district = areas.value(row);
     }
-    if (const auto form = superVC.lock()) {
-        form->params.insert(QStringLiteral("province"), state);
-        form->params.insert(QStringLiteral("city"), city);
-        form->params.insert(QStringLiteral("district"), district);
-    }
+    writeChoice();
+}
+
+void RPAdressAddAddressTableViewCell::writeChoice()
+{
+    putInForm(state, city, district);
     textField->setText(QStringLiteral("%1 %2 %3").arg(state, city, district));
+}
+
+void RPAdressAddAddressTableViewCell::putInForm(const QString &province, const QString &cityName,
+                                                const QString &districtName) const
+{
+    const auto form = superVC.lock();
+    if (!form) return;
+    form->params.insert(QStringLiteral("province"), province);
+    form->params.insert(QStringLiteral("city"), cityName);
+    form->params.insert(QStringLiteral("district"), districtName);
 }

@@ -19,6 +19,9 @@ class PickerView;
 // the shipped area list in place of a keyboard; every choice in the picker writes the three names
 // into the form's parameters and shows them in the field. The list's first province, city and
 // district stand ready until a choice, but nothing is written before one.
+// The picker is a whole wheel with the area sheets' "取消" / "确定" strip above it (a wheel of 100
+// points showed barely three rows and nothing to close it with): "确定" takes the area the wheel
+// shows, also one never turned to, and "取消" takes back what was chosen since the picker opened.
 class RPAdressAddAddressTableViewCell : public RPAdressAddBaseTableViewCell,
                                         public platform::PickerViewDataSource,
                                         public platform::PickerViewDelegate {
@@ -27,6 +30,7 @@ public:
         const std::vector<AreaList::Province> &areaList = AreaList::shipped());
 
     void attach(const std::shared_ptr<RPAddressAddTableViewController> &form) override;
+    void didBeginEditing(platform::TextField &field) override;
 
     int numberOfComponents(platform::PickerView &) override { return 3; }
     int numberOfRows(platform::PickerView &, int component) override;
@@ -42,6 +46,22 @@ public:
     QStringList areas;
 
 private:
+    // The wheel's rows and what the form showed and held when the picker opened.
+    struct Opened {
+        int rows[3] = {0, 0, 0};
+        QString shown;
+        QString province;
+        QString city;
+        QString district;
+    };
+
     void takeProvince(size_t index);
     void takeCity(size_t index);
+    // The three names into the form's parameters and the field.
+    void writeChoice();
+    void putInForm(const QString &province, const QString &cityName, const QString &districtName) const;
+    void confirmWheel();
+    void takeBack();
+
+    Opened m_opened;
 };

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PhotoBrowser.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Window.h"
@@ -21,6 +22,7 @@ double RPProductCommentImageCell::rowHeight() { return thumbnailSide() + 10; }
 void RPProductCommentImageCell::initView(const QStringList &imageUrls)
 {
     contentView()->removeAllSubviews();
+    m_allPhotos = imageUrls;
     m_imageArr = imageUrls.mid(0, kMaxPhotos);
     const double side = thumbnailSide();
     for (qsizetype i = 0; i < m_imageArr.size(); ++i) {
@@ -39,15 +41,32 @@ void RPProductCommentImageCell::initView(const QStringList &imageUrls)
         thumbnail->addGestureRecognizer(tap);
         contentView()->addSubview(thumbnail);
     }
+    if (m_allPhotos.size() > m_imageArr.size())
+        signMore(*contentView()->subviews().back(), m_allPhotos.size() - m_imageArr.size());
+}
+
+void RPProductCommentImageCell::signMore(platform::View &lastThumbnail, qsizetype more) const
+{
+    auto sign = platform::makeView<platform::Label>(lastThumbnail.bounds());
+    sign->setBackgroundColor(smallviews::shade());
+    sign->setTextColor(Qt::white);
+    sign->setFont(platform::Font::system(17));
+    sign->setTextAlignment(platform::HorizontalAlignment::Center);
+    sign->setText(QStringLiteral("+%1").arg(more));
+    // The tap is the thumbnail's.
+    sign->setUserInteractionEnabled(false);
+    lastThumbnail.addSubview(sign);
 }
 
 void RPProductCommentImageCell::tapImage(const platform::GestureRecognizer &tap)
 {
     std::vector<platform::PhotoBrowser::Photo> photos;
-    for (qsizetype i = 0; i < m_imageArr.size(); ++i) {
-        platform::View *source = contentView()->viewWithTag(kFirstTag + int(i));
+    for (qsizetype i = 0; i < m_allPhotos.size(); ++i) {
+        // Photos past the fourth have no thumbnail to open from or close to.
+        platform::View *source =
+            i < m_imageArr.size() ? contentView()->viewWithTag(kFirstTag + int(i)) : nullptr;
         photos.push_back(
-            {QUrl(m_imageArr[i]), source ? source->weak_from_this() : std::weak_ptr<platform::View>()});
+            {QUrl(m_allPhotos[i]), source ? source->weak_from_this() : std::weak_ptr<platform::View>()});
     }
     platform::Window *shown = window();
     const auto presenter = shown ? shown->rootViewController() : nullptr;

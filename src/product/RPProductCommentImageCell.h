@@ -6,10 +6,13 @@
 
 namespace platform {
 class GestureRecognizer;
-}
+class View;
+}  // namespace platform
 
 // The photos of one review as a row of up to four thumbnails; a tapped thumbnail opens the photo
-// browser over those photos, at the one tapped.
+// browser at the one tapped. A review with more photos says how many more ("+2") over its fourth
+// thumbnail, and the browser goes on to them: the row has room for four, but a shopper must not be
+// shown a review as if it had only those.
 class RPProductCommentImageCell : public platform::TableViewCell {
 public:
     static constexpr int kMaxPhotos = 4;
@@ -28,5 +31,8 @@ public:
     const QStringList &imageArr() const { return m_imageArr; }
 
 private:
+    void signMore(platform::View &lastThumbnail, qsizetype more) const;
+
     QStringList m_imageArr;
+    QStringList m_allPhotos;
 };

@@ -23,7 +23,8 @@
 #include "account/RPAdressListTableViewCell.h"
 #include "account/RPAdressListViewController.h"
 #include "account/RPInfoPickerViewController.h"
-#include "account/RPMyBirthView.h"
+
+#include "support/WholePicker.h"
 
 using platform::IndexPath;
 using platform::Value;
@@ -109,6 +110,12 @@ protected:
         navigation->pushViewController(form, false);
         window().layoutIfNeeded();
         return form;
+    }
+
+    static RPAdressAddAddressTableViewCell &areaRow(RPAddressAddTableViewController &form)
+    {
+        return *std::static_pointer_cast<RPAdressAddAddressTableViewCell>(
+            form.tableView->cellForRow(IndexPath{0, 2}));
     }
 
     static platform::TextField &field(RPAddressAddTableViewController &form, int index)
@@ -361,27 +368,74 @@ TEST_F(AddressScreensTest, TheAreaListFileAndTheAreaSheetsNames)
     }
 }
 
-TEST_F(AddressScreensTest, TheAreaAndBirthdaySheetsPickersLieWithinTheWindow)
+// The area pickers show whole at the bottom of the window on each device: the form's area field's
+// wheel with its "取消" / "确定" bar (it showed three rows of 100 points and no bar), and the area sheet.
+TEST_F(AddressScreensTest, TheAreaPickersShowWholeOnEachDevice)
 {
-    const QRectF screen(0, 0, 375, 667);
-    const struct {
-        const char *name;
-        std::shared_ptr<PickerSheet> sheet;
-    } sheets[] = {
-        {"area sheet", RPInfoPickerViewController::make(screen, smallAreas())},
-        {"birthday sheet", RPMyBirthView::make(screen)},
-    };
-    for (const auto &row : sheets) {
-        SCOPED_TRACE(row.name);
-        root->view()->addSubview(row.sheet);
-        row.sheet->slideIn();
+    for (const QSizeF device : {QSizeF(320, 480), QSizeF(375, 667), QSizeF(414, 736)}) {
+        SCOPED_TRACE(::testing::PrintToString(device));
+        useDevice(device.width(), device.height());
+        navigation = showInNavigation<RPBaseNavigationController>(root);
+
+        const auto form = openForm();
+        platform::TextField &area = field(*form, 2);
+        ASSERT_TRUE(tap(&area));
+        advance(platform::Keyboard::kAnimationDuration);
+        const auto bar = area.inputAccessoryView();
+        ASSERT_TRUE(bar) << "the area field's picker has no bar";
+        EXPECT_TRUE(pickerShowsWhole(window(), *bar, *areaRow(*form).pickView));
+        area.resignFirstResponder();
+
+        const auto sheet = RPInfoPickerViewController::make(window().bounds(), smallAreas());
+        root->view()->addSubview(sheet);
+        navigation->popToRootViewController(false);
+        sheet->slideIn();
         advance(PickerSheet::kSlideDuration);
-        for (const auto &picker : row.sheet->baseView->subviews()) {
-            const QRectF shown = picker->convertRect(picker->bounds(), nullptr);
-            EXPECT_TRUE(screen.contains(shown)) << ::testing::PrintToString(shown);
-        }
-        row.sheet->removeFromSuperview();
+        EXPECT_TRUE(pickerShowsWhole(window(), *sheet->canleBtn->superview(), *sheet->picker));
+        sheet->removeFromSuperview();
     }
+}
+
+// "确定" takes the area the wheel shows, also when it was never turned; "取消" takes back what was
+// chosen since the picker opened. Both close the picker.
+TEST_F(AddressScreensTest, TheAreaBarConfirmsTheWheelOrTakesTheChoiceBack)
+{
+    const auto form = openForm();
+    RPAdressAddAddressTableViewCell &row = areaRow(*form);
+    const AreaList::Province &first = row.provinces.at(0);
+    const AreaList::Province &second = row.provinces.at(1);
+    const QString firstArea =
+        QStringLiteral("%1 %2 %3")
+            .arg(first.name, first.cities.at(0).name, first.cities.at(0).areas.value(0));
+    const auto barButton = [&row](const char *title) {
+        const auto bar = row.textField->inputAccessoryView();
+        for (const auto &view : bar ? bar->subviews() : std::vector<std::shared_ptr<platform::View>>())
+            if (auto button = std::dynamic_pointer_cast<platform::Button>(view);
+                button && button->currentTitle() == QString::fromUtf8(title))
+                return button;
+        return std::shared_ptr<platform::Button>();
+    };
+
+    ASSERT_TRUE(tap(row.textField.get()));
+    advance(platform::Keyboard::kAnimationDuration);
+    ASSERT_TRUE(barButton("确定"));
+    ASSERT_TRUE(tap(barButton("确定").get()));
+    EXPECT_FALSE(row.textField->isFirstResponder());
+    EXPECT_EQ(row.textField->text(), firstArea);
+    EXPECT_EQ(form->params[QStringLiteral("province")], Value(first.name));
+    EXPECT_EQ(form->params[QStringLiteral("city")], Value(first.cities.at(0).name));
+
+    ASSERT_TRUE(tap(row.textField.get()));
+    advance(platform::Keyboard::kAnimationDuration);
+    row.pickView->settleOnRow(1, 0);
+    EXPECT_EQ(form->params[QStringLiteral("province")], Value(second.name)) << "each choice is written";
+    ASSERT_TRUE(tap(barButton("取消").get()));
+    EXPECT_FALSE(row.textField->isFirstResponder());
+    EXPECT_EQ(row.textField->text(), firstArea);
+    EXPECT_EQ(form->params[QStringLiteral("province")], Value(first.name));
+    EXPECT_EQ(form->params[QStringLiteral("city")], Value(first.cities.at(0).name));
+    EXPECT_EQ(row.pickView->selectedRow(0), 0) << "the wheel is back where it stood";
+    EXPECT_EQ(row.state, first.name);
 }
 
 }  // namespace

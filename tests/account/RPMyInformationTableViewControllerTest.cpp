@@ -24,6 +24,7 @@
 
 #include "support/AnalyticsLog.h"
 #include "support/PictureBytes.h"
+#include "support/WholePicker.h"
 
 using platform::Value;
 
@@ -320,6 +321,24 @@ TEST_F(ProfileScreenTest, TheBirthdaySheetReportsTheDateItsTextAndTheAgeOnTheCal
     save();
     const Value sent = *store.lastRequest(QStringLiteral("/updateProfile")).json;
     EXPECT_EQ(sent[QStringLiteral("birthMonth")], Value("6"));
+}
+
+// The birthday sheet opened from its row shows whole on each device: its "取消" / "确定" strip right
+// above a wheel of whole rows, at the bottom of the window.
+TEST_F(ProfileScreenTest, TheBirthdaySheetShowsWholeOnEachDevice)
+{
+    for (const QSizeF device : {QSizeF(320, 480), QSizeF(375, 667), QSizeF(414, 736)}) {
+        SCOPED_TRACE(::testing::PrintToString(device));
+        useDevice(device.width(), device.height());
+        navigation = showInNavigation<RPBaseNavigationController>(root);
+        open();
+        ASSERT_TRUE(tap(screen->editView->viewWithTag(2)));
+        advance(PickerSheet::kSlideDuration);
+        const auto sheet = screen->birthPCK;
+        ASSERT_TRUE(sheet);
+        EXPECT_TRUE(
+            pickerShowsWhole(window(), *sheet->canleBtn->superview(), *sheet->datePicker->pickerView()));
+    }
 }
 
 TEST(AgeTest, WholeCalendarYearsOneLessBeforeThisYearsBirthday)

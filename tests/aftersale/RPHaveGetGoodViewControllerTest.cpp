@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/EditableTextView.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/PhotoBrowser.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/TableView.h"
@@ -25,6 +26,8 @@
 #include "aftersale/RPDidNotGetGoodViewController.h"
 #include "aftersale/RPDidNotGetTableViewController.h"
 #include "aftersale/RPHaveGetFoodTableViewController.h"
+
+#include "support/WholePicker.h"
 
 using platform::Value;
 
@@ -271,6 +274,34 @@ TEST_F(ApplicationScreensTest, TheTwoKindsSendTheirFieldsAndAskForTheirReasons)
     EXPECT_EQ(notApplication.field(QStringLiteral("applyType")), QStringLiteral("1"));
     EXPECT_EQ(notApplication.parts.size(), 12u);
     screenshot(QStringLiteral("RPDidNotGetGoodViewController"));
+}
+
+// The reason picker shows whole on each device: its "取消" / "确认" bar right above a wheel of whole
+// rows, at the bottom of the window, with a list long enough to fill the wheel.
+TEST_F(ApplicationScreensTest, TheReasonPickerShowsWholeOnEachDevice)
+{
+    Value::Array many;
+    for (int i = 1; i <= 8; ++i)
+        many.push_back(Value::Object{{QStringLiteral("reason"), QStringLiteral("原因%1").arg(i)},
+                                     {QStringLiteral("title"), QString()}});
+    store.route(QStringLiteral("/payback/reasonList"),
+                Value(Value::Object{{QStringLiteral("status"), 0}, {QStringLiteral("result"), many}}));
+    for (const QSizeF device : {QSizeF(320, 480), QSizeF(375, 667), QSizeF(414, 736)}) {
+        SCOPED_TRACE(::testing::PrintToString(device));
+        useDevice(device.width(), device.height());
+        navigation = showInNavigation<RPBaseNavigationController>(root);
+        const auto container = open<RPHaveGetGoodViewController>();
+        auto &form = *container->tableVC;
+        ASSERT_TRUE(tap(form.reason.get()));
+        advance(platform::Keyboard::kAnimationDuration);
+        ASSERT_TRUE(form.reason->isFirstResponder());
+        EXPECT_TRUE(pickerShowsWhole(window(), *form.reason->inputAccessoryView(), *form.pickerView))
+            << "opened on its first row";
+        form.pickerView->settleOnRow(4, 0);
+        EXPECT_TRUE(pickerShowsWhole(window(), *form.reason->inputAccessoryView(), *form.pickerView))
+            << "on a row in the middle";
+        form.reason->resignFirstResponder();
+    }
 }
 
 TEST_F(ApplicationScreensTest, ChangingTheKindForgetsTheReasonAndItsHint)

@@ -1,5 +1,7 @@
 #include "product/RPProductDetailCommentViewController.h"
 
+#include <QImage>
+
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PhotoBrowser.h"
@@ -226,7 +228,7 @@ TEST_F(ReviewsPageTest, AReviewShowsFourOfItsPhotosAndATapOpensThemInTheBrowser)
     const auto *browser =
         dynamic_cast<platform::PhotoBrowser *>(window().rootViewController()->presentedViewController());
     ASSERT_TRUE(browser);
-    EXPECT_EQ(browser->photos().size(), 4u);
+    EXPECT_EQ(browser->photos().size(), 6u) << "the browser goes on to the photos past the fourth";
     EXPECT_EQ(browser->currentIndex(), 3);
     EXPECT_EQ(browser->photos()[3].url, QUrl(missing("p3.jpg"))) << "the photo itself, not its thumbnail";
     EXPECT_EQ(browser->photos()[3].sourceView.lock().get(), photos->contentView()->viewWithTag(1529));
@@ -238,6 +240,58 @@ TEST_F(ReviewsPageTest, AReviewShowsFourOfItsPhotosAndATapOpensThemInTheBrowser)
         std::dynamic_pointer_cast<RPProductCommentImageCell>(table().cellForRow(IndexPath{1, 1}));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->contentView()->subviews().empty());
+}
+
+// A review with more photos than its row shows says how many more on its fourth thumbnail, and the
+// browser opened from any thumbnail goes on to them; with four or fewer there is nothing to say.
+TEST_F(ReviewsPageTest, PhotosPastTheFourthAreCountedOnTheFourthThumbnail)
+{
+    const struct {
+        const char *name;
+        int photos;
+        const char *sign;  // nullptr: none
+    } cases[] = {{"four", 4, nullptr}, {"five", 5, "+1"}, {"six", 6, "+2"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        store.route(QStringLiteral("/product/comment/v3"),
+                    TestReply::json(success({{"result", Value::Array{review(1, 10, c.photos)}}})));
+        open();
+        const auto row =
+            std::dynamic_pointer_cast<RPProductCommentImageCell>(table().cellForRow(IndexPath{0, 1}));
+        ASSERT_TRUE(row);
+        const platform::View *fourth = row->contentView()->viewWithTag(1529);
+        ASSERT_TRUE(fourth);
+        const QRectF fourthRect = fourth->convertRect(fourth->bounds(), nullptr);
+        const platform::Label *sign = nullptr;
+        for (const auto &view : fourth->subviews())
+            if (const auto *label = dynamic_cast<const platform::Label *>(view.get())) sign = label;
+        QImage drawn(window().bounds().size().toSize(), QImage::Format_ARGB32);
+        window().render(drawn);
+        const QColor third =
+            drawn.pixelColor(row->contentView()->viewWithTag(1528)->convertToWindow(QPointF(4, 4)).toPoint());
+        const QColor fourthCorner = drawn.pixelColor((fourthRect.topLeft() + QPointF(4, 4)).toPoint());
+        if (!c.sign) {
+            EXPECT_FALSE(sign);
+            EXPECT_EQ(fourthCorner, third);
+        } else {
+            ASSERT_TRUE(sign);
+            EXPECT_EQ(sign->text(), QString::fromUtf8(c.sign));
+            EXPECT_FALSE(sign->isHidden());
+            EXPECT_EQ(sign->convertRect(sign->bounds(), nullptr), fourthRect) << "over the whole thumbnail";
+            EXPECT_LT(fourthCorner.lightness(), third.lightness() - 60)
+                << "the fourth is shaded under its sign";
+        }
+        ASSERT_TRUE(tap(fourth));
+        advance(0.4);
+        const auto *browser =
+            dynamic_cast<platform::PhotoBrowser *>(window().rootViewController()->presentedViewController());
+        ASSERT_TRUE(browser);
+        EXPECT_EQ(int(browser->photos().size()), c.photos);
+        EXPECT_EQ(browser->currentIndex(), 3);
+        EXPECT_EQ(browser->photos().back().url, QUrl(missing(QStringLiteral("p%1.jpg").arg(c.photos - 1))));
+        window().rootViewController()->dismissViewController(false);
+        ASSERT_TRUE(settle());
+    }
 }
 
 }  // namespace

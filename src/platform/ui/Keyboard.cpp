@@ -4,6 +4,7 @@
 #include <QInputMethod>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/foundation/Dispatch.h"
 #include "platform/ui/TextInput.h"
@@ -125,11 +126,21 @@ void Keyboard::showPanel(TextInput &input)
     const QRectF at = frame();
     m_panel = View::make(at);
     double y = 0;
+    std::vector<double> edges;
     for (const auto &part : {accessory, inputView}) {
         if (!part) continue;
         part->setFrame(QRectF(0, y, at.width(), part->frame().height()));
         m_panel->addSubview(part);
+        edges.push_back(y);
         y += part->frame().height();
+    }
+    // A line along the top of each part, so that a white input view and its white bar stand apart
+    // from a white screen above them and from one another.
+    for (const double top : edges) {
+        const auto edge = View::make(QRectF(0, top, at.width(), kEdgeWidth));
+        edge->setBackgroundColor(kEdgeColour);
+        edge->setUserInteractionEnabled(false);
+        m_panel->addSubview(edge);
     }
     window->addOverlay(m_panel);
 }

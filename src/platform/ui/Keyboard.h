@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -23,6 +24,9 @@ class View;
 class Keyboard {
 public:
     static constexpr double kAnimationDuration = 0.25;
+    // The lines along the top of a shown input view and of its accessory.
+    static constexpr double kEdgeWidth = 0.5;
+    static inline const QColor kEdgeColour{199, 199, 204};
     static constexpr const char *kWillShowNotification = "keyboardWillShow";
     static constexpr const char *kWillHideNotification = "keyboardWillHide";
     // Posted once the keyboard has gone down (kAnimationDuration after will-hide), with the same object.

@@ -152,6 +152,19 @@ void PickerColumn::placeRows()
         addSubview(view);
         m_rowViews[row] = view;
     }
+    fadeRows();
+}
+
+void PickerColumn::fadeRows()
+{
+    // Rows pale with their distance from the middle, as on a turning drum, down to kEdgeAlpha at the
+    // column's top and bottom edges: the wheel's ends show as its ends.
+    const double middle = bounds().center().y();
+    const double half = std::max(m_rowHeight, bounds().height() / 2);
+    for (const auto &[row, view] : m_rowViews) {
+        const double distance = std::abs(view->frame().center().y() - middle);
+        view->setAlpha(1 - (1 - kEdgeAlpha) * std::min(1.0, distance / half));
+    }
 }
 
 void PickerColumn::rowTapped(const QPointF &location)

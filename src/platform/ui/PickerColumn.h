@@ -11,11 +11,15 @@
 namespace platform {
 
 // One column of a PickerView: a vertical ScrollView of rows whose offset always comes to rest with a
-// row in the middle of the column (the selected row). A drag, a tap on a row (which brings it to the
-// middle) and each notch of the mouse wheel (one row) come to rest on a row. Views exist for the rows
-// in sight only; a view that goes out of sight is offered back to the row provider for another row.
+// row in the middle of the column (the selected row); rows pale towards the column's edges. A drag, a
+// tap on a row (which brings it to the middle) and each notch of the mouse wheel (one row) come to rest
+// on a row. Views exist for the rows in sight only; a view that goes out of sight is offered back to
+// the row provider for another row.
 class PickerColumn : public ScrollView {
 public:
+    // How faint a row at the column's top or bottom edge is.
+    static constexpr double kEdgeAlpha = 0.35;
+
     using RowProvider = std::function<std::shared_ptr<View>(int row, const std::shared_ptr<View> &reusing)>;
 
     explicit PickerColumn(const QRectF &frame = QRectF());
@@ -51,6 +55,7 @@ private:
     double offsetForRow(int row) const;
     int rowAt(double offset) const;
     void placeRows();
+    void fadeRows();
     void dropRowViews();
     void settle();
     void rowTapped(const QPointF &location);

@@ -1,6 +1,7 @@
 #include "platform/ui/PickerView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "platform/ui/Label.h"
@@ -95,8 +96,17 @@ void PickerView::loadIfNeeded()
         m_columns.push_back(column);
     }
     placeColumns();
+    m_fittedHeight = bounds().height();
     for (int component = 0; component < count; ++component)
         m_columns[component]->configure(source->numberOfRows(*this, component), rowHeight(component));
+}
+
+void PickerView::fitRows()
+{
+    if (bounds().height() == m_fittedHeight) return;
+    m_fittedHeight = bounds().height();
+    for (int component = 0; component < static_cast<int>(m_columns.size()); ++component)
+        m_columns[component]->configure(m_columns[component]->rowCount(), rowHeight(component));
 }
 
 void PickerView::placeColumns()
@@ -128,7 +138,15 @@ double PickerView::evenColumnWidth() const
 double PickerView::rowHeight(int component)
 {
     const auto delegate = m_delegate.lock();
-    return delegate ? delegate->rowHeight(*this, component) : kDefaultRowHeight;
+    return wholeRowHeight(delegate ? delegate->rowHeight(*this, component) : kDefaultRowHeight,
+                          bounds().height());
+}
+
+double PickerView::wholeRowHeight(double wanted, double height)
+{
+    if (wanted <= 0 || height <= 0) return wanted;
+    const double rowsBesideTheMiddle = std::max(0.0, std::round((height / wanted - 1) / 2));
+    return height / (2 * rowsBesideTheMiddle + 1);
 }
 
 std::shared_ptr<View> PickerView::rowView(int row, int component, const std::shared_ptr<View> &reusing)
@@ -188,6 +206,7 @@ void PickerView::layoutSubviews()
 {
     loadIfNeeded();
     placeColumns();
+    fitRows();
 }
 
 }  // namespace platform

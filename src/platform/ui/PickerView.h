@@ -13,8 +13,10 @@ class PickerColumn;
 
 // A wheel picker of one or more columns, laid side by side and centred, each scrolling its rows
 // through a band in the middle; the row in the band is the column's selected row. Rows show the
-// delegate's view or title. A drag that comes to rest on a new row tells the delegate; selection from
-// code does not. Data source and delegate are held weakly.
+// delegate's view or title. The wheel shows whole rows: its rows stand as close to the delegate's
+// height as lets an odd number of them fill the wheel, the middle one in the band, so that no row is
+// cut at the wheel's top or bottom edge. A drag that comes to rest on a new row tells the delegate;
+// selection from code does not. Data source and delegate are held weakly.
 class PickerView : public View {
 public:
     static constexpr double kDefaultRowHeight = 32;
@@ -45,6 +47,10 @@ public:
 
     // The picker's width shared equally by its columns, less the spacing: the default column width.
     double evenColumnWidth() const;
+    // How far apart the rows of a column stand: the delegate's row height, fitted to the wheel.
+    double rowHeight(int component);
+    // `wanted` stretched or shrunk so that an odd number of rows, at least one, fill `height`.
+    static double wholeRowHeight(double wanted, double height);
 
     // Brings the column to rest on `row` and tells the delegate, as a drag that comes to rest there
     // does (selectRow() tells no one). Nothing happens for a row the column does not have.
@@ -56,7 +62,7 @@ private:
     void loadIfNeeded();
     void placeColumns();
     std::shared_ptr<View> rowView(int row, int component, const std::shared_ptr<View> &reusing);
-    double rowHeight(int component);
+    void fitRows();
 
     std::weak_ptr<PickerViewDataSource> m_dataSource;
     std::weak_ptr<PickerViewDelegate> m_delegate;
@@ -64,6 +70,8 @@ private:
     std::shared_ptr<View> m_topLine;
     std::shared_ptr<View> m_bottomLine;
     bool m_needsReload = true;
+    // The height the columns' rows were last fitted to.
+    double m_fittedHeight = 0;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <vector>
 
 #include "platform/foundation/Clock.h"
@@ -97,6 +99,17 @@ TEST_F(KeyboardTest, AnInputViewAndItsBarTakeTheKeyboardsPlace)
     ASSERT_NE(picker->superview(), nullptr);
     EXPECT_EQ(picker->convertToWindow(QPointF()), QPointF(0, 480 - 100));
     EXPECT_EQ(bar->convertToWindow(QPointF()), QPointF(0, 480 - 130));
+
+    // White on white, each still shows where it begins: a line runs along the top of the bar and of
+    // the picker under it.
+    window.rootView()->setBackgroundColor(Qt::white);
+    picker->setBackgroundColor(Qt::white);
+    bar->setBackgroundColor(Qt::white);
+    QImage drawn(320, 480, QImage::Format_ARGB32);
+    window.render(drawn);
+    EXPECT_NE(drawn.pixelColor(160, 480 - 130), QColor(Qt::white)) << "the bar's top";
+    EXPECT_NE(drawn.pixelColor(160, 480 - 100), QColor(Qt::white)) << "the picker's top";
+    EXPECT_EQ(drawn.pixelColor(160, 480 - 115), QColor(Qt::white)) << "inside the bar";
 
     first->resignFirstResponder();
     EXPECT_EQ(picker->superview(), nullptr);

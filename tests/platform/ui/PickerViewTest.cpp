@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -95,8 +96,9 @@ TEST_F(PickerViewTest, ColumnsAreCentredWithTheFirstRowsSelected)
     ASSERT_TRUE(first);
     // 80 + 100 + 100 and two spacings of 5, centred in 320: the first column starts at 15.
     EXPECT_EQ(first->convertToWindow(QPointF()).x(), 15);
-    EXPECT_EQ(first->convertToWindow(QPointF()).y(),
-              (PickerView::kDefaultHeight - PickerView::kDefaultRowHeight) / 2);
+    // Seven whole rows fill the wheel's 216 points; the first row stands in the middle one.
+    EXPECT_DOUBLE_EQ(picker->rowHeight(0), PickerView::kDefaultHeight / 7);
+    EXPECT_DOUBLE_EQ(first->convertToWindow(QPointF()).y(), 3 * PickerView::kDefaultHeight / 7);
     EXPECT_EQ(std::static_pointer_cast<Label>(first)->text(), "0-0");
     EXPECT_FALSE(picker->viewForRow(20, 0)) << "rows out of sight have no views";
 }
@@ -139,9 +141,37 @@ TEST_F(PickerViewTest, AFlingComesToRestExactlyOnARowAndTellsTheDelegateThen)
     EXPECT_EQ(columns->chosen, (std::vector<std::pair<int, int>>{{row, 2}}));
     const auto shown = picker->viewForRow(row, 2);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->convertToWindow(QPointF()).y(),
-              (PickerView::kDefaultHeight - PickerView::kDefaultRowHeight) / 2)
+    EXPECT_DOUBLE_EQ(shown->convertToWindow(QPointF()).y(), 3 * PickerView::kDefaultHeight / 7)
         << "the row stands exactly in the middle band";
+}
+
+// A wheel of any height shows whole rows, the chosen one in the middle: none is cut at its top or
+// bottom edge, whichever row it rests on.
+TEST_F(PickerViewTest, RowsInSightAreWholeAtAnyHeight)
+{
+    for (const double height : {100.0, 160.0, 216.0, 250.0}) {
+        picker->setFrame(QRectF(0, 0, 320, height));
+        for (const int row : {0, 5, 11}) {
+            SCOPED_TRACE(QString("%1 high, at row %2").arg(height).arg(row).toStdString());
+            picker->selectRow(row, 2, false);
+            picker->layoutIfNeeded();
+            const auto chosen = picker->viewForRow(row, 2);
+            ASSERT_TRUE(chosen);
+            EXPECT_NEAR(chosen->alpha(), 1, 1e-9);
+            EXPECT_NEAR(chosen->convertRect(chosen->bounds(), picker.get()).center().y(), height / 2, 1e-9);
+            for (int component = 0; component < 3; ++component) {
+                for (const auto &shown : column(component).subviews()) {
+                    const QRectF at = shown->convertRect(shown->bounds(), picker.get());
+                    if (at.intersected(picker->bounds()).height() < 1e-9) continue;
+                    EXPECT_GE(at.top(), -1e-9) << "cut at the top";
+                    EXPECT_LE(at.bottom(), height + 1e-9) << "cut at the bottom";
+                    if (std::abs(at.center().y() - height / 2) > 1) {
+                        EXPECT_LT(shown->alpha(), 1) << "a row off the middle pales, as on a drum";
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PickerViewTest, ReloadKeepsTheSelectionWithinTheRows)
@@ -196,7 +226,7 @@ protected:
     QPoint districtRow(int row) const
     {
         const double middle = picker->frame().center().y();
-        return QPointF(255, middle + row * PickerView::kDefaultRowHeight).toPoint();
+        return QPointF(255, middle + row * picker->rowHeight(2)).toPoint();
     }
     void wheel(const QPoint &at, const QPoint &angle, const QPoint &pixels = QPoint())
     {
