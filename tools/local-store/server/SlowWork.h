@@ -33,7 +33,8 @@ public:
 
     // What the pictures' lane lets wait (or be decoded): for one caller, a whole after-sale claim's
     // photos; for one address, a few callers' worth; in all, what the lane's two workers get through in
-    // a few seconds of the largest pictures.
+    // a few seconds of the largest pictures. As the lane fills, a caller or an address holds no more
+    // than the others leave free beside it (FairQueue), so that a few callers never take it all.
     static constexpr size_t kPicturesPerCaller = 8;
     static constexpr size_t kPicturesPerAddress = 16;
     static constexpr size_t kPicturesInAll = 32;
