@@ -122,6 +122,9 @@ CartRoutes::Call CartRoutes::callOf(const StoreRequest &request, Pace pace)
         return call;
     }
     call.owner = *owner;
+    // A big change that needs no account waits its turn outside the state, in turn between callers.
+    if (call.ofDevice && call.lines.size() > kLinesMadeInTheCall)
+        SlowWork::inTurn({QString(), request.caller});
     if (call.ofDevice && pace == Pace::Counted)
         call.refusal = RateLimits::refusal(
             m_limits.take(deviceWeight(*owner, call.lines),

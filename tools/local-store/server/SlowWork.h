@@ -53,6 +53,13 @@ public:
     // the caller, its address or the lane as a whole already holds as many pictures as it may.
     static std::optional<QVariantList> pictures(const Caller &caller, const std::vector<Task> &tasks);
 
+    // For a change too big to make while others wait for the state behind it (a device's cart changed
+    // by hundreds of lines at once): inside a call run by perform(), the call stops here the first time,
+    // lets go of the state and waits for its turn among such changes, which are made one at a time, in
+    // turn between callers; it runs again holding its turn until it finishes, so that a crowd of them
+    // waits outside the state rather than in front of every other call. Outside such a call: nothing.
+    static void inTurn(const Caller &caller);
+
     // A check that a call passed in one run stays passed in its later runs: calls served while it
     // waited for slow work may have changed what the check reads (wrong tries of a code, say), but it
     // came before them. `check` names the check and what it was passed with. Outside such a call
@@ -94,8 +101,8 @@ public:
 
     // Where the work runs: result() on one worker per core, pictures() on a few workers of their own,
     // so that a flood of pictures holds a bounded amount of memory and never keeps other calls' work (a
-    // login's hash) waiting behind it.
-    enum class Lane { Cores, Pictures };
+    // login's hash) waiting behind it; inTurn() on one worker that holds each turn until its call ends.
+    enum class Lane { Cores, Pictures, Turns };
 
 private:
     SlowWork() = default;
@@ -114,12 +121,17 @@ private:
     };
 
     void computePending();
+    // Waits, without the state, until the turns' lane takes the pending turn; the turn is the call's
+    // until it finishes.
+    void takeTurn();
     void finish();
 
     QHash<QString, QVariant> m_results;
     std::vector<Task> m_pending;  // admitted on their lane for their caller
     Lane m_pendingLane = Lane::Cores;
     Caller m_pendingCaller;
+    bool m_turnPending = false;  // on the turns' lane, for m_pendingCaller
+    bool m_hasTurn = false;
     QSet<QString> m_passed;
     std::vector<std::function<void()>> m_releases;
     // After this many stops a call computes in place: a call whose inputs change between its runs (a
