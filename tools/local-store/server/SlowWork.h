@@ -71,14 +71,16 @@ public:
     // is given back then. Outside such a call `release` runs at once.
     static void whenFinished(std::function<void()> release);
 
-    // Runs `call` while holding `state`, again after each stop for slow work, until it finishes.
+    // Runs `call` while holding `state`, again after each stop for slow work, until it finishes; it
+    // waits for the state in turn with other callers' calls, as `caller` (the address it comes from).
     template <class Result>
-    static Result perform(FairMutex &state, const std::function<Result()> &call)
+    static Result perform(FairMutex &state, const QString &caller, const std::function<Result()> &call)
     {
         SlowWork work;
         for (;;) {
             {
-                const std::lock_guard<FairMutex> held(state);
+                state.lock(caller);
+                const std::lock_guard<FairMutex> held(state, std::adopt_lock);
                 const Running running(work);
                 try {
                     Result result = call();
@@ -93,6 +95,12 @@ public:
             }
             work.computePending();
         }
+    }
+    // The same for work that comes from no caller (the store's own, a test's).
+    template <class Result>
+    static Result perform(FairMutex &state, const std::function<Result()> &call)
+    {
+        return perform<Result>(state, QString(), call);
     }
 
     // Thrown through the call to stop it. Deliberately no std::exception, so that no handler's own
