@@ -168,13 +168,14 @@ struct LocalStore::Parts {
     {
     }
 
-    // Calls arrive on several threads; the state serves one at a time, holding `state` (slow work
-    // such as a password hash is done outside it, see SlowWork). Every call runs in one transaction:
+    // Calls arrive on several threads; the state serves one at a time, holding `state`, in turn between
+    // the addresses they come from (slow work such as a password hash is done outside it, see
+    // SlowWork). Every call runs in one transaction:
     // what it wrote lands whole, or, when a statement failed, not at all, and the client hears that
     // the server is unwell.
     StoreReply answer(const StoreRequest &request)
     {
-        return SlowWork::perform<StoreReply>(state, [&] {
+        return SlowWork::perform<StoreReply>(state, request.caller, [&] {
             sessions.writeLastUses();
             bool rolledBack = false;
             StoreReply reply =

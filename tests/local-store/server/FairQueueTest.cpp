@@ -48,6 +48,36 @@ protected:
         while (const std::optional<Caller> caller = runNext(queue)) queue.finished(*caller);
     }
 
+    // Steps that each add jobs for a caller; a step past a bound adds none of its jobs.
+    struct Step {
+        Caller caller;
+        int count;
+        bool added;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Step> steps;
+    };
+
+    // Takes each case's steps on a queue of its own with `bounds`, then runs what they added.
+    void expectSteps(FairQueue::Bounds bounds, const std::vector<Case> &cases)
+    {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            FairQueue queue(bounds);
+            int expected = 0;
+            for (size_t i = 0; i < c.steps.size(); ++i) {
+                const Step &step = c.steps[i];
+                EXPECT_EQ(add(queue, step.caller, QStringLiteral("step %1:").arg(i), step.count), step.added)
+                    << i;
+                expected += step.added ? step.count : 0;
+            }
+            runAll(queue);
+            EXPECT_EQ(ran.size(), expected) << "a refused step left none of its jobs";
+            ran.clear();
+        }
+    }
+
     QStringList ran;
 };
 
@@ -91,22 +121,12 @@ TEST_F(FairQueueTest, ACallerAtItsRunningBoundLeavesTheNextWorkerToOthers)
     EXPECT_EQ(ran, QStringList({"ann1", "bo", "ann2", "ann3"}));
 }
 
-// Each step adds jobs for a caller; a step past a bound adds none of its jobs.
 TEST_F(FairQueueTest, CallersAddressesAndTheWholeQueueHoldNoMoreThanTheirBounds)
 {
-    struct Step {
-        Caller caller;
-        int count;
-        bool added;
-    };
-    struct Case {
-        const char *name;
-        std::vector<Step> steps;
-    };
     const auto from = [](int address) {
         return Caller{QString(), QStringLiteral("127.0.1.%1").arg(address)};
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {"a caller up to its bound", {{kAnn, 3, true}, {kAnn, 1, false}, {kBo, 1, true}}},
         {"a call past the caller's bound adds nothing", {{kAnn, 2, true}, {kAnn, 2, false}, {kAnn, 1, true}}},
         {"an account from several addresses is one caller",
@@ -115,32 +135,48 @@ TEST_F(FairQueueTest, CallersAddressesAndTheWholeQueueHoldNoMoreThanTheirBounds)
          {{from(1), 3, true}, {from(1), 1, false}, {from(2), 1, true}}},
         {"several accounts from one address",
          {{kAnn, 3, true}, {kBo, 2, true}, {kBo, 1, false}, {kCy, 1, true}}},
-        {"many addresses, the whole queue",
+        {"many addresses, the whole queue: the last place stays free",
          {{from(1), 2, true},
           {from(2), 2, true},
           {from(3), 2, true},
           {from(4), 2, true},
-          {from(5), 1, false},
-          {kCy, 1, false}}},
+          {from(5), 2, false},
+          {kCy, 1, true},
+          {from(6), 1, false}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        FairQueue::Bounds bounds;
-        bounds.perCaller = 3;
-        bounds.perAddress = 5;
-        bounds.inAll = 8;
-        FairQueue queue(bounds);
-        int expected = 0;
-        for (size_t i = 0; i < c.steps.size(); ++i) {
-            const Step &step = c.steps[i];
-            EXPECT_EQ(add(queue, step.caller, QStringLiteral("step %1:").arg(i), step.count), step.added)
-                << i;
-            expected += step.added ? step.count : 0;
-        }
-        runAll(queue);
-        EXPECT_EQ(ran.size(), expected) << "a refused step left none of its jobs";
-        ran.clear();
-    }
+    expectSteps({.perCaller = 3, .perAddress = 5, .inAll = 10}, cases);
+}
+
+// With the pictures' lane's bounds (8 a caller, 16 an address, 32 in all), a caller or an address holds
+// no more than the others leave free beside it: a few callers cannot fill the queue, and whoever comes
+// next finds room.
+TEST_F(FairQueueTest, AFewCallersLeaveRoomForTheNext)
+{
+    const auto account = [](int id, int address) {
+        return Caller{QString::number(id), QStringLiteral("127.0.2.%1").arg(address)};
+    };
+    const Caller shopper{QStringLiteral("9"), QStringLiteral("127.0.0.1")};
+    const std::vector<Case> cases = {
+        {"one caller alone takes its whole bound", {{account(1, 1), 8, true}, {account(1, 1), 1, false}}},
+        {"one address alone takes its whole bound",
+         {{account(1, 1), 8, true}, {account(2, 1), 8, true}, {account(3, 1), 1, false}}},
+        {"four accounts on two addresses: as much as the others leave free, and room for a shopper",
+         {{account(1, 1), 8, true},
+          {account(2, 1), 8, true},
+          {account(3, 2), 7, true},
+          {account(3, 2), 1, true},
+          {account(4, 2), 1, false},
+          {shopper, 5, false},
+          {shopper, 4, true}}},
+        {"an account on a fresh address has only its own share",
+         {{account(1, 1), 4, true},
+          {account(2, 2), 8, true},
+          {account(3, 3), 8, true},
+          {account(4, 5), 4, true},
+          {account(1, 4), 3, false},
+          {account(1, 4), 2, true}}},
+    };
+    expectSteps({.perCaller = 8, .perAddress = 16, .inAll = 32}, cases);
 }
 
 TEST_F(FairQueueTest, RunningJobsHoldTheirRoomUntilTheyEnd)

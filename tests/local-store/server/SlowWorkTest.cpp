@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <latch>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -145,6 +146,65 @@ TEST(SlowWorkTest, OneCallersPicturesLeaveAWorkerToAnothers)
     backlog.join();
     other.join();
     EXPECT_EQ(started, 2);
+}
+
+// Big changes wait for their turn without the state: one at a time and in turn between callers, while
+// other calls are served meanwhile.
+TEST(SlowWorkTest, BigChangesTakeTheirTurnsOutsideTheState)
+{
+    FairMutex state;
+    const SlowWork::Caller crowd{QString(), QStringLiteral("127.0.3.1")};
+    const SlowWork::Caller shopper{QString(), QStringLiteral("127.0.0.1")};
+    std::latch release(1);
+    std::atomic<bool> holding = false;  // the first change holds its turn, stopped for slow work
+    std::mutex mutex;
+    QStringList firstRuns;
+    QStringList finished;
+    const auto change = [&](const QString &name, const SlowWork::Caller &caller) {
+        return std::thread([&, name, caller] {
+            SlowWork::perform<bool>(state, [&] {
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    if (!SlowWork::passedBefore(name)) firstRuns.append(name);
+                }
+                SlowWork::notePassed(name);
+                SlowWork::inTurn(caller);
+                if (name == "first") {
+                    SlowWork::result(name, [&] {
+                        holding = true;
+                        release.wait();
+                        return QVariant();
+                    });
+                }
+                const std::lock_guard<std::mutex> lock(mutex);
+                finished.append(name);
+                return true;
+            });
+        });
+    };
+    const auto firstRunsDone = [&](qsizetype count) {
+        return pumpUntil([&] {
+            const std::lock_guard<std::mutex> lock(mutex);
+            return firstRuns.size() == count;
+        });
+    };
+
+    std::thread first = change("first", crowd);
+    ASSERT_TRUE(pumpUntil([&] { return holding.load(); }));
+    std::thread again = change("again", crowd);
+    ASSERT_TRUE(firstRunsDone(2));
+    std::thread other = change("other", shopper);
+    ASSERT_TRUE(firstRunsDone(3));
+    EXPECT_TRUE(SlowWork::perform<bool>(state, [] { return true; })) << "the state is free meanwhile";
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_TRUE(finished.isEmpty()) << "each waits for the first one's turn";
+    }
+
+    release.count_down();
+    for (std::thread *thread : {&first, &again, &other}) thread->join();
+    EXPECT_EQ(finished, QStringList({"first", "other", "again"}))
+        << "the caller without a turn yet goes first";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,56 @@ protected:
         last.send(requestHead("GET", "/settle", port, "Connection: close\r\n"));
         EXPECT_EQ(last.status(), 200);
         last.readUntilClosed();
+    }
+
+    // Four slow connections beside a shopper on 127.0.0.1: each from an address of its own against the
+    // whole cap, or all from the shopper's address against one address's cap.
+    struct SlowCrowd {
+        const char *name;
+        size_t maxConnections;
+        size_t maxPerAddress;
+        bool fromTheShoppersAddress;
+    };
+    static constexpr SlowCrowd kSlowCrowds[] = {
+        {"from many addresses", 4, 32, false},
+        {"from the shopper's own address", 64, 4, true},
+    };
+    const QHostAddress shopper{QStringLiteral("127.0.0.1")};
+
+    // Starts a server on the manual clock with the crowd's caps and opens its connections, the i-th
+    // sending start(i) as it opens; the first begins 100 ms before the others.
+    std::vector<std::unique_ptr<RawConnection>> openSlowCrowd(const SlowCrowd &crowd,
+                                                              const std::function<QByteArray(int i)> &start)
+    {
+        StoreServer::Limits limits;
+        limits.maxConnections = crowd.maxConnections;
+        limits.maxConnectionsPerAddress = crowd.maxPerAddress;
+        startOnManualClock(limits);
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int i = 0; i < 4; ++i) {
+            const QHostAddress from = crowd.fromTheShoppersAddress
+                                          ? shopper
+                                          : QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1));
+            slow.push_back(std::make_unique<RawConnection>(port, from));
+            slow.back()->send(start(i));
+            if (i == 0) {
+                settle();
+                manualClock->advance(100ms);
+            }
+        }
+        return slow;
+    }
+
+    // A newcomer from the shopper's address that sends its request at once is served, and the first of
+    // `slow` makes room for it; the others stay.
+    void expectNewcomerTakesThePlaceOfTheFirst(const std::vector<std::unique_ptr<RawConnection>> &slow)
+    {
+        RawConnection newcomer(port, shopper);
+        newcomer.send(jsonRequest("{}"));
+        EXPECT_EQ(newcomer.status(), 200);
+        slow.front()->readUntilClosed();
+        EXPECT_TRUE(slow.front()->closed());
+        for (size_t i = 1; i < slow.size(); ++i) EXPECT_FALSE(slow[i]->closed()) << i;
     }
 
     std::unique_ptr<StoreServer> server;
@@ -206,8 +257,8 @@ TEST_F(StoreServerTest, OneAddressCannotTakeTheRoomOfTheOthers)
     EXPECT_TRUE(pumpUntil([&] { return silent[0]->closed() && silent[1]->closed(); }));
     for (size_t i = 2; i < silent.size(); ++i) EXPECT_FALSE(silent[i]->closed()) << i;
 
-    // Requests whose bodies never come are all being served: a newcomer of their address is the one
-    // that goes, and another address is served as if they were not there.
+    // Requests whose bodies never come: a newcomer of their address takes the place of the one that
+    // began first, and another address is served as if they were not there.
     const QHostAddress stranger(QStringLiteral("127.0.0.1"));
     const QByteArray waitsForItsBody =
         requestHead("POST", "/echo", port,
@@ -219,13 +270,14 @@ TEST_F(StoreServerTest, OneAddressCannotTakeTheRoomOfTheOthers)
         EXPECT_EQ(stalling.back()->status(), 100) << i;
     }
     RawConnection oneTooMany(port, stranger);
-    EXPECT_TRUE(pumpUntil([&] { return oneTooMany.closed(); }));
+    EXPECT_TRUE(pumpUntil([&] { return stalling[0]->closed(); }));
     for (int i = 0; i < 3; ++i) {
         RawConnection shopper(port, QHostAddress(QStringLiteral("127.0.0.2")));
         shopper.send(jsonRequest("{}"));
         EXPECT_EQ(shopper.status(), 200) << i;
     }
-    for (const auto &connection : stalling) EXPECT_FALSE(connection->closed());
+    EXPECT_FALSE(oneTooMany.closed());
+    for (size_t i = 1; i < stalling.size(); ++i) EXPECT_FALSE(stalling[i]->closed()) << i;
 }
 
 // A head trickled in is closed once it falls behind its pace (a second, and a second more for each KB
@@ -265,46 +317,56 @@ TEST_F(StoreServerTest, AHeadMustKeepUpWithItsPaceAndArriveWithinItsTime)
 }
 
 // With a cap full of connections trickling their heads in, a newcomer that sends its head at once is
-// served, and the trickler that has sent the least in the longest time makes room for it.
+// served, and the trickler that began first (and has sent the least) makes room for it.
 TEST_F(StoreServerTest, ANewcomerOverTheCapTakesThePlaceOfATrickler)
 {
-    const QHostAddress shopper(QStringLiteral("127.0.0.1"));
-    struct Case {
-        const char *name;
-        size_t maxConnections;
-        size_t maxPerAddress;
-        bool fromTheShoppersAddress;  // or each from an address of its own
-    };
-    const Case cases[] = {
-        {"tricklers from the shopper's own address", 64, 4, true},
-        {"tricklers from many addresses", 4, 32, false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        StoreServer::Limits limits;
-        limits.maxConnections = c.maxConnections;
-        limits.maxConnectionsPerAddress = c.maxPerAddress;
-        ASSERT_NO_FATAL_FAILURE(startOnManualClock(limits));
+    for (const SlowCrowd &crowd : kSlowCrowds) {
+        SCOPED_TRACE(crowd.name);
         const QByteArray requestLine = "GET /echo HTTP/1.1\r\n";
-        std::vector<std::unique_ptr<RawConnection>> tricklers;
-        for (int i = 0; i < 4; ++i) {
-            const QHostAddress from =
-                c.fromTheShoppersAddress ? shopper : QHostAddress(QStringLiteral("127.0.1.%1").arg(i + 1));
-            tricklers.push_back(std::make_unique<RawConnection>(port, from));
-            // The first has sent the least.
-            tricklers.back()->send(i == 0 ? requestLine
-                                          : requestLine + "X-Slow: " + QByteArray(100, 'x') + "\r\n");
-            // Settled while there is room beside them: the last comes later, and has had less time.
-            if (i == 2) settle();
-        }
+        std::vector<std::unique_ptr<RawConnection>> tricklers = openSlowCrowd(crowd, [&](int i) {
+            return i == 0 ? requestLine : requestLine + "X-Slow: " + QByteArray(100, 'x') + "\r\n";
+        });
         manualClock->advance(500ms);
+        expectNewcomerTakesThePlaceOfTheFirst(tricklers);
+    }
+}
 
-        RawConnection newcomer(port, shopper);
-        newcomer.send(jsonRequest("{}"));
-        EXPECT_EQ(newcomer.status(), 200);
-        tricklers.front()->readUntilClosed();
-        EXPECT_TRUE(tricklers.front()->closed());
-        for (size_t i = 1; i < tricklers.size(); ++i) EXPECT_FALSE(tricklers[i]->closed()) << i;
+// With the cap full of connections whose requests are still arriving after a while, however much of
+// them came and however well they keep their pace, a newcomer that sends its request at once is served,
+// and the connection whose request began first makes room for it.
+TEST_F(StoreServerTest, ANewcomerOverTheCapTakesThePlaceOfTheRequestArrivingLongest)
+{
+    struct Kind {
+        const char *name;
+        QByteArray start;      // sent after the request line and the host as the connection opens
+        QByteArray aSecond;    // sent each second after
+        bool waitsForItsBody;  // the head is whole: the store says it may send the body
+    };
+    const Kind kinds[] = {
+        {"a long head sent at once and never ended", "X-Long: " + QByteArray(3000, 'x') + "\r\n", {}, false},
+        {"a whole head, then a body trickled in",
+         "Content-Type: application/json\r\nContent-Length: 1000\r\nExpect: 100-continue\r\n\r\n", "[1,",
+         true},
+        {"a head just ahead of its pace", {}, "X-Paced: " + QByteArray(1300 - 11, 'x') + "\r\n", false},
+    };
+    for (const Kind &kind : kinds) {
+        for (const SlowCrowd &crowd : kSlowCrowds) {
+            SCOPED_TRACE(std::string(kind.name) + ", " + crowd.name);
+            std::vector<std::unique_ptr<RawConnection>> slow = openSlowCrowd(crowd, [&](int) {
+                return "POST /echo HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n" +
+                       kind.start;
+            });
+            for (const auto &connection : slow) {
+                if (kind.waitsForItsBody) {
+                    EXPECT_EQ(connection->status(), 100);
+                }
+            }
+            for (int second = 0; second < 2; ++second) {
+                for (const auto &connection : slow) connection->send(kind.aSecond);
+                manualClock->advance(1s);
+            }
+            expectNewcomerTakesThePlaceOfTheFirst(slow);
+        }
     }
 }
 

@@ -27,7 +27,8 @@ class Sessions;
 // device carts, once they are known to change the cart: a refused call spends nothing. Every cart takes at
 // most Carts::kMaxLines lines. The whole cart of an answer is read from the state during the call; one of
 // more than kLinesMadeInTheCall lines is made and written outside the state's lock (SlowWork), as the
-// state serves one call at a time.
+// state serves one call at a time; and a device's cart changed by more lines than that at once waits
+// for its turn outside the state first (SlowWork::inTurn).
 class CartRoutes {
 public:
     // Refusals the client reads by status; add's own refusal and its `cartStatus` are the client's

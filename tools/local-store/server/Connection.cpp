@@ -1,29 +1,28 @@
 #include "server/Connection.h"
 
-#include <algorithm>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 Connection::~Connection() { ::close(socket); }
 
+namespace {
+
+// Moves `phase` on from `from` to `to`; true when it is at `to` now, also when it was already.
+bool moveOn(std::atomic<Connection::Phase> &phase, Connection::Phase from, Connection::Phase to)
+{
+    Connection::Phase was = from;
+    return phase.compare_exchange_strong(was, to) || was == to;
+}
+
+}  // namespace
+
 bool Connection::awaitRequest(ConnectionClock::Time now)
 {
-    // Set before the phase, so that the pool never judges the new head by the last one's start.
+    // Set before the phase, so that the pool never judges the new request by the last one's start.
     since = now;
     headBytes = readAheadSize();
-    Phase past = Phase::PastHead;
-    return phase.compare_exchange_strong(past, Phase::Head) || past == Phase::Head;
+    return moveOn(phase, Phase::Whole, Phase::Head);
 }
 
-bool Connection::endHead()
-{
-    Phase reading = Phase::Head;
-    return phase.compare_exchange_strong(reading, Phase::PastHead) || reading == Phase::PastHead;
-}
+bool Connection::endHead() { return moveOn(phase, Phase::Head, Phase::Body); }
 
-ConnectionClock::Time Connection::headDueBy(const HeadPace &pace) const
-{
-    int waiting = 0;
-    if (::ioctl(socket, FIONREAD, &waiting) != 0) waiting = 0;
-    return pace.dueBy(since, headBytes + size_t(std::max(waiting, 0)));
-}
+bool Connection::endBody() { return moveOn(phase, Phase::Body, Phase::Whole); }

@@ -25,9 +25,9 @@ struct HeadPace {
 // One connection of a client to the store: its socket and what was read from it ahead of the request
 // being served (the next request of a client that sends them back to back).
 struct Connection {
-    // Where the connection's request is. The pool may make a connection leave only while it waits for
-    // a head or reads one (Head): once the head is whole, the request is the connection's to finish.
-    enum class Phase { Head, PastHead, Leaving };
+    // Where the connection's request is. The pool may make a connection leave only while its request is
+    // still arriving (Head, Body): once it is whole, the request is the connection's to finish.
+    enum class Phase { Head, Body, Whole, Leaving };
 
     explicit Connection(int socket) : socket(socket) {}
     ~Connection();
@@ -38,11 +38,11 @@ struct Connection {
 
     // Starts waiting for the next request's head at `now`; false when the pool made it leave.
     bool awaitRequest(ConnectionClock::Time now);
-    // The request's head is whole; false when the pool made the connection leave before.
+    // The request's head is whole, its body is next; false when the pool made the connection leave
+    // before.
     bool endHead();
-    // When the head awaited or being read falls behind `pace`, by what the client has sent of it: read
-    // or still waiting in the socket.
-    ConnectionClock::Time headDueBy(const HeadPace &pace) const;
+    // The request's body is whole too; false when the pool made the connection leave before.
+    bool endBody();
 
     int socket;
     std::string address;  // the client's, as the peer of the socket
@@ -52,8 +52,9 @@ struct Connection {
     // Written by the threads of the pool and the one serving the connection, read by the pool's when it
     // has to make room.
     std::atomic<Phase> phase = Phase::Head;
-    // When the connection began to wait for the request, and, once its first byte came, when the head
-    // began.
+    // When the connection began to wait for the request, and, once its first byte came, when the
+    // request began: a client sends its request whole at once, so the longer ago this is while the
+    // request is still arriving, the further the connection is behind.
     std::atomic<ConnectionClock::Time> since{};
     std::atomic<size_t> headBytes = 0;  // received since the request's head began
 };

@@ -13,6 +13,12 @@
 
 namespace {
 
+// Whether a connection in `phase` may be made to leave: its request is still arriving.
+bool mayLeave(Connection::Phase phase)
+{
+    return phase == Connection::Phase::Head || phase == Connection::Phase::Body;
+}
+
 void signal(int eventDescriptor)
 {
     const uint64_t one = 1;
@@ -133,24 +139,23 @@ void ConnectionPool::keepWithinCaps()
     });
     if (open <= m_limits.maxConnections && !addressOver) return;
 
-    // Those that may go: every connection waiting for a request, and those being served whose head is
-    // still arriving; the furthest behind their head's pace first (so, of silent ones, the longest
-    // silent), waiting ones before served ones when alike.
+    // Those that may go: every connection waiting for a request, and those being served whose request
+    // is still arriving; the one whose request began longest ago first, whatever it sent meanwhile (a
+    // head or a body is of no use until it is whole), waiting ones before served ones when alike.
     struct Candidate {
-        ConnectionClock::Time dueBy;
+        ConnectionClock::Time since;
         Connection *connection;
         bool waiting;
         bool gone = false;
     };
     std::vector<Candidate> candidates;
     for (const auto &connection : m_waiting)
-        candidates.push_back({connection->headDueBy(m_limits.pace), connection.get(), true});
+        candidates.push_back({connection->since, connection.get(), true});
     for (Connection *connection : m_busy) {
-        if (connection->phase == Connection::Phase::Head)
-            candidates.push_back({connection->headDueBy(m_limits.pace), connection, false});
+        if (mayLeave(connection->phase)) candidates.push_back({connection->since, connection, false});
     }
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate &a, const Candidate &b) { return a.dueBy < b.dueBy; });
+                     [](const Candidate &a, const Candidate &b) { return a.since < b.since; });
 
     std::vector<Connection *> closing;  // of the waiting ones
     const auto close = [&](Candidate &candidate) {
@@ -176,8 +181,10 @@ void ConnectionPool::keepWithinCaps()
 
 bool ConnectionPool::makeLeave(Connection &connection)
 {
-    Connection::Phase reading = Connection::Phase::Head;
-    if (!connection.phase.compare_exchange_strong(reading, Connection::Phase::Leaving)) return false;
+    Connection::Phase arriving = connection.phase;
+    do {
+        if (!mayLeave(arriving)) return false;
+    } while (!connection.phase.compare_exchange_weak(arriving, Connection::Phase::Leaving));
     // Ends the worker's wait on the socket at once; the socket itself closes when the worker is done.
     ::shutdown(connection.socket, SHUT_RDWR);
     return true;

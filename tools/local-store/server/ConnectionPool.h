@@ -16,12 +16,13 @@
 // request begins, so clients that keep connections open, or open them and stay silent, cost no worker.
 // A connection silent for `idleTime` is closed. At most `maxConnections` are open, and at most
 // `maxPerAddress` from one address, so that one client cannot take the room of all the others. A new
-// one over a cap makes room by closing, among the connections still waiting for a request's head or
-// reading one (that address's for its own cap), the one furthest behind `pace`: the one that has sent
-// the least of its head in the longest time, silent ones first. A newcomer that sends its head at once
-// thus takes the place of one that trickles it in, and goes itself only when every other one has its
-// head whole. Workers are started as requests need them, up to that many, so that a request never
-// waits for one while others wait on slow work.
+// one over a cap makes room by closing, among the connections still waiting for a request or whose
+// request is still arriving (that address's for its own cap), the one whose request began longest ago:
+// a client sends its head and body at once, so a request still arriving is one that falls behind, by as
+// long as it has been arriving, however much of it came meanwhile. A newcomer that sends its request at
+// once thus takes the place of one that trickles its head or body in or never ends it, and goes itself
+// only when every other one is younger or has its request whole. Workers are started as requests need
+// them, up to that many, so that a request never waits for one while others wait on slow work.
 class ConnectionPool {
 public:
     // Serves one request of the connection; true when the connection may carry another.
@@ -31,7 +32,6 @@ public:
         std::chrono::milliseconds idleTime;
         size_t maxConnections;
         size_t maxPerAddress;
-        HeadPace pace;
     };
 
     ConnectionPool(Serve serve, Limits limits, const ConnectionClock &clock);
@@ -49,9 +49,9 @@ private:
     // Under m_mutex: queues a connection whose request began at `now` for a worker.
     void serveSoon(std::unique_ptr<Connection> connection, ConnectionClock::Time now);
     void wakeWatcher() const;
-    // Under m_mutex: closes connections over the caps, those furthest behind their head's pace first.
+    // Under m_mutex: closes connections over the caps, those whose request began longest ago first.
     void keepWithinCaps();
-    // Under m_mutex: makes a connection being served leave, unless its head is whole; true when it
+    // Under m_mutex: makes a connection being served leave, unless its request is whole; true when it
     // leaves.
     bool makeLeave(Connection &connection);
 

@@ -132,7 +132,7 @@ bool ConnectionStream::readBody(size_t length, QByteArray *body)
         if (n <= 0) return false;
         got += size_t(n);
     }
-    return true;
+    return m_connection.endBody();
 }
 
 ssize_t ConnectionStream::write(const char *ptr, size_t size)

@@ -25,7 +25,7 @@ public:
     // The head has been read whole (see Connection::endHead); false when the connection must leave.
     bool endHead();
     // Reads a body of `length` bytes once the head has ended; false when it did not arrive whole and in
-    // time.
+    // time, or the connection must leave (see Connection::endBody).
     bool readBody(size_t length, QByteArray *body);
     // Gives the client a moment to take the answer before the connection closes with input it did not
     // read: closing at once would reset the connection and could lose the answer.

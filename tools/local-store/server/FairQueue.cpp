@@ -9,13 +9,23 @@ QString FairQueue::keyOf(const Caller &caller)
                                     : QLatin1String("account:") + caller.account;
 }
 
+bool FairQueue::fits(size_t holds, size_t count, size_t bound) const
+{
+    const size_t after = holds + count;
+    if (after > bound) return false;
+    if (m_bounds.inAll == Bounds::kNone) return true;
+    // As much free beside it as it holds: then the whole queue is never full either.
+    const size_t others = m_held - holds;
+    return others + 2 * after <= m_bounds.inAll;
+}
+
 bool FairQueue::admit(const Caller &caller, size_t count)
 {
     const QString key = keyOf(caller);
     const auto queue = m_queues.find(key);
     const size_t callerHolds = queue == m_queues.end() ? 0 : queue->second.held;
-    if (callerHolds + count > m_bounds.perCaller ||
-        m_byAddress.value(caller.address) + count > m_bounds.perAddress || m_held + count > m_bounds.inAll)
+    if (!fits(callerHolds, count, m_bounds.perCaller) ||
+        !fits(m_byAddress.value(caller.address), count, m_bounds.perAddress))
         return false;
     if (count == 0) return true;
     Queue &own = m_queues[key];

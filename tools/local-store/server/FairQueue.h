@@ -18,7 +18,9 @@
 // caller's backlog never holds back another's first job. A caller has at most `runningPerCaller`
 // running at once, so that others find a worker free; and a caller, an address, or all of them
 // together hold at most their bound, admitted, waiting or running: past it a caller is told at once
-// rather than left to wait. A plain rule: the lane guards it with its own lock.
+// rather than left to wait. Below those bounds, a caller or an address holds no more than the others
+// leave free beside it (half of what they leave), so its share shrinks as the queue fills: however few
+// callers fill it, room stays for one more. A plain rule: the lane guards it with its own lock.
 class FairQueue {
 public:
     using Job = std::packaged_task<QVariant()>;
@@ -66,6 +68,8 @@ private:
     };
 
     static QString keyOf(const Caller &caller);
+    // Whether one that holds `holds` (a caller or an address) may hold `count` more, `bound` at most.
+    bool fits(size_t holds, size_t count, size_t bound) const;
 
     Bounds m_bounds;
     std::map<QString, Queue> m_queues;   // by caller

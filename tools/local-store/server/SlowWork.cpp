@@ -29,7 +29,16 @@ public:
         static Workers pictures(
             2, 15,
             {SlowWork::kPicturesPerCaller, SlowWork::kPicturesPerAddress, SlowWork::kPicturesInAll, 1});
-        return lane == SlowWork::Lane::Pictures ? pictures : cores;
+        static Workers turns(1, 0, FairQueue::Bounds{});
+        switch (lane) {
+            case SlowWork::Lane::Cores:
+                return cores;
+            case SlowWork::Lane::Pictures:
+                return pictures;
+            case SlowWork::Lane::Turns:
+                return turns;
+        }
+        return cores;
     }
 
     // Room for `count` tasks of `caller`; false when the queue's bounds leave none.
@@ -49,14 +58,20 @@ public:
             jobs.emplace_back(task.compute);
             results.push_back(jobs.back().get_future());
         }
+        add(caller, std::move(jobs));
+        QVariantList values;
+        for (std::future<QVariant> &result : results) values.append(result.get());
+        return values;
+    }
+
+    // Queues `jobs` for `caller` in room admitted for them.
+    void add(const SlowWork::Caller &caller, std::vector<FairQueue::Job> jobs)
+    {
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_queue.add(caller, std::move(jobs));
         }
         m_jobArrived.notify_all();
-        QVariantList values;
-        for (std::future<QVariant> &result : results) values.append(result.get());
-        return values;
     }
 
 private:
@@ -154,6 +169,36 @@ std::optional<QVariantList> SlowWork::resultsOn(Lane lane, const Caller &caller,
     return values;
 }
 
+void SlowWork::inTurn(const Caller &caller)
+{
+    SlowWork *work = current;
+    if (!work || work->m_hasTurn || work->m_stopsLeft == 0) return;
+    // The turns' lane bounds nothing, so its room is always there.
+    Workers::of(Lane::Turns).admit(caller, 1);
+    --work->m_stopsLeft;
+    work->m_turnPending = true;
+    work->m_pendingCaller = caller;
+    throw Needed{};
+}
+
+void SlowWork::takeTurn()
+{
+    auto taken = std::make_shared<std::promise<void>>();
+    auto over = std::make_shared<std::promise<void>>();
+    std::future<void> granted = taken->get_future();
+    std::vector<FairQueue::Job> turn;
+    turn.emplace_back([taken, ended = over->get_future().share()] {
+        taken->set_value();
+        ended.wait();
+        return QVariant();
+    });
+    Workers::of(Lane::Turns).add(m_pendingCaller, std::move(turn));
+    granted.wait();
+    m_turnPending = false;
+    m_hasTurn = true;
+    m_releases.push_back([over] { over->set_value(); });
+}
+
 void SlowWork::notePassed(const QString &check)
 {
     if (current) current->m_passed.insert(check);
@@ -177,6 +222,7 @@ void SlowWork::finish()
 
 void SlowWork::computePending()
 {
+    if (m_turnPending) return takeTurn();
     if (m_pending.empty()) return;
     const QVariantList values = Workers::of(m_pendingLane).run(m_pendingCaller, m_pending);
     for (size_t i = 0; i < m_pending.size(); ++i) m_results.insert(m_pending[i].key, values[qsizetype(i)]);

@@ -33,7 +33,8 @@ public:
 
     // What the pictures' lane lets wait (or be decoded): for one caller, a whole after-sale claim's
     // photos; for one address, a few callers' worth; in all, what the lane's two workers get through in
-    // a few seconds of the largest pictures.
+    // a few seconds of the largest pictures. As the lane fills, a caller or an address holds no more
+    // than the others leave free beside it (FairQueue), so that a few callers never take it all.
     static constexpr size_t kPicturesPerCaller = 8;
     static constexpr size_t kPicturesPerAddress = 16;
     static constexpr size_t kPicturesInAll = 32;
@@ -52,6 +53,13 @@ public:
     // the caller, its address or the lane as a whole already holds as many pictures as it may.
     static std::optional<QVariantList> pictures(const Caller &caller, const std::vector<Task> &tasks);
 
+    // For a change too big to make while others wait for the state behind it (a device's cart changed
+    // by hundreds of lines at once): inside a call run by perform(), the call stops here the first time,
+    // lets go of the state and waits for its turn among such changes, which are made one at a time, in
+    // turn between callers; it runs again holding its turn until it finishes, so that a crowd of them
+    // waits outside the state rather than in front of every other call. Outside such a call: nothing.
+    static void inTurn(const Caller &caller);
+
     // A check that a call passed in one run stays passed in its later runs: calls served while it
     // waited for slow work may have changed what the check reads (wrong tries of a code, say), but it
     // came before them. `check` names the check and what it was passed with. Outside such a call
@@ -63,14 +71,16 @@ public:
     // is given back then. Outside such a call `release` runs at once.
     static void whenFinished(std::function<void()> release);
 
-    // Runs `call` while holding `state`, again after each stop for slow work, until it finishes.
+    // Runs `call` while holding `state`, again after each stop for slow work, until it finishes; it
+    // waits for the state in turn with other callers' calls, as `caller` (the address it comes from).
     template <class Result>
-    static Result perform(FairMutex &state, const std::function<Result()> &call)
+    static Result perform(FairMutex &state, const QString &caller, const std::function<Result()> &call)
     {
         SlowWork work;
         for (;;) {
             {
-                const std::lock_guard<FairMutex> held(state);
+                state.lock(caller);
+                const std::lock_guard<FairMutex> held(state, std::adopt_lock);
                 const Running running(work);
                 try {
                     Result result = call();
@@ -86,6 +96,12 @@ public:
             work.computePending();
         }
     }
+    // The same for work that comes from no caller (the store's own, a test's).
+    template <class Result>
+    static Result perform(FairMutex &state, const std::function<Result()> &call)
+    {
+        return perform<Result>(state, QString(), call);
+    }
 
     // Thrown through the call to stop it. Deliberately no std::exception, so that no handler's own
     // catch of failures takes it for one.
@@ -93,8 +109,8 @@ public:
 
     // Where the work runs: result() on one worker per core, pictures() on a few workers of their own,
     // so that a flood of pictures holds a bounded amount of memory and never keeps other calls' work (a
-    // login's hash) waiting behind it.
-    enum class Lane { Cores, Pictures };
+    // login's hash) waiting behind it; inTurn() on one worker that holds each turn until its call ends.
+    enum class Lane { Cores, Pictures, Turns };
 
 private:
     SlowWork() = default;
@@ -113,12 +129,17 @@ private:
     };
 
     void computePending();
+    // Waits, without the state, until the turns' lane takes the pending turn; the turn is the call's
+    // until it finishes.
+    void takeTurn();
     void finish();
 
     QHash<QString, QVariant> m_results;
     std::vector<Task> m_pending;  // admitted on their lane for their caller
     Lane m_pendingLane = Lane::Cores;
     Caller m_pendingCaller;
+    bool m_turnPending = false;  // on the turns' lane, for m_pendingCaller
+    bool m_hasTurn = false;
     QSet<QString> m_passed;
     std::vector<std::function<void()>> m_releases;
     // After this many stops a call computes in place: a call whose inputs change between its runs (a

@@ -52,8 +52,7 @@ public:
           m_limits(limits),
           m_clock(clock),
           m_pool([this](Connection &connection, int stopSignal) { return serve(connection, stopSignal); },
-                 {limits.idleTime, limits.maxConnections, limits.maxConnectionsPerAddress, limits.headPace},
-                 clock)
+                 {limits.idleTime, limits.maxConnections, limits.maxConnectionsPerAddress}, clock)
     {
         // Accepting hands the socket to the pool at once (process_and_close_socket below).
         new_task_queue = [] { return new InPlace; };

@@ -26,13 +26,14 @@ public:
         // A request's head must arrive within this of its first byte, its body within this again, and
         // the client must take the answer within this.
         std::chrono::milliseconds requestTime{5000};
-        // And the head must keep up with this meanwhile; when the caps below are full, the connection
-        // furthest behind it makes room for a newcomer (see ConnectionPool).
+        // And the head must keep up with this meanwhile.
         HeadPace headPace;
         // A connection that starts no request within this is closed.
         std::chrono::milliseconds idleTime{5000};
+        // When the caps are full, the connection whose request began longest ago and is still arriving
+        // makes room for a newcomer (see ConnectionPool).
         size_t maxConnections = 256;
-        // Of those, from one address (see ConnectionPool).
+        // Of those, from one address.
         size_t maxConnectionsPerAddress = 32;
     };
 
