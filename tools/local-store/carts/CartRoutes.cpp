@@ -116,7 +116,8 @@ CartRoutes::Call CartRoutes::callOf(const StoreRequest &request) const
     }
     call.owner = *owner;
     // A big change that needs no account waits its turn outside the state, in turn between callers.
-    if (call.ofDevice && call.lines.size() > kLinesMadeInTheCall) SlowWork::inTurn({QString(), request.caller});
+    if (call.ofDevice && call.lines.size() > kLinesMadeInTheCall)
+        SlowWork::inTurn({QString(), request.caller});
     return call;
 }
 
