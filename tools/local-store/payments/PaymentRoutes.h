@@ -38,10 +38,9 @@ class StoreSettings;
 // Money taken for orders that another charge paid, that can no longer be paid, or for another sum than they
 // now cost (priced anew since: a price changed, or their purchase lost an order and shares its add-on
 // discount otherwise), is recorded as taken and due back to the shopper; the answer then tells how the orders
-// stand
-// ("success" when they are paid, else "fail"). A charge is settled once, and a later notice of it gets the
-// result that stands and records nothing. GET /_store/payments lists what was recorded, oldest first, each
-// payment with `refund` true when its money is due back.
+// stand ("success" when they are paid, else "fail"). A charge is settled once, and a later notice of it gets
+// the result that stands and records nothing. GET /_store/payments lists what was recorded, oldest first,
+// each payment with `refund` true when its money is due back.
 class PaymentRoutes {
 public:
     // Where the aggregator's notices come, beside the store's own calls.
