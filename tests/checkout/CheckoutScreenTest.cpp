@@ -57,6 +57,24 @@ TEST_P(EachConfirmationTest, RunsFromTheDefaultAddressToAPaidOrder)
     EXPECT_EQ(recordedAnalytics().filter("alipay").size(), 1);
 }
 
+// The order carries each line's amount and freight back as the store wrote them when it priced the
+// lines, trailing zeros and all, while the totals count them as amounts.
+TEST_P(EachConfirmationTest, TheOrderSendsTheStoresLineAmountsAsItWroteThem)
+{
+    routePricing(QStringLiteral("20.00"), QStringLiteral("10.50"));
+    const auto screen = open(GetParam().kind, 2);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->totals().post.fen(), GetParam().kind == Kind::BuyNow ? 1050 : 2100);
+
+    pay(*screen);
+    const auto made = store.requests(GetParam().creationPath);
+    ASSERT_EQ(made.size(), 1u);
+    for (const Value &line : made[0].json->array()) {
+        EXPECT_EQ(line["allPrice"], Value("20.00"));
+        EXPECT_EQ(line["postPrice"], Value("10.50"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Checkout, EachConfirmationTest,
     ::testing::Values(ScreenCase{"server_cart", CheckoutFixture::Kind::ServerCart, "/order/add/v3"},
