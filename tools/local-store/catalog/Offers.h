@@ -36,6 +36,8 @@ public:
         std::optional<Shelf::Item> flashItem;       // while the running flash sale lists the product
         int stock = 0;                              // what is left of the SKU
         int flashLimit = 0;  // what is left of the sale's allotment, at most its limit per shopper
+        // The SKU as people read it, also off the shelf; empty once the catalogue no longer has it.
+        QString skuDesc;
 
         bool onShelf() const { return item.has_value(); }
         bool inFlashSale() const { return flashItem.has_value(); }
