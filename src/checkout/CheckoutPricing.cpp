@@ -17,7 +17,12 @@ namespace {
 PurchaseLine::StorePrice storePrice(const Value &entry)
 {
     const auto text = [&entry](const char *key) { return recordfields::asSent(entry[QLatin1String(key)]); };
-    const auto amount = [&entry](const char *key) { return recordfields::amount(entry[QLatin1String(key)]); };
+    const auto amount = [&entry, &text](const char *key) -> PurchaseLine::StoreAmount {
+        // Sent back in every form of the order, so a null goes as the empty text rather than no key.
+        const QString written = text(key);
+        return {recordfields::amount(entry[QLatin1String(key)]),
+                written.isNull() ? QStringLiteral("") : written};
+    };
     return {amount("allPrice"), amount("postPrice"), text("plusAllPrice"), text("plusPrice"),
             text("plusType"),   text("plusTitle"),   text("plusDesc")};
 }

@@ -13,6 +13,7 @@
 
 #include "ui/base/ConfirmAlert.h"
 
+#include "ui/shared/CartBadge.h"
 #include "ui/shared/CartFile.h"
 #include "ui/shared/PayPreParameters.h"
 #include "ui/shared/PaymentHandOff.h"
@@ -242,6 +243,8 @@ void CheckoutScreen::creationArrived(const ResponseEnvelope &envelope)
     m_orderSnStr = recordfields::asSent(envelope[QStringLiteral("orderSn")]);
     if (m_rules.emptiesDeviceCart && !CartFile::clear(platform::Settings::current().dataFolder))
         qWarning() << "Checkout: the on-device cart could not be emptied after order" << m_orderId;
+    // The store takes an order's goods out of the server cart as it makes the order, paid or not.
+    if (m_rules.form == PurchaseCalls::OrderForm::ServerCart) CartBadge::orderMadeFromCart();
     requestPing();
 }
 

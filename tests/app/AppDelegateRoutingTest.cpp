@@ -174,16 +174,17 @@ protected:
     }
 };
 
-TEST_F(PaymentReturnTest, ASuccessOpensThePaymentSuccessScreenAndTakesThePaidGoodsOffTheBadge)
+TEST_F(PaymentReturnTest, ASuccessOpensThePaymentSuccessScreenAndTheBadgeShowsTheCartThatRemains)
 {
+    store.route(QStringLiteral("/cart/order/list"), payload({{"status", 0}, {"result", Value::Array{}}}));
     platform::UserDefaults::standard().set(QStringLiteral("productCounts"), QStringLiteral("2"));
     platform::UserDefaults::standard().set(QStringLiteral("shopCarTotal"), QStringLiteral("5"));
     pay(QStringLiteral("success"));
     EXPECT_NE(opened<PaySuccessScene>(), nullptr);
     EXPECT_TRUE(visibleAlerts().empty());
-    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("productCounts")), QStringLiteral("3"))
-        << "the lines left to buy less the goods paid for";
-    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("shopCarTotal")), QStringLiteral("5"));
+    ASSERT_TRUE(waitForReplies());
+    EXPECT_EQ(platform::UserDefaults::standard().string(QStringLiteral("productCounts")), QStringLiteral("0"))
+        << "the cart service's word, never the lines less the goods";
 }
 
 TEST_F(PaymentReturnTest, AFailureOnACheckoutOpensTheOrderOrTheOrderList)

@@ -115,4 +115,22 @@ TEST_F(CartOverTheLocalStoreTest, ChangesOnTheScreenAreTheStoresAndTheBadgeFollo
     EXPECT_EQ(badge(), "2");
 }
 
+TEST_F(CartOverTheLocalStoreTest, ALineTakenOffTheShelfStillShowsItsSku)
+{
+    addToCart(skus[0], 1);
+    push();
+    ASSERT_EQ(table().numberOfRows(0), 1);
+    const QString onSale = row(0, 0)->shopTypeLable->text();
+    EXPECT_FALSE(onSale.isEmpty());
+
+    ASSERT_EQ(client->post("/_store/goods/shelf", {{"productId", kProduct}, {"onSale", false}})["status"], 0);
+    ASSERT_TRUE(tap(cart->leftItem.get()));
+    advance(0.5);
+    push();
+    ASSERT_EQ(table().numberOfRows(2), 2) << "the line and the row that clears it";
+    const auto offShelf = row(2, 0);
+    EXPECT_FALSE(offShelf->shopLoseLabel->isHidden()) << "商品已下架";
+    EXPECT_EQ(offShelf->shopTypeLable->text(), onSale);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 #include "ui/shared/PurchaseCalls.h"
 
@@ -121,6 +122,61 @@ TEST_F(ShopCarModelTest, TotalsReadNullsAsZeroAndTheNullMarker)
     const auto empty = RPNetWorkShopCarEntity::initModelWithDic(Value::Object{});
     EXPECT_EQ(empty->orderAllprice, platform::Money());
     EXPECT_TRUE(empty->plusDesc.isNull());
+}
+
+// One field of a line that is an explicit JSON null, the rest as the cart host sends them.
+TEST_F(ShopCarModelTest, ALinesNullFieldReadsAsItsRuleSays)
+{
+    using Check = std::function<void(const ShopCarModel &, const RPProductDetailEntity &)>;
+    const struct {
+        const char *key;
+        Check check;
+    } rows[] = {
+        {"skuDesc",
+         [](const ShopCarModel &, const RPProductDetailEntity &line) {
+             EXPECT_EQ(line.skuDesc, "") << "shown as nothing";
+             EXPECT_EQ(CartCalls::lineRecord(ShopCarModel::purchaseLine(line), Request::Increase)["skuDesc"],
+                       Value(""))
+                 << "sent as the empty text";
+         }},
+        {"title", [](const ShopCarModel &, const RPProductDetailEntity &line) { EXPECT_EQ(line.title, ""); }},
+        {"marketPrice",
+         [](const ShopCarModel &, const RPProductDetailEntity &line) {
+             EXPECT_EQ(line.marketPrice, "0.00");
+             EXPECT_EQ(line.allPrice, platform::Money::ofFen(1000)) << "the postage alone";
+         }},
+        {"isFlash",
+         [](const ShopCarModel &, const RPProductDetailEntity &line) {
+             EXPECT_FALSE(line.isFlash);
+             EXPECT_EQ(line.buyMax, "20") << "the ordinary limit";
+         }},
+        {"status",
+         [](const ShopCarModel &model, const RPProductDetailEntity &) {
+             EXPECT_EQ(model.generalArr.size(), 1u) << "0: on sale";
+         }},
+        {"plusType",
+         [](const ShopCarModel &model, const RPProductDetailEntity &) {
+             EXPECT_EQ(model.generalArr.size(), 1u) << "0: no add-on offer";
+         }},
+        {"isEnabled",
+         [](const ShopCarModel &model, const RPProductDetailEntity &) {
+             EXPECT_EQ(model.allPay, 0) << "not \"1\": not chosen";
+             EXPECT_TRUE(model.orderLines().empty());
+         }},
+        {"count",
+         [](const ShopCarModel &, const RPProductDetailEntity &line) {
+             EXPECT_EQ(line.count, 0);
+             EXPECT_EQ(line.allPrice, platform::Money::ofFen(1000));
+         }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.key);
+        Value nulled = line({});
+        nulled.insert(QString::fromUtf8(row.key), Value::null());
+        ASSERT_EQ(model.takeAnswer(envelope(cartReply({nulled}))), ShopCarModel::Answer::Filled);
+        ASSERT_EQ(model.shopCarArr.size(), 1u);
+        row.check(model, *model.shopCarArr.front());
+    }
 }
 
 // Amounts are read to the fen, also where a single-precision float no longer holds every fen.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/Printers.h"
 
 using platform::Value;
@@ -77,6 +79,47 @@ TEST(CheckoutPricingTest, AReplyForFewerOrMoreLinesNeitherLosesNorInventsALine)
         ASSERT_EQ(pricing.lines().size(), 2);
         EXPECT_EQ(pricing.lines().at(0).amountText(), "5");
         EXPECT_EQ(pricing.lines().at(1).amountText(), row.lastLinePrice);
+    }
+}
+
+// One value of the reply that is an explicit JSON null: an amount counts as 0 and goes back to the store
+// as the empty text, a text goes back empty, and a null offer type is no offer.
+TEST(CheckoutPricingTest, ANullInTheReplyCountsAsNothing)
+{
+    const struct {
+        const char *name;
+        bool inEntry;  // else at the reply's top level
+        const char *key;
+        std::function<void(const CheckoutPricing &)> check;
+    } rows[] = {
+        {"a line's amount", true, "allPrice",
+         [](const CheckoutPricing &pricing) {
+             EXPECT_EQ(pricing.lines().at(0).amountText(), "");
+             EXPECT_EQ(pricing.totals().totel.fen(), 500) << "the other line's 5";
+         }},
+        {"a line's freight", true, "postPrice",
+         [](const CheckoutPricing &pricing) {
+             EXPECT_EQ(pricing.lines().at(0).postageText(), "");
+             EXPECT_EQ(pricing.totals().post.fen(), 100);
+         }},
+        {"a line's offer text", true, "plusDesc",
+         [](const CheckoutPricing &pricing) { EXPECT_EQ(pricing.lines().at(0).priced->plusDesc, ""); }},
+        {"the amount to pay", false, "orderAllprice",
+         [](const CheckoutPricing &pricing) { EXPECT_EQ(pricing.totals().pay.fen(), 0); }},
+        {"the offer's type", false, "plusType",
+         [](const CheckoutPricing &pricing) { EXPECT_FALSE(pricing.totals().isPlus()); }},
+        {"the offer's text", false, "plusDesc",
+         [](const CheckoutPricing &pricing) { EXPECT_EQ(pricing.totals().plusDesc, ""); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Value first = Value::Object{{"allPrice", "5"}, {"postPrice", "1"}, {"plusDesc", "满减"}};
+        Value reply = Value::Object{{"orderAllprice", "10"}, {"plusType", 1}, {"plusDesc", "满百减五"}};
+        (row.inEntry ? first : reply).insert(QString::fromUtf8(row.key), Value::null());
+        reply.insert("result", Value::Array{first, entry("5", "1")});
+        const CheckoutPricing pricing(lines(2), reply);
+        ASSERT_TRUE(pricing.lines().at(0).priced);
+        row.check(pricing);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/TableView.h"
 
 #include "ui/shared/CartFile.h"
+#include "ui/shared/RPSHopDateButton.h"
 #include "ui/shared/records/RPAddressListEntity.h"
 
 #include "checkout/CheckoutFixture.h"
@@ -55,6 +56,24 @@ TEST_P(EachConfirmationTest, RunsFromTheDefaultAddressToAPaidOrder)
     EXPECT_TRUE(std::dynamic_pointer_cast<RPPaySuccessViewController>(navigation->topViewController()));
     EXPECT_TRUE(visibleAlerts().empty());
     EXPECT_EQ(recordedAnalytics().filter("alipay").size(), 1);
+}
+
+// The order carries each line's amount and freight back as the store wrote them when it priced the
+// lines, trailing zeros and all, while the totals count them as amounts.
+TEST_P(EachConfirmationTest, TheOrderSendsTheStoresLineAmountsAsItWroteThem)
+{
+    routePricing(QStringLiteral("20.00"), QStringLiteral("10.50"));
+    const auto screen = open(GetParam().kind, 2);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->totals().post.fen(), GetParam().kind == Kind::BuyNow ? 1050 : 2100);
+
+    pay(*screen);
+    const auto made = store.requests(GetParam().creationPath);
+    ASSERT_EQ(made.size(), 1u);
+    for (const Value &line : made[0].json->array()) {
+        EXPECT_EQ(line["allPrice"], Value("20.00"));
+        EXPECT_EQ(line["postPrice"], Value("10.50"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,6 +283,28 @@ TEST_F(CheckoutSequenceTest, TheServerCartSendsItsLinesAsAddOnTypeOne)
         SCOPED_TRACE(path);
         for (const Value &line : store.lastRequest(path).json->array())
             EXPECT_EQ(line["plusType"], Value("1"));
+    }
+}
+
+// The store takes an order's goods out of the server cart as it makes the order: from then on the cart
+// button shows the cart that remains, whether the payment goes through or not.
+TEST_F(CheckoutSequenceTest, AServerCartsOrderLeavesTheBadgeShowingTheCartThatRemains)
+{
+    store.route("/cart/order/list", reply(0, {{"result", Value::Array{}}}));
+    routeCreation("88:89");  // the goods of two sellers make two orders
+    RPSHopDateButton button;
+    for (const char *result : {"cancel", "success"}) {
+        SCOPED_TRACE(result);
+        // The cart's last answer: two lines of four goods, all chosen.
+        platform::UserDefaults::standard().set(QStringLiteral("productCounts"), QStringLiteral("4"));
+        platform::UserDefaults::standard().set(QStringLiteral("shopCarTotal"), QStringLiteral("2"));
+        button.addShopCounts();
+        ASSERT_EQ(button.countLabel()->text(), "4");
+
+        payWith(result);
+        pay(*open(Kind::ServerCart, 2));
+        closeAlerts();
+        EXPECT_TRUE(button.countLabel()->isHidden()) << button.countLabel()->text().toStdString();
     }
 }
 

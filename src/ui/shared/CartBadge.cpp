@@ -119,13 +119,9 @@ void CartBadge::loggedOut()
     reload();
 }
 
-void CartBadge::orderPaid()
-{
-    const qint64 left = defaults().integer(buyableKey) - count();
-    defaults().set(countKey, QString::number(left));
-    announce();
-    reload();
-}
+void CartBadge::orderMadeFromCart() { reload(); }
+
+void CartBadge::orderPaid() { reload(); }
 
 void CartBadge::seedLevel()
 {

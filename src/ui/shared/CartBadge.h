@@ -20,9 +20,10 @@ class ResponseEnvelope;
 // `productCounts`, the goods the badge shows; `shopCarTotal`, the cart's lines that could be bought at
 // its last answer; and `CarLevel`, which the login sends as `level`: "2" while a shopper who is not
 // logged in has lines in the cart, else "1". Each write follows what the shopper did (the cart
-// answered, goods went into it, a login or log-out, a paid order) and is announced (kChanged), so
-// every badge on show redraws at once instead of the next time its screen appears. The log-out it
-// learns from the session's announcement (followSession), which the app starts following at launch.
+// answered, goods went into it, a login or log-out) and is announced (kChanged), so every badge on show
+// redraws at once instead of the next time its screen appears; after an order the badge asks the cart
+// service what remains and takes its answer as such a write. The log-out it learns from the session's
+// announcement (followSession), which the app starts following at launch.
 class CartBadge {
 public:
     // Posted after every change.
@@ -59,9 +60,12 @@ public:
     static void addedToCart(const platform::Value &goods);
     // A login by number and password: the count the store sent, as it sent it.
     static void loggedIn(const platform::Value &goods);
-    // A paid order: the lines that were left to buy less the goods that were bought. That difference is
-    // no count of goods (two orders in a row make it grow again), so the badge then shows the cart that
-    // remains, once the cart service has told it.
+    // An order was made of the server cart's goods, which left the cart then, whether or not it is paid:
+    // the badge shows the cart that remains, once the cart service has told it.
+    static void orderMadeFromCart();
+    // A paid order: the badge shows the cart that remains, once the cart service has told it. It counts
+    // nothing itself: the cart's lines less the goods it last counted is no count of anything (a cart
+    // of 2 lines and 4 goods gives -2, and each further payment flips it).
     static void orderPaid();
     // At launch: level "1" where none (or an empty one) is kept; a kept one is written back.
     static void seedLevel();

@@ -8,9 +8,9 @@ class RPBaseViewController;
 
 // Where a payment's result takes the shopper, whether the payment app returned through the client's
 // address or the payment could not be started at all. "success" opens the payment-success screen on
-// `current` and takes the paid goods off the cart badge (CartBadge::orderPaid); any other result says
-// "支付失败", and once that is closed a checkout screen (one whose isBuyShop is set, a PaymentReturnSource)
-// opens the order that was being paid.
+// `current` and has the cart badge show the cart that remains (CartBadge::orderPaid); any other result
+// says "支付失败", and once that is closed a checkout screen (one whose isBuyShop is set, a
+// PaymentReturnSource) opens the order that was being paid.
 class PaymentOutcome {
 public:
     // Which order screen a failed payment opens.

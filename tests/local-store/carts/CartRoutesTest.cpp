@@ -269,7 +269,8 @@ TEST_F(CartStoreTest, SoldOutAndRemovedGoodsTurnInvalidAndLeaveTheTotals)
     const Sku plain = sku(kPlain);
     const Sku addOn = sku(kAddOn);
     add(kPlain, plain.skuProps, 1);
-    add(kAddOn, addOn.skuProps, 1);
+    const QString described = lineOf(add(kAddOn, addOn.skuProps, 1), kAddOn)["skuDesc"].toString();
+    EXPECT_FALSE(described.isEmpty());
 
     storeCall("/_store/goods/stock", {{"productId", kPlain}, {"skuProps", plain.skuProps}, {"stock", 0}});
     storeCall("/_store/goods/shelf", {{"productId", kAddOn}, {"onSale", false}});
@@ -277,6 +278,7 @@ TEST_F(CartStoreTest, SoldOutAndRemovedGoodsTurnInvalidAndLeaveTheTotals)
     EXPECT_EQ(lineOf(cart, kPlain)["status"].toInt(), 1) << "sold out";
     EXPECT_EQ(lineOf(cart, kAddOn)["status"].toInt(), 2) << "off the shelf";
     EXPECT_EQ(lineOf(cart, kAddOn)["title"].toString(), catalog->product(kAddOn)->title);
+    EXPECT_EQ(lineOf(cart, kAddOn)["skuDesc"].toString(), described) << "its SKU as on the shelf";
     EXPECT_DOUBLE_EQ(cart["orderAllprice"].toDouble(), 0.0);
     EXPECT_EQ(cart["productCounts"].toInt(), 0);
     EXPECT_EQ(cart["plusType"].toInt(), 0) << "no offer without a valid add-on line";

@@ -134,18 +134,18 @@ TEST_F(CartBadgeTest, EachEventWritesWhatItsRuleSaysAndAnnouncesIt)
          [] { CartBadge::loggedIn(Value(3)); },
          {3, "5", "2"},
          1},
-        {"a paid order: the lines left less the goods paid",
+        {"a paid order counts nothing itself: the cart service tells what remains",
          true,
-         {"2", "5", "1"},
+         {"4", "2", "1"},
          [] { CartBadge::orderPaid(); },
-         {"3", "5", "1"},
-         1},
-        {"a paid order of more goods than lines",
+         {"4", "2", "1"},
+         0},
+        {"an order made of the cart's goods, likewise",
          true,
-         {"3", "1", "1"},
-         [] { CartBadge::orderPaid(); },
-         {"-2", "1", "1"},
-         1},
+         {"4", "2", "1"},
+         [] { CartBadge::orderMadeFromCart(); },
+         {"4", "2", "1"},
+         0},
         {"launch without a level",
          false,
          {"2", "5", Value()},
@@ -240,18 +240,27 @@ TEST_F(CartBadgeTest, FollowingTheSessionAgainStillAnswersALogOutOnce)
     EXPECT_EQ(announced, 2) << "the log-out's count, then the device's cart";
 }
 
-TEST_F(CartBadgeTest, AfterAPaidOrderTheBadgeCountsTheCartThatRemains)
+TEST_F(CartBadgeTest, AfterAnOrderTheBadgeCountsTheCartThatRemains)
 {
-    store.route(QStringLiteral("/cart/order/list"), Value::Object{{"status", 0}, {"result", Value::Array{}}});
+    // What is left: one line of one piece, which the shopper did not buy.
+    store.route(QStringLiteral("/cart/order/list"),
+                Value::Object{{"status", 0},
+                              {"productCounts", 1},
+                              {"result", Value::Array{Value::Object{{"productId", 1}, {"status", 0}}}}});
     logIn(true);
-    keep({"-1", "1", "1"});  // a first paid order of two goods from one line
-
-    CartBadge::orderPaid();
-    EXPECT_EQ(kept().count, Value("2")) << "the paid order's own write first";
-    ASSERT_TRUE(waitForRequests(QStringLiteral("/cart/order/list")));
-    ASSERT_TRUE(waitForReplies());
-    EXPECT_EQ(kept().count, Value("0")) << "the cart is empty";
-    EXPECT_EQ(kept().buyable, Value("0"));
+    for (const auto &[name, event] :
+         {std::pair{"made", &CartBadge::orderMadeFromCart}, std::pair{"paid", &CartBadge::orderPaid}}) {
+        SCOPED_TRACE(name);
+        keep({"4", "2", "1"});
+        const int before = requestCount(QStringLiteral("/cart/order/list"));
+        event();
+        ASSERT_TRUE(waitForRequests(QStringLiteral("/cart/order/list"), before + 1));
+        EXPECT_EQ(lastBody(QStringLiteral("/cart/order/list"))["token"], Value("tk-9"))
+            << "the shopper's cart";
+        ASSERT_TRUE(waitForReplies());
+        EXPECT_EQ(kept().count, Value("1"));
+        EXPECT_EQ(kept().buyable, Value("1"));
+    }
 }
 
 TEST_F(CartBadgeTest, ACartThatIsNoLongerTheShoppersChangesNothing)

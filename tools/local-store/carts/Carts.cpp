@@ -201,7 +201,8 @@ QJsonObject Carts::wholeCart(const Held &cart, const QString &origin) const
                          {QStringLiteral("count"), line.count},
                          {QStringLiteral("isEnabled"), line.enabled ? 1 : 0},
                          {QStringLiteral("status"), int(status)},
-                         {QStringLiteral("isFlash"), flash ? 1 : 0}};
+                         {QStringLiteral("isFlash"), flash ? 1 : 0},
+                         {QStringLiteral("skuDesc"), goods.skuDesc}};
         if (goods.product) {
             item.insert(QStringLiteral("title"), goods.product->title);
             item.insert(QStringLiteral("basePrice"), goods.product->basePrice);
@@ -214,7 +215,6 @@ QJsonObject Carts::wholeCart(const Held &cart, const QString &origin) const
             const Shelf::Item &sold = goods.sold(flash);
             // What the line costs now: the flash price while its sale runs.
             item.insert(QStringLiteral("marketPrice"), platform::Money::ofFen(sold.unitFen).yuan());
-            item.insert(QStringLiteral("skuDesc"), sold.skuDesc);
             // The most the line may hold now: its flash limit for a flash line.
             item.insert(QStringLiteral("buyMax"), flash ? goods.limit(false) : room);
             item.insert(QStringLiteral("postPrice"), platform::Money::ofFen(sold.postFen).yuan());

@@ -35,6 +35,7 @@ Offers::Goods Offers::goods(const Standing &standing, qint64 productId, const QS
 {
     Goods goods;
     goods.product = m_shelf.catalogProduct(productId);
+    if (goods.product) goods.skuDesc = m_shelf.facts(*goods.product).skuDescription(skuProps);
     Shelf::Problem problem = Shelf::Problem::None;
     goods.item = m_shelf.item(standing.shelf, productId, skuProps, false, &problem);
     if (!goods.item) return goods;

@@ -42,6 +42,8 @@ public:
         std::optional<Shelf::Item> flashItem;       // while the running flash sale lists the product
         int stock = 0;                              // what is left of the SKU
         int flashLeft = 0;                          // what is left of the sale's allotment of the product
+        // The SKU as people read it, also off the shelf; empty once the catalogue no longer has it.
+        QString skuDesc;
 
         bool onShelf() const { return item.has_value(); }
         bool inFlashSale() const { return flashItem.has_value(); }

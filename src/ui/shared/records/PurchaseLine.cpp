@@ -28,23 +28,23 @@ std::optional<Money> PurchaseLine::total() const
 
 std::optional<Money> PurchaseLine::amount() const
 {
-    if (priced) return priced->allPrice;
+    if (priced) return priced->allPrice.value;
     return total();
 }
 
 Money PurchaseLine::postage() const
 {
-    return priced ? priced->postPrice : recordfields::amount(platform::Value(postPrice));
+    return priced ? priced->postPrice.value : recordfields::amount(platform::Value(postPrice));
 }
 
 QString PurchaseLine::amountText() const
 {
-    if (priced) return priced->allPrice.plainYuan();
+    if (priced) return priced->allPrice.text;
     const std::optional<Money> sum = total();
     return sum ? sum->yuan() : QStringLiteral("");
 }
 
-QString PurchaseLine::postageText() const { return priced ? priced->postPrice.plainYuan() : postPrice; }
+QString PurchaseLine::postageText() const { return priced ? priced->postPrice.text : postPrice; }
 
 std::optional<Money> PurchaseLine::priceOf(const QString &text)
 {

@@ -15,12 +15,18 @@ class RPProductDetailEntity;
 // the calls modules alone make a request's body of it (PurchaseCalls, CartCalls, CheckoutCalls) and add
 // those. A text that is null is one the line does not have; each call says what it sends for it.
 struct PurchaseLine {
+    // An amount the store wrote: its value, which sums count, and its text as written ("20.00" stays
+    // "20.00"; empty for a null or a key it left out), which goes back to it.
+    struct StoreAmount {
+        platform::Money value;
+        QString text;
+    };
     // What the store answered for the line when it priced an order (/order/postprice): its amount and
     // postage, and its add-on offer's texts as it wrote them (null for what it left out), all of which go
     // back to it with the order.
     struct StorePrice {
-        platform::Money allPrice;
-        platform::Money postPrice;
+        StoreAmount allPrice;
+        StoreAmount postPrice;
         QString plusAllPrice;
         QString plusPrice;
         QString plusType;
@@ -48,9 +54,9 @@ struct PurchaseLine {
     // The line's amount and postage: the store's once it priced the line, else the line's own.
     std::optional<platform::Money> amount() const;
     platform::Money postage() const;
-    // The line's amount and postage as an order sends them: the store's once it priced the line, each
-    // as the text of the number it is ("19.9", "5"); else the line's own, its total with two decimals
-    // ("" when it has none) and its postage as the store wrote it.
+    // The line's amount and postage as an order sends them: the store's once it priced the line, as it
+    // wrote them; else the line's own, its total with two decimals ("" when it has none) and its postage
+    // as the store wrote it.
     QString amountText() const;
     QString postageText() const;
 
