@@ -37,16 +37,6 @@ QSet<qint64> productsOf(const std::vector<StoreRequest> &lines)
     return products;
 }
 
-// The line as the call's earlier lines left it, else as the cart holds it.
-std::optional<Carts::Line> heldLine(const Carts &carts, const Carts::Owner &owner,
-                                    const std::vector<Carts::Line> &changes, const LineKey &key)
-{
-    for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
-        if (it->productId == key.productId && it->skuProps == key.skuProps) return *it;
-    }
-    return carts.line(owner, key.productId, key.skuProps);
-}
-
 // Each change may be a new row of the device's cart, which keeps the device and the SKU.
 RateLimits::Weight deviceWeight(const Carts::Owner &owner, const QString &caller,
                                 const std::vector<Carts::Line> &changes)
@@ -193,7 +183,7 @@ StoreReply CartRoutes::add(const StoreRequest &request)
         }
         changes.push_back(added);
     }
-    if (newLines > 0 && m_carts.lineCount(call.owner) + newLines > Carts::kMaxLines)
+    if (newLines > 0 && cart.lines.size() > size_t(Carts::kMaxLines))
         return badRequest(
             QStringLiteral("购物车最多放%1种商品，%2")
                 .arg(Carts::kMaxLines)
@@ -238,12 +228,13 @@ StoreReply CartRoutes::enable(const StoreRequest &request)
 {
     const Call call = callOf(request);
     if (call.refusal) return *call.refusal;
+    Carts::Held cart = m_carts.held(call.owner);
     std::vector<Carts::Line> changes;
     for (const StoreRequest &line : call.lines) {
         const std::optional<LineKey> key = keyOf(line);
         const std::optional<qint64> enabled = line.integerParameter(QStringLiteral("isEnabled"));
         if (!key || !enabled) return badRequest(QStringLiteral("商品编号或选中状态无效"));
-        std::optional<Carts::Line> held = heldLine(m_carts, call.owner, changes, *key);
+        Carts::Line *held = cart.find(key->productId, key->skuProps);
         if (!held) continue;
         held->enabled = *enabled != 0;
         changes.push_back(*held);

@@ -62,23 +62,6 @@ std::vector<Carts::Line> Carts::lines(const Owner &owner) const
     return lines;
 }
 
-std::optional<Carts::Line> Carts::line(const Owner &owner, qint64 productId, const QString &skuProps) const
-{
-    const std::vector<StateDatabase::Row> rows =
-        m_database.query(QStringLiteral("SELECT count, is_enabled, is_flash FROM cart_lines "
-                                        "WHERE owner = ? AND product_id = ? AND sku_props = ?"),
-                         {owner, productId, skuProps});
-    if (rows.empty()) return std::nullopt;
-    const StateDatabase::Row &row = rows.front();
-    return Line{productId, skuProps, row[0].toLongLong(), row[1].toBool(), row[2].toBool()};
-}
-
-int Carts::lineCount(const Owner &owner) const
-{
-    return m_database.value(QStringLiteral("SELECT COUNT(*) FROM cart_lines WHERE owner = ?"), {owner})
-        .toInt();
-}
-
 void Carts::put(const Owner &owner, const Line &line)
 {
     m_database.execute(
@@ -215,7 +198,8 @@ QJsonObject Carts::wholeCart(const Held &cart, const QString &origin) const
             const Shelf::Item &sold = goods.sold(flash);
             // What the line costs now: the flash price while its sale runs.
             item.insert(QStringLiteral("marketPrice"), platform::Money::ofFen(sold.unitFen).yuan());
-            // The most the line may hold now: its flash limit for a flash line.
+            // The most the line may hold now; a flash line's is its flashBuyMax, which the client reads for
+            // it, and its buyMax the ordinary price's.
             item.insert(QStringLiteral("buyMax"), flash ? goods.limit(false) : room);
             item.insert(QStringLiteral("postPrice"), platform::Money::ofFen(sold.postFen).yuan());
             item.insert(QStringLiteral("vendorId"), sold.vendorId);

@@ -55,8 +55,6 @@ public:
 
     void createTables();
 
-    std::optional<Line> line(const Owner &owner, qint64 productId, const QString &skuProps) const;
-    int lineCount(const Owner &owner) const;
     // Writes the line, new or changed; a line keeps its place in the cart.
     void put(const Owner &owner, const Line &line);
     void remove(const Owner &owner, qint64 productId, const QString &skuProps);

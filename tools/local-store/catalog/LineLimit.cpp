@@ -26,9 +26,9 @@ qint64 LineLimit::shopperRoom(const Offers::Goods &goods) const
 
 int LineLimit::room(const Offers::Goods &goods, bool flash) const
 {
-    if (!goods.onShelf() || (flash && !goods.inFlashSale())) return 0;
-    qint64 room = std::min<qint64>(stockRoom(goods, flash), Offers::kLineLimit);
-    if (flash) room = std::min(room, shopperRoom(goods));
+    // What a line may hold alone, less what the lines counted so far and earlier purchases took.
+    qint64 room = goods.limit(flash);
+    if (flash && room > 0) room = std::min({room, stockRoom(goods, true), shopperRoom(goods)});
     return int(std::max<qint64>(room, 0));
 }
 

@@ -49,9 +49,21 @@ bool ordersKnowTheirPurchase(StateDatabase &database)
                QStringLiteral("ALTER TABLE order_lines ADD COLUMN add_on INTEGER NOT NULL DEFAULT 0"));
 }
 
+// 1 to 2 as well: the one budget that every kind of write without an account spent from gives way to a
+// budget of each kind (WriteBudget), which starts with nothing spent.
+bool writesSpendByKind(StateDatabase &database)
+{
+    return database.execute(QStringLiteral("DROP TABLE IF EXISTS write_budget"));
+}
+
+bool purchasesAndBudgetsByKind(StateDatabase &database)
+{
+    return ordersKnowTheirPurchase(database) && writesSpendByKind(database);
+}
+
 // The step from version v to v + 1 is kSteps[v].
 const std::array<Step, stateschema::kCurrentVersion> kSteps{sessionsKeepTheirLastUse,
-                                                            ordersKnowTheirPurchase};
+                                                            purchasesAndBudgetsByKind};
 
 bool isNew(StateDatabase &database)
 {

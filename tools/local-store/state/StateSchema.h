@@ -14,7 +14,8 @@ class StateDatabase;
 // IF NOT EXISTS makes it in any state.
 //   0  a state from before versions, its sessions with or without the time of their last use
 //   1  sessions keep the time of their last use, and end after a while without one
-//   2  orders know the purchase they were made in, and order lines whether they have the add-on offer
+//   2  orders know the purchase they were made in, and order lines whether they have the add-on offer;
+//      writes without an account spend from a budget of their kind
 namespace stateschema {
 
 constexpr int kCurrentVersion = 2;

@@ -27,8 +27,6 @@ WriteBudget::WriteBudget(StateDatabase &database, const StoreClock &clock)
 
 void WriteBudget::createTables()
 {
-    // Earlier states kept one budget for every kind.
-    m_database.execute(QStringLiteral("DROP TABLE IF EXISTS write_budget"));
     m_database.execute(
         QStringLiteral("CREATE TABLE IF NOT EXISTS write_spending ("
                        " kind INTEGER NOT NULL,"

@@ -9,8 +9,8 @@ class StoreClock;
 // How much the writes that need no account may add to the state, on the store's clock. Each kind of such
 // write has a budget of its own, so that a flood of one kind (cart lines, say) leaves the others their
 // room (a new number's SMS token above all): at most `per10Seconds` in any ten seconds and `perHour` in
-// any hour (bounds()). Within a kind, each payer (an address, a device, a number: whoever a write is paced
-// for) spends at most a kShares-th of either window, so one caller cannot spend a kind whole; only
+// any hour (bounds()). Within a kind, each payer (the caller's address, the device a write is made for)
+// spends at most a kShares-th of either window, so one caller cannot spend a kind whole; only
 // kShares payers or more together can. The state keeps what was spent by the second, for the last hour,
 // so the budget holds across a restart; what is dated after the clock's now (a clock set back) counts for
 // no window.
